@@ -1,0 +1,72 @@
+#include "model/MyModel.h"
+
+#include "model/MyPrefModel.h"
+
+#include <QDir>
+#include <QPixmap>
+
+const QString KURSLOS = QStringLiteral(" [kurslos] ");
+
+MyModel::MyModel(MyPrefModel* prefs, QObject* messageOwner)
+    : QAbstractItemModel(nullptr), m_prefs(prefs), m_messageOwner(messageOwner)
+{
+    m_programPath = QDir::currentPath() + QLatin1Char('/');
+    m_dataPath = QDir::currentPath() + QStringLiteral("/daten/");
+
+    const QString iconFactor = m_prefs ? m_prefs->getValue(QStringLiteral("PultIconFaktor")) : QString();
+    m_pultIconFaktor = iconFactor.isEmpty() ? 1.0 : double(iconFactor.toFloat());
+
+    m_crypt = SimpleCrypt(m_key);
+
+    if (!readCSVcolorsTxt(m_programPath + QStringLiteral("icons/")))
+        setDefaultColors();
+}
+
+MyModel::~MyModel()
+{
+    qDeleteAll(m_pixmapCache);
+    m_pixmapCache.clear();
+}
+
+QModelIndex MyModel::index(int, int, const QModelIndex&) const
+{
+    return QModelIndex();
+}
+
+QModelIndex MyModel::parent(const QModelIndex&) const
+{
+    return QModelIndex();
+}
+
+int MyModel::rowCount(const QModelIndex&) const
+{
+    return 0;
+}
+
+int MyModel::columnCount(const QModelIndex&) const
+{
+    return 0;
+}
+
+QVariant MyModel::data(const QModelIndex&, int) const
+{
+    return QVariant();
+}
+
+void MyModel::setTemporaryDataPath(const QString& path)
+{
+    m_temporary = true;
+    m_temporaryDataPath = path;
+}
+
+QString MyModel::getDataPath(bool regular) const
+{
+    return (m_temporary && !regular) ? m_temporaryDataPath : m_dataPath;
+}
+
+void MyModel::setModified(bool changed)
+{
+    m_modified = changed;
+    if (m_prefs)
+        m_prefs->setSaveState(changed);
+}

@@ -1,0 +1,237 @@
+#include "model/MyPrefModel.h"
+
+#include "model/FileWriter.h"
+#include "model/ModelLogging.h"
+#include "widgets/MyMessageBox.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+const QString MyPrefModel::FileName = QStringLiteral("einstellungen.xmlp");
+
+namespace {
+QString withSeparator(QString path)
+{
+    if (!path.endsWith(QLatin1Char('/')) && !path.endsWith(QLatin1Char('\\')))
+        path += QLatin1Char('/');
+    return path;
+}
+
+// Whether replacing this child by an element holding only the text value changes the document.
+bool holdsExactly(const QDomElement& child, const QString& value)
+{
+    if (child.isNull() || child.hasAttributes())
+        return false;
+    const QDomNodeList nodes = child.childNodes();
+    if (value.isEmpty())
+        return nodes.isEmpty();
+    return nodes.count() == 1 && nodes.at(0).isText() && nodes.at(0).nodeValue() == value;
+}
+} // namespace
+
+MyPrefModel::MyPrefModel(QObject* owner) : QAbstractItemModel(nullptr), m_owner(owner)
+{
+    m_loaded = load();
+}
+
+MyPrefModel::~MyPrefModel() = default;
+
+QModelIndex MyPrefModel::index(int, int, const QModelIndex&) const
+{
+    return QModelIndex();
+}
+
+QModelIndex MyPrefModel::parent(const QModelIndex&) const
+{
+    return QModelIndex();
+}
+
+int MyPrefModel::rowCount(const QModelIndex&) const
+{
+    return 0;
+}
+
+int MyPrefModel::columnCount(const QModelIndex&) const
+{
+    return 0;
+}
+
+QVariant MyPrefModel::data(const QModelIndex&, int) const
+{
+    return QVariant();
+}
+
+QString MyPrefModel::filePath() const
+{
+    return QDir::currentPath() + QLatin1Char('/') + FileName;
+}
+
+bool MyPrefModel::load()
+{
+    QFile file(filePath());
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    return read(&file);
+}
+
+bool MyPrefModel::read(QIODevice* device)
+{
+    // Parse into a fresh document: a bad file leaves the values that were there.
+    QDomDocument fresh;
+    if (!fresh.setContent(device, true))
+        return false;
+    const QDomElement root = fresh.documentElement();
+    if (root.tagName() != QLatin1String("schoolprefxbel"))
+        return false;
+    if (root.hasAttribute(QStringLiteral("version")) && root.attribute(QStringLiteral("version")) != QLatin1String("1.0"))
+        return false;
+    m_document = fresh;
+    m_dirty = false;
+    return true;
+}
+
+bool MyPrefModel::write(QIODevice* device) const
+{
+    const QByteArray bytes = FileWriter::serialize(m_document, 4);
+    return device->write(bytes) == bytes.size();
+}
+
+bool MyPrefModel::save()
+{
+    if (!m_loaded)
+        return false;
+    if (!m_dirty)
+        return true;
+    QString error;
+    if (!FileWriter::write(filePath(), FileWriter::serialize(m_document, 4), &error)) {
+        qCWarning(lcModel) << "preference file not written:" << error;
+        // Tell the user once, not at every change while the disk stays full.
+        if (!m_lastWriteFailed)
+            MyMessageBox::warning(m_model, this, m_owner, nullptr, QStringLiteral("Dateifehler"),
+                                  QStringLiteral("Die Datei '%1' konnte nicht geschrieben werden:\n%2")
+                                      .arg(FileName, error));
+        m_lastWriteFailed = true;
+        return false;
+    }
+    m_lastWriteFailed = false;
+    m_dirty = false;
+    return true;
+}
+
+QDomElement MyPrefModel::metaDB() const
+{
+    return m_document.documentElement().firstChildElement(QStringLiteral("META_DB"));
+}
+
+QString MyPrefModel::getValue(const QString& key) const
+{
+    const QDomElement meta = metaDB();
+    if (meta.isNull())
+        return QString();
+    return meta.firstChildElement(key).text();
+}
+
+bool MyPrefModel::setValue(const QString& key, const QString& value)
+{
+    QDomElement meta = metaDB();
+    if (meta.isNull())
+        return false;
+    QDomElement old = meta.firstChildElement(key);
+    if (holdsExactly(old, value))
+        return true;
+    if (old.isNull()) {
+        old = m_document.createElement(key);
+        if (meta.appendChild(old).isNull()) {
+            qCDebug(lcModel) << "Das Erzeugte ist NULL";
+            return false;
+        }
+    }
+    QDomElement fresh = m_document.createElement(key);
+    fresh.appendChild(m_document.createTextNode(value));
+    meta.replaceChild(fresh, old);
+    m_dirty = true;
+    return true;
+}
+
+void MyPrefModel::remove(QDomElement element)
+{
+    if (element.isNull())
+        return;
+    while (!element.firstChildElement().isNull())
+        element.removeChild(element.firstChildElement());
+    element.setTagName(QStringLiteral("Löschen"));
+    element.parentNode().removeChild(element);
+}
+
+QString MyPrefModel::getVersion() const
+{
+    return getValue(QStringLiteral("Version"));
+}
+
+bool MyPrefModel::setVersion(const QString& version)
+{
+    return setValue(QStringLiteral("Version"), version) && save();
+}
+
+double MyPrefModel::getZoom() const
+{
+    // "auto", empty or anything else that is no number: computed zoom (0).
+    return double(getValue(QStringLiteral("Zoom")).toFloat());
+}
+
+bool MyPrefModel::setZoom(double zoom)
+{
+    const QString text = zoom == 0.0 ? QStringLiteral("auto") : QString::number(zoom, 'f', 2);
+    return setValue(QStringLiteral("Zoom"), text) && save();
+}
+
+bool MyPrefModel::isUnsaved() const
+{
+    return getValue(QStringLiteral("SaveState")) != QLatin1String("saved");
+}
+
+bool MyPrefModel::setSaveState(bool unsaved)
+{
+    return setValue(QStringLiteral("SaveState"), unsaved ? QStringLiteral("unsaved") : QStringLiteral("saved")) &&
+           save();
+}
+
+bool MyPrefModel::getWelcomedialog() const
+{
+    return getValue(QStringLiteral("Welcomedialog")) != QLatin1String("nein");
+}
+
+bool MyPrefModel::setWelcomedialog(bool show)
+{
+    return setValue(QStringLiteral("Welcomedialog"), show ? QStringLiteral("ja") : QStringLiteral("nein")) && save();
+}
+
+QString MyPrefModel::getDatapath() const
+{
+    static const QRegularExpression controls(QStringLiteral("[\n\t\r]"));
+    QString path = getValue(QStringLiteral("Datapath")).remove(controls);
+    if (!isDataFolder(path))
+        path = QDir::currentPath() + QStringLiteral("/daten/");
+    return withSeparator(path);
+}
+
+bool MyPrefModel::setDatapath(const QString& path)
+{
+    return setValue(QStringLiteral("Datapath"), path) && save();
+}
+
+bool MyPrefModel::isDataFolder(const QString& path)
+{
+    if (path.isEmpty())
+        return false;
+    const QString folder = withSeparator(path);
+    if (!QFileInfo(folder).isDir())
+        return false;
+    for (const char* name : {"hauptdaten.xmld", "stundenplan.xmlt", "raumliste.xmlr"}) {
+        if (!QFileInfo::exists(folder + QLatin1String(name)))
+            return false;
+    }
+    return true;
+}

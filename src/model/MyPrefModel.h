@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QAbstractItemModel>
+#include <QDomDocument>
+#include <QString>
+
+class MyModel;
+class QIODevice;
+
+// The user's preferences: text values under fixed keys in "einstellungen.xmlp" in the program
+// folder. The file is rewritten whole, atomically, and only when a value has changed; a file
+// that failed to load is never written.
+class MyPrefModel : public QAbstractItemModel
+{
+public:
+    static const QString FileName; // "einstellungen.xmlp"
+
+    explicit MyPrefModel(QObject* owner);
+    ~MyPrefModel() override;
+
+    // Item-model stubs: the store is never shown in a view.
+    QModelIndex index(int row, int column, const QModelIndex& parent = QModelIndex()) const override;
+    QModelIndex parent(const QModelIndex& child) const override;
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+
+    bool isLoaded() const { return m_loaded; }
+    void setModel(MyModel* model) { m_model = model; }
+    QObject* owner() const { return m_owner; }
+
+    bool load();
+    bool read(QIODevice* device);
+    // Writes the file when it was loaded and a value changed since the last write.
+    // True when the file holds the current values afterwards.
+    bool save();
+    bool write(QIODevice* device) const;
+    // Values were set that have not reached the file yet.
+    bool hasUnwrittenChanges() const { return m_dirty; }
+
+    QString getValue(const QString& key) const;
+    bool setValue(const QString& key, const QString& value);
+    static void remove(QDomElement element);
+
+    QString getVersion() const;
+    bool setVersion(const QString& version);
+    double getZoom() const;
+    bool setZoom(double zoom);
+    bool isUnsaved() const;
+    bool setSaveState(bool unsaved);
+    bool getWelcomedialog() const;
+    bool setWelcomedialog(bool show);
+    QString getDatapath() const;
+    bool setDatapath(const QString& path);
+    static bool isDataFolder(const QString& path);
+
+    QString filePath() const;
+
+private:
+    QDomElement metaDB() const;
+
+    QObject* m_owner;
+    MyModel* m_model = nullptr;
+    QDomDocument m_document;
+    bool m_loaded = false;
+    bool m_dirty = false;
+    bool m_lastWriteFailed = false;
+};
