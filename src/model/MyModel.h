@@ -50,6 +50,8 @@ public:
     // --- main data file ----------------------------------------------------------------------
 
     // --- element access and identifiers ------------------------------------------------------
+    QString getMetaDBValue(const QString& key) const;
+    static double getMaxValue(const QDomNode& node, const QString& tagName, int& count);
 
     // --- persons -----------------------------------------------------------------------------
 
@@ -114,4 +116,16 @@ private:
     QObject* m_messageOwner;
     quint64 m_key = 0;
     double m_buttonTextLineHeight = 10.0;
+
+    // --- key and main data file state ---
+
+    // --- element access state ---
+
+    // --- layout, pixmap and screen metrics state ---
+
+    // --- persons, courses and seating state ---
+
+    // --- App and event state ---
+
+    // --- notes and file import state ---
 };
