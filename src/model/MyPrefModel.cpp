@@ -85,7 +85,8 @@ bool MyPrefModel::read(QIODevice* device)
     const QDomElement root = fresh.documentElement();
     if (root.tagName() != QLatin1String("schoolprefxbel"))
         return false;
-    if (root.hasAttribute(QStringLiteral("version")) && root.attribute(QStringLiteral("version")) != QLatin1String("1.0"))
+    if (root.hasAttribute(QStringLiteral("version")) &&
+        root.attribute(QStringLiteral("version")) != QLatin1String("1.0"))
         return false;
     m_document = fresh;
     m_dirty = false;
@@ -109,9 +110,9 @@ bool MyPrefModel::save()
         qCWarning(lcModel) << "preference file not written:" << error;
         // Tell the user once, not at every change while the disk stays full.
         if (!m_lastWriteFailed)
-            MyMessageBox::warning(m_model, this, m_owner, nullptr, QStringLiteral("Dateifehler"),
-                                  QStringLiteral("Die Datei '%1' konnte nicht geschrieben werden:\n%2")
-                                      .arg(FileName, error));
+            MyMessageBox::warning(
+                m_model, this, m_owner, nullptr, QStringLiteral("Dateifehler"),
+                QStringLiteral("Die Datei '%1' konnte nicht geschrieben werden:\n%2").arg(FileName, error));
         m_lastWriteFailed = true;
         return false;
     }
@@ -194,7 +195,8 @@ bool MyPrefModel::isUnsaved() const
 
 bool MyPrefModel::setSaveState(bool unsaved)
 {
-    return setValue(QStringLiteral("SaveState"), unsaved ? QStringLiteral("unsaved") : QStringLiteral("saved")) &&
+    return setValue(QStringLiteral("SaveState"),
+                    unsaved ? QStringLiteral("unsaved") : QStringLiteral("saved")) &&
            save();
 }
 
@@ -205,7 +207,8 @@ bool MyPrefModel::getWelcomedialog() const
 
 bool MyPrefModel::setWelcomedialog(bool show)
 {
-    return setValue(QStringLiteral("Welcomedialog"), show ? QStringLiteral("ja") : QStringLiteral("nein")) && save();
+    return setValue(QStringLiteral("Welcomedialog"), show ? QStringLiteral("ja") : QStringLiteral("nein")) &&
+           save();
 }
 
 QString MyPrefModel::getDatapath() const

@@ -9,8 +9,23 @@
 class MySchedModel
 {
 public:
-    enum TagEnum { Montag = 0, Dienstag, Mittwoch, Donnerstag, Freitag, Samstag, Sonntag, KeinTag };
-    enum WochenEnum { JedeWoche = 0, UngeradeWoche = 1, GeradeWoche = 2 };
+    enum TagEnum
+    {
+        Montag = 0,
+        Dienstag,
+        Mittwoch,
+        Donnerstag,
+        Freitag,
+        Samstag,
+        Sonntag,
+        KeinTag
+    };
+    enum WochenEnum
+    {
+        JedeWoche = 0,
+        UngeradeWoche = 1,
+        GeradeWoche = 2
+    };
 
     // --- date, time, weekday and week texts (use no state of the store) --------------------
     static QString dateToString(const QDate& date);

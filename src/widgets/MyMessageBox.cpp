@@ -78,7 +78,8 @@ int MyMessageBox::exec()
 
     // Plain stand-in until the styled box exists: same title, texts and buttons.
     // Texts are plain text: they may carry pupils' names from imports.
-    QMessageBox box(toQtIcon(m_shown.icon), m_shown.title, m_shown.text, QMessageBox::NoButton, parentWidget());
+    QMessageBox box(toQtIcon(m_shown.icon), m_shown.title, m_shown.text, QMessageBox::NoButton,
+                    parentWidget());
     box.setTextFormat(Qt::PlainText);
     if (!m_shown.informativeText.isEmpty())
         box.setInformativeText(m_shown.informativeText);
@@ -111,12 +112,14 @@ int MyMessageBox::information(MyModel* model, MyPrefModel* prefs, QObject* owner
                               const QString& title, const QString& text, int button0, int button1,
                               int button2, int button3)
 {
-    return showStatic(Information, model, prefs, owner, parent, title, text, {button0, button1, button2, button3});
+    return showStatic(Information, model, prefs, owner, parent, title, text,
+                      {button0, button1, button2, button3});
 }
 
 int MyMessageBox::warning(MyModel* model, MyPrefModel* prefs, QObject* owner, QWidget* parent,
                           const QString& title, const QString& text, int button0, int button1, int button2,
                           int button3)
 {
-    return showStatic(Warning, model, prefs, owner, parent, title, text, {button0, button1, button2, button3});
+    return showStatic(Warning, model, prefs, owner, parent, title, text,
+                      {button0, button1, button2, button3});
 }

@@ -17,7 +17,14 @@ class MyMessageBox : public QDialog
     Q_OBJECT
 
 public:
-    enum IconKind { NoIcon = 0, Information = 1, Warning = 2, Critical = 3, Question = 4 };
+    enum IconKind
+    {
+        NoIcon = 0,
+        Information = 1,
+        Warning = 2,
+        Critical = 3,
+        Question = 4
+    };
 
     // What a box showed: recorded by the test seam.
     struct Shown

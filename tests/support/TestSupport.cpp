@@ -13,8 +13,9 @@ namespace tafeltest {
 namespace {
 int unexpectedBox(const MyMessageBox::Shown& shown)
 {
-    QTest::qFail(qPrintable(QStringLiteral("unexpected message box: \"%1\" / \"%2\"").arg(shown.title, shown.text)),
-                 __FILE__, __LINE__);
+    QTest::qFail(
+        qPrintable(QStringLiteral("unexpected message box: \"%1\" / \"%2\"").arg(shown.title, shown.text)),
+        __FILE__, __LINE__);
     return 0;
 }
 } // namespace

@@ -1,0 +1,263 @@
+#include "support/TestSupport.h"
+
+#include "model/MyPrefModel.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+using tafeltest::MessageBoxRecorder;
+using tafeltest::ProgramFolder;
+
+class TestMyPrefModel : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void loadFailuresLeaveTheFileAlone_data();
+    void loadFailuresLeaveTheFileAlone();
+    void withoutMetaDbNothingIsSet();
+    void setValueReplacesAndDropsAttributes();
+    void writesOnlyOnChange();
+    void writtenFileKeepsTheFormat();
+    void failedWriteIsReportedOnceAndKeepsValues();
+    void typedAccessors_data();
+    void typedAccessors();
+    void zoom();
+    void dataPath();
+};
+
+void TestMyPrefModel::loadFailuresLeaveTheFileAlone_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("loaded");
+    QTest::newRow("no file") << QByteArray() << false;
+    QTest::newRow("not xml") << QByteArray("SaveState=saved") << false;
+    QTest::newRow("other root") << QByteArray("<schoolxbel version=\"1.0\"><META_DB/></schoolxbel>") << false;
+    QTest::newRow("other version") << QByteArray(
+                                          "<schoolprefxbel version=\"2.0\"><META_DB/></schoolprefxbel>")
+                                   << false;
+    QTest::newRow("version 1.00") << QByteArray(
+                                         "<schoolprefxbel version=\"1.00\"><META_DB/></schoolprefxbel>")
+                                  << false;
+    QTest::newRow("no version") << QByteArray("<schoolprefxbel><META_DB/></schoolprefxbel>") << true;
+    QTest::newRow("version 1.0") << QByteArray("<schoolprefxbel version=\"1.0\"><META_DB/></schoolprefxbel>")
+                                 << true;
+}
+
+void TestMyPrefModel::loadFailuresLeaveTheFileAlone()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(bool, loaded);
+    ProgramFolder folder;
+    if (!content.isEmpty())
+        folder.writeFile(QStringLiteral("einstellungen.xmlp"), content);
+    MyPrefModel prefs(nullptr);
+    QCOMPARE(prefs.isLoaded(), loaded);
+    prefs.setSaveState(true);
+    if (!loaded) {
+        QCOMPARE(prefs.getValue(QStringLiteral("SaveState")), QString());
+        QVERIFY(!prefs.save());
+        QCOMPARE(folder.readFile(QStringLiteral("einstellungen.xmlp")), content);
+        QCOMPARE(QFileInfo::exists(folder.filePath(QStringLiteral("einstellungen.xmlp"))),
+                 !content.isEmpty());
+    } else {
+        QCOMPARE(prefs.getValue(QStringLiteral("SaveState")), QStringLiteral("unsaved"));
+    }
+}
+
+void TestMyPrefModel::withoutMetaDbNothingIsSet()
+{
+    ProgramFolder folder;
+    const QByteArray content("<schoolprefxbel version=\"1.0\"/>\n");
+    folder.writeFile(QStringLiteral("einstellungen.xmlp"), content);
+    MyPrefModel prefs(nullptr);
+    QVERIFY(prefs.isLoaded());
+    QVERIFY(!prefs.setValue(QStringLiteral("Zoom"), QStringLiteral("1.00")));
+    QCOMPARE(prefs.getValue(QStringLiteral("Zoom")), QString());
+    QVERIFY(prefs.save());
+    QCOMPARE(folder.readFile(QStringLiteral("einstellungen.xmlp")), content);
+}
+
+void TestMyPrefModel::setValueReplacesAndDropsAttributes()
+{
+    ProgramFolder folder;
+    folder.writeFile(
+        QStringLiteral("einstellungen.xmlp"),
+        "<schoolprefxbel version=\"1.0\"><META_DB><Backups alt=\"x\">5<Kind/></Backups></META_DB>"
+        "</schoolprefxbel>");
+    MyPrefModel prefs(nullptr);
+    QCOMPARE(prefs.getValue(QStringLiteral("Backups")), QStringLiteral("5"));
+    QCOMPARE(prefs.getValue(QStringLiteral("NieGeschrieben")), QString());
+    QVERIFY(prefs.setValue(QStringLiteral("Backups"), QStringLiteral("5")));
+    QVERIFY(prefs.hasUnwrittenChanges()); // the attribute and the child went
+    QVERIFY(prefs.setValue(QStringLiteral("Backups"), QStringLiteral("7")));
+    QVERIFY(prefs.setValue(QStringLiteral("Backups"), QStringLiteral("8")));
+    QVERIFY(prefs.save());
+    const QByteArray written = folder.readFile(QStringLiteral("einstellungen.xmlp"));
+    QCOMPARE(written.count("<Backups"), 1);
+    QVERIFY(written.contains("<Backups>8</Backups>"));
+}
+
+void TestMyPrefModel::writesOnlyOnChange()
+{
+    ProgramFolder folder;
+    folder.writePreferences({{QStringLiteral("SaveState"), QStringLiteral("saved")}});
+    const QString path = folder.filePath(QStringLiteral("einstellungen.xmlp"));
+    const QByteArray original = folder.readFile(QStringLiteral("einstellungen.xmlp"));
+    MyPrefModel prefs(nullptr);
+
+    // Same value: the file is not touched (it keeps even its own formatting).
+    QVERIFY(prefs.setSaveState(false));
+    QCOMPARE(folder.readFile(QStringLiteral("einstellungen.xmlp")), original);
+
+    QVERIFY(prefs.setSaveState(true));
+    QVERIFY(folder.readFile(QStringLiteral("einstellungen.xmlp")).contains("<SaveState>unsaved</SaveState>"));
+    QFile::remove(path);
+    QVERIFY(prefs.setSaveState(true));
+    QVERIFY(!QFileInfo::exists(path)); // unchanged value: nothing written
+
+    // A value set without saving reaches the file with the next change.
+    QVERIFY(prefs.setValue(QStringLiteral("Backups"), QStringLiteral("3")));
+    QVERIFY(prefs.setSaveState(false));
+    const QByteArray written = folder.readFile(QStringLiteral("einstellungen.xmlp"));
+    QVERIFY(written.contains("<Backups>3</Backups>"));
+    QVERIFY(written.contains("<SaveState>saved</SaveState>"));
+}
+
+void TestMyPrefModel::writtenFileKeepsTheFormat()
+{
+    ProgramFolder folder;
+    folder.writeFile(QStringLiteral("einstellungen.xmlp"),
+                     "<!DOCTYPE schoolprefxbel>\n<schoolprefxbel version=\"1.0\">\n <META_DB>\n  "
+                     "<PultMindesthöhe>12</PultMindesthöhe>\n </META_DB>\n</schoolprefxbel>\n");
+    MyPrefModel prefs(nullptr);
+    QVERIFY(prefs.setValue(QStringLiteral("Welcomedialog"), QStringLiteral("nein")));
+    QVERIFY(prefs.save());
+    const QByteArray expected = "<!DOCTYPE schoolprefxbel>\n"
+                                "<schoolprefxbel version=\"1.0\">\n"
+                                "    <META_DB>\n"
+                                "        <PultMindesthöhe>12</PultMindesthöhe>\n"
+                                "        <Welcomedialog>nein</Welcomedialog>\n"
+                                "    </META_DB>\n"
+                                "</schoolprefxbel>\n";
+    QCOMPARE(folder.readFile(QStringLiteral("einstellungen.xmlp")), expected);
+
+    // Read back by a second store.
+    MyPrefModel again(nullptr);
+    QCOMPARE(again.getValue(QStringLiteral("PultMindesthöhe")), QStringLiteral("12"));
+    QVERIFY(!again.getWelcomedialog());
+}
+
+void TestMyPrefModel::failedWriteIsReportedOnceAndKeepsValues()
+{
+    ProgramFolder folder;
+    folder.writePreferences({{QStringLiteral("SaveState"), QStringLiteral("saved")}});
+    MyPrefModel prefs(nullptr);
+    // The file's place is taken by a folder: the rename of the new file cannot succeed.
+    QVERIFY(QFile::remove(folder.filePath(QStringLiteral("einstellungen.xmlp"))));
+    QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("einstellungen.xmlp")));
+
+    MessageBoxRecorder boxes;
+    QVERIFY(!prefs.setSaveState(true));
+    QCOMPARE(boxes.count(), 1);
+    QCOMPARE(boxes.last().icon, int(MyMessageBox::Warning));
+    QCOMPARE(boxes.last().title, QStringLiteral("Dateifehler"));
+    QVERIFY(boxes.last().text.contains(QStringLiteral("einstellungen.xmlp")));
+    QVERIFY(prefs.isUnsaved());
+    QVERIFY(prefs.hasUnwrittenChanges());
+
+    QVERIFY(!prefs.setValue(QStringLiteral("AutoSave"), QStringLiteral("5")) || !prefs.save());
+    QCOMPARE(boxes.count(), 1); // not again while the write keeps failing
+
+    QVERIFY(QDir(folder.path()).rmdir(QStringLiteral("einstellungen.xmlp")));
+    QVERIFY(prefs.save());
+    const QByteArray written = folder.readFile(QStringLiteral("einstellungen.xmlp"));
+    QVERIFY(written.contains("<SaveState>unsaved</SaveState>"));
+    QVERIFY(written.contains("<AutoSave>5</AutoSave>"));
+    // No temporary file is left behind.
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("einstellungen.xmlp")});
+}
+
+void TestMyPrefModel::typedAccessors_data()
+{
+    QTest::addColumn<QString>("saveState");
+    QTest::addColumn<QString>("welcome");
+    QTest::addColumn<bool>("unsaved");
+    QTest::addColumn<bool>("showWelcome");
+    QTest::newRow("empty") << QString() << QString() << true << true;
+    QTest::newRow("saved/nein") << "saved"
+                                << "nein" << false << false;
+    QTest::newRow("unsaved/ja") << "unsaved"
+                                << "ja" << true << true;
+    QTest::newRow("other texts") << "Saved"
+                                 << "Nein" << true << true;
+}
+
+void TestMyPrefModel::typedAccessors()
+{
+    QFETCH(QString, saveState);
+    QFETCH(QString, welcome);
+    QFETCH(bool, unsaved);
+    QFETCH(bool, showWelcome);
+    ProgramFolder folder;
+    folder.writePreferences(
+        {{QStringLiteral("SaveState"), saveState}, {QStringLiteral("Welcomedialog"), welcome}});
+    MyPrefModel prefs(nullptr);
+    QCOMPARE(prefs.isUnsaved(), unsaved);
+    QCOMPARE(prefs.getWelcomedialog(), showWelcome);
+
+    QVERIFY(prefs.setWelcomedialog(!showWelcome));
+    QCOMPARE(prefs.getValue(QStringLiteral("Welcomedialog")),
+             showWelcome ? QStringLiteral("nein") : QStringLiteral("ja"));
+    QVERIFY(prefs.setSaveState(!unsaved));
+    QCOMPARE(prefs.isUnsaved(), !unsaved);
+    QVERIFY(prefs.setVersion(QStringLiteral("3")));
+    QCOMPARE(MyPrefModel(nullptr).getVersion(), QStringLiteral("3"));
+}
+
+void TestMyPrefModel::zoom()
+{
+    ProgramFolder folder;
+    folder.writePreferences();
+    MyPrefModel prefs(nullptr);
+    QCOMPARE(prefs.getZoom(), 0.0);
+    QVERIFY(prefs.setZoom(1.234));
+    QCOMPARE(prefs.getValue(QStringLiteral("Zoom")), QStringLiteral("1.23"));
+    QVERIFY(qAbs(prefs.getZoom() - 1.23) < 1e-6);
+    QVERIFY(prefs.setZoom(1.5));
+    QCOMPARE(prefs.getValue(QStringLiteral("Zoom")), QStringLiteral("1.50"));
+    QVERIFY(prefs.setZoom(0));
+    QCOMPARE(prefs.getValue(QStringLiteral("Zoom")), QStringLiteral("auto"));
+    QCOMPARE(prefs.getZoom(), 0.0);
+    QVERIFY(prefs.setValue(QStringLiteral("Zoom"), QStringLiteral("gross")));
+    QCOMPARE(prefs.getZoom(), 0.0);
+}
+
+void TestMyPrefModel::dataPath()
+{
+    ProgramFolder folder;
+    folder.writePreferences();
+    const QString current = QDir::currentPath();
+    MyPrefModel prefs(nullptr);
+    QCOMPARE(prefs.getDatapath(), current + QStringLiteral("/daten/"));
+
+    folder.writeFile(QStringLiteral("meine/hauptdaten.xmld"), "x");
+    folder.writeFile(QStringLiteral("meine/raumliste.xmlr"), "x");
+    QVERIFY(!MyPrefModel::isDataFolder(folder.filePath(QStringLiteral("meine"))));
+    QVERIFY(prefs.setDatapath(folder.filePath(QStringLiteral("meine"))));
+    QCOMPARE(prefs.getDatapath(), current + QStringLiteral("/daten/"));
+
+    folder.writeFile(QStringLiteral("meine/stundenplan.xmlt"), "x");
+    QVERIFY(MyPrefModel::isDataFolder(folder.filePath(QStringLiteral("meine"))));
+    QVERIFY(MyPrefModel::isDataFolder(folder.filePath(QStringLiteral("meine/"))));
+    QVERIFY(!MyPrefModel::isDataFolder(QString()));
+    QCOMPARE(prefs.getDatapath(), folder.filePath(QStringLiteral("meine/")));
+
+    QVERIFY(prefs.setDatapath(folder.filePath(QStringLiteral("meine\n"))));
+    QCOMPARE(prefs.getDatapath(), folder.filePath(QStringLiteral("meine/")));
+    QCOMPARE(MyPrefModel(nullptr).getValue(QStringLiteral("Datapath")),
+             folder.filePath(QStringLiteral("meine\n")));
+}
+
+TAFEL_TEST_MAIN(TestMyPrefModel)
+#include "tst_myprefmodel.moc"

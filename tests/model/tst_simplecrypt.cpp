@@ -1,0 +1,193 @@
+#include "support/TestSupport.h"
+
+#include "model/SimpleCrypt.h"
+
+class TestSimpleCrypt : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void roundTrip_data();
+    void roundTrip();
+    void layoutOfEmptyInput();
+    void layoutOfKeySizedInput();
+    void compressibleInputIsCompressed();
+    void sameTextTwiceGivesDifferentCipherTexts();
+    void wrongKeyFailsIntegrity();
+    void badVersionAndShortInput();
+    void withoutKeyNothingWorks();
+    void keyZeroIsAValidKey();
+    void base64IgnoresForeignCharacters();
+    void hashProtectionAndNoCompression();
+    void checksumIsIso3309();
+};
+
+void TestSimpleCrypt::roundTrip_data()
+{
+    QTest::addColumn<QByteArray>("plain");
+    QTest::addColumn<quint64>("key");
+    QTest::newRow("empty") << QByteArray() << quint64(0x0123456789abcdefULL);
+    QTest::newRow("one byte") << QByteArray("x") << quint64(42);
+    QTest::newRow("short text") << QByteArray("Grüße aus der 7b") << quint64(0xffffffffffffffffULL);
+    QTest::newRow("binary") << QByteArray("\x00\x01\xff\x80\x7f", 5) << quint64(0x8000000000000001ULL);
+    QByteArray longText;
+    for (int i = 0; i < 5000; ++i)
+        longText += QByteArray::number(i * 7919 % 10007) + ';';
+    QTest::newRow("long") << longText << quint64(0xdeadbeefcafef00dULL);
+    QTest::newRow("compressible") << QByteArray(100000, 'a') << quint64(7);
+}
+
+void TestSimpleCrypt::roundTrip()
+{
+    QFETCH(QByteArray, plain);
+    QFETCH(quint64, key);
+    SimpleCrypt crypt(key);
+    const QByteArray cipher = crypt.encryptBytes(plain);
+    QCOMPARE(crypt.lastError(), SimpleCrypt::ErrorNoError);
+    QVERIFY(cipher.size() >= 5);
+    if (!plain.isEmpty())
+        QVERIFY(!cipher.contains(plain));
+    SimpleCrypt other(key);
+    QCOMPARE(other.decryptBytes(cipher), plain);
+    QCOMPARE(other.lastError(), SimpleCrypt::ErrorNoError);
+
+    const QString text = QString::fromUtf8(plain);
+    if (text.toUtf8() == plain) {
+        const QString base64 = crypt.encryptTextToBase64(text);
+        QVERIFY(!base64.contains(QLatin1Char('\n')));
+        QCOMPARE(other.decryptBase64ToText(base64), text);
+    }
+}
+
+void TestSimpleCrypt::layoutOfEmptyInput()
+{
+    SimpleCrypt crypt(0x1122334455667788ULL);
+    const QByteArray cipher = crypt.encryptBytes(QByteArray());
+    QCOMPARE(cipher.size(), 5);
+    QCOMPARE(cipher.at(0), char(0x03));
+    QCOMPARE(cipher.at(1), char(0x02));
+    // Unchain by hand: random byte, then the checksum of nothing (0x0000).
+    const char k0 = char(0x88), k1 = char(0x77), k2 = char(0x66);
+    const char b1 = char(cipher.at(3) ^ cipher.at(2) ^ k1);
+    const char b2 = char(cipher.at(4) ^ cipher.at(3) ^ k2);
+    Q_UNUSED(k0);
+    QCOMPARE(b1, char(0));
+    QCOMPARE(b2, char(0));
+    QCOMPARE(crypt.decryptBytes(cipher), QByteArray());
+    QCOMPARE(crypt.lastError(), SimpleCrypt::ErrorNoError);
+}
+
+void TestSimpleCrypt::layoutOfKeySizedInput()
+{
+    SimpleCrypt crypt(99);
+    const QByteArray eight("\x01\x02\x03\x04\x05\x06\x07\x08", 8);
+    const QByteArray cipher = crypt.encryptBytes(eight);
+    QCOMPARE(cipher.size(), 13);
+    QCOMPARE(cipher.at(0), char(0x03));
+    QCOMPARE(cipher.at(1), char(0x02)); // checksum, not compressed
+    QCOMPARE(crypt.decryptBytes(cipher), eight);
+}
+
+void TestSimpleCrypt::compressibleInputIsCompressed()
+{
+    SimpleCrypt crypt(5);
+    const QByteArray plain(10000, 'z');
+    const QByteArray cipher = crypt.encryptBytes(plain);
+    QCOMPARE(cipher.at(1), char(0x03));
+    QVERIFY(cipher.size() < 200);
+    QCOMPARE(crypt.decryptBytes(cipher), plain);
+}
+
+void TestSimpleCrypt::sameTextTwiceGivesDifferentCipherTexts()
+{
+    SimpleCrypt crypt(0xabcdef);
+    const QByteArray first = crypt.encryptBytes("Hausaufgaben");
+    QByteArray second = crypt.encryptBytes("Hausaufgaben");
+    // The random first byte is one of 256; a few tries rule out a chance repeat.
+    for (int i = 0; i < 4 && second == first; ++i)
+        second = crypt.encryptBytes("Hausaufgaben");
+    QVERIFY(first != second);
+    QCOMPARE(crypt.decryptBytes(first), QByteArray("Hausaufgaben"));
+    QCOMPARE(crypt.decryptBytes(second), QByteArray("Hausaufgaben"));
+}
+
+void TestSimpleCrypt::wrongKeyFailsIntegrity()
+{
+    SimpleCrypt writer(0x1111222233334444ULL);
+    const QByteArray cipher = writer.encryptBytes("Zeugnisnoten der 9a");
+    SimpleCrypt reader(0x1111222233334445ULL);
+    QCOMPARE(reader.decryptBytes(cipher), QByteArray());
+    QCOMPARE(reader.lastError(), SimpleCrypt::ErrorIntegrityFailed);
+}
+
+void TestSimpleCrypt::badVersionAndShortInput()
+{
+    SimpleCrypt crypt(1);
+    QByteArray cipher = crypt.encryptBytes("abc");
+    cipher[0] = 0x02;
+    QTest::ignoreMessage(QtWarningMsg, "Invalid version or not a cyphertext.");
+    QCOMPARE(crypt.decryptBytes(cipher), QByteArray());
+    QCOMPARE(crypt.lastError(), SimpleCrypt::ErrorUnknownVersion);
+
+    SimpleCrypt fresh(1);
+    QCOMPARE(fresh.decryptBytes(QByteArray("\x03\x02", 2)), QByteArray());
+    QCOMPARE(fresh.lastError(), SimpleCrypt::ErrorNoError); // too short: no reason recorded
+}
+
+void TestSimpleCrypt::withoutKeyNothingWorks()
+{
+    SimpleCrypt crypt;
+    QVERIFY(!crypt.hasKey());
+    QTest::ignoreMessage(QtWarningMsg, "No key set.");
+    QCOMPARE(crypt.encryptBytes("abc"), QByteArray());
+    QCOMPARE(crypt.lastError(), SimpleCrypt::ErrorNoKeySet);
+    QTest::ignoreMessage(QtWarningMsg, "No key set.");
+    QCOMPARE(crypt.decryptBytes("\x03\x02\x00\x00\x00"), QByteArray());
+    QCOMPARE(crypt.lastError(), SimpleCrypt::ErrorNoKeySet);
+}
+
+void TestSimpleCrypt::keyZeroIsAValidKey()
+{
+    SimpleCrypt crypt(0);
+    QVERIFY(crypt.hasKey());
+    const QByteArray cipher = crypt.encryptBytes("plain");
+    QCOMPARE(cipher.size(), 2 + 1 + 2 + 5);
+    QCOMPARE(crypt.decryptBytes(cipher), QByteArray("plain"));
+}
+
+void TestSimpleCrypt::base64IgnoresForeignCharacters()
+{
+    SimpleCrypt crypt(0x5a5a5a5a);
+    const QString base64 = crypt.encryptTextToBase64(QStringLiteral("Müller, Jörg"));
+    QString broken;
+    for (int i = 0; i < base64.size(); ++i) {
+        broken += base64.at(i);
+        if (i % 7 == 3)
+            broken += QStringLiteral("\r\n");
+    }
+    broken.insert(5, QLatin1Char('!'));
+    QCOMPARE(crypt.decryptBase64ToText(broken), QStringLiteral("Müller, Jörg"));
+}
+
+void TestSimpleCrypt::hashProtectionAndNoCompression()
+{
+    SimpleCrypt crypt(77);
+    crypt.setIntegrityProtectionMode(SimpleCrypt::ProtectionHash);
+    crypt.setCompressionMode(SimpleCrypt::CompressionNever);
+    const QByteArray plain(500, 'q');
+    QByteArray cipher = crypt.encryptBytes(plain);
+    QCOMPARE(cipher.at(1), char(0x04));
+    QCOMPARE(cipher.size(), 2 + 1 + 20 + 500);
+    QCOMPARE(crypt.decryptBytes(cipher), plain);
+    cipher[cipher.size() - 1] = char(cipher.at(cipher.size() - 1) ^ 1);
+    QCOMPARE(crypt.decryptBytes(cipher), QByteArray());
+    QCOMPARE(crypt.lastError(), SimpleCrypt::ErrorIntegrityFailed);
+}
+
+void TestSimpleCrypt::checksumIsIso3309()
+{
+    QCOMPARE(qChecksum("123456789", 9), quint16(0x906E));
+}
+
+TAFEL_TEST_MAIN(TestSimpleCrypt)
+#include "tst_simplecrypt.moc"
