@@ -1,12 +1,35 @@
 #include "model/Clock.h"
 
+#include <QElapsedTimer>
+
 namespace {
 QDateTime& fixedMoment()
 {
     static QDateTime moment;
     return moment;
 }
+
+qint64& fixedMonotonic()
+{
+    static qint64 ms = 0;
+    return ms;
+}
 } // namespace
+
+qint64 Clock::monotonicMs()
+{
+    if (isFixed())
+        return fixedMonotonic();
+    static QElapsedTimer timer;
+    if (!timer.isValid())
+        timer.start();
+    return timer.elapsed();
+}
+
+void Clock::advanceMonotonic(qint64 ms)
+{
+    fixedMonotonic() += ms;
+}
 
 QDateTime Clock::now()
 {
