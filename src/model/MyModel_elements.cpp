@@ -2,10 +2,7 @@
 
 QString MyModel::getMetaDBValue(const QString& key) const
 {
-    return m_document.documentElement()
-        .firstChildElement(QStringLiteral("META_DB"))
-        .firstChildElement(key)
-        .text();
+    return m_document.documentElement().firstChildElement(QStringLiteral("META_DB")).firstChildElement(key).text();
 }
 
 double MyModel::getMaxValue(const QDomNode& node, const QString& tagName, int& count)
