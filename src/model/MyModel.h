@@ -136,11 +136,11 @@ public:
 
     // --- style sheets ------------------------------------------------------------------------
     // A size below 1 stands for the standard control height (two thirds of it for scroll bars).
-    QString getPlainStyleSheet(QObject* child, int height);
-    QString getRadioButtonStyleSheet(QObject* child, int size);
-    QString getScrollAreaStyleSheet(QObject* child, int barWidth);
-    QString getComboBoxStyleSheet(QObject* child, int size);
-    QString getDateEditStyleSheet(QObject* child, int size);
+    QString getPlainStyleSheet(QObject* child, int height) const;
+    QString getRadioButtonStyleSheet(QObject* child, int size) const;
+    QString getScrollAreaStyleSheet(QObject* child, int barWidth) const;
+    QString getComboBoxStyleSheet(QObject* child, int size) const;
+    QString getDateEditStyleSheet(QObject* child, int size) const;
 
     // --- screen metrics and standard sizes ---------------------------------------------------
     // The child's parent is the main window, which is measured. The logical resolution is measured

@@ -26,9 +26,20 @@ QString url(const QString& path)
     return QStringLiteral("url(") + path + QLatin1Char(')');
 }
 
+// A triangle: one border of a box of size zero, between two invisible neighbouring borders.
+QString triangle(const QString& selector, const QString& size, const char* side, const QString& colour)
+{
+    const QString invisible = size + QStringLiteral(" solid none");
+    return rule(selector, {{"border-left", invisible},
+                           {"border-right", invisible},
+                           {side, size + QStringLiteral(" solid ") + colour},
+                           {"width", QStringLiteral("0px")},
+                           {"height", QStringLiteral("0px")}});
+}
+
 } // namespace
 
-QString MyModel::getPlainStyleSheet(QObject* child, int height)
+QString MyModel::getPlainStyleSheet(QObject* child, int height) const
 {
     const int n = height < 1 ? getWidgetHeight(child) : height;
     return QStringLiteral("background-color: ") + colorString1 + QStringLiteral(";color: ") + colorString2 +
@@ -36,7 +47,7 @@ QString MyModel::getPlainStyleSheet(QObject* child, int height)
            QStringLiteral(";margin: 0px; /*padding: 0px;*/ border: 0px;");
 }
 
-QString MyModel::getRadioButtonStyleSheet(QObject* child, int size)
+QString MyModel::getRadioButtonStyleSheet(QObject* child, int size) const
 {
     const QString n = px(size < 1 ? getWidgetHeight(child) : size);
     const QString& c1 = colorString1;
@@ -54,7 +65,7 @@ QString MyModel::getRadioButtonStyleSheet(QObject* child, int size)
                 {{"image", url(getIconsPath() + QStringLiteral("radiobutton_u.png"))}});
 }
 
-QString MyModel::getScrollAreaStyleSheet(QObject* child, int barWidth)
+QString MyModel::getScrollAreaStyleSheet(QObject* child, int barWidth) const
 {
     const QString w = px(barWidth < 1 ? (2 * getWidgetHeight(child)) / 3 : barWidth);
     const QString& c1 = colorString1;
@@ -88,7 +99,7 @@ QString MyModel::getScrollAreaStyleSheet(QObject* child, int barWidth)
            rule(QStringLiteral("QScrollArea .QWidget"), {{"background-color", c1}, {"color", c2}});
 }
 
-QString MyModel::getComboBoxStyleSheet(QObject* child, int size)
+QString MyModel::getComboBoxStyleSheet(QObject* child, int size) const
 {
     const int value = size < 1 ? getWidgetHeight(child) : size;
     const QString n = px(value);
@@ -120,14 +131,10 @@ QString MyModel::getComboBoxStyleSheet(QObject* child, int size)
            item(QStringLiteral("QComboBox QAbstractItemView::item:hover"), c2, c1) +
            item(QStringLiteral("QComboBox QAbstractItemView::item:selected"), c2, c1) +
            rule(QStringLiteral("QComboBox::drop-down"), {{"background-color", c2}, {"width", n}}) +
-           rule(QStringLiteral("QComboBox::down-arrow"), {{"border-left", h + QStringLiteral(" solid none")},
-                                                          {"border-right", h + QStringLiteral(" solid none")},
-                                                          {"border-top", h + QStringLiteral(" solid ") + c1},
-                                                          {"width", QStringLiteral("0px")},
-                                                          {"height", QStringLiteral("0px")}});
+           triangle(QStringLiteral("QComboBox::down-arrow"), h, "border-top", c1);
 }
 
-QString MyModel::getDateEditStyleSheet(QObject* child, int size)
+QString MyModel::getDateEditStyleSheet(QObject* child, int size) const
 {
     const int value = size < 1 ? getWidgetHeight(child) : size;
     const QString n = px(value);
@@ -136,8 +143,6 @@ QString MyModel::getDateEditStyleSheet(QObject* child, int size)
     const QString& c1 = colorString1;
     const QString& c2 = colorString2;
     const QString& c3 = colorString3;
-    const QString none = h + QStringLiteral(" solid none");
-    const QString drawn = h + QStringLiteral(" solid ") + c2;
     const auto colours = [&](const char* selector) {
         return rule(QLatin1String(selector), {{"color", c2}, {"background-color", c1}});
     };
@@ -175,17 +180,9 @@ QString MyModel::getDateEditStyleSheet(QObject* child, int size)
                                               {"border-radius", QStringLiteral("3px")}}) +
            rightButton("QDateEdit::up-button") + rightButton("QDateEdit::drop-down") +
            buttonArea("QDateEdit::up-button") +
-           rule(QStringLiteral("QDateEdit::up-arrow"), {{"border-left", none},
-                                                        {"border-right", none},
-                                                        {"border-bottom", drawn},
-                                                        {"width", QStringLiteral("0px")},
-                                                        {"height", QStringLiteral("0px")}}) +
+           triangle(QStringLiteral("QDateEdit::up-arrow"), h, "border-bottom", c2) +
            buttonArea("QDateEdit::drop-down") +
-           rule(QStringLiteral("QDateEdit::down-arrow"), {{"border-left", none},
-                                                          {"border-right", none},
-                                                          {"border-top", drawn},
-                                                          {"width", QStringLiteral("0px")},
-                                                          {"height", QStringLiteral("0px")}}) +
+           triangle(QStringLiteral("QDateEdit::down-arrow"), h, "border-top", c2) +
            rule(QStringLiteral("QToolButton"), {{"color", c1}, {"background-color", c2}}) +
            lineEdit("QCalendarWidget QSpinBox QLineEdit") +
            lineEdit("QCalendarWidget QSpinBox QLineEdit:read-only") + monthButton("#qt_calendar_prevmonth") +

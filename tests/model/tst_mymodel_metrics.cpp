@@ -82,46 +82,33 @@ private slots:
         QCOMPARE(MyModel::mainWindowSizeMM(&child), QSizeF(window.widthMM(), window.heightMM()));
     }
 
-    void widgetHeight_data()
+    void sizesFromTheWindowInMM_data()
     {
         QTest::addColumn<int>("widthMM");
         QTest::addColumn<int>("heightMM");
-        QTest::addColumn<int>("expected");
-        QTest::newRow("20 mm limited to 10") << 300 << 200 << 38;
-        QTest::newRow("3 mm raised to 6") << 40 << 30 << 23;
-        QTest::newRow("exactly 8 mm") << 300 << 80 << 30;
-        QTest::newRow("the smaller side decides") << 75 << 120 << 28;
+        QTest::addColumn<int>("widgetHeight");
+        QTest::addColumn<QSize>("dialogSize");
+        // Control height: a tenth of the smaller side within 6..10 mm. Dialog: 80 mm wide when the
+        // window is wider than 100 mm, at most 50 mm high; 80 mm = 302.36 px and 50 mm = 188.98 px
+        // are cut, not rounded.
+        QTest::newRow("300 x 200: 20 mm limited to 10") << 300 << 200 << 38 << QSize(302, 188);
+        QTest::newRow("40 x 30: 3 mm raised to 6") << 40 << 30 << 23 << QSize(151, 113);
+        QTest::newRow("300 x 80: exactly 8 mm") << 300 << 80 << 30 << QSize(302, 188);
+        QTest::newRow("75 x 120: the smaller side decides") << 75 << 120 << 28 << QSize(283, 188);
+        QTest::newRow("101 x 70: above 100 mm becomes 80 mm") << 101 << 70 << 26 << QSize(302, 188);
+        QTest::newRow("100 x 40: 100 mm stays") << 100 << 40 << 23 << QSize(377, 151);
     }
-    void widgetHeight()
+    void sizesFromTheWindowInMM()
     {
         QFETCH(int, widthMM);
         QFETCH(int, heightMM);
-        QFETCH(int, expected);
+        QFETCH(int, widgetHeight);
+        QFETCH(QSize, dialogSize);
         QMainWindow window;
         QVERIFY(resizeToMM(window, widthMM, heightMM));
         QObject child(&window);
-        QCOMPARE(MyModel::getWidgetHeight(&child), expected);
-    }
-
-    void dialogSize_data()
-    {
-        QTest::addColumn<int>("widthMM");
-        QTest::addColumn<int>("heightMM");
-        QTest::addColumn<QSize>("expected");
-        // 80 mm = 302.36 px, 50 mm = 188.98 px: cut, not rounded.
-        QTest::newRow("above 100 mm becomes 80 mm") << 101 << 70 << QSize(302, 188);
-        QTest::newRow("100 mm stays") << 100 << 40 << QSize(377, 151);
-        QTest::newRow("narrow window keeps its width") << 60 << 300 << QSize(226, 188);
-    }
-    void dialogSize()
-    {
-        QFETCH(int, widthMM);
-        QFETCH(int, heightMM);
-        QFETCH(QSize, expected);
-        QMainWindow window;
-        QVERIFY(resizeToMM(window, widthMM, heightMM));
-        QObject child(&window);
-        QCOMPARE(MyModel::getDialogSize(&child), expected);
+        QCOMPARE(MyModel::getWidgetHeight(&child), widgetHeight);
+        QCOMPARE(MyModel::getDialogSize(&child), dialogSize);
     }
 
     void standardFont_data()

@@ -5,7 +5,6 @@
 #include <QDateEdit>
 #include <QMainWindow>
 #include <QRadioButton>
-#include <QScreen>
 #include <QScrollArea>
 
 namespace {
@@ -39,15 +38,9 @@ private slots:
         MyModel::setCachedDpi(96);
         m_folder.reset(new tafeltest::ProgramFolder);
         m_model.reset(new MyModel(nullptr, nullptr));
-        // A window of 300 x 200 mm: the standard control height is 10 mm = 38 px.
+        // A window with sides above 100 mm: the standard control height is 10 mm = 38 px.
         m_window.reset(new QMainWindow);
-        const QScreen* screen = QGuiApplication::primaryScreen();
-        int w = int(300 * screen->geometry().width() / screen->physicalSize().width());
-        int h = int(200 * screen->geometry().height() / screen->physicalSize().height());
-        while (m_window->resize(w, h), m_window->widthMM() < 300 || m_window->heightMM() < 200) {
-            w += m_window->widthMM() < 300 ? 1 : 0;
-            h += m_window->heightMM() < 200 ? 1 : 0;
-        }
+        m_window->resize(1200, 1200);
         m_child = new QObject(m_window.data());
         QCOMPARE(MyModel::getWidgetHeight(m_child), 38);
     }
