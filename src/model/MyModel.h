@@ -5,8 +5,12 @@
 #include <QAbstractItemModel>
 #include <QColor>
 #include <QDomDocument>
+#include <QFont>
 #include <QHash>
+#include <QPointF>
 #include <QRectF>
+#include <QSize>
+#include <QSizeF>
 #include <QString>
 #include <QStringList>
 
@@ -90,12 +94,72 @@ public:
     QColor color1, color2, color3, color4, color5, color6, color7;
 
     // --- desk layout and zoom ----------------------------------------------------------------
+    // Scene coordinates, pixels at zoom 1. The main window stores the scene rectangle whenever it
+    // lays out the view; the control bar must be computed before the desk, which stands on it.
+    void setSceneRect(const QRectF& rect) { m_sceneRect = rect; }
+    QRectF getSceneRect() const { return m_sceneRect; }
+    int calcSteuerleisteRect(QObject* child);
+    QRectF getSteuerleisteRect() const { return m_controlBarRect; }
+    void calcPultRect(QObject* child);
+    QRectF getPultRect() const { return m_pultRect; }
+    QSize getKursAreaSize(QObject* child) const;
+    QPointF getPultButtonPos(int slot, bool unten) const;
+    QPointF getAppIconPos(int n);
+    double getZoomFactor(QObject* child);
+    void setZoomFactor(double zoom) { m_zoomFactor = zoom; }
+    bool isGridOn() const { return m_placementGrid; }
+    void setGridOn(bool on) { m_placementGrid = on; }
+
+    // The geometry behind the members above, from explicit values (the members read them from
+    // the data and the preferences).
+    static QRectF steuerleisteRectFor(const QRectF& scene, int dpi);
+    static QRectF pultRectFor(const QRectF& scene, double steuerleisteHeight, int dpi, const QString& ratio,
+                              const QString& leastHeightMM);
+    static QPointF pultButtonPosFor(const QRectF& pult, int slot, bool unten, double buttonSize);
+    static QPointF appIconPosFor(const QSizeF& scene, double spacing, int n);
+    // Without a window: fits the seats (greatest PosX and PosY, posCount of them) on the scene.
+    static double zoomFactorForSeats(const QRectF& scene, double pultHeight, double steuerleisteHeight,
+                                     double maxPosX, int posCount, double maxPosY);
 
     // --- pixmap cache ------------------------------------------------------------------------
+    // The cache owns every picture; the pointer stays valid while the store lives. Null when the
+    // file cannot be loaded.
+    QPixmap* getPixmap(const QString& fileName, const QString& folder, bool fit = false, double width = 0.0,
+                       double height = 0.0, Qt::AspectRatioMode mode = Qt::KeepAspectRatio);
+    // Retires every cached size of folder + fileName: the next request reads the file anew, the
+    // pictures handed out before stay valid.
+    void invalidatePixmap(const QString& fileName, const QString& folder);
+    static QString pixmapKey(const QString& fileName, const QString& folder, double width, double height);
+    QString getIconsPath() const { return m_programPath + QStringLiteral("icons/"); }
+    // Repairs file names whose UTF-8 bytes were read as Latin-1 ("Ã¤" for "ä"); never leaves a "Ã".
+    static QString removeAtilde(const QString& text);
 
     // --- style sheets ------------------------------------------------------------------------
+    // A size below 1 stands for the standard control height (two thirds of it for scroll bars).
+    QString getPlainStyleSheet(QObject* child, int height) const;
+    QString getRadioButtonStyleSheet(QObject* child, int size) const;
+    QString getScrollAreaStyleSheet(QObject* child, int barWidth) const;
+    QString getComboBoxStyleSheet(QObject* child, int size) const;
+    QString getDateEditStyleSheet(QObject* child, int size) const;
 
     // --- screen metrics and standard sizes ---------------------------------------------------
+    // The child's parent is the main window, which is measured. The logical resolution is measured
+    // once per process and shared by every conversion.
+    static int getDpi(QObject* child);
+    static int mmToPx(double mm, QObject* child);
+    static int mmToPxAt(double mm, int dpi);
+    static double pxToMm(int px, QObject* child);
+    static int getPxPerCm(QObject* child);
+    static QSize mainWindowSize(QObject* child);
+    static QSizeF mainWindowSizeMM(QObject* child);
+    static int getWidgetHeight(QObject* child);
+    static QSize getDialogSize(QObject* child);
+    static QFont getStandardFont(QObject* child);
+    static Qt::WindowFlags getWindowFlags();
+    // Test seam: fixes the process-wide resolution; a value of 0 or below makes the next
+    // conversion measure again.
+    static void setCachedDpi(int dpi);
+    static int cachedDpi();
 
 private:
     QDomDocument m_document;

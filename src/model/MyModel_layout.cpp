@@ -1,0 +1,158 @@
+#include "model/MyModel.h"
+
+#include "model/MyPrefModel.h"
+
+#include <QtMath>
+
+namespace {
+
+const double DefaultPultRatio = 4.5;
+const int DefaultPultLeastHeightMM = 12;
+
+} // namespace
+
+QRectF MyModel::steuerleisteRectFor(const QRectF& scene, int dpi)
+{
+    const int w = int(scene.width());
+    const int h = int(scene.height());
+    const double widthMM = w * 25.4 / dpi;
+    const double heightMM = h * 25.4 / dpi;
+
+    const int barWidthMM = qMin(qRound(0.95 * widthMM), 350);
+    const int barHeightMM = qBound(5, qRound(heightMM / 12.0), 15);
+    const int barWidth = mmToPxAt(barWidthMM, dpi);
+    const int barHeight = mmToPxAt(barHeightMM, dpi);
+    return QRectF(w / 2 - barWidth / 2, h - barHeight, barWidth, barHeight);
+}
+
+int MyModel::calcSteuerleisteRect(QObject* child)
+{
+    m_controlBarRect = steuerleisteRectFor(m_sceneRect, getDpi(child));
+    return int(m_controlBarRect.height());
+}
+
+QRectF MyModel::pultRectFor(const QRectF& scene, double steuerleisteHeight, int dpi, const QString& ratio,
+                            const QString& leastHeightMM)
+{
+    const double W = scene.width();
+    const double H = scene.height();
+    const double heightMM = int(H) * 25.4 / dpi;
+    const double width = 0.8 * W;
+
+    // A ratio of 0 or no number would make the desk endlessly high: such a preference counts as unset.
+    bool ratioOk = false;
+    double divisor = ratio.toDouble(&ratioOk);
+    if (ratio.isEmpty() || !ratioOk || !(divisor > 0.0))
+        divisor = DefaultPultRatio;
+    const int least = leastHeightMM.isEmpty() ? DefaultPultLeastHeightMM : leastHeightMM.toInt(nullptr, 10);
+
+    const double height = mmToPxAt(qMax(double(least), heightMM / divisor), dpi);
+    return QRectF((W - width) * 0.5, H - height - steuerleisteHeight, width, height);
+}
+
+void MyModel::calcPultRect(QObject* child)
+{
+    const QString ratio = m_prefs ? m_prefs->getValue(QStringLiteral("PultRatio")) : QString();
+    const QString least = m_prefs ? m_prefs->getValue(QStringLiteral("PultMindesthöhe")) : QString();
+    m_pultRect = pultRectFor(m_sceneRect, m_controlBarRect.height(), getDpi(child), ratio, least);
+}
+
+QSize MyModel::getKursAreaSize(QObject* child) const
+{
+    return QSize(mainWindowSize(child).width(), int(m_pultRect.top()));
+}
+
+QPointF MyModel::pultButtonPosFor(const QRectF& pult, int slot, bool unten, double buttonSize)
+{
+    if (slot < 1 || slot > 9)
+        return QPointF(0, 0);
+    const double step = pult.width() / 10.0;
+    const double x = pult.x() + slot * step - buttonSize / 2.0;
+    const double y = unten ? pult.y() + pult.height() - step / 8.0 : pult.y() + step / 8.0;
+    return QPointF(x, y);
+}
+
+QPointF MyModel::getPultButtonPos(int slot, bool unten) const
+{
+    return pultButtonPosFor(m_pultRect, slot, unten,
+                            getMetaDBValue(QStringLiteral("ButtonGröße")).toDouble());
+}
+
+QPointF MyModel::appIconPosFor(const QSizeF& scene, double spacing, int n)
+{
+    const double s = spacing;
+    // Without spacing every icon would stand on the first place: none fits.
+    if (!(s > 0.0))
+        return QPointF(0, 0);
+    const double rowEnd = scene.width() - 1.5 * s;
+    const double lastRow = scene.height() - s / 2.0;
+    double x = s / 2.0;
+    double y = s / 6.0;
+    // Rows only move down, so the walk may stop as soon as one has left the scene.
+    for (int i = 2; i <= n && y <= lastRow; ++i) {
+        x += s;
+        if (x > rowEnd) {
+            x = s / 2.0;
+            y += s;
+        }
+    }
+    if (y > lastRow)
+        return QPointF(0, 0);
+    return QPointF(x, y);
+}
+
+QPointF MyModel::getAppIconPos(int n)
+{
+    const double spacing =
+        getZoomFactor(nullptr) * getMetaDBValue(QStringLiteral("AppIconAbstand")).toDouble();
+    return appIconPosFor(m_sceneRect.size(), spacing, n);
+}
+
+double MyModel::zoomFactorForSeats(const QRectF& scene, double pultHeight, double steuerleisteHeight,
+                                   double maxPosX, int posCount, double maxPosY)
+{
+    if (posCount == 0)
+        return 1.0;
+    const double shorter = qMin(scene.width(), scene.height());
+    const double longer = qMax(scene.width(), scene.height());
+    const double a = int(shorter - pultHeight - steuerleisteHeight) / (maxPosY + 180.0);
+    const double b = longer / (maxPosX + 180.0);
+    return qMax(a, b);
+}
+
+double MyModel::getZoomFactor(QObject* child)
+{
+    if (m_zoomFactor != 0.0)
+        return m_zoomFactor;
+    if (m_prefs) {
+        const double preferred = m_prefs->getZoom();
+        if (preferred != 0.0)
+            return preferred;
+    }
+
+    double zoom = 0.0;
+    if (child) {
+        const QSize size = mainWindowSize(child);
+        const double shorter = qMin(size.width(), size.height());
+        const double longer = qMax(size.width(), size.height());
+        zoom = qMin(shorter / 700.0, longer / 900.0);
+    } else {
+        if (m_sceneRect.height() == 0.0)
+            return 0.0;
+        const QDomElement root = m_document.documentElement();
+        int posXCount = 0;
+        int posYCount = 0;
+        const double maxPosX = getMaxValue(root, QStringLiteral("PosX"), posXCount);
+        const double maxPosY = getMaxValue(root, QStringLiteral("PosY"), posYCount);
+        zoom = zoomFactorForSeats(m_sceneRect, m_pultRect.height(), m_controlBarRect.height(), maxPosX,
+                                  posXCount, maxPosY);
+    }
+
+    // A window that reports no size decides nothing; storing 0 would only write "auto".
+    if (!(zoom > 0.0))
+        return 0.0;
+    m_zoomFactor = zoom;
+    if (m_prefs)
+        m_prefs->setZoom(zoom);
+    return zoom;
+}

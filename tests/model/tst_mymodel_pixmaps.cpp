@@ -1,0 +1,209 @@
+#include "model/MyModel.h"
+#include "support/TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QPixmap>
+
+namespace {
+
+void writePicture(const QString& path, int width, int height, const QColor& colour)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QImage image(width, height, QImage::Format_ARGB32);
+    image.fill(colour);
+    QVERIFY(image.save(path, "PNG"));
+}
+
+QColor colourOf(const QPixmap* pixmap)
+{
+    return pixmap->toImage().pixelColor(0, 0);
+}
+
+} // namespace
+
+class TestMyModelPixmaps : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        m_folder.reset(new tafeltest::ProgramFolder);
+        m_model.reset(new MyModel(nullptr, nullptr));
+        m_bilder = m_folder->path() + QStringLiteral("/bilder/");
+    }
+    void cleanup()
+    {
+        m_model.reset();
+        m_folder.reset();
+    }
+
+    void key_data()
+    {
+        QTest::addColumn<double>("width");
+        QTest::addColumn<double>("height");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("both sizes") << 64.0 << 64.0 << "[64.0,64.0]/p/icons/pult.png";
+        QTest::newRow("height only") << 0.0 << 50.0 << "[,50.0]/p/icons/pult.png";
+        QTest::newRow("no size") << 0.0 << 0.0 << "[,]/p/icons/pult.png";
+        QTest::newRow("negative is no size") << -3.0 << 20.0 << "[,20.0]/p/icons/pult.png";
+        QTest::newRow("one decimal, not the locale's comma") << 64.44 << 0.0 << "[64.4,]/p/icons/pult.png";
+    }
+    void key()
+    {
+        QFETCH(double, width);
+        QFETCH(double, height);
+        QFETCH(QString, expected);
+        QCOMPARE(MyModel::pixmapKey(QStringLiteral("pult.png"), QStringLiteral("/p/icons/"), width, height),
+                 expected);
+    }
+
+    void sameRequestSamePicture()
+    {
+        writePicture(m_bilder + "a.png", 40, 20, Qt::red);
+        QPixmap* first = m_model->getPixmap(QStringLiteral("a.png"), m_bilder, false, 64, 0);
+        QVERIFY(first);
+        QCOMPARE(first->size(), QSize(64, 32));
+
+        // Read once: later requests are served from the cache even when the file is gone.
+        QVERIFY(QFile::remove(m_bilder + "a.png"));
+        QCOMPARE(m_model->getPixmap(QStringLiteral("a.png"), m_bilder, false, 64, 0), first);
+        // Neither fit nor the aspect-ratio mode is part of the key.
+        QCOMPARE(m_model->getPixmap(QStringLiteral("a.png"), m_bilder, true, 64, 0, Qt::IgnoreAspectRatio),
+                 first);
+        // 64.44 shares the entry of 64.4, not of 64.
+        QVERIFY(!m_model->getPixmap(QStringLiteral("a.png"), m_bilder, false, 64.44, 0));
+    }
+
+    void scaling_data()
+    {
+        QTest::addColumn<double>("width");
+        QTest::addColumn<double>("height");
+        QTest::addColumn<bool>("fit");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QSize>("expected");
+        // The file is 40 x 20.
+        QTest::newRow("to the width") << 64.0 << 0.0 << false << int(Qt::KeepAspectRatio) << QSize(64, 32);
+        QTest::newRow("to the height, cut")
+            << 0.0 << 50.9 << false << int(Qt::KeepAspectRatio) << QSize(100, 50);
+        QTest::newRow("own size") << 0.0 << 0.0 << false << int(Qt::KeepAspectRatio) << QSize(40, 20);
+        QTest::newRow("fit keeping the ratio")
+            << 30.0 << 30.0 << true << int(Qt::KeepAspectRatio) << QSize(30, 15);
+        QTest::newRow("fit ignoring the ratio")
+            << 30.0 << 30.0 << true << int(Qt::IgnoreAspectRatio) << QSize(30, 30);
+        QTest::newRow("both sizes without fit")
+            << 30.0 << 30.0 << false << int(Qt::KeepAspectRatio) << QSize(40, 20);
+        QTest::newRow("fit to nothing is empty")
+            << 0.0 << 0.0 << true << int(Qt::KeepAspectRatio) << QSize(0, 0);
+    }
+    void scaling()
+    {
+        QFETCH(double, width);
+        QFETCH(double, height);
+        QFETCH(bool, fit);
+        QFETCH(int, mode);
+        QFETCH(QSize, expected);
+        writePicture(m_bilder + "b.png", 40, 20, Qt::green);
+        QPixmap* picture = m_model->getPixmap(QStringLiteral("b.png"), m_bilder, fit, width, height,
+                                              Qt::AspectRatioMode(mode));
+        QVERIFY(picture);
+        QCOMPARE(picture->size().expandedTo(QSize(0, 0)), expected);
+        // An empty result is cached all the same.
+        QCOMPARE(m_model->getPixmap(QStringLiteral("b.png"), m_bilder, fit, width, height,
+                                    Qt::AspectRatioMode(mode)),
+                 picture);
+    }
+
+    void missingFileIsNotCached()
+    {
+        QVERIFY(!m_model->getPixmap(QStringLiteral("neu.png"), m_bilder));
+        writePicture(m_bilder + "neu.png", 8, 8, Qt::blue);
+        QPixmap* picture = m_model->getPixmap(QStringLiteral("neu.png"), m_bilder);
+        QVERIFY(picture);
+        QCOMPARE(picture->size(), QSize(8, 8));
+    }
+
+    void fileNameWithUmlaut()
+    {
+        writePicture(m_bilder + QStringLiteral("Jürgen Müßig.png"), 5, 5, Qt::blue);
+        QVERIFY(m_model->getPixmap(QStringLiteral("Jürgen Müßig.png"), m_bilder));
+    }
+
+    void invalidationLoadsAnewAndKeepsTheOldPicture()
+    {
+        writePicture(m_bilder + "12.png", 10, 10, Qt::red);
+        writePicture(m_bilder + "112.png", 10, 10, Qt::red);
+        QPixmap* old12 = m_model->getPixmap(QStringLiteral("12.png"), m_bilder);
+        QPixmap* old12Small = m_model->getPixmap(QStringLiteral("12.png"), m_bilder, false, 5, 0);
+        QPixmap* old112 = m_model->getPixmap(QStringLiteral("112.png"), m_bilder);
+        QVERIFY(old12 && old12Small && old112);
+
+        writePicture(m_bilder + "12.png", 20, 20, Qt::blue);
+        writePicture(m_bilder + "112.png", 20, 20, Qt::blue);
+        m_model->invalidatePixmap(QStringLiteral("12.png"), m_bilder);
+
+        // Only the exact path is retired: 112.png stays cached.
+        QCOMPARE(m_model->getPixmap(QStringLiteral("112.png"), m_bilder), old112);
+        QCOMPARE(old112->size(), QSize(10, 10));
+
+        QPixmap* new12 = m_model->getPixmap(QStringLiteral("12.png"), m_bilder);
+        QVERIFY(new12 && new12 != old12);
+        QCOMPARE(new12->size(), QSize(20, 20));
+        QCOMPARE(colourOf(new12), QColor(Qt::blue));
+        QPixmap* new12Small = m_model->getPixmap(QStringLiteral("12.png"), m_bilder, false, 5, 0);
+        QVERIFY(new12Small && new12Small != old12Small);
+        QCOMPARE(colourOf(new12Small), QColor(Qt::blue));
+
+        // The pictures handed out before still show the old file.
+        QCOMPARE(old12->size(), QSize(10, 10));
+        QCOMPARE(colourOf(old12), QColor(Qt::red));
+        QCOMPARE(colourOf(old12Small), QColor(Qt::red));
+    }
+
+    void retiringTwiceKeepsEveryPicture()
+    {
+        const QColor colours[] = {Qt::red, Qt::green, Qt::blue};
+        QList<QPixmap*> handedOut;
+        for (const QColor& colour : colours) {
+            writePicture(m_bilder + "foto.png", 4, 4, colour);
+            m_model->invalidatePixmap(QStringLiteral("foto.png"), m_bilder);
+            QPixmap* picture = m_model->getPixmap(QStringLiteral("foto.png"), m_bilder);
+            QVERIFY(picture && !handedOut.contains(picture));
+            handedOut.append(picture);
+        }
+        // The first two live on under "$" and "$$" keys; none was overwritten or freed
+        // (the sanitizers would report it, and the store deletes them all at the end).
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(colourOf(handedOut.at(i)), colours[i]);
+        QCOMPARE(m_model->getPixmap(QStringLiteral("foto.png"), m_bilder), handedOut.last());
+    }
+
+    void removeAtilde_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("expected");
+        const QString mangled = QString::fromLatin1(QStringLiteral("Müller.jpg").toUtf8());
+        QTest::newRow("plain") << "Müller.jpg"
+                               << "Müller.jpg";
+        QTest::newRow("UTF-8 read as Latin-1") << mangled << "Müller.jpg";
+        QTest::newRow("mangled twice") << QString::fromLatin1(mangled.toUtf8()) << "Müller.jpg";
+        QTest::newRow("no valid UTF-8: the character goes") << QStringLiteral("SÃO.png") << "SO.png";
+        QTest::newRow("other characters beside it") << (QStringLiteral("€ ") + mangled) << "€ Müller.jpg";
+    }
+    void removeAtilde()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, expected);
+        QCOMPARE(MyModel::removeAtilde(text), expected);
+    }
+
+private:
+    QScopedPointer<tafeltest::ProgramFolder> m_folder;
+    QScopedPointer<MyModel> m_model;
+    QString m_bilder;
+};
+
+TAFEL_TEST_MAIN(TestMyModelPixmaps)
+#include "tst_mymodel_pixmaps.moc"
