@@ -1,34 +1,15 @@
+#include "support/DocumentBytes.h"
 #include "support/TestSupport.h"
 
 #include "model/MyRoomModel.h"
 
-#include <QBuffer>
-#include <QFile>
-
 namespace {
-QByteArray fileBytes(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray();
-    return file.readAll();
-}
-
-bool readBytes(MyRoomModel& store, QByteArray bytes)
-{
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    return store.read(nullptr, &buffer);
-}
+using tafeltest::fileBytes;
+using tafeltest::readBytes;
 
 QByteArray written(const MyRoomModel& store)
 {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    if (!store.write(&buffer))
-        return QByteArray("write failed");
-    return bytes;
+    return tafeltest::writtenBytes(store);
 }
 
 QByteArray roomFile(const QByteArray& body, const QByteArray& meta = "<LastUsedRoomID>0</LastUsedRoomID>"
@@ -80,8 +61,7 @@ void TestMyRoomModel::init()
 
 MyRoomModel* TestMyRoomModel::fixture()
 {
-    QFile file(tafeltest::dataFile(QStringLiteral("raumliste.xmlr")));
-    if (!file.open(QIODevice::ReadOnly) || !m_store->read(nullptr, &file))
+    if (!tafeltest::readFixture(*m_store, QStringLiteral("raumliste.xmlr")))
         qFatal("room fixture not readable");
     return m_store.get();
 }
@@ -253,11 +233,7 @@ void TestMyRoomModel::missingCounters()
     QCOMPARE(m_store->getMetaDBValue(QStringLiteral("RaumMaxID")), expected);
     QCOMPARE(m_store->createRaum(), QString::number(expected.toInt() + 1));
     // The counter lives in META_DB before the first room.
-    const QDomDocument reread = [&] {
-        QDomDocument d;
-        d.setContent(written(*m_store));
-        return d;
-    }();
+    const QDomDocument reread = tafeltest::writtenDocument(*m_store);
     QCOMPARE(reread.documentElement().firstChildElement().tagName(), QStringLiteral("META_DB"));
     QCOMPARE(m_store->getRaumIds().count(id), 1);
 }
