@@ -61,7 +61,8 @@ bool DocumentStore::readDocument(QWidget* owner, QIODevice* device, const FileTe
     }
     const QString versionAttribute = QStringLiteral("version");
     if (root.hasAttribute(versionAttribute) && root.attribute(versionAttribute) != QLatin1String("1.0")) {
-        MyMessageBox::information(m_model, m_prefs, m_messageOwner, window, texts.versionTitle, texts.notThisVersion);
+        MyMessageBox::information(m_model, m_prefs, m_messageOwner, window, texts.versionTitle,
+                                  texts.notThisVersion);
         return false;
     }
     m_document = fresh;

@@ -59,7 +59,8 @@ public:
     QStringList getTischIds(const QString& raumId) const;
     QList<TischMap> getTischList(const QString& raumId) const;
     QString getTischValue(const QString& raumId, const QString& tischId, const QString& key) const;
-    bool setTischValue(const QString& raumId, const QString& tischId, const QString& key, const QString& value);
+    bool setTischValue(const QString& raumId, const QString& tischId, const QString& key,
+                       const QString& value);
     QPointF getTischPos(const QString& raumId, const QString& tischId) const;
     bool setTischPos(const QString& raumId, const QString& tischId, const QPointF& pos);
     double getTischWinkel(const QString& raumId, const QString& tischId) const;

@@ -36,7 +36,8 @@ bool MySchedModel::read(QWidget* owner, QIODevice* device)
 QString MySchedModel::getChildValue(const QDomElement& element, const QString& key, const QString& attrName,
                                     const QString& attrValue)
 {
-    for (QDomElement child = element.firstChildElement(key); !child.isNull(); child = child.nextSiblingElement(key)) {
+    for (QDomElement child = element.firstChildElement(key); !child.isNull();
+         child = child.nextSiblingElement(key)) {
         if (attrName.isEmpty() || child.attribute(attrName) == attrValue)
             return child.text();
     }
@@ -75,7 +76,8 @@ QList<MySchedModel::ValueHash> MySchedModel::toHashes(const QList<QDomElement>& 
     hashes.reserve(elements.size());
     for (const QDomElement& element : elements) {
         ValueHash values;
-        for (QDomElement child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement())
+        for (QDomElement child = element.firstChildElement(); !child.isNull();
+             child = child.nextSiblingElement())
             values.insert(child.tagName(), child.text());
         hashes.append(values);
     }

@@ -21,8 +21,23 @@ class MySchedModel : public DocumentStore
     Q_OBJECT
 
 public:
-    enum TagEnum { Montag = 0, Dienstag, Mittwoch, Donnerstag, Freitag, Samstag, Sonntag, KeinTag };
-    enum WochenEnum { JedeWoche = 0, UngeradeWoche = 1, GeradeWoche = 2 };
+    enum TagEnum
+    {
+        Montag = 0,
+        Dienstag,
+        Mittwoch,
+        Donnerstag,
+        Freitag,
+        Samstag,
+        Sonntag,
+        KeinTag
+    };
+    enum WochenEnum
+    {
+        JedeWoche = 0,
+        UngeradeWoche = 1,
+        GeradeWoche = 2
+    };
     using ValueHash = QHash<QString, QString>;
 
     MySchedModel(MyModel* model, MyPrefModel* prefs, QObject* messageOwner, QObject* parent = nullptr);
@@ -68,7 +83,8 @@ public:
     int getStundeNrAt(const QTime& time) const;
     // The lessons that the span fills exactly: one, two consecutive ones, or none.
     QList<int> getStundenNrs(const QTime& begin, const QTime& end, bool checkKopplung) const;
-    bool createStunde(const QString& nr, const QString& beginn, const QString& ende, const QString& doppelkopplung);
+    bool createStunde(const QString& nr, const QString& beginn, const QString& ende,
+                      const QString& doppelkopplung);
     QList<QDomElement> getStundeElements() const;
     QList<int> getStundenNrList() const;
     QList<ValueHash> getStundenList() const;
@@ -95,12 +111,13 @@ public:
     QList<ValueHash> getUpcomingTerminList(const QDateTime& now, const QTime& until) const;
     // Whether begin-end on that weekday is free of appointments other than terminId in the
     // weeks of woche; slots that only touch are free.
-    bool isTerminFree(int tag, int woche, const QTime& begin, const QTime& end, const QString& terminId) const;
+    bool isTerminFree(int tag, int woche, const QTime& begin, const QTime& end,
+                      const QString& terminId) const;
     static int wocheOfDate(const QDate& date);
 
     // --- value rules shared by appointments and lessons ---------------------------------------
-    static QString getChildValue(const QDomElement& element, const QString& key, const QString& attrName = QString(),
-                                 const QString& attrValue = QString());
+    static QString getChildValue(const QDomElement& element, const QString& key,
+                                 const QString& attrName = QString(), const QString& attrValue = QString());
 
     // --- date, time, weekday and week texts (use no state of the store) --------------------
     static QString dateToString(const QDate& date);

@@ -59,8 +59,8 @@ QDomElement MySchedModel::findTerminAt(const QDateTime& moment) const
     for (const QDomElement& termin : getTerminElements()) {
         QTime beginn;
         QTime ende;
-        if (takesPlaceOn(termin, date.dayOfWeek(), woche) && readTimes(termin, &beginn, &ende) && beginn <= time &&
-            time <= ende)
+        if (takesPlaceOn(termin, date.dayOfWeek(), woche) && readTimes(termin, &beginn, &ende) &&
+            beginn <= time && time <= ende)
             return termin;
     }
     return QDomElement();
@@ -122,7 +122,8 @@ QStringList MySchedModel::getUpcomingTermine(const QDateTime& now, const QTime& 
     return toIds(getUpcomingTerminElements(now, until));
 }
 
-QList<MySchedModel::ValueHash> MySchedModel::getUpcomingTerminList(const QDateTime& now, const QTime& until) const
+QList<MySchedModel::ValueHash> MySchedModel::getUpcomingTerminList(const QDateTime& now,
+                                                                   const QTime& until) const
 {
     return toHashes(getUpcomingTerminElements(now, until));
 }

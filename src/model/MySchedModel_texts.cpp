@@ -7,7 +7,8 @@ int numberAt(const QString& text, int from, int length)
     return text.mid(from, length).toInt();
 }
 
-const char* const tagNames[] = {"Montag", "Dienstag", "Mittwoch", "Donnerstag", "Freitag", "Samstag", "Sonntag"};
+const char* const tagNames[] = {"Montag",  "Dienstag", "Mittwoch", "Donnerstag",
+                                "Freitag", "Samstag",  "Sonntag"};
 } // namespace
 
 QString MySchedModel::dateToString(const QDate& date)

@@ -127,10 +127,11 @@ void TestMyRoomModel::readValidation_data()
     QTest::newRow("other root") << "<schooltimerxbel version=\"1.0\">" + body + "</schooltimerxbel>" << false
                                 << "Raumdaten"
                                 << "Dies ist keine gültige Raumdatei.";
-    QTest::newRow("root in other case") << "<SchoolRoomXbel version=\"1.0\">" + body + "</SchoolRoomXbel>"
-                                        << false << "Raumdaten"
-                                        << "Dies ist keine gültige Raumdatei.";
-    QTest::newRow("not well-formed") << QByteArray("<schoolroomxbel version=\"1.0\">\n<Raum>\n</schoolroomxbel>")
+    QTest::newRow("root in other case")
+        << "<SchoolRoomXbel version=\"1.0\">" + body + "</SchoolRoomXbel>" << false << "Raumdaten"
+        << "Dies ist keine gültige Raumdatei.";
+    QTest::newRow("not well-formed") << QByteArray(
+                                            "<schoolroomxbel version=\"1.0\">\n<Raum>\n</schoolroomxbel>")
                                      << false << "Raumdaten"
                                      << "Parse error at line 3, column ";
     QTest::newRow("empty file") << QByteArray() << false << "Raumdaten"
@@ -192,9 +193,11 @@ void TestMyRoomModel::createRaum()
     QCOMPARE(m_store->getMetaDBValue(QStringLiteral("RaumMaxID")), QStringLiteral("8"));
     QCOMPARE(m_store->getRaumName(QStringLiteral("8")), QString());
     QCOMPARE(m_store->getRaumValue(QStringLiteral("8"), QStringLiteral("MaxTischID")), QStringLiteral("0"));
-    QCOMPARE(m_store->getRaumValue(QStringLiteral("8"), QStringLiteral("StandardTischSitze")), QStringLiteral("2"));
+    QCOMPARE(m_store->getRaumValue(QStringLiteral("8"), QStringLiteral("StandardTischSitze")),
+             QStringLiteral("2"));
     QCOMPARE(m_store->getRaumValue(QStringLiteral("8"), QStringLiteral("Stand")), QStringLiteral("0"));
-    QCOMPARE(m_store->findRaum(QStringLiteral("8")).attribute(QStringLiteral("folded")), QStringLiteral("no"));
+    QCOMPARE(m_store->findRaum(QStringLiteral("8")).attribute(QStringLiteral("folded")),
+             QStringLiteral("no"));
     QVERIFY(m_store->setRaumValue(QStringLiteral("8"), QStringLiteral("Name"), QStringLiteral("Raum 1")));
     QCOMPARE(m_store->getRaumId(QStringLiteral("Raum 1")), QStringLiteral("8"));
     QCOMPARE(m_store->createRaum(), QStringLiteral("9"));
@@ -216,7 +219,8 @@ void TestMyRoomModel::missingCounters_data()
     const QByteArray rooms = "<Raum><RaumID>1</RaumID></Raum><Raum><RaumID>5</RaumID></Raum>";
     QTest::newRow("counter missing") << roomFile(rooms, "<LastUsedRoomID>0</LastUsedRoomID>") << "6";
     QTest::newRow("counter empty") << roomFile(rooms, "<RaumMaxID/>") << "6";
-    QTest::newRow("no META_DB") << QByteArray("<schoolroomxbel version=\"1.0\">" + rooms + "</schoolroomxbel>")
+    QTest::newRow("no META_DB") << QByteArray("<schoolroomxbel version=\"1.0\">" + rooms +
+                                              "</schoolroomxbel>")
                                 << "6";
     QTest::newRow("counter behind the ids") << roomFile(rooms, "<RaumMaxID>2</RaumMaxID>") << "6";
     QTest::newRow("counter ahead") << roomFile(rooms, "<RaumMaxID>12</RaumMaxID>") << "13";
@@ -240,10 +244,11 @@ void TestMyRoomModel::missingCounters()
 
 void TestMyRoomModel::newTischId()
 {
-    QVERIFY(readBytes(*m_store, roomFile("<Raum><RaumID>1</RaumID><MaxTischID>0</MaxTischID></Raum>"
-                                         "<Raum><RaumID>2</RaumID><Name>ohne Zähler</Name>"
-                                         "<Tisch><TischID>1</TischID></Tisch><Tisch><TischID>4</TischID></Tisch>"
-                                         "</Raum>")));
+    QVERIFY(
+        readBytes(*m_store, roomFile("<Raum><RaumID>1</RaumID><MaxTischID>0</MaxTischID></Raum>"
+                                     "<Raum><RaumID>2</RaumID><Name>ohne Zähler</Name>"
+                                     "<Tisch><TischID>1</TischID></Tisch><Tisch><TischID>4</TischID></Tisch>"
+                                     "</Raum>")));
     QCOMPARE(m_store->newTischId(QStringLiteral("1")), QStringLiteral("1"));
     QCOMPARE(m_store->getRaumValue(QStringLiteral("1"), QStringLiteral("MaxTischID")), QStringLiteral("1"));
 
@@ -264,7 +269,8 @@ void TestMyRoomModel::newTischId()
 void TestMyRoomModel::roomLookups()
 {
     fixture();
-    QCOMPARE(m_store->getRaumIds(), (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("4")}));
+    QCOMPARE(m_store->getRaumIds(),
+             (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("4")}));
     QCOMPARE(m_store->getRaumNames(),
              (QStringList{QStringLiteral("Raum 101"), QStringLiteral("Physiksaal Süd"), QString()}));
     QCOMPARE(m_store->getRaumId(QStringLiteral("Physiksaal Süd")), QStringLiteral("2"));
@@ -331,7 +337,8 @@ void TestMyRoomModel::tableLookupsFollowChanges()
     QVERIFY(m_store->deleteTisch(QStringLiteral("2"), QStringLiteral("2")));
     QVERIFY(m_store->findTisch(QStringLiteral("2"), QStringLiteral("2")).isNull());
     QVERIFY(!m_store->deleteTisch(QStringLiteral("2"), QStringLiteral("2")));
-    QCOMPARE(m_store->getTischIds(QStringLiteral("2")), (QStringList{QStringLiteral("1"), QStringLiteral("5")}));
+    QCOMPARE(m_store->getTischIds(QStringLiteral("2")),
+             (QStringList{QStringLiteral("1"), QStringLiteral("5")}));
 
     QVERIFY(m_store->setTischValue(QStringLiteral("2"), QStringLiteral("5"), QStringLiteral("TischID"),
                                    QStringLiteral("7")));
@@ -363,7 +370,8 @@ void TestMyRoomModel::createTisch()
                                                        {QStringLiteral("PosX"), QStringLiteral("1.00")},
                                                        {QStringLiteral("PosY"), QStringLiteral("2.00")}}));
     QCOMPARE(m_store->getTischPos(QStringLiteral("4"), id), QPointF(1, 2));
-    QCOMPARE(m_store->findTisch(QStringLiteral("4"), id).attribute(QStringLiteral("folded")), QStringLiteral("no"));
+    QCOMPARE(m_store->findTisch(QStringLiteral("4"), id).attribute(QStringLiteral("folded")),
+             QStringLiteral("no"));
 }
 
 void TestMyRoomModel::copyRaum()
@@ -372,11 +380,13 @@ void TestMyRoomModel::copyRaum()
     const QList<MyRoomModel::TischMap> sourceTables = m_store->getTischList(QStringLiteral("1"));
     QVERIFY(m_store->copyRaum(QStringLiteral("1"), QStringLiteral("2")));
 
-    QCOMPARE(m_store->getTischIds(QStringLiteral("2")), (QStringList{QStringLiteral("1"), QStringLiteral("3")}));
+    QCOMPARE(m_store->getTischIds(QStringLiteral("2")),
+             (QStringList{QStringLiteral("1"), QStringLiteral("3")}));
     QCOMPARE(m_store->getTischList(QStringLiteral("2")), sourceTables);
     QCOMPARE(m_store->getTischList(QStringLiteral("1")), sourceTables);
     QCOMPARE(m_store->getRaumValue(QStringLiteral("2"), QStringLiteral("MaxTischID")), QStringLiteral("3"));
-    QCOMPARE(m_store->getRaumValue(QStringLiteral("2"), QStringLiteral("StandardTischSitze")), QStringLiteral("2"));
+    QCOMPARE(m_store->getRaumValue(QStringLiteral("2"), QStringLiteral("StandardTischSitze")),
+             QStringLiteral("2"));
     QCOMPARE(m_store->getRaumValue(QStringLiteral("2"), QStringLiteral("Stand")), QStringLiteral("20260316"));
     QCOMPARE(m_store->getRaumName(QStringLiteral("2")), QStringLiteral("Physiksaal Süd"));
     QCOMPARE(m_store->getRaumValue(QStringLiteral("1"), QStringLiteral("Stand")), QStringLiteral("20260301"));

@@ -112,8 +112,8 @@ void TestMySchedModel::readValidation_data()
                                  << QString() << QString();
     QTest::newRow("no version") << "<schooltimerxbel>" + body + "</schooltimerxbel>" << true << QString()
                                 << QString();
-    QTest::newRow("version 1.00") << "<schooltimerxbel version=\"1.00\">" + body + "</schooltimerxbel>" << false
-                                  << "Fehler" << versionText;
+    QTest::newRow("version 1.00") << "<schooltimerxbel version=\"1.00\">" + body + "</schooltimerxbel>"
+                                  << false << "Fehler" << versionText;
     QTest::newRow("version empty") << "<schooltimerxbel version=\"\">" + body + "</schooltimerxbel>" << false
                                    << "Fehler" << versionText;
     QTest::newRow("root in other case") << "<SchoolTimerXbel version=\"1.0\">" + body + "</SchoolTimerXbel>"
@@ -138,7 +138,8 @@ void TestMySchedModel::readValidation()
     QCOMPARE(readBytes(*m_store, content), accepted);
     if (accepted) {
         QCOMPARE(boxes.count(), 0);
-        QCOMPARE(m_store->getTerminValue(QStringLiteral("77"), QStringLiteral("TerminID")), QStringLiteral("77"));
+        QCOMPARE(m_store->getTerminValue(QStringLiteral("77"), QStringLiteral("TerminID")),
+                 QStringLiteral("77"));
         QVERIFY(m_store->findTermin(QStringLiteral("1")).isNull());
         return;
     }
@@ -151,7 +152,8 @@ void TestMySchedModel::readValidation()
         QCOMPARE(boxes.last().text, text);
     // A rejected file leaves the timetable held so far.
     QCOMPARE(written(*m_store), before);
-    QCOMPARE(m_store->getTerminValue(QStringLiteral("1"), QStringLiteral("Kursname")), QStringLiteral("Mathe 7a"));
+    QCOMPARE(m_store->getTerminValue(QStringLiteral("1"), QStringLiteral("Kursname")),
+             QStringLiteral("Mathe 7a"));
 }
 
 void TestMySchedModel::metaValues()
@@ -160,11 +162,12 @@ void TestMySchedModel::metaValues()
     QCOMPARE(m_store->getMetaDBValue(QStringLiteral("StandardStundenBis")), QStringLiteral("6"));
     QVERIFY(m_store->setMetaDBValue(QStringLiteral("StandardStundenVon"), QStringLiteral("2")));
     QVERIFY(m_store->setMetaDBValue(QStringLiteral("Neu"), QStringLiteral("x")));
-    const QDomElement meta = tafeltest::writtenDocument(*m_store).documentElement().firstChildElement(
-        QStringLiteral("META_DB"));
+    const QDomElement meta =
+        tafeltest::writtenDocument(*m_store).documentElement().firstChildElement(QStringLiteral("META_DB"));
     // An existing key keeps its place, a new one comes last.
-    QCOMPARE(childTags(meta), (QStringList{QStringLiteral("TerminMaxID"), QStringLiteral("StandardStundenVon"),
-                                           QStringLiteral("StandardStundenBis"), QStringLiteral("Neu")}));
+    QCOMPARE(childTags(meta),
+             (QStringList{QStringLiteral("TerminMaxID"), QStringLiteral("StandardStundenVon"),
+                          QStringLiteral("StandardStundenBis"), QStringLiteral("Neu")}));
     QCOMPARE(meta.firstChildElement(QStringLiteral("StandardStundenVon")).text(), QStringLiteral("2"));
 
     QVERIFY(readBytes(*m_store, "<schooltimerxbel/>"));
@@ -179,9 +182,10 @@ void TestMySchedModel::createTermin()
     QCOMPARE(m_store->getMetaDBValue(QStringLiteral("TerminMaxID")), QStringLiteral("1"));
     QCOMPARE(m_store->createTermin(), QStringLiteral("2"));
     const QDomElement termin = m_store->findTermin(QStringLiteral("2"));
-    QCOMPARE(childTags(termin), (QStringList{QStringLiteral("TerminID"), QStringLiteral("Kursname"),
-                                             QStringLiteral("RaumID"), QStringLiteral("Tag"), QStringLiteral("Beginn"),
-                                             QStringLiteral("Ende"), QStringLiteral("Woche")}));
+    QCOMPARE(childTags(termin),
+             (QStringList{QStringLiteral("TerminID"), QStringLiteral("Kursname"), QStringLiteral("RaumID"),
+                          QStringLiteral("Tag"), QStringLiteral("Beginn"), QStringLiteral("Ende"),
+                          QStringLiteral("Woche")}));
     QVERIFY(m_store->setTerminValue(QStringLiteral("2"), QStringLiteral("Tag"), QStringLiteral("Freitag")));
     QCOMPARE(m_store->getTerminValue(QStringLiteral("2"), QStringLiteral("Tag")), QStringLiteral("Freitag"));
     QCOMPARE(m_store->getTerminValue(QStringLiteral("1"), QStringLiteral("Tag")), QString());
@@ -200,8 +204,10 @@ void TestMySchedModel::missingCounter_data()
 {
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QString>("expected");
-    const QByteArray termine = "<Termin><TerminID>3</TerminID></Termin><Termin><TerminID>12</TerminID></Termin>";
-    QTest::newRow("counter missing") << timetable(termine, "<StandardStundenVon>1</StandardStundenVon>") << "13";
+    const QByteArray termine =
+        "<Termin><TerminID>3</TerminID></Termin><Termin><TerminID>12</TerminID></Termin>";
+    QTest::newRow("counter missing") << timetable(termine, "<StandardStundenVon>1</StandardStundenVon>")
+                                     << "13";
     QTest::newRow("counter empty") << timetable(termine) << "13";
     QTest::newRow("counter behind the ids") << timetable(termine, "<TerminMaxID>4</TerminMaxID>") << "13";
     QTest::newRow("counter ahead") << timetable(termine, "<TerminMaxID>40</TerminMaxID>") << "41";
@@ -234,9 +240,11 @@ void TestMySchedModel::values()
     QCOMPARE(written(*m_store), before);
 
     // A value replaced keeps its place among the children.
-    QVERIFY(m_store->setTerminValue(QStringLiteral("1"), QStringLiteral("Kursname"), QStringLiteral("Mathe 8a")));
+    QVERIFY(
+        m_store->setTerminValue(QStringLiteral("1"), QStringLiteral("Kursname"), QStringLiteral("Mathe 8a")));
     QCOMPARE(childTags(m_store->findTermin(QStringLiteral("1"))).at(1), QStringLiteral("Kursname"));
-    QCOMPARE(m_store->getTerminValue(QStringLiteral("1"), QStringLiteral("Kursname")), QStringLiteral("Mathe 8a"));
+    QCOMPARE(m_store->getTerminValue(QStringLiteral("1"), QStringLiteral("Kursname")),
+             QStringLiteral("Mathe 8a"));
 }
 
 void TestMySchedModel::qualifiedValues()
@@ -246,14 +254,16 @@ void TestMySchedModel::qualifiedValues()
     const QString filename = QStringLiteral("Filename");
     const QString kunst = QStringLiteral("Kunst 6_KursNotizen.htm");
     QCOMPARE(m_store->getTerminValue(QStringLiteral("4"), notizen, filename, kunst), QStringLiteral("nein"));
-    QCOMPARE(m_store->getTerminValue(QStringLiteral("4"), notizen, filename, QStringLiteral("x.htm")), QString());
+    QCOMPARE(m_store->getTerminValue(QStringLiteral("4"), notizen, filename, QStringLiteral("x.htm")),
+             QString());
 
     // Replaced in place, then added for a file not yet named.
     QVERIFY(m_store->setTerminValue(QStringLiteral("4"), notizen, QStringLiteral("ja"), filename, kunst));
     QVERIFY(m_store->setTerminValue(QStringLiteral("4"), notizen, QStringLiteral("ja"), filename,
                                     QStringLiteral("Kunst 7_KursNotizen.htm")));
     QCOMPARE(m_store->getTerminValue(QStringLiteral("4"), notizen, filename, kunst), QStringLiteral("ja"));
-    QCOMPARE(m_store->getTerminValue(QStringLiteral("4"), notizen, filename, QStringLiteral("Kunst 7_KursNotizen.htm")),
+    QCOMPARE(m_store->getTerminValue(QStringLiteral("4"), notizen, filename,
+                                     QStringLiteral("Kunst 7_KursNotizen.htm")),
              QStringLiteral("ja"));
     const QDomElement termin = m_store->findTermin(QStringLiteral("4"));
     QCOMPARE(childTags(termin).count(notizen), 2);
@@ -271,21 +281,25 @@ void TestMySchedModel::lookupsFollowChanges()
     fixture();
     QVERIFY(m_store->setTerminValue(QStringLiteral("3"), QStringLiteral("TerminID"), QStringLiteral("30")));
     QVERIFY(m_store->findTermin(QStringLiteral("3")).isNull());
-    QCOMPARE(m_store->getTerminValue(QStringLiteral("30"), QStringLiteral("Kursname")), QStringLiteral("Physik 9c"));
+    QCOMPARE(m_store->getTerminValue(QStringLiteral("30"), QStringLiteral("Kursname")),
+             QStringLiteral("Physik 9c"));
 
     // Of two appointments with one id, the first is meant, and the second once the first is gone.
     const QString id = m_store->createTermin();
     QVERIFY(m_store->setTerminValue(id, QStringLiteral("Kursname"), QStringLiteral("Zweiter")));
     QVERIFY(m_store->setTerminValue(id, QStringLiteral("TerminID"), QStringLiteral("1")));
-    QCOMPARE(m_store->getTerminValue(QStringLiteral("1"), QStringLiteral("Kursname")), QStringLiteral("Mathe 7a"));
+    QCOMPARE(m_store->getTerminValue(QStringLiteral("1"), QStringLiteral("Kursname")),
+             QStringLiteral("Mathe 7a"));
     QVERIFY(m_store->deleteTermin(QStringLiteral("1")));
-    QCOMPARE(m_store->getTerminValue(QStringLiteral("1"), QStringLiteral("Kursname")), QStringLiteral("Zweiter"));
+    QCOMPARE(m_store->getTerminValue(QStringLiteral("1"), QStringLiteral("Kursname")),
+             QStringLiteral("Zweiter"));
 }
 
 void TestMySchedModel::termineOfKurs()
 {
     fixture();
-    QCOMPARE(m_store->getTermineOfKurs(QStringLiteral("Mathe 7a")), (QStringList{QStringLiteral("1"), QStringLiteral("5")}));
+    QCOMPARE(m_store->getTermineOfKurs(QStringLiteral("Mathe 7a")),
+             (QStringList{QStringLiteral("1"), QStringLiteral("5")}));
     QCOMPARE(m_store->getTermineOfKurs(QString()), (QStringList{QStringLiteral("7"), QStringLiteral("8")}));
     QCOMPARE(m_store->getTermineOfKurs(QStringLiteral("mathe 7a")), QStringList());
 }
@@ -309,10 +323,12 @@ void TestMySchedModel::renameKurs()
     fixture();
     const QStringList tags = childTags(m_store->findTermin(QStringLiteral("1")));
     m_store->renameKurs(QStringLiteral("Mathe 7a"), QStringLiteral("Mathe 8a"));
-    QCOMPARE(m_store->getTermineOfKurs(QStringLiteral("Mathe 8a")), (QStringList{QStringLiteral("1"), QStringLiteral("5")}));
+    QCOMPARE(m_store->getTermineOfKurs(QStringLiteral("Mathe 8a")),
+             (QStringList{QStringLiteral("1"), QStringLiteral("5")}));
     QVERIFY(m_store->getTermineOfKurs(QStringLiteral("Mathe 7a")).isEmpty());
     QCOMPARE(childTags(m_store->findTermin(QStringLiteral("1"))), tags);
-    QCOMPARE(m_store->getTerminValue(QStringLiteral("6"), QStringLiteral("Kursname")), QStringLiteral("Sport 10"));
+    QCOMPARE(m_store->getTerminValue(QStringLiteral("6"), QStringLiteral("Kursname")),
+             QStringLiteral("Sport 10"));
 }
 
 void TestMySchedModel::deleteTermin()

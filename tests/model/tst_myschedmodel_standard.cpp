@@ -12,8 +12,9 @@ QByteArray lessons(const QStringList& rows)
     QByteArray xml = "<schooltimerxbel version=\"1.0\"><META_DB/><META_Standardzeiten>";
     for (const QString& row : rows) {
         const QStringList f = row.split(QLatin1Char(','));
-        xml += "<Stunde><Nr>" + f.value(0).toUtf8() + "</Nr><Beginn>" + f.value(1).toUtf8() + "</Beginn><Ende>" +
-               f.value(2).toUtf8() + "</Ende><Doppelkopplung>" + f.value(3).toUtf8() + "</Doppelkopplung></Stunde>";
+        xml += "<Stunde><Nr>" + f.value(0).toUtf8() + "</Nr><Beginn>" + f.value(1).toUtf8() +
+               "</Beginn><Ende>" + f.value(2).toUtf8() + "</Ende><Doppelkopplung>" + f.value(3).toUtf8() +
+               "</Doppelkopplung></Stunde>";
     }
     return xml + "</META_Standardzeiten></schooltimerxbel>";
 }
@@ -111,8 +112,9 @@ void TestMySchedModelStandard::findByNumber()
     QCOMPARE(m_store->getStundeNrAt(QTime(13, 2)), 6);
 
     // The first lesson of a number wins; one without a valid time is found by number only.
-    QVERIFY(readBytes(*m_store, lessons({QStringLiteral("1,0800,0845,nein"), QStringLiteral("2,,0930,nein"),
-                                         QStringLiteral("1,1000,1045,nein"), QStringLiteral("3,2500,2600,nein")})));
+    QVERIFY(readBytes(*m_store,
+                      lessons({QStringLiteral("1,0800,0845,nein"), QStringLiteral("2,,0930,nein"),
+                               QStringLiteral("1,1000,1045,nein"), QStringLiteral("3,2500,2600,nein")})));
     QCOMPARE(m_store->getStundeValue(1, QStringLiteral("Beginn")), QStringLiteral("0800"));
     QCOMPARE(m_store->getStundeNrAt(QTime(10, 10)), 1);
     QVERIFY(!m_store->findStunde(2).isNull());
@@ -195,7 +197,8 @@ void TestMySchedModelStandard::stundenLabels()
     QCOMPARE(labels, expected);
     // Every label leads back to a lesson that exists.
     for (const QString& label : labels)
-        QVERIFY(!m_store->findStunde(MySchedModel::stundeNrFromLabel(label, QStringLiteral("Stunde"))).isNull());
+        QVERIFY(
+            !m_store->findStunde(MySchedModel::stundeNrFromLabel(label, QStringLiteral("Stunde"))).isNull());
 }
 
 void TestMySchedModelStandard::lists()

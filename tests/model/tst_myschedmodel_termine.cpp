@@ -130,9 +130,11 @@ void TestMySchedModelTermine::terminAt()
 void TestMySchedModelTermine::upcoming()
 {
     // 09:30-10:15 runs at 10:00, 11:55-12:40 begins before 12:00, 12:00-12:45 does not.
-    QVERIFY(tafeltest::readBytes(*m_store, "<schooltimerxbel><META_DB/><META_Standardzeiten/></schooltimerxbel>"));
-    const QStringList times = {QStringLiteral("0930-1015"), QStringLiteral("1155-1240"), QStringLiteral("1200-1245"),
-                               QStringLiteral("0900-1000"), QStringLiteral("-1100")};
+    QVERIFY(tafeltest::readBytes(*m_store,
+                                 "<schooltimerxbel><META_DB/><META_Standardzeiten/></schooltimerxbel>"));
+    const QStringList times = {QStringLiteral("0930-1015"), QStringLiteral("1155-1240"),
+                               QStringLiteral("1200-1245"), QStringLiteral("0900-1000"),
+                               QStringLiteral("-1100")};
     for (const QString& span : times) {
         const QString id = m_store->createTermin();
         m_store->setTerminValue(id, QStringLiteral("Tag"), QStringLiteral("Montag"));
