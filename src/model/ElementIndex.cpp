@@ -29,6 +29,17 @@ void ElementIndex::build(const QDomElement& parent, const QDomElement& first) co
     }
 }
 
+void ElementIndex::appended(const QDomElement& parent, const QDomElement& element) const
+{
+    if (!m_built || m_parent != parent || m_first.isNull()) {
+        clear(); // the element may be the new first one: build afresh when asked
+        return;
+    }
+    const QDomElement idChild = element.firstChildElement(m_idTag);
+    if (!idChild.isNull() && !m_elements.contains(idChild.text()))
+        m_elements.insert(idChild.text(), element);
+}
+
 bool ElementIndex::stillHolds(const QDomElement& element, const QDomElement& parent, const QString& id) const
 {
     if (element.parentNode() != parent)

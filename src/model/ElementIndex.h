@@ -18,6 +18,9 @@ public:
     ElementIndex(const QString& firstTag, const QString& stepTag, const QString& idTag);
 
     QDomElement find(const QDomElement& parent, const QString& id) const;
+    // An element was appended to the parent's children, its id child already in place: it is
+    // last in the walk, so it only adds an id not seen before.
+    void appended(const QDomElement& parent, const QDomElement& element) const;
     void clear() const;
 
 private:

@@ -167,7 +167,7 @@ QString MyRoomModel::createRaum()
     raum.appendChild(textElement(maxTischIdTag, QStringLiteral("0")));
     raum.appendChild(textElement(QStringLiteral("StandardTischSitze"), QStringLiteral("2")));
     raum.appendChild(textElement(QStringLiteral("Stand"), QStringLiteral("0")));
-    structureChanged();
+    m_raumIndex.appended(root, raum);
     return id;
 }
 
@@ -340,7 +340,7 @@ bool MyRoomModel::createTisch(const QString& raumId, const TischMap& values)
     const QDomElement raum = findRaum(raumId);
     if (raum.isNull() || !appendTisch(raum, values))
         return false;
-    structureChanged();
+    m_tischIndex.appended(raum, raum.lastChildElement(tischTag));
     return true;
 }
 

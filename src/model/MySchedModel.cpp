@@ -28,6 +28,7 @@ bool MySchedModel::read(QWidget* owner, QIODevice* device)
     if (!readDocument(owner, device, texts))
         return false;
     m_terminIndex.clear();
+    m_highestTerminId = -1;
     return true;
 }
 
@@ -122,14 +123,23 @@ bool MySchedModel::setMetaDBValue(const QString& key, const QString& value)
     return true;
 }
 
+int MySchedModel::highestTerminId() const
+{
+    if (m_highestTerminId < 0) {
+        m_highestTerminId = 0;
+        for (const QDomElement& termin : getTerminElements())
+            m_highestTerminId = std::max(m_highestTerminId, getChildValue(termin, terminIdTag).toInt());
+    }
+    return m_highestTerminId;
+}
+
 QString MySchedModel::newTerminId()
 {
     const QString counterTag = QStringLiteral("TerminMaxID");
-    int highest = getMetaDBValue(counterTag).toInt();
     // Never below an id in use, whatever the counter says: a lost or stale counter must not
     // hand out an id twice.
-    for (const QDomElement& termin : getTerminElements())
-        highest = std::max(highest, getChildValue(termin, terminIdTag).toInt());
+    const int highest = std::max(getMetaDBValue(counterTag).toInt(), highestTerminId());
+    m_highestTerminId = highest + 1;
     const QString next = QString::number(highest + 1);
 
     QDomElement root = m_document.documentElement();
@@ -153,7 +163,7 @@ QString MySchedModel::createTermin()
     termin.appendChild(textElement(terminIdTag, id));
     for (const char* tag : {"Kursname", "RaumID", "Tag", "Beginn", "Ende", "Woche"})
         termin.appendChild(textElement(QString::fromLatin1(tag), QString()));
-    m_terminIndex.clear();
+    m_terminIndex.appended(root, termin);
     return id;
 }
 
@@ -182,8 +192,11 @@ bool MySchedModel::setTerminValue(const QString& terminId, const QString& key, c
                                   const QString& attrName, const QString& attrValue)
 {
     const bool done = setChildValue(findTermin(terminId), key, value, attrName, attrValue);
-    if (key == terminIdTag)
+    if (done && key == terminIdTag) {
         m_terminIndex.clear();
+        if (m_highestTerminId >= 0)
+            m_highestTerminId = std::max(m_highestTerminId, value.toInt());
+    }
     return done;
 }
 

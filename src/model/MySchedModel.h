@@ -142,5 +142,8 @@ private:
     static QList<ValueHash> toHashes(const QList<QDomElement>& elements);
     static QStringList toIds(const QList<QDomElement>& elements);
 
+    int highestTerminId() const;
+
     ElementIndex m_terminIndex;
+    mutable int m_highestTerminId = -1; // the highest TerminID in the document; -1: not known yet
 };

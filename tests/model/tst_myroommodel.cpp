@@ -202,6 +202,8 @@ void TestMyRoomModel::createRaum()
     QCOMPARE(m_store->getRaumId(QStringLiteral("Raum 1")), QStringLiteral("8"));
     QCOMPARE(m_store->createRaum(), QStringLiteral("9"));
     QCOMPARE(m_store->getRaumIds(), (QStringList{QStringLiteral("8"), QStringLiteral("9")}));
+    QVERIFY(m_store->setRaumValue(QStringLiteral("9"), QStringLiteral("Name"), QStringLiteral("Raum 2")));
+    QCOMPARE(m_store->getRaumName(QStringLiteral("9")), QStringLiteral("Raum 2"));
 }
 
 void TestMyRoomModel::createRaumOnEmptyStore()

@@ -189,6 +189,10 @@ void TestMySchedModel::createTermin()
     QVERIFY(m_store->setTerminValue(QStringLiteral("2"), QStringLiteral("Tag"), QStringLiteral("Freitag")));
     QCOMPARE(m_store->getTerminValue(QStringLiteral("2"), QStringLiteral("Tag")), QStringLiteral("Freitag"));
     QCOMPARE(m_store->getTerminValue(QStringLiteral("1"), QStringLiteral("Tag")), QString());
+    // Found at once, also after lookups were made.
+    QCOMPARE(m_store->createTermin(), QStringLiteral("3"));
+    QVERIFY(m_store->setTerminValue(QStringLiteral("3"), QStringLiteral("Tag"), QStringLiteral("Montag")));
+    QCOMPARE(m_store->getTermineOfTag(MySchedModel::Montag, MySchedModel::JedeWoche), QStringList{"3"});
 }
 
 void TestMySchedModel::createTerminOnEmptyStore()
