@@ -142,14 +142,7 @@ QString MyRoomModel::getRaumName(const QString& raumId) const
 
 bool MyRoomModel::setRaumValue(const QString& raumId, const QString& key, const QString& value)
 {
-    QDomElement raum = findRaum(raumId);
-    if (raum.isNull())
-        return false;
-    replaceValue(raum, key, value);
-    raum.setAttribute(foldedAttribute, no);
-    if (key == raumIdTag)
-        structureChanged();
-    return true;
+    return setElementValue(findRaum(raumId), key, value, raumIdTag);
 }
 
 QString MyRoomModel::createRaum()
@@ -259,14 +252,7 @@ QString MyRoomModel::getTischValue(const QString& raumId, const QString& tischId
 bool MyRoomModel::setTischValue(const QString& raumId, const QString& tischId, const QString& key,
                                 const QString& value)
 {
-    QDomElement tisch = findTisch(raumId, tischId);
-    if (tisch.isNull())
-        return false;
-    replaceValue(tisch, key, value);
-    tisch.setAttribute(foldedAttribute, no);
-    if (key == tischIdTag)
-        structureChanged();
-    return true;
+    return setElementValue(findTisch(raumId, tischId), key, value, tischIdTag);
 }
 
 QPointF MyRoomModel::getTischPos(const QString& raumId, const QString& tischId) const
@@ -355,6 +341,18 @@ bool MyRoomModel::deleteTisch(const QString& raumId, const QString& tischId)
 }
 
 // --- helpers --------------------------------------------------------------------------------
+
+bool MyRoomModel::setElementValue(QDomElement element, const QString& key, const QString& value,
+                                  const QString& idTag)
+{
+    if (element.isNull())
+        return false;
+    replaceValue(element, key, value);
+    element.setAttribute(foldedAttribute, no);
+    if (key == idTag)
+        structureChanged();
+    return true;
+}
 
 void MyRoomModel::replaceValue(QDomElement parent, const QString& key, const QString& value)
 {

@@ -77,6 +77,8 @@ private:
     QDomElement firstTisch(const QDomElement& raum) const;
     // Replaces the parent's existing child key by one holding value; adds nothing.
     void replaceValue(QDomElement parent, const QString& key, const QString& value);
+    // replaceValue on a room or table, which is then marked unfolded; false for a null element.
+    bool setElementValue(QDomElement element, const QString& key, const QString& value, const QString& idTag);
     static TischMap childTexts(const QDomElement& element);
     static QString getCurrentDateString();
     bool appendTisch(QDomElement raum, const TischMap& values);

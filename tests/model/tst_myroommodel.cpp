@@ -156,15 +156,9 @@ void TestMyRoomModel::readValidation()
         QVERIFY(!m_store->hasRaum(QStringLiteral("1")));
         return;
     }
-    QCOMPARE(boxes.count(), 1);
-    QCOMPARE(boxes.last().icon, int(MyMessageBox::Information));
-    QVERIFY(boxes.last().buttons.isEmpty());
-    QCOMPARE(boxes.last().title, title);
-    // The parser's own words and column are its business; the line is ours to report.
-    if (text.startsWith(QLatin1String("Parse error")))
-        QVERIFY2(boxes.last().text.startsWith(text), qPrintable(boxes.last().text));
-    else
-        QCOMPARE(boxes.last().text, text);
+    tafeltest::compareReadBox(boxes, title, text);
+    if (QTest::currentTestFailed())
+        return;
     // A rejected file leaves the rooms held so far, ready to be saved again.
     QCOMPARE(written(*m_store), before);
     QVERIFY(m_store->hasRaum(QStringLiteral("1")));

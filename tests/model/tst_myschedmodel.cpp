@@ -143,13 +143,9 @@ void TestMySchedModel::readValidation()
         QVERIFY(m_store->findTermin(QStringLiteral("1")).isNull());
         return;
     }
-    QCOMPARE(boxes.count(), 1);
-    QCOMPARE(boxes.last().icon, int(MyMessageBox::Information));
-    QVERIFY(boxes.last().buttons.isEmpty());
-    QCOMPARE(boxes.last().title, title);
-    QVERIFY2(boxes.last().text.startsWith(text), qPrintable(boxes.last().text));
-    if (!text.startsWith(QLatin1String("Parse error")))
-        QCOMPARE(boxes.last().text, text);
+    tafeltest::compareReadBox(boxes, title, text);
+    if (QTest::currentTestFailed())
+        return;
     // A rejected file leaves the timetable held so far.
     QCOMPARE(written(*m_store), before);
     QCOMPARE(m_store->getTerminValue(QStringLiteral("1"), QStringLiteral("Kursname")),

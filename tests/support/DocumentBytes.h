@@ -53,4 +53,19 @@ template <class Store> QDomDocument writtenDocument(const Store& store)
     return document;
 }
 
+// The one box a rejected read shows: the information icon, no buttons, the title and the text.
+// For a parse error only the start is compared ("Parse error at line 3, column "): the parser's
+// own words and the column are its business, the line is ours to report.
+inline void compareReadBox(const MessageBoxRecorder& boxes, const QString& title, const QString& text)
+{
+    QCOMPARE(boxes.count(), 1);
+    QCOMPARE(boxes.last().icon, int(MyMessageBox::Information));
+    QVERIFY(boxes.last().buttons.isEmpty());
+    QCOMPARE(boxes.last().title, title);
+    if (text.startsWith(QLatin1String("Parse error")))
+        QVERIFY2(boxes.last().text.startsWith(text), qPrintable(boxes.last().text));
+    else
+        QCOMPARE(boxes.last().text, text);
+}
+
 } // namespace tafeltest
