@@ -1,13 +1,25 @@
 #pragma once
 
+#include "model/DocumentStore.h"
+#include "model/ElementIndex.h"
+
 #include <QDate>
+#include <QDateTime>
+#include <QDomElement>
+#include <QHash>
+#include <QList>
 #include <QString>
+#include <QStringList>
 #include <QTime>
 
-// The timetable store ("stundenplan.xmlt") and the text forms of dates, times, weekdays and
-// week types used in all data files.
-class MySchedModel
+// The timetable store ("stundenplan.xmlt"): the standard lesson times ("Stunde") and the
+// appointments ("Termin") of the week, and the text forms of dates, times, weekdays and week
+// types used in all data files. Passive: emits nothing and keeps no modified flag; the file is
+// written when the data are saved.
+class MySchedModel : public DocumentStore
 {
+    Q_OBJECT
+
 public:
     enum TagEnum
     {
@@ -26,6 +38,86 @@ public:
         UngeradeWoche = 1,
         GeradeWoche = 2
     };
+    using ValueHash = QHash<QString, QString>;
+
+    MySchedModel(MyModel* model, MyPrefModel* prefs, QObject* messageOwner, QObject* parent = nullptr);
+    ~MySchedModel() override;
+
+    // --- file ---------------------------------------------------------------------------------
+    // Takes the device's document when it is a timetable file; otherwise reports once, returns
+    // false and keeps the timetable held so far.
+    bool read(QWidget* owner, QIODevice* device);
+
+    // --- meta values --------------------------------------------------------------------------
+    QString getMetaDBValue(const QString& key) const;
+    // Appends the key when it is missing; false without META_DB.
+    bool setMetaDBValue(const QString& key, const QString& value);
+    QString newTerminId();
+
+    // --- appointments -------------------------------------------------------------------------
+    // A value is addressed by its tag and, optionally, an attribute that the child must carry
+    // with the given value (as "Notizen" with "Filename").
+    QString createTermin();
+    bool deleteTermin(const QString& terminId);
+    QDomElement findTermin(const QString& terminId) const;
+    QString getTerminValue(const QString& terminId, const QString& key, const QString& attrName = QString(),
+                           const QString& attrValue = QString()) const;
+    bool setTerminValue(const QString& terminId, const QString& key, const QString& value,
+                        const QString& attrName = QString(), const QString& attrValue = QString());
+    QStringList getTermineOfKurs(const QString& kursname) const;
+    void deleteTermineOfKurs(const QString& kursname);
+    void renameKurs(const QString& oldName, const QString& newName);
+    QList<QDomElement> getTerminElements() const;
+    QList<ValueHash> getTerminList() const;
+
+    // --- standard lesson times ----------------------------------------------------------------
+    // A lesson covers the times from its "Beginn" up to, not including, its "Ende".
+    QDomElement findStunde(int nr) const;
+    QDomElement findStundeAt(const QTime& time) const;
+    QString getStundeValue(int nr, const QString& key, const QString& attrName = QString(),
+                           const QString& attrValue = QString()) const;
+    QString getStundeValueAt(const QTime& time, const QString& key, const QString& attrName = QString(),
+                             const QString& attrValue = QString()) const;
+    bool setStundeValue(int nr, const QString& key, const QString& value, const QString& attrName = QString(),
+                        const QString& attrValue = QString());
+    int getStundeNrAt(const QTime& time) const;
+    // The lessons that the span fills exactly: one, two consecutive ones, or none.
+    QList<int> getStundenNrs(const QTime& begin, const QTime& end, bool checkKopplung) const;
+    bool createStunde(const QString& nr, const QString& beginn, const QString& ende,
+                      const QString& doppelkopplung);
+    QList<QDomElement> getStundeElements() const;
+    QList<int> getStundenNrList() const;
+    QList<ValueHash> getStundenList() const;
+    static QString stundeLabel(int nr, const QString& suffix);
+    static int stundeNrFromLabel(const QString& label, const QString& suffix);
+    // One "n. Stunde" label per lesson number, ascending.
+    QStringList getStundenLabels() const;
+
+    // --- appointment queries and free slots ---------------------------------------------------
+    QList<QDomElement> getTerminElementsOfTag(int tag, int woche) const;
+    QStringList getTermineOfTag(int tag, int woche) const;
+    // The first appointment running at the moment, both ends included.
+    QDomElement findTerminAt(const QDateTime& moment) const;
+    QString getTerminValueAt(const QDateTime& moment, const QString& key, const QString& attrName = QString(),
+                             const QString& attrValue = QString()) const;
+    QString getTerminIdAt(const QDateTime& moment) const;
+    QList<QDomElement> getTerminElementsOfDate(const QDate& date) const;
+    QStringList getTermineOfDate(const QDate& date) const;
+    QList<ValueHash> getTerminListOfDate(const QDate& date) const;
+    // The appointments of that day running at now (end excluded) or beginning from now until
+    // before until.
+    QList<QDomElement> getUpcomingTerminElements(const QDateTime& now, const QTime& until) const;
+    QStringList getUpcomingTermine(const QDateTime& now, const QTime& until) const;
+    QList<ValueHash> getUpcomingTerminList(const QDateTime& now, const QTime& until) const;
+    // Whether begin-end on that weekday is free of appointments other than terminId in the
+    // weeks of woche; slots that only touch are free.
+    bool isTerminFree(int tag, int woche, const QTime& begin, const QTime& end,
+                      const QString& terminId) const;
+    static int wocheOfDate(const QDate& date);
+
+    // --- value rules shared by appointments and lessons ---------------------------------------
+    static QString getChildValue(const QDomElement& element, const QString& key,
+                                 const QString& attrName = QString(), const QString& attrValue = QString());
 
     // --- date, time, weekday and week texts (use no state of the store) --------------------
     static QString dateToString(const QDate& date);
@@ -41,4 +133,17 @@ public:
     static int tagFromString(const QString& text);
     static int tagToDayOfWeek(int tag);
     static int dayOfWeekToTag(int dayOfWeek);
+
+private:
+    QDomElement metaDB() const;
+    QDomElement standardzeiten() const;
+    bool setChildValue(QDomElement element, const QString& key, const QString& value, const QString& attrName,
+                       const QString& attrValue);
+    static QList<ValueHash> toHashes(const QList<QDomElement>& elements);
+    static QStringList toIds(const QList<QDomElement>& elements);
+
+    int highestTerminId() const;
+
+    ElementIndex m_terminIndex;
+    mutable int m_highestTerminId = -1; // the highest TerminID in the document; -1: not known yet
 };

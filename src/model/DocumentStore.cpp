@@ -1,0 +1,108 @@
+#include "model/DocumentStore.h"
+
+#include "model/FileWriter.h"
+#include "model/ModelLogging.h"
+#include "widgets/MyMessageBox.h"
+
+#include <QDir>
+#include <QIODevice>
+#include <QWidget>
+
+DocumentStore::DocumentStore(MyModel* model, MyPrefModel* prefs, QObject* messageOwner, QObject* parent)
+    : QAbstractItemModel(parent), m_messageOwner(messageOwner), m_model(model), m_prefs(prefs)
+{
+}
+
+DocumentStore::~DocumentStore() = default;
+
+QModelIndex DocumentStore::index(int, int, const QModelIndex&) const
+{
+    return QModelIndex();
+}
+
+QModelIndex DocumentStore::parent(const QModelIndex&) const
+{
+    return QModelIndex();
+}
+
+int DocumentStore::rowCount(const QModelIndex&) const
+{
+    return 0;
+}
+
+int DocumentStore::columnCount(const QModelIndex&) const
+{
+    return 0;
+}
+
+QVariant DocumentStore::data(const QModelIndex&, int) const
+{
+    return QVariant();
+}
+
+bool DocumentStore::readDocument(QWidget* owner, QIODevice* device, const FileTexts& texts)
+{
+    QWidget* window = owner ? owner->window() : nullptr;
+    QDomDocument fresh;
+    QString error;
+    int line = 0;
+    int column = 0;
+    if (!device || !fresh.setContent(device, true, &error, &line, &column)) {
+        if (!device)
+            error = QStringLiteral("no device");
+        MyMessageBox::information(m_model, m_prefs, m_messageOwner, nullptr, texts.title,
+                                  texts.parseError.arg(line).arg(column).arg(error));
+        return false;
+    }
+    const QDomElement root = fresh.documentElement();
+    if (root.tagName() != texts.rootTag) {
+        MyMessageBox::information(m_model, m_prefs, m_messageOwner, window, texts.title, texts.notThisKind);
+        return false;
+    }
+    const QString versionAttribute = QStringLiteral("version");
+    if (root.hasAttribute(versionAttribute) && root.attribute(versionAttribute) != QLatin1String("1.0")) {
+        MyMessageBox::information(m_model, m_prefs, m_messageOwner, window, texts.versionTitle,
+                                  texts.notThisVersion);
+        return false;
+    }
+    m_document = fresh;
+    return true;
+}
+
+bool DocumentStore::write(QIODevice* device) const
+{
+    if (!device)
+        return false;
+    const QByteArray bytes = FileWriter::serialize(m_document, 4);
+    return device->write(bytes) == bytes.size();
+}
+
+bool DocumentStore::writeFile(const QString& path, QWidget* owner) const
+{
+    QString error;
+    if (FileWriter::write(path, FileWriter::serialize(m_document, 4), &error))
+        return true;
+    qCWarning(lcModel) << "file not written:" << path << error;
+    MyMessageBox::warning(m_model, m_prefs, m_messageOwner, owner ? owner->window() : nullptr,
+                          QStringLiteral("Dateifehler"),
+                          QStringLiteral("Die Datei '%1' konnte nicht geschrieben werden:\n%2")
+                              .arg(QDir::toNativeSeparators(path), error));
+    return false;
+}
+
+void DocumentStore::deleteElement(QDomElement element)
+{
+    if (element.isNull())
+        return;
+    while (!element.firstChildElement().isNull())
+        element.removeChild(element.firstChildElement());
+    element.setTagName(QStringLiteral("Löschen"));
+    element.parentNode().removeChild(element);
+}
+
+QDomElement DocumentStore::textElement(const QString& tag, const QString& text)
+{
+    QDomElement element = m_document.createElement(tag);
+    element.appendChild(m_document.createTextNode(text));
+    return element;
+}
