@@ -28,8 +28,7 @@ bool MyModel::readCSVcolorsTxt(const QString& folder)
 {
     QFile file(folder + QStringLiteral("/colors.txt"));
     if (!file.open(QIODevice::ReadOnly)) {
-        qCDebug(lcModel).noquote() << "Die Farben-Datei im Ordner\n" + folder +
-                                          "\nkonnte nicht geöffnet werden.";
+        qCDebug(lcModel).noquote() << "Die Farben-Datei im Ordner\n" + folder + "\nkonnte nicht geöffnet werden.";
         return false;
     }
 
