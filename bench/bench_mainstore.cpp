@@ -5,6 +5,7 @@
 #include "MainDataGenerator.h"
 
 #include "model/MyModel.h"
+#include "model/MyPrefModel.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -60,7 +61,15 @@ int main(int argc, char** argv)
     QDomDocument rawDocument;
     const double raw = measure("raw QDomDocument::setContent", [&] { rawDocument.setContent(bytes, true); });
 
-    MyModel model(nullptr, nullptr);
+    // Every change marks the store modified through the preference store, as in the program.
+    {
+        QFile preferences(folder.filePath(MyPrefModel::FileName));
+        preferences.open(QIODevice::WriteOnly);
+        preferences.write("<schoolprefxbel version=\"1.0\"><META_DB><SaveState>saved</SaveState></META_DB>"
+                          "</schoolprefxbel>\n");
+    }
+    MyPrefModel prefs(nullptr);
+    MyModel model(&prefs, nullptr);
     bool ok = false;
     const double ours = measure("read plain", [&] { ok = readInto(model, bytes); });
     if (!ok) {
