@@ -45,13 +45,17 @@ bool MyModel::read(QWidget* parent, QIODevice* device)
 {
     const QByteArray raw = device ? device->readAll() : QByteArray();
 
-    // The raw bytes first, so that the parser honours the file's own encoding declaration.
+    // The raw bytes first, so that the parser honours the file's own encoding declaration. The file's
+    // text ends at a zero byte, which a disk may leave after an interrupted write.
+    const int zero = raw.indexOf('\0');
+    const QByteArray text = zero < 0 ? raw : raw.left(zero);
     ParseResult result = parse(raw);
-    if (!result.ok && !startsLikeXml(raw)) {
+    if (!result.ok && zero >= 0)
+        result = parse(text);
+    if (!result.ok && !startsLikeXml(text)) {
         // Enciphered: with the user key, then with the key 0. The store's own key and cipher stay as
         // they are; each attempt has a cipher of its own.
-        const int zero = raw.indexOf('\0');
-        const QByteArray cipher = QByteArray::fromBase64(zero < 0 ? raw : raw.left(zero));
+        const QByteArray cipher = QByteArray::fromBase64(text);
         QVector<quint64> keys;
         if (m_key != 0)
             keys.append(m_key);

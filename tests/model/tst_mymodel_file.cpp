@@ -22,6 +22,8 @@ private slots:
     void read_root_data();
     void read_root();
     void read_plainFileWhileKeySet();
+    void read_textEndsAtZeroByte_data();
+    void read_textEndsAtZeroByte();
     void read_fileEncipheredWithKeyZero();
     void roundTrip_plain();
     void roundTrip_enciphered();
@@ -208,6 +210,24 @@ void TestMyModelFile::read_plainFileWhileKeySet()
     model.setKey(FixtureKey);
     QVERIFY(readFixture(model, QStringLiteral("hauptdaten_plain.xmld")));
     QCOMPARE(model.getKey(), FixtureKey);
+    QCOMPARE(model.getPersonValue(QStringLiteral("1"), QStringLiteral("Vorname")), QStringLiteral("Anna"));
+}
+
+void TestMyModelFile::read_textEndsAtZeroByte_data()
+{
+    QTest::addColumn<quint64>("key");
+    QTest::newRow("plain") << quint64(0);
+    QTest::newRow("enciphered") << FixtureKey;
+}
+
+void TestMyModelFile::read_textEndsAtZeroByte()
+{
+    QFETCH(quint64, key);
+    const QString fixture = key ? QStringLiteral("hauptdaten_key_0123456789abcdef.xmld")
+                                : QStringLiteral("hauptdaten_plain.xmld");
+    MyModel model(nullptr, nullptr);
+    model.setKey(key);
+    QVERIFY(readBytes(model, fixtureBytes(fixture) + QByteArray(64, '\0')));
     QCOMPARE(model.getPersonValue(QStringLiteral("1"), QStringLiteral("Vorname")), QStringLiteral("Anna"));
 }
 
