@@ -16,6 +16,8 @@ MyModel::MyModel(MyPrefModel* prefs, QObject* messageOwner)
     const QString iconFactor = m_prefs ? m_prefs->getValue(QStringLiteral("PultIconFaktor")) : QString();
     m_pultIconFaktor = iconFactor.isEmpty() ? 1.0 : double(iconFactor.toFloat());
 
+    // Without a key file the key is 0: the data are read and written plain.
+    m_key = loadKey(KeyFileName);
     m_crypt = SimpleCrypt(m_key);
 
     if (!readCSVcolorsTxt(m_programPath + QStringLiteral("icons/")))

@@ -15,7 +15,9 @@
 #include <QStringList>
 
 class MyPrefModel;
+class QIODevice;
 class QPixmap;
+class QWidget;
 
 // The course title that stands for "no course".
 extern const QString KURSLOS;
@@ -50,12 +52,76 @@ public:
     double getButtonTextLineHeight() const { return m_buttonTextLineHeight; }
 
     // --- user key and key file ---------------------------------------------------------------
+    // The user key enciphers the main data file and the notes; 0 means nothing is enciphered. Its text
+    // form is 16 hexadecimal digits, most significant first.
+    static const QString KeyFileName; // "iconLogo.ico"
+
+    static QByteArray hexToBytes(const QString& text);
+    static quint64 hexToKey(const QString& text);
+    static QString keyToHex(quint64 key);
+    void setKey(quint64 key);
+    void setKeyHex(const QString& text);
+    quint64 getKey() const { return m_key; }
+    QString getKeyHex() const { return keyToHex(m_key); }
+    bool isKeyZero() const { return m_key == 0; }
+    bool hasKey() const { return m_key != 0; }
+    // The key file lives in the program folder; fileName is relative to it.
+    quint64 loadKey(const QString& fileName) const;
+    bool saveKey(quint64 key, const QString& fileName);
+    // Deciphers the file with oldKey and enciphers it with newKey (0: plain). A file that does not
+    // decipher and is no plain text either is left as it was, and the result is false.
+    bool reEncryptFile(const QString& path, quint64 oldKey, quint64 newKey, bool quiet);
 
     // --- main data file ----------------------------------------------------------------------
+    // Replaces the document by the device's content when that is a valid main data file (plain or
+    // enciphered with the user key); on failure the document stays as it was and the user is told.
+    bool read(QWidget* parent, QIODevice* device);
+    // Write the plain / enciphered form to an open device; false (and a message) when the device
+    // does not take all bytes.
+    bool write(QIODevice* device);
+    bool writeEncrypted(QIODevice* device);
+    // Writes the main data file atomically: enciphered when a user key is set, unless readable asks
+    // for the plain form. False, after a message, when the file could not be written.
+    bool saveFile(const QString& path, bool readable = false);
 
     // --- element access and identifiers ------------------------------------------------------
+    // Lookups take the first match in document order; a missing element is a null element.
+    QDomElement findPerson(const QString& personId) const;
+    QDomElement findPersonApp(const QString& personId, const QString& appName, const QString& bereich) const;
+    QDomElement findVorfall(const QString& personId, const QString& appName, const QString& bereich,
+                            const QString& vorfallId) const;
+    QString getPersonValue(const QString& personId, const QString& key) const;
+    QString getAppValue(const QString& personId, const QString& appName, const QString& bereich,
+                        const QString& key, const QString& attrName = QString(),
+                        const QString& attrValue = QString()) const;
+    QString getVorfallValue(const QString& personId, const QString& appName, const QString& bereich,
+                            const QString& vorfallId, const QString& key) const;
     QString getMetaDBValue(const QString& key) const;
+    // Writers replace the addressed child by a new one holding only the value (and the qualifying
+    // attribute). With an attribute name, the child whose attribute has attrValue is written, and
+    // appended when missing; without one, a missing child is added only when create is true.
+    bool setPersonValue(const QString& personId, const QString& key, const QString& value,
+                        const QString& attrName = QString(), const QString& attrValue = QString());
+    bool setAppValue(const QString& personId, const QString& appName, const QString& bereich,
+                     const QString& key, const QString& value, const QString& attrName = QString(),
+                     const QString& attrValue = QString(), bool create = true);
+    bool setVorfallValue(const QString& personId, const QString& appName, const QString& bereich,
+                         const QString& vorfallId, const QString& key, const QString& value);
+    bool setMetaDBValue(const QString& key, const QString& value, const QString& attrName = QString(),
+                        const QString& attrValue = QString());
+    bool setChildValue(QDomElement parent, const QString& key, const QString& value,
+                       const QString& attrName = QString(), const QString& attrValue = QString(),
+                       bool create = true);
+    // Every removal from the document goes through deleteElement: the element is emptied, renamed
+    // "Löschen" and taken out of its parent, so that handles still held see it as removed.
+    void deleteElement(QDomElement element);
+    bool deleteMetaDBValue(const QString& key, const QString& value, const QString& attrName = QString(),
+                           const QString& attrValue = QString());
+    QString newPersonId();
+    QString newAppPosition();
+    QString peekVorfallId() const;
     static double getMaxValue(const QDomNode& node, const QString& tagName, int& count);
+    static double pointsToGradeValue(double points);
 
     // --- persons -----------------------------------------------------------------------------
 
@@ -182,8 +248,27 @@ private:
     double m_buttonTextLineHeight = 10.0;
 
     // --- key and main data file state ---
+    // The file's bytes in the plain or enciphered form; empty (with the reason) when enciphering failed.
+    QByteArray fileBytes(bool enciphered, QString* errorText);
+    bool writeDevice(QIODevice* device, bool enciphered);
+    void warnWriteFailure(const QString& path, const QString& reason);
 
     // --- element access state ---
+    // Writes one value into parent: the qualified child, else its first child key, replaced in place
+    // or appended when missing (a missing unqualified child only when create is set).
+    bool replaceValue(QDomElement& parent, const QString& key, const QString& value, const QString& attrName,
+                      const QString& attrValue, bool create);
+    QString nextCounterValue(const QString& counter);
+    QDomElement walkToPerson(const QString& personId) const;
+    bool isPersonOf(const QDomElement& element, const QString& personId) const;
+    void rebuildPersonIndex() const;
+    void dropPersonIndex() const;
+    // Person id to the first person holding it, built lazily. Every hit is checked against the
+    // document (still a person under the root with that id), so removed, re-numbered or replaced
+    // persons are noticed; a miss walks the document, so persons added since are found. Person ids
+    // are unique by their counter, which keeps "first in document order" true for every hit.
+    mutable QHash<QString, QDomElement> m_personIndex;
+    mutable bool m_personIndexBuilt = false;
 
     // --- layout, pixmap and screen metrics state ---
 

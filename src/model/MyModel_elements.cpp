@@ -1,5 +1,9 @@
 #include "model/MyModel.h"
 
+#include "model/ModelLogging.h"
+#include "model/MyPrefModel.h"
+#include "widgets/MyMessageBox.h"
+
 QString MyModel::getMetaDBValue(const QString& key) const
 {
     return m_document.documentElement()
@@ -28,4 +32,314 @@ double MyModel::getMaxValue(const QDomNode& node, const QString& tagName, int& c
         pending.append(element.firstChildElement());
     }
     return best;
+}
+
+namespace {
+const QString TagPerson = QStringLiteral("Person");
+const QString TagId = QStringLiteral("ID");
+const QString TagAnwendung = QStringLiteral("Anwendung");
+const QString TagAnwendungsname = QStringLiteral("Anwendungsname");
+const QString TagVorfall = QStringLiteral("Vorfall");
+const QString TagMetaDB = QStringLiteral("META_DB");
+const QString AttrBereich = QStringLiteral("Bereich");
+const QString ScopeGlobal = QStringLiteral("global");
+const QString ScopeAll = QStringLiteral("[alle Bereiche]");
+
+// The text of an element whose only child is one text node, without building a new string; the
+// general case as the toolkit reads it.
+bool hasText(const QDomElement& element, const QString& text)
+{
+    const QDomNode first = element.firstChild();
+    if (first.isText() && first.nextSibling().isNull())
+        return first.nodeValue() == text;
+    return element.text() == text;
+}
+
+// The first child named key whose attribute attrName equals attrValue (missing: the empty text).
+QDomElement qualifiedChild(const QDomElement& parent, const QString& key, const QString& attrName,
+                           const QString& attrValue)
+{
+    for (QDomElement child = parent.firstChildElement(key); !child.isNull();
+         child = child.nextSiblingElement(key)) {
+        if (child.attribute(attrName) == attrValue)
+            return child;
+    }
+    return QDomElement();
+}
+
+QDomElement newValueElement(QDomDocument document, const QString& key, const QString& value,
+                            const QString& attrName, const QString& attrValue)
+{
+    QDomElement element = document.createElement(key);
+    if (!attrName.isEmpty())
+        element.setAttribute(attrName, attrValue);
+    element.appendChild(document.createTextNode(value));
+    return element;
+}
+
+// Appends child to parent; false (with the diagnostic) when the toolkit yields nothing.
+bool appendTo(QDomElement& parent, const QDomElement& child)
+{
+    if (parent.appendChild(child).isNull()) {
+        qCDebug(lcModel) << "Das Erzeugte ist NULL";
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+QDomElement MyModel::findPerson(const QString& personId) const
+{
+    if (!m_personIndexBuilt)
+        rebuildPersonIndex();
+    auto hit = m_personIndex.constFind(personId);
+    if (hit != m_personIndex.constEnd()) {
+        if (isPersonOf(*hit, personId))
+            return *hit;
+        // The document changed under the index: start afresh.
+        rebuildPersonIndex();
+        hit = m_personIndex.constFind(personId);
+        if (hit != m_personIndex.constEnd() && isPersonOf(*hit, personId))
+            return *hit;
+    }
+    const QDomElement person = walkToPerson(personId);
+    if (!person.isNull())
+        m_personIndex.insert(personId, person);
+    return person;
+}
+
+QDomElement MyModel::walkToPerson(const QString& personId) const
+{
+    const QDomElement root = m_document.documentElement();
+    for (QDomElement person = root.firstChildElement(TagPerson); !person.isNull();
+         person = person.nextSiblingElement(TagPerson)) {
+        const QDomElement id = person.firstChildElement(TagId);
+        if (!id.isNull() && hasText(id, personId))
+            return person;
+    }
+    return QDomElement();
+}
+
+bool MyModel::isPersonOf(const QDomElement& element, const QString& personId) const
+{
+    if (element.parentNode() != m_document.documentElement() || element.tagName() != TagPerson)
+        return false;
+    const QDomElement id = element.firstChildElement(TagId);
+    return !id.isNull() && hasText(id, personId);
+}
+
+void MyModel::rebuildPersonIndex() const
+{
+    m_personIndex.clear();
+    const QDomElement root = m_document.documentElement();
+    for (QDomElement person = root.firstChildElement(TagPerson); !person.isNull();
+         person = person.nextSiblingElement(TagPerson)) {
+        const QDomElement id = person.firstChildElement(TagId);
+        if (id.isNull())
+            continue;
+        const QString text = id.text();
+        if (!m_personIndex.contains(text))
+            m_personIndex.insert(text, person);
+    }
+    m_personIndexBuilt = true;
+}
+
+void MyModel::dropPersonIndex() const
+{
+    m_personIndex.clear();
+    m_personIndexBuilt = false;
+}
+
+QDomElement MyModel::findPersonApp(const QString& personId, const QString& appName,
+                                   const QString& bereich) const
+{
+    const QDomElement person = findPerson(personId);
+    const bool anyScope = bereich == ScopeAll;
+    for (QDomElement app = person.firstChildElement(TagAnwendung); !app.isNull();
+         app = app.nextSiblingElement(TagAnwendung)) {
+        const QDomElement name = app.firstChildElement(TagAnwendungsname);
+        if (name.isNull() || !hasText(name, appName))
+            continue;
+        if (anyScope)
+            return app;
+        const QString scope = name.attribute(AttrBereich);
+        if (scope == ScopeGlobal || scope == bereich)
+            return app;
+    }
+    return QDomElement();
+}
+
+QDomElement MyModel::findVorfall(const QString& personId, const QString& appName, const QString& bereich,
+                                 const QString& vorfallId) const
+{
+    const QDomElement app = findPersonApp(personId, appName, bereich);
+    for (QDomElement vorfall = app.firstChildElement(TagVorfall); !vorfall.isNull();
+         vorfall = vorfall.nextSiblingElement(TagVorfall)) {
+        const QDomElement id = vorfall.firstChildElement(TagId);
+        if (!id.isNull() && hasText(id, vorfallId))
+            return vorfall;
+    }
+    return QDomElement();
+}
+
+QString MyModel::getPersonValue(const QString& personId, const QString& key) const
+{
+    return findPerson(personId).firstChildElement(key).text();
+}
+
+QString MyModel::getAppValue(const QString& personId, const QString& appName, const QString& bereich,
+                             const QString& key, const QString& attrName, const QString& attrValue) const
+{
+    const QDomElement app = findPersonApp(personId, appName, bereich);
+    if (attrName.isEmpty())
+        return app.firstChildElement(key).text();
+    return qualifiedChild(app, key, attrName, attrValue).text();
+}
+
+QString MyModel::getVorfallValue(const QString& personId, const QString& appName, const QString& bereich,
+                                 const QString& vorfallId, const QString& key) const
+{
+    return findVorfall(personId, appName, bereich, vorfallId).firstChildElement(key).text();
+}
+
+bool MyModel::setPersonValue(const QString& personId, const QString& key, const QString& value,
+                             const QString& attrName, const QString& attrValue)
+{
+    setModified(true);
+    QDomElement person = findPerson(personId);
+    if (person.isNull())
+        return false;
+    return replaceValue(person, key, value, attrName, attrValue, true);
+}
+
+bool MyModel::setMetaDBValue(const QString& key, const QString& value, const QString& attrName,
+                             const QString& attrValue)
+{
+    setModified(true);
+    QDomElement meta = m_document.documentElement().firstChildElement(TagMetaDB);
+    if (meta.isNull())
+        return false;
+    return replaceValue(meta, key, value, attrName, attrValue, true);
+}
+
+bool MyModel::replaceValue(QDomElement& parent, const QString& key, const QString& value,
+                           const QString& attrName, const QString& attrValue, bool create)
+{
+    const QDomElement old =
+        attrName.isEmpty() ? parent.firstChildElement(key) : qualifiedChild(parent, key, attrName, attrValue);
+    // A qualified value is always added when missing; a plain one only on request.
+    if (old.isNull() && attrName.isEmpty() && !create)
+        return true;
+    if (key == TagId && parent.tagName() == TagPerson)
+        dropPersonIndex();
+    const QDomElement fresh = newValueElement(parent.ownerDocument(), key, value, attrName, attrValue);
+    if (old.isNull())
+        return appendTo(parent, fresh);
+    parent.replaceChild(fresh, old);
+    return true;
+}
+
+bool MyModel::setChildValue(QDomElement parent, const QString& key, const QString& value,
+                            const QString& attrName, const QString& attrValue, bool create)
+{
+    if (parent.isNull())
+        return false;
+    setModified(true);
+    return replaceValue(parent, key, value, attrName, attrValue, create);
+}
+
+bool MyModel::setAppValue(const QString& personId, const QString& appName, const QString& bereich,
+                          const QString& key, const QString& value, const QString& attrName,
+                          const QString& attrValue, bool create)
+{
+    const QDomElement app = findPersonApp(personId, appName, bereich);
+    if (app.isNull())
+        return false;
+    return setChildValue(app, key, value, attrName, attrValue, create);
+}
+
+bool MyModel::setVorfallValue(const QString& personId, const QString& appName, const QString& bereich,
+                              const QString& vorfallId, const QString& key, const QString& value)
+{
+    setModified(true);
+    QDomElement vorfall = findVorfall(personId, appName, bereich, vorfallId);
+    if (vorfall.isNull())
+        return false;
+    return replaceValue(vorfall, key, value, QString(), QString(), true);
+}
+
+void MyModel::deleteElement(QDomElement element)
+{
+    if (element.isNull())
+        return;
+    if (element.tagName() == TagPerson)
+        dropPersonIndex();
+    for (QDomElement child = element.firstChildElement(); !child.isNull();
+         child = element.firstChildElement())
+        element.removeChild(child);
+    element.setTagName(QStringLiteral("Löschen"));
+    element.parentNode().removeChild(element);
+}
+
+bool MyModel::deleteMetaDBValue(const QString& key, const QString& value, const QString& attrName,
+                                const QString& attrValue)
+{
+    setModified(true);
+    const QDomElement meta = m_document.documentElement().firstChildElement(TagMetaDB);
+    if (meta.isNull())
+        return false;
+    // Only the repeated entries of the percent templates may go; the counters and sizes must stay.
+    if (key != QLatin1String("Prozent")) {
+        MyMessageBox::message(
+            this, m_prefs, m_messageOwner, nullptr, QStringLiteral("Fehler"),
+            QStringLiteral(
+                "Das Programm will gerade ein Meta-DB-Element löschen, das nicht gelöscht werden sollte."));
+        return false;
+    }
+    for (QDomElement entry = meta.firstChildElement(key); !entry.isNull();
+         entry = entry.nextSiblingElement(key)) {
+        if ((value.isEmpty() || entry.text() == value) &&
+            (attrName.isEmpty() || entry.attribute(attrName) == attrValue)) {
+            deleteElement(entry);
+            return true;
+        }
+    }
+    return false;
+}
+
+QString MyModel::newPersonId()
+{
+    return nextCounterValue(QStringLiteral("PersonMaxID"));
+}
+
+QString MyModel::newAppPosition()
+{
+    return nextCounterValue(QStringLiteral("AnwendungMaxPosition"));
+}
+
+QString MyModel::peekVorfallId() const
+{
+    return QString::number(getMetaDBValue(QStringLiteral("VorfallMaxID")).toLongLong() + 1);
+}
+
+QString MyModel::nextCounterValue(const QString& counter)
+{
+    // A file without META_DB would hand out the same id again and again; the counter needs a home.
+    QDomElement root = m_document.documentElement();
+    if (!root.isNull() && root.firstChildElement(TagMetaDB).isNull())
+        appendTo(root, m_document.createElement(TagMetaDB));
+    const QString next = QString::number(getMetaDBValue(counter).toLongLong() + 1);
+    if (!setMetaDBValue(counter, next))
+        return QString();
+    return next;
+}
+
+double MyModel::pointsToGradeValue(double points)
+{
+    if (points < 0 || points > 15)
+        return -1;
+    if (points > 2)
+        return (17 - points) / 3;
+    return 6 - points / 2;
 }

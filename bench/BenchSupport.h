@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QTextStream>
+
+#include <utility>
+
+namespace tafelbench {
+
+// Runs one timed section and prints "name: milliseconds"; returns the milliseconds.
+template <typename Work> double measure(const char* name, Work&& work)
+{
+    QElapsedTimer timer;
+    timer.start();
+    std::forward<Work>(work)();
+    const double ms = double(timer.nsecsElapsed()) / 1.0e6;
+    QTextStream(stdout) << name << ": " << QString::number(ms, 'f', 1) << " ms" << Qt::endl;
+    return ms;
+}
+
+// Prints a line of its own (counts, ratios) beside the timed sections.
+inline void note(const QString& text)
+{
+    QTextStream(stdout) << text << Qt::endl;
+}
+
+} // namespace tafelbench

@@ -1,0 +1,142 @@
+// Main data store on a large file: reading, writing plain and enciphered, and the element lookups.
+// Not a test: it prints one line per timed section. Build in release mode for meaningful numbers.
+
+#include "BenchSupport.h"
+#include "MainDataGenerator.h"
+
+#include "model/MyModel.h"
+#include "model/MyPrefModel.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QDir>
+#include <QDomDocument>
+#include <QFile>
+#include <QTemporaryDir>
+
+using namespace tafelbench;
+
+namespace {
+bool readInto(MyModel& model, const QByteArray& bytes)
+{
+    QByteArray copy = bytes;
+    QBuffer buffer(&copy);
+    buffer.open(QIODevice::ReadOnly);
+    return model.read(nullptr, &buffer);
+}
+
+QByteArray fileContent(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+
+    // The store works in its program folder: keep the benchmark's files out of the caller's.
+    QTemporaryDir folder;
+    QDir::setCurrent(folder.path());
+    const QString plainPath = folder.filePath(QStringLiteral("hauptdaten.xmld"));
+    const QString cipherPath = folder.filePath(QStringLiteral("hauptdaten_key.xmld"));
+
+    MainDataFacts facts;
+    QByteArray bytes;
+    measure("generate", [&] { bytes = generateMainData(MainDataShape(), &facts); });
+    note(QStringLiteral("file: %1 persons, %2 events, %3 MB")
+             .arg(facts.persons)
+             .arg(facts.events)
+             .arg(double(bytes.size()) / 1.0e6, 0, 'f', 1));
+
+    // The first large parse of a process also pays for fresh memory; keep that out of the comparison.
+    {
+        QDomDocument warmUp;
+        warmUp.setContent(bytes, true);
+    }
+    // Destroying a document is not part of parsing it: the documents live past their sections.
+    QDomDocument rawDocument;
+    const double raw = measure("raw QDomDocument::setContent", [&] { rawDocument.setContent(bytes, true); });
+
+    // Every change marks the store modified through the preference store, as in the program.
+    {
+        QFile preferences(folder.filePath(MyPrefModel::FileName));
+        preferences.open(QIODevice::WriteOnly);
+        preferences.write("<schoolprefxbel version=\"1.0\"><META_DB><SaveState>saved</SaveState></META_DB>"
+                          "</schoolprefxbel>\n");
+    }
+    MyPrefModel prefs(nullptr);
+    MyModel model(&prefs, nullptr);
+    bool ok = false;
+    const double ours = measure("read plain", [&] { ok = readInto(model, bytes); });
+    if (!ok) {
+        note(QStringLiteral("reading failed"));
+        return 1;
+    }
+    note(QStringLiteral("read plain / raw parse: %1").arg(ours / raw, 0, 'f', 2));
+
+    measure("write plain (saveFile)", [&] { ok = model.saveFile(plainPath, true); });
+    model.setKey(0x0123456789abcdefULL);
+    measure("write enciphered (saveFile)", [&] { ok = ok && model.saveFile(cipherPath); });
+    const QByteArray cipher = fileContent(cipherPath);
+    note(QStringLiteral("enciphered file: %1 MB").arg(double(cipher.size()) / 1.0e6, 0, 'f', 1));
+    MyModel cipherModel(nullptr, nullptr);
+    cipherModel.setKey(model.getKey());
+    measure("read enciphered", [&] { ok = ok && readInto(cipherModel, cipher); });
+    if (!ok) {
+        note(QStringLiteral("writing or reading the enciphered file failed"));
+        return 1;
+    }
+
+    // Lookups as the Apps make them: every person, then values of persons, App elements and events.
+    int found = 0;
+    measure("findPerson, every person once", [&] {
+        for (int p = 1; p <= facts.persons; ++p)
+            found += model.findPerson(QString::number(p)).isNull() ? 0 : 1;
+    });
+    measure("getPersonValue, 10 fields of every person", [&] {
+        static const char* const keys[] = {"Name",   "Vorname", "Nachname", "Geschlecht", "Status",
+                                           "Klasse", "Email",   "Eltern",   "Bildname",   "Telefon"};
+        for (int p = 1; p <= facts.persons; ++p) {
+            const QString id = QString::number(p);
+            for (const char* key : keys)
+                found += model.getPersonValue(id, QLatin1String(key)).isEmpty() ? 0 : 1;
+        }
+    });
+    measure("getAppValue, course App of every person", [&] {
+        for (int p = 1; p <= facts.persons; ++p) {
+            const QString course = facts.courseTitles.at((p - 1) % facts.courseTitles.size());
+            found += model.getAppValue(QString::number(p), facts.courseApp, course, QStringLiteral("Data1"),
+                                       QStringLiteral("Kurs"), course)
+                             .isEmpty()
+                         ? 0
+                         : 1;
+        }
+    });
+    const int perPerson = facts.events / facts.persons;
+    measure("findVorfall, last attendance event of every person", [&] {
+        // The attendance events of person p are numbered from (p - 1) * perPerson + 1 on.
+        for (int p = 1; p <= facts.persons; ++p) {
+            const QString last = QString::number((p - 1) * perPerson + perPerson * 2 / 5);
+            found +=
+                model.findVorfall(QString::number(p), facts.globalApps.at(0), QStringLiteral("global"), last)
+                        .isNull()
+                    ? 0
+                    : 1;
+        }
+    });
+    measure("setPersonValue, one field of every person", [&] {
+        for (int p = 1; p <= facts.persons; ++p)
+            found += model.setPersonValue(QString::number(p), QStringLiteral("Klasse"), QStringLiteral("10b"))
+                         ? 1
+                         : 0;
+    });
+    int count = 0;
+    measure("getMaxValue over the whole document",
+            [&] { model.getMaxValue(model.findPerson(QStringLiteral("1")), QStringLiteral("Wert"), count); });
+    note(QStringLiteral("lookups answered: %1, values counted: %2").arg(found).arg(count));
+    return 0;
+}

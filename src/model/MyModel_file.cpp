@@ -1,0 +1,176 @@
+#include "model/MyModel.h"
+
+#include "model/FileWriter.h"
+#include "model/ModelLogging.h"
+#include "model/MyPrefModel.h"
+#include "widgets/MyMessageBox.h"
+
+#include <QFileDevice>
+#include <QIODevice>
+#include <QVector>
+#include <QWidget>
+
+namespace {
+// Enciphered files are Base64 text, which never starts like XML; a plain file does.
+bool startsLikeXml(const QByteArray& bytes)
+{
+    if (bytes.startsWith("\xEF\xBB\xBF") || bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF"))
+        return true;
+    for (const char c : bytes) {
+        if (c == ' ' || c == '\t' || c == '\r' || c == '\n')
+            continue;
+        return c == '<';
+    }
+    return false;
+}
+
+struct ParseResult
+{
+    QDomDocument document;
+    QString error;
+    int line = 0;
+    int column = 0;
+    bool ok = false;
+};
+
+template <typename Content> ParseResult parse(const Content& content)
+{
+    ParseResult result;
+    result.ok = result.document.setContent(content, true, &result.error, &result.line, &result.column);
+    return result;
+}
+} // namespace
+
+bool MyModel::read(QWidget* parent, QIODevice* device)
+{
+    const QByteArray raw = device ? device->readAll() : QByteArray();
+
+    // The raw bytes first, so that the parser honours the file's own encoding declaration. The file's
+    // text ends at a zero byte, which a disk may leave after an interrupted write.
+    const int zero = raw.indexOf('\0');
+    const QByteArray text = zero < 0 ? raw : raw.left(zero);
+    ParseResult result = parse(raw);
+    if (!result.ok && zero >= 0)
+        result = parse(text);
+    if (!result.ok && !startsLikeXml(text)) {
+        // Enciphered: with the user key, then with the key 0. The store's own key and cipher stay as
+        // they are; each attempt has a cipher of its own.
+        const QByteArray cipher = QByteArray::fromBase64(text);
+        QVector<quint64> keys;
+        if (m_key != 0)
+            keys.append(m_key);
+        keys.append(0);
+        for (const quint64 key : qAsConst(keys)) {
+            SimpleCrypt crypt(key);
+            const QByteArray plain = crypt.decryptBytes(cipher);
+            if (plain.isEmpty())
+                continue;
+            // The enciphered text is UTF-8 whatever its declaration says.
+            result = parse(QString::fromUtf8(plain));
+            if (result.ok)
+                break;
+        }
+    }
+
+    if (!result.ok) {
+        MyMessageBox::information(
+            this, m_prefs, m_messageOwner, nullptr, QStringLiteral("Schülerdaten"),
+            QStringLiteral("Daten falsch oder fehlend, Zeile %1, Spalte %2:\n%3")
+                .arg(QString::number(result.line), QString::number(result.column), result.error));
+        return false;
+    }
+
+    const QDomElement root = result.document.documentElement();
+    QWidget* window = parent ? parent->window() : nullptr;
+    if (root.tagName() != QLatin1String("schoolxbel")) {
+        MyMessageBox::warning(this, m_prefs, m_messageOwner, window, QStringLiteral("Fehler beim Laden"),
+                              QStringLiteral("Dies ist keine SchoolXBEL-Datei."));
+        return false;
+    }
+    if (root.hasAttribute(QStringLiteral("version")) &&
+        root.attribute(QStringLiteral("version")) != QLatin1String("1.0")) {
+        MyMessageBox::warning(this, m_prefs, m_messageOwner, window, QStringLiteral("Fehler"),
+                              QStringLiteral("Diese Datei ist keine 'SchoolXBEL version 1.0'' Datei."));
+        return false;
+    }
+
+    m_document = result.document;
+    dropPersonIndex();
+    return true;
+}
+
+QByteArray MyModel::fileBytes(bool enciphered, QString* errorText)
+{
+    // An empty document is no main data file; writing it would replace the teacher's data by nothing.
+    if (m_document.documentElement().isNull()) {
+        *errorText = QStringLiteral("Es sind keine Daten geladen");
+        return QByteArray();
+    }
+    if (!enciphered)
+        return FileWriter::serialize(m_document, 4);
+    const QByteArray cipher = m_crypt.encryptTextToBase64(m_document.toString(4)).toLatin1();
+    if (cipher.isEmpty())
+        *errorText = QStringLiteral("Die Verschlüsselung ist fehlgeschlagen");
+    return cipher;
+}
+
+void MyModel::warnWriteFailure(const QString& path, const QString& reason)
+{
+    qCWarning(lcModel) << "file not written:" << path << reason;
+    MyMessageBox::warning(this, m_prefs, m_messageOwner, nullptr, QStringLiteral("Dateifehler"),
+                          QStringLiteral("Datei kann nicht geschrieben werden %1:\n%2.").arg(path, reason));
+}
+
+namespace {
+bool writeAll(QIODevice* device, const QByteArray& bytes, QString* errorText)
+{
+    if (!device || !device->isWritable()) {
+        *errorText = QStringLiteral("Die Datei ist nicht zum Schreiben geöffnet");
+        return false;
+    }
+    if (device->write(bytes) != bytes.size()) {
+        *errorText = device->errorString();
+        return false;
+    }
+    // A file keeps bytes in its buffer; only the flush shows that the disk took them.
+    QFileDevice* file = qobject_cast<QFileDevice*>(device);
+    if (file && !file->flush()) {
+        *errorText = file->errorString();
+        return false;
+    }
+    return true;
+}
+} // namespace
+
+bool MyModel::write(QIODevice* device)
+{
+    return writeDevice(device, false);
+}
+
+bool MyModel::writeEncrypted(QIODevice* device)
+{
+    return writeDevice(device, true);
+}
+
+bool MyModel::writeDevice(QIODevice* device, bool enciphered)
+{
+    QString error;
+    const QByteArray bytes = fileBytes(enciphered, &error);
+    if (!error.isEmpty() || !writeAll(device, bytes, &error)) {
+        QFileDevice* file = qobject_cast<QFileDevice*>(device);
+        warnWriteFailure(file ? file->fileName() : QString(), error);
+        return false;
+    }
+    return true;
+}
+
+bool MyModel::saveFile(const QString& path, bool readable)
+{
+    QString error;
+    const QByteArray bytes = fileBytes(hasKey() && !readable, &error);
+    if (!error.isEmpty() || !FileWriter::write(path, bytes, &error)) {
+        warnWriteFailure(path, error);
+        return false;
+    }
+    return true;
+}

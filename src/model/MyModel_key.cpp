@@ -1,0 +1,223 @@
+#include "model/MyModel.h"
+
+#include "BuildSettings.h"
+#include "model/FileWriter.h"
+#include "model/ModelLogging.h"
+#include "model/MyPrefModel.h"
+#include "widgets/MyMessageBox.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QTextCodec>
+
+const QString MyModel::KeyFileName = QStringLiteral("iconLogo.ico");
+
+namespace {
+// Only the key file is enciphered with this key; its value is a setting of the build.
+quint64 keyFileKey()
+{
+    return (quint64(TAFEL_KEY_FILE_KEY_HIGH) << 32) | quint64(TAFEL_KEY_FILE_KEY_LOW);
+}
+
+QByteArray keyBytes(quint64 key)
+{
+    QByteArray bytes(8, '\0');
+    for (int i = 0; i < 8; ++i)
+        bytes[i] = char((key >> (8 * i)) & 0xFF);
+    return bytes;
+}
+
+quint64 bytesToKey(const QByteArray& bytes)
+{
+    quint64 key = 0;
+    for (int i = 0; i < 8 && i < bytes.size(); ++i)
+        key |= quint64(quint8(bytes.at(i))) << (8 * i);
+    return key;
+}
+
+int hexDigit(QChar c)
+{
+    const ushort u = c.unicode();
+    if (u >= '0' && u <= '9')
+        return u - '0';
+    if (u >= 'a' && u <= 'f')
+        return u - 'a' + 10;
+    if (u >= 'A' && u <= 'F')
+        return u - 'A' + 10;
+    return -1;
+}
+
+// The codec named by an XML declaration at the start of the text; null when there is none or
+// when it names UTF-8.
+QTextCodec* declaredCodec(const QString& head)
+{
+    static const QRegularExpression declaration(
+        QStringLiteral("^\\x{FEFF}?\\s*<\\?xml[^>]*?\\bencoding\\s*=\\s*[\"']([A-Za-z0-9._:-]+)[\"']"));
+    const QRegularExpressionMatch match = declaration.match(head);
+    if (!match.hasMatch())
+        return nullptr;
+    QTextCodec* codec = QTextCodec::codecForName(match.captured(1).toLatin1());
+    return (codec && codec->mibEnum() != 106) ? codec : nullptr; // 106: UTF-8
+}
+
+// Plain files are UTF-8 unless a byte-order mark or an XML declaration names another encoding;
+// honouring those keeps a Latin-1 file's umlauts through a change of key.
+QString decodePlain(const QByteArray& raw)
+{
+    QTextCodec* codec = QTextCodec::codecForUtfText(raw, nullptr);
+    if (!codec)
+        codec = declaredCodec(QString::fromLatin1(raw.left(256)));
+    if (codec && codec->mibEnum() != 106)
+        return codec->toUnicode(raw);
+    return QString::fromUtf8(raw);
+}
+
+bool encodePlain(const QString& text, QByteArray* bytes)
+{
+    QTextCodec* codec = declaredCodec(text.left(256));
+    if (!codec) {
+        *bytes = text.toUtf8();
+        return true;
+    }
+    if (!codec->canEncode(text))
+        return false;
+    *bytes = codec->fromUnicode(text);
+    return true;
+}
+
+// XML or HTML (Base64 cipher text never holds "<"); an empty text counts as plain as well.
+bool isPlainText(const QString& text)
+{
+    for (const QChar c : text) {
+        if (c == QChar(0xFEFF) || c.isSpace())
+            continue;
+        return c == QLatin1Char('<');
+    }
+    return true;
+}
+
+QByteArray upToZero(const QByteArray& bytes)
+{
+    const int zero = bytes.indexOf('\0');
+    return zero < 0 ? bytes : bytes.left(zero);
+}
+} // namespace
+
+QByteArray MyModel::hexToBytes(const QString& text)
+{
+    if (text.size() != 16)
+        return QByteArray();
+    // The last pair of digits is the least significant byte and comes first.
+    QByteArray bytes(8, '\0');
+    for (int j = 0; j < 8; ++j) {
+        const int high = hexDigit(text.at(2 * j));
+        const int low = hexDigit(text.at(2 * j + 1));
+        bytes[7 - j] = (high < 0 || low < 0) ? '\0' : char(high * 16 + low);
+    }
+    return bytes;
+}
+
+quint64 MyModel::hexToKey(const QString& text)
+{
+    return bytesToKey(hexToBytes(text));
+}
+
+QString MyModel::keyToHex(quint64 key)
+{
+    return QString::number(key, 16).rightJustified(16, QLatin1Char('0'));
+}
+
+void MyModel::setKey(quint64 key)
+{
+    m_key = key;
+    m_crypt.assignKey(key);
+}
+
+void MyModel::setKeyHex(const QString& text)
+{
+    setKey(hexToKey(QString(text).remove(QLatin1Char(' '))));
+}
+
+quint64 MyModel::loadKey(const QString& fileName) const
+{
+    QFile file(m_programPath + fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray cipher = file.readAll();
+    file.close();
+
+    // A cipher of its own, so that the store's cipher keeps the user key throughout.
+    SimpleCrypt crypt(keyFileKey());
+    const QByteArray plain = crypt.decryptBytes(cipher);
+    if (plain.size() < 8) {
+        qCDebug(lcModel) << "the key file holds no key";
+        return 0;
+    }
+    return bytesToKey(plain);
+}
+
+bool MyModel::saveKey(quint64 key, const QString& fileName)
+{
+    SimpleCrypt crypt(keyFileKey());
+    const QByteArray cipher = crypt.encryptBytes(keyBytes(key));
+    QString error;
+    if (cipher.isEmpty() || !FileWriter::write(m_programPath + fileName, cipher, &error)) {
+        qCWarning(lcModel) << "key file not written:" << error;
+        MyMessageBox::warning(this, m_prefs, m_messageOwner, nullptr,
+                              QStringLiteral("Fehler beim Schreiben des Keys"),
+                              QStringLiteral("Der Verschlüsselungs-Key konnte nicht gespeichert werden"));
+        return false;
+    }
+    return true;
+}
+
+bool MyModel::reEncryptFile(const QString& path, quint64 oldKey, quint64 newKey, bool quiet)
+{
+    QFile file(path);
+    QByteArray raw;
+    if (file.open(QIODevice::ReadOnly))
+        raw = file.readAll();
+    if (!file.isOpen() || file.error() != QFileDevice::NoError) {
+        if (!quiet)
+            MyMessageBox::warning(
+                this, m_prefs, m_messageOwner, nullptr, QStringLiteral("Dateifehler"),
+                QStringLiteral("Datei kann nicht gelesen werden %1:\n%2.").arg(path, file.errorString()));
+        return false;
+    }
+    file.close();
+
+    // Plain files are taken as they are; anything else must decipher with the old key, or it would
+    // be enciphered a second time and become unreadable.
+    QString text = decodePlain(raw);
+    if (!isPlainText(text) && oldKey != 0) {
+        SimpleCrypt crypt(oldKey);
+        const QByteArray plain = crypt.decryptBytes(QByteArray::fromBase64(upToZero(raw)));
+        if (plain.isEmpty() || crypt.lastError() != SimpleCrypt::ErrorNoError) {
+            if (!quiet)
+                MyMessageBox::warning(
+                    this, m_prefs, m_messageOwner, nullptr, QStringLiteral("Dateifehler"),
+                    QStringLiteral("Datei kann nicht entschlüsselt werden %1:\n%2.")
+                        .arg(path,
+                             QStringLiteral("Sie passt nicht zum bisherigen Key und bleibt unverändert")));
+            return false;
+        }
+        text = QString::fromUtf8(plain);
+    }
+
+    QByteArray result;
+    QString error;
+    if (newKey != 0) {
+        SimpleCrypt crypt(newKey);
+        result = crypt.encryptTextToBase64(text).toLatin1();
+        if (result.isEmpty())
+            error = QStringLiteral("Die Verschlüsselung ist fehlgeschlagen");
+    } else if (!encodePlain(text, &result)) {
+        error = QStringLiteral("Der Text lässt sich in der Kodierung der Datei nicht darstellen");
+    }
+    if (!error.isEmpty() || !FileWriter::write(path, result, &error)) {
+        if (!quiet)
+            warnWriteFailure(path, error);
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,95 @@
+#include "support/TestSupport.h"
+
+#include "model/MyModel.h"
+#include "model/MyPrefModel.h"
+
+#include <QDir>
+#include <QFile>
+
+// The store object: construction, folders and the modified state mirrored into the preferences.
+class TestMyModel : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void construction_withoutKeyFileOrPreferences();
+    void construction_iconFactor_data();
+    void construction_iconFactor();
+    void temporaryDataPath_keepsRegularFolder();
+    void setModified_writesSaveStateOnlyOnChange();
+};
+
+void TestMyModel::construction_withoutKeyFileOrPreferences()
+{
+    tafeltest::ProgramFolder folder;
+    MyModel model(nullptr, nullptr);
+    const QString current = QDir::currentPath();
+    QCOMPARE(model.getKey(), quint64(0));
+    QVERIFY(!model.hasKey());
+    QCOMPARE(model.getProgramPath(), current + QLatin1Char('/'));
+    QCOMPARE(model.getDataPath(false), current + QStringLiteral("/daten/"));
+    QVERIFY(!model.isTemporary());
+    QVERIFY(!model.isModified());
+    QCOMPARE(model.getPultIconFaktor(), 1.0);
+    QCOMPARE(model.getButtonTextLineHeight(), 10.0);
+    QCOMPARE(model.rowCount(), 0);
+    QCOMPARE(model.columnCount(), 0);
+    QVERIFY(!model.index(0, 0).isValid());
+    QVERIFY(!model.data(QModelIndex()).isValid());
+}
+
+void TestMyModel::construction_iconFactor_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("factor");
+    QTest::newRow("empty") << QString() << 1.0;
+    QTest::newRow("half") << QStringLiteral("0.5") << 0.5;
+    QTest::newRow("no number") << QStringLiteral("gross") << 0.0;
+}
+
+void TestMyModel::construction_iconFactor()
+{
+    QFETCH(QString, text);
+    QFETCH(double, factor);
+    tafeltest::ProgramFolder folder;
+    folder.writePreferences({{QStringLiteral("PultIconFaktor"), text}});
+    MyPrefModel prefs(nullptr);
+    QVERIFY(prefs.isLoaded());
+    MyModel model(&prefs, nullptr);
+    QCOMPARE(model.getPultIconFaktor(), factor);
+}
+
+void TestMyModel::temporaryDataPath_keepsRegularFolder()
+{
+    tafeltest::ProgramFolder folder;
+    MyModel model(nullptr, nullptr);
+    model.setDataPath(QStringLiteral("/daten/eigene/"));
+    model.setTemporaryDataPath(QStringLiteral("/daten/fremde/"));
+    QVERIFY(model.isTemporary());
+    QCOMPARE(model.getDataPath(false), QStringLiteral("/daten/fremde/"));
+    QCOMPARE(model.getDataPath(true), QStringLiteral("/daten/eigene/"));
+}
+
+void TestMyModel::setModified_writesSaveStateOnlyOnChange()
+{
+    tafeltest::ProgramFolder folder;
+    folder.writePreferences({{QStringLiteral("SaveState"), QStringLiteral("saved")}});
+    MyPrefModel prefs(nullptr);
+    MyModel model(&prefs, nullptr);
+
+    model.setModified(true);
+    QVERIFY(model.isModified());
+    QVERIFY(folder.readFile(MyPrefModel::FileName).contains("<SaveState>unsaved</SaveState>"));
+
+    // The state is already "unsaved": a further change must not rewrite the preference file.
+    QVERIFY(QFile::remove(folder.filePath(MyPrefModel::FileName)));
+    model.setModified(true);
+    QVERIFY(!QFile::exists(folder.filePath(MyPrefModel::FileName)));
+
+    model.setModified(false);
+    QVERIFY(!model.isModified());
+    QVERIFY(folder.readFile(MyPrefModel::FileName).contains("<SaveState>saved</SaveState>"));
+}
+
+TAFEL_TEST_MAIN(TestMyModel)
+#include "tst_mymodel.moc"

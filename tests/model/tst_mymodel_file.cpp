@@ -1,0 +1,380 @@
+#include "support/TestSupport.h"
+
+#include "model/MyModel.h"
+#include "model/SimpleCrypt.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QRegularExpression>
+
+// The main data file: reading plain and enciphered files, the checks of the root, and the writers.
+class TestMyModelFile : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void read_plainAndEncipheredGiveEqualDocuments();
+    void read_latin1KeepsItsUmlauts();
+    void read_wrongKey();
+    void read_root_data();
+    void read_root();
+    void read_plainFileWhileKeySet();
+    void read_textEndsAtZeroByte_data();
+    void read_textEndsAtZeroByte();
+    void read_fileEncipheredWithKeyZero();
+    void roundTrip_plain();
+    void roundTrip_enciphered();
+    void roundTrip_latin1StaysLatin1();
+    void write_deviceFailureIsReported();
+    void saveFile_failureIsReported();
+    void saveFile_refusesEmptyStore();
+
+private:
+    QByteArray documentText(MyModel& model);
+    bool readBytes(MyModel& model, const QByteArray& bytes);
+    bool readFixture(MyModel& model, const QString& name);
+
+    tafeltest::ProgramFolder* m_folder = nullptr;
+};
+
+namespace {
+const quint64 FixtureKey = 0x0123456789abcdefULL;
+
+QByteArray fixtureBytes(const QString& name)
+{
+    QFile file(tafeltest::dataFile(name));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A device that takes nothing, as a full disk does.
+class RefusingDevice : public QIODevice
+{
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char*, qint64) override
+    {
+        setErrorString(QStringLiteral("Kein Platz mehr"));
+        return -1;
+    }
+};
+} // namespace
+
+void TestMyModelFile::init()
+{
+    m_folder = new tafeltest::ProgramFolder;
+}
+
+void TestMyModelFile::cleanup()
+{
+    delete m_folder;
+    m_folder = nullptr;
+}
+
+// The plain form stands for the whole element tree.
+QByteArray TestMyModelFile::documentText(MyModel& model)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!model.write(&buffer))
+        return QByteArray();
+    return bytes;
+}
+
+bool TestMyModelFile::readBytes(MyModel& model, const QByteArray& bytes)
+{
+    QByteArray copy = bytes;
+    QBuffer buffer(&copy);
+    buffer.open(QIODevice::ReadOnly);
+    return model.read(nullptr, &buffer);
+}
+
+bool TestMyModelFile::readFixture(MyModel& model, const QString& name)
+{
+    QFile file(tafeltest::dataFile(name));
+    return file.open(QIODevice::ReadOnly) && model.read(nullptr, &file);
+}
+
+void TestMyModelFile::read_plainAndEncipheredGiveEqualDocuments()
+{
+    MyModel plain(nullptr, nullptr);
+    QVERIFY(readFixture(plain, QStringLiteral("hauptdaten_plain.xmld")));
+    MyModel enciphered(nullptr, nullptr);
+    enciphered.setKey(FixtureKey);
+    QVERIFY(readFixture(enciphered, QStringLiteral("hauptdaten_key_0123456789abcdef.xmld")));
+    QCOMPARE(enciphered.getKey(), FixtureKey);
+
+    const QByteArray text = documentText(plain);
+    QVERIFY(!text.isEmpty());
+    QCOMPARE(documentText(enciphered), text);
+    QCOMPARE(plain.getPersonValue(QStringLiteral("2"), QStringLiteral("Name")),
+             QStringLiteral("Ben Schäfer"));
+    QCOMPARE(plain.getMetaDBValue(QStringLiteral("ButtonGröße")), QStringLiteral("60"));
+    QVERIFY(!plain.isModified());
+}
+
+void TestMyModelFile::read_latin1KeepsItsUmlauts()
+{
+    MyModel model(nullptr, nullptr);
+    QVERIFY(readFixture(model, QStringLiteral("hauptdaten_latin1.xmld")));
+    QCOMPARE(model.getMetaDBValue(QStringLiteral("ButtonGröße")), QStringLiteral("72"));
+    QCOMPARE(model.getPersonValue(QStringLiteral("1"), QStringLiteral("Name")),
+             QStringLiteral("Jürgen Größmann"));
+    QCOMPARE(model.getPersonValue(QStringLiteral("1"), QStringLiteral("Adresse")),
+             QStringLiteral("Straße der Äpfel 5, Übach"));
+    QCOMPARE(model.getVorfallValue(QStringLiteral("1"), QStringLiteral("Zählen"),
+                                   QStringLiteral("Erdkunde 7ä"), QStringLiteral("1"),
+                                   QStringLiteral("Wert")),
+             QStringLiteral("ß"));
+}
+
+void TestMyModelFile::read_wrongKey()
+{
+    MyModel model(nullptr, nullptr);
+    QVERIFY(readFixture(model, QStringLiteral("hauptdaten_plain.xmld")));
+    const QByteArray before = documentText(model);
+    model.setKey(0x1111111111111111ULL);
+
+    tafeltest::MessageBoxRecorder boxes;
+    QVERIFY(!readFixture(model, QStringLiteral("hauptdaten_key_0123456789abcdef.xmld")));
+    QCOMPARE(boxes.count(), 1);
+    QCOMPARE(boxes.last().icon, int(MyMessageBox::Information));
+    QCOMPARE(boxes.last().title, QStringLiteral("Schülerdaten"));
+    QVERIFY(QRegularExpression(QStringLiteral("^Daten falsch oder fehlend, Zeile \\d+, Spalte \\d+:\n.+"))
+                .match(boxes.last().text)
+                .hasMatch());
+    QVERIFY(boxes.last().buttons.isEmpty());
+    QCOMPARE(model.getKey(), 0x1111111111111111ULL);
+    QCOMPARE(documentText(model), before);
+}
+
+void TestMyModelFile::read_root_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("text");
+    const QString parseTitle = QStringLiteral("Schülerdaten");
+    QTest::newRow("version 1.0") << QByteArray("<schoolxbel version=\"1.0\"><META_DB/></schoolxbel>") << true
+                                 << QString() << QString();
+    QTest::newRow("no version") << QByteArray("<schoolxbel><META_DB/></schoolxbel>") << true << QString()
+                                << QString();
+    QTest::newRow("version 2.0") << QByteArray("<schoolxbel version=\"2.0\"/>") << false
+                                 << QStringLiteral("Fehler")
+                                 << QStringLiteral("Diese Datei ist keine 'SchoolXBEL version 1.0'' Datei.");
+    QTest::newRow("other root") << QByteArray("<schoolprefxbel version=\"1.0\"/>") << false
+                                << QStringLiteral("Fehler beim Laden")
+                                << QStringLiteral("Dies ist keine SchoolXBEL-Datei.");
+    QTest::newRow("broken xml") << QByteArray("<schoolxbel version=\"1.0\">\n<META_DB>\n</schoolxbel>")
+                                << false << parseTitle << QString();
+    QTest::newRow("empty file") << QByteArray() << false << parseTitle << QString();
+    QTest::newRow("not xml at all") << QByteArray("Einkaufsliste: Kreide") << false << parseTitle
+                                    << QString();
+}
+
+void TestMyModelFile::read_root()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(bool, accepted);
+    QFETCH(QString, title);
+    QFETCH(QString, text);
+    MyModel model(nullptr, nullptr);
+    QVERIFY(readFixture(model, QStringLiteral("hauptdaten_plain.xmld")));
+    const QByteArray before = documentText(model);
+
+    tafeltest::MessageBoxRecorder boxes;
+    QCOMPARE(readBytes(model, content), accepted);
+    if (accepted) {
+        QCOMPARE(boxes.count(), 0);
+        QVERIFY(documentText(model) != before);
+        QVERIFY(model.findPerson(QStringLiteral("1")).isNull());
+        return;
+    }
+    QCOMPARE(boxes.count(), 1);
+    QCOMPARE(boxes.last().title, title);
+    if (!text.isEmpty()) {
+        QCOMPARE(boxes.last().icon, int(MyMessageBox::Warning));
+        QCOMPARE(boxes.last().text, text);
+    }
+    // A refused file leaves the data as they were.
+    QCOMPARE(documentText(model), before);
+    QVERIFY(!model.findPerson(QStringLiteral("1")).isNull());
+}
+
+void TestMyModelFile::read_plainFileWhileKeySet()
+{
+    MyModel model(nullptr, nullptr);
+    model.setKey(FixtureKey);
+    QVERIFY(readFixture(model, QStringLiteral("hauptdaten_plain.xmld")));
+    QCOMPARE(model.getKey(), FixtureKey);
+    QCOMPARE(model.getPersonValue(QStringLiteral("1"), QStringLiteral("Vorname")), QStringLiteral("Anna"));
+}
+
+void TestMyModelFile::read_textEndsAtZeroByte_data()
+{
+    QTest::addColumn<quint64>("key");
+    QTest::newRow("plain") << quint64(0);
+    QTest::newRow("enciphered") << FixtureKey;
+}
+
+void TestMyModelFile::read_textEndsAtZeroByte()
+{
+    QFETCH(quint64, key);
+    const QString fixture = key ? QStringLiteral("hauptdaten_key_0123456789abcdef.xmld")
+                                : QStringLiteral("hauptdaten_plain.xmld");
+    MyModel model(nullptr, nullptr);
+    model.setKey(key);
+    QVERIFY(readBytes(model, fixtureBytes(fixture) + QByteArray(64, '\0')));
+    QCOMPARE(model.getPersonValue(QStringLiteral("1"), QStringLiteral("Vorname")), QStringLiteral("Anna"));
+}
+
+void TestMyModelFile::read_fileEncipheredWithKeyZero()
+{
+    // A file enciphered while the key was 0 is read whatever key is set.
+    SimpleCrypt zero(0);
+    const QByteArray cipher =
+        zero.encryptTextToBase64(QString::fromUtf8(fixtureBytes(QStringLiteral("hauptdaten_plain.xmld"))))
+            .toLatin1();
+    MyModel model(nullptr, nullptr);
+    model.setKey(FixtureKey);
+    QVERIFY(readBytes(model, cipher));
+    QCOMPARE(model.getKey(), FixtureKey);
+    QCOMPARE(model.getPersonValue(QStringLiteral("3"), QStringLiteral("Name")),
+             QStringLiteral("Clara Weber"));
+}
+
+void TestMyModelFile::roundTrip_plain()
+{
+    MyModel model(nullptr, nullptr);
+    QVERIFY(readFixture(model, QStringLiteral("hauptdaten_plain.xmld")));
+    const QString path = m_folder->filePath(QStringLiteral("hauptdaten.xmld"));
+    QVERIFY(model.saveFile(path));
+    const QByteArray written = m_folder->readFile(QStringLiteral("hauptdaten.xmld"));
+    QVERIFY(written.contains("\n    <META_DB>\n        <PersonMaxID>3</PersonMaxID>\n"));
+
+    MyModel again(nullptr, nullptr);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(again.read(nullptr, &file));
+    QCOMPARE(documentText(again), documentText(model));
+}
+
+void TestMyModelFile::roundTrip_enciphered()
+{
+    MyModel model(nullptr, nullptr);
+    QVERIFY(readFixture(model, QStringLiteral("hauptdaten_plain.xmld")));
+    model.setKey(0x00ff00ff00ff00ffULL);
+    const QString path = m_folder->filePath(QStringLiteral("hauptdaten.xmld"));
+    QVERIFY(model.saveFile(path));
+    const QByteArray written = m_folder->readFile(QStringLiteral("hauptdaten.xmld"));
+    QVERIFY(QRegularExpression(QStringLiteral("^[A-Za-z0-9+/]+={0,2}$"))
+                .match(QString::fromLatin1(written))
+                .hasMatch());
+
+    // Asked for the readable form, the same store writes plain XML.
+    QVERIFY(model.saveFile(m_folder->filePath(QStringLiteral("lesbar.xmld")), true));
+    QVERIFY(m_folder->readFile(QStringLiteral("lesbar.xmld")).startsWith("<!DOCTYPE schoolxbel>"));
+
+    MyModel again(nullptr, nullptr);
+    again.setKey(0x00ff00ff00ff00ffULL);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(again.read(nullptr, &file));
+    QCOMPARE(documentText(again), documentText(model));
+}
+
+void TestMyModelFile::roundTrip_latin1StaysLatin1()
+{
+    MyModel model(nullptr, nullptr);
+    QVERIFY(readFixture(model, QStringLiteral("hauptdaten_latin1.xmld")));
+    // Letters Latin-1 cannot hold are kept as character references.
+    const QString name = QStringLiteral("Łukasz \U0001F600");
+    QVERIFY(model.setPersonValue(QStringLiteral("1"), QStringLiteral("Vorname"), name));
+    const QString path = m_folder->filePath(QStringLiteral("hauptdaten.xmld"));
+    QVERIFY(model.saveFile(path));
+    const QByteArray written = m_folder->readFile(QStringLiteral("hauptdaten.xmld"));
+    QVERIFY(written.left(written.indexOf('\n')).contains("encoding='ISO-8859-1'"));
+    QVERIFY(written.contains("<ButtonGr\xF6\xDF"
+                             "e>72</ButtonGr\xF6\xDF"
+                             "e>"));
+
+    MyModel again(nullptr, nullptr);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(again.read(nullptr, &file));
+    QCOMPARE(again.getPersonValue(QStringLiteral("1"), QStringLiteral("Vorname")), name);
+    QCOMPARE(again.getPersonValue(QStringLiteral("1"), QStringLiteral("Nachname")),
+             QStringLiteral("Größmann"));
+
+    // Enciphered and back, the document is the same.
+    again.setKey(FixtureKey);
+    QVERIFY(again.saveFile(path));
+    MyModel third(nullptr, nullptr);
+    third.setKey(FixtureKey);
+    QFile cipherFile(path);
+    QVERIFY(cipherFile.open(QIODevice::ReadOnly));
+    QVERIFY(third.read(nullptr, &cipherFile));
+    QCOMPARE(documentText(third), documentText(again));
+}
+
+void TestMyModelFile::write_deviceFailureIsReported()
+{
+    MyModel model(nullptr, nullptr);
+    QVERIFY(readFixture(model, QStringLiteral("hauptdaten_plain.xmld")));
+    tafeltest::MessageBoxRecorder boxes;
+
+    RefusingDevice refusing;
+    QVERIFY(refusing.open(QIODevice::WriteOnly));
+    QVERIFY(!model.write(&refusing));
+    QVERIFY(!model.writeEncrypted(&refusing));
+    QCOMPARE(boxes.count(), 2);
+    QCOMPARE(boxes.last().title, QStringLiteral("Dateifehler"));
+    QVERIFY(boxes.last().text.contains(QStringLiteral("Kein Platz mehr")));
+
+    QByteArray bytes;
+    QBuffer readOnly(&bytes);
+    readOnly.open(QIODevice::ReadOnly);
+    QVERIFY(!model.write(&readOnly));
+    QCOMPARE(boxes.count(), 3);
+
+    // A full disk shows when the file's buffer is flushed.
+    QFile full(QStringLiteral("/dev/full"));
+    if (full.open(QIODevice::WriteOnly)) {
+        QVERIFY(!model.write(&full));
+        QCOMPARE(boxes.count(), 4);
+        QVERIFY(
+            boxes.last().text.startsWith(QStringLiteral("Datei kann nicht geschrieben werden /dev/full:\n")));
+    }
+}
+
+void TestMyModelFile::saveFile_failureIsReported()
+{
+    MyModel model(nullptr, nullptr);
+    QVERIFY(readFixture(model, QStringLiteral("hauptdaten_plain.xmld")));
+    const QString path = m_folder->filePath(QStringLiteral("fehlt/hauptdaten.xmld"));
+    tafeltest::MessageBoxRecorder boxes;
+    QVERIFY(!model.saveFile(path));
+    QCOMPARE(boxes.count(), 1);
+    QCOMPARE(boxes.last().icon, int(MyMessageBox::Warning));
+    QCOMPARE(boxes.last().title, QStringLiteral("Dateifehler"));
+    QVERIFY(boxes.last().text.startsWith(QStringLiteral("Datei kann nicht geschrieben werden ") + path +
+                                         QStringLiteral(":\n")));
+}
+
+void TestMyModelFile::saveFile_refusesEmptyStore()
+{
+    // Nothing loaded: writing would replace the teacher's file by an empty one.
+    const QByteArray original = fixtureBytes(QStringLiteral("hauptdaten_plain.xmld"));
+    m_folder->writeFile(QStringLiteral("hauptdaten.xmld"), original);
+    MyModel model(nullptr, nullptr);
+    tafeltest::MessageBoxRecorder boxes;
+    QVERIFY(!model.saveFile(m_folder->filePath(QStringLiteral("hauptdaten.xmld"))));
+    QCOMPARE(boxes.count(), 1);
+    QCOMPARE(m_folder->readFile(QStringLiteral("hauptdaten.xmld")), original);
+}
+
+TAFEL_TEST_MAIN(TestMyModelFile)
+#include "tst_mymodel_file.moc"
