@@ -2,17 +2,17 @@
 # Set-up, build and start of Tafelkompass on Debian.
 #   bash scripts/tafel.sh run    install what is missing, build optimised, start the program
 #   bash scripts/tafel.sh test   install what is missing, build with sanitizers, run every test
+#   bash scripts/tafel.sh sheet  install what is missing, build, render the contact sheet of all pictures
 set -euo pipefail
 
 mode="${1:-run}"
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 jobs="$(nproc 2>/dev/null || echo 2)"
 
-packages=(cmake make g++ qtbase5-dev qtbase5-dev-tools libqt5svg5-dev librsvg2-bin
+# librsvg2-bin renders the pictures of the program folder, libqt5gui5 brings the JPEG writer for
+# them, fonts-dejavu-extra the fonts compiled into the program.
+packages=(cmake make g++ qtbase5-dev qtbase5-dev-tools libqt5svg5-dev libqt5gui5 librsvg2-bin
           fonts-dejavu-core fonts-dejavu-extra python3 python3-xlrd)
-if [ "$mode" = run ]; then
-    packages+=(libqt5gui5)
-fi
 
 install_missing() {
     local missing=() p
@@ -29,18 +29,35 @@ install_missing() {
 
 install_missing
 
+# Copies the assembled program folder into the run folder. The pictures are the program's own and
+# are renewed every time; any other file is copied only while it is missing, so the teacher's data,
+# preferences, key file and an edited colour file survive.
+copy_program_folder() {
+    local from="$1" to="$2" file
+    while IFS= read -r -d '' file; do
+        file="${file#./}"
+        case "$file" in
+        icons/*.png | icons/*.jpg) ;;
+        *) [ -e "$to/$file" ] && continue ;;
+        esac
+        mkdir -p "$to/$(dirname "$file")"
+        cp "$from/$file" "$to/$file"
+    done < <(cd "$from" && find . -type f -print0)
+}
+
 case "$mode" in
 run)
     build="$root/build/release"
     cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DTAFEL_BUILD_TESTS=OFF
     cmake --build "$build" -j "$jobs"
-    # The program works in its current folder: start it in a fresh copy of the assembled
-    # program folder, so that a first run never writes into the repository.
+    # The program works in its current folder: start it in a copy of the assembled program
+    # folder outside the repository, so that a run never writes into the repository.
     rundir="${TAFEL_RUN_DIR:-$HOME/Tafelkompass}"
-    mkdir -p "$rundir"
-    if [ -d "$build/programmordner" ]; then
-        cp -rn "$build/programmordner/." "$rundir/"
+    if [ ! -d "$build/programmordner/icons" ]; then
+        echo "The build left no program folder in $build/programmordner." >&2
+        exit 1
     fi
+    copy_program_folder "$build/programmordner" "$rundir"
     cd "$rundir"
     exec "$build/tafelkompass" "${@:2}"
     ;;
@@ -51,8 +68,14 @@ test)
     cd "$build"
     ctest --output-on-failure -j "$jobs" --timeout 600
     ;;
+sheet)
+    build="$root/build/release"
+    cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DTAFEL_BUILD_TESTS=OFF
+    cmake --build "$build" -j "$jobs" --target contactsheet
+    echo "Contact sheet: $build/contactsheet.png"
+    ;;
 *)
-    echo "usage: bash scripts/tafel.sh run|test" >&2
+    echo "usage: bash scripts/tafel.sh run|test|sheet" >&2
     exit 2
     ;;
 esac

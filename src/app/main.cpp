@@ -1,3 +1,5 @@
+#include "resources/Fonts.h"
+
 #include <QApplication>
 #include <QLabel>
 
@@ -6,6 +8,7 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tafelkompass"));
+    Fonts::registerEmbedded();
     QLabel window(QStringLiteral("Tafelkompass\n\nDer Hauptbildschirm ist noch im Aufbau."));
     window.setObjectName(QStringLiteral("mainwin"));
     window.setAlignment(Qt::AlignCenter);
