@@ -29,7 +29,6 @@ enum : int
     No = 0x10000,
     AcceptRole = 0,
     RejectRole = 1,
-    HelpRole = 4,
     YesRole = 5,
     NoRole = 6,
     ApplyRole = 8
