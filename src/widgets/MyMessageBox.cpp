@@ -1,30 +1,118 @@
 #include "widgets/MyMessageBox.h"
 
-#include <QMessageBox>
+#include "framework/FlickCharm.h"
+#include "model/MyModel.h"
+#include "model/MyPrefModel.h"
+#include "widgets/WidgetsLogging.h"
+
+#include "ui_MyMessageBox.h"
+
+#include <QDir>
+#include <QFontMetrics>
+#include <QKeyEvent>
 #include <QPushButton>
+#include <QScrollBar>
 
 namespace {
+
 MyMessageBox::Hook& testHook()
 {
     static MyMessageBox::Hook hook;
     return hook;
 }
 
-QMessageBox::Icon toQtIcon(int icon)
+// The toolkit's QMessageBox values, spelled out so that the box does not depend on that class.
+enum : int
 {
-    switch (icon) {
-    case MyMessageBox::Information:
-        return QMessageBox::Information;
-    case MyMessageBox::Warning:
-        return QMessageBox::Warning;
-    case MyMessageBox::Critical:
-        return QMessageBox::Critical;
-    case MyMessageBox::Question:
-        return QMessageBox::Question;
-    default:
-        return QMessageBox::NoIcon;
-    }
+    Ok = 0x400,
+    Yes = 0x4000,
+    No = 0x10000,
+    AcceptRole = 0,
+    RejectRole = 1,
+    YesRole = 5,
+    NoRole = 6,
+    ApplyRole = 8
+};
+
+struct StandardButtonInfo
+{
+    int value;
+    const char* text; // UTF-8
+    int role;
+};
+
+// Also the order in which setStandardButtons adds its buttons.
+const StandardButtonInfo standardButtons[] = {
+    {0x400, "Ok", 0},
+    {0x2000, "Öffnen", 0},
+    {0x800, "Speichern", 0},
+    {0x400000, "Abbruch", 1},
+    {0x200000, "Schließen", 1},
+    {0x800000, "Verwerfen", 2},
+    {0x2000000, "Verwenden", 8},
+    {0x4000000, "Reset", 7},
+    {0x8000000, "Wiederherstellen", 7},
+    {0x1000000, "Hilfe", 4},
+    {0x1000, "Alles speichern", 0},
+    {0x4000, "Ja", 5},
+    {0x8000, "Ja für alle(s)", 5},
+    {0x10000, "Nein", 6},
+    {0x20000, "Nein für alle(s)", 6},
+    {0x40000, "Abbruch", 1},
+    {0x80000, "Neu versuchen", 0},
+    {0x100000, "Ignorieren", 0},
+};
+
+const StandardButtonInfo* infoOf(int standardButton)
+{
+    for (const StandardButtonInfo& info : standardButtons)
+        if (info.value == standardButton)
+            return &info;
+    return nullptr;
 }
+
+// One style for every box of the run: the first box built with a store fills it with that store's
+// colours and its row height, and later boxes find nothing left to fill.
+QString& sharedStyleTemplate()
+{
+    static QString sheet = QStringLiteral(
+        "QDialog {background-color: [rgbHell];color: [rgbDunkel];}QWidget {color: "
+        "[rgbDunkel];background-color: "
+        "[rgbHell];}QPushButton { background-color: [rgbDunkel]; color: [rgbHell]; border: 3px solid  "
+        "[rgbDunkel]; height:[editHeight]; border-radius: 3px;}");
+    return sheet;
+}
+
+const QString& filledStyleTemplate(const MyModel* model, int rowHeight)
+{
+    QString& sheet = sharedStyleTemplate();
+    sheet.replace(QLatin1String("[rgbHell]"), model->colorString1);
+    sheet.replace(QLatin1String("[rgbDunkel]"), model->colorString2);
+    sheet.replace(QLatin1String("[editHeight]"), QString::number(rowHeight));
+    return sheet;
+}
+
+void warnInvalidRole()
+{
+    qCWarning(lcWidgets, "MyMessageBox: Invalid ButtonRole, Button not added");
+}
+
+bool isValidRole(int role)
+{
+    return role >= 0 && role <= 8;
+}
+
+// "J" or "N" for the keys that answer the box, else 0.
+char answerKeyOf(const QKeyEvent* event)
+{
+    const QString text = event->text().toUpper();
+    if (text == QLatin1String("J"))
+        return 'J';
+    if (text == QLatin1String("N"))
+        return 'N';
+    return 0;
+}
+
 } // namespace
 
 void MyMessageBox::setTestHook(Hook hook)
@@ -37,89 +125,509 @@ bool MyMessageBox::hasTestHook()
     return bool(testHook());
 }
 
-MyMessageBox::MyMessageBox(MyModel* model, MyPrefModel* prefs, QObject* owner, QWidget* parent)
-    : QDialog(parent), m_model(model), m_prefs(prefs), m_owner(owner)
+MyMessageBox::MyMessageBox(MyModel* model, MyPrefModel* prefs, QObject* sizeReference, QWidget* parent)
+    : QDialog(nullptr), m_ui(new Ui::MyMessageBox), m_model(model), m_prefs(prefs),
+      m_sizeReference(sizeReference)
 {
+    m_iconsPath = m_model ? m_model->getIconsPath() : QDir::currentPath() + QStringLiteral("/icons/");
+    m_ui->setupUi(this);
+    m_ui->titleLabel->hide();
+    m_ui->textBrowser->hide();
+    m_ui->informativeTextBrowser->hide();
+    // Links in a caller's rich text must not turn the box into a file viewer.
+    m_ui->textBrowser->setOpenLinks(false);
+    m_ui->informativeTextBrowser->setOpenLinks(false);
+
+    m_defaultOk = m_ui->defaultOkPushButton;
+    m_roles.insert(m_defaultOk, AcceptRole);
+    m_standardValues.insert(m_defaultOk, Ok);
+    connect(m_defaultOk, &QPushButton::clicked, this, &MyMessageBox::buttonClicked);
+
+    if (m_model && m_sizeReference) {
+        m_rowHeight = MyModel::getWidgetHeight(m_sizeReference);
+        // A size reference outside a window cannot be measured; keep the sizes a box needs.
+        const QSize window = MyModel::mainWindowSize(m_sizeReference);
+        if (window.width() > 0 && window.height() > 0) {
+            m_maxWidth = window.width();
+            m_maxHeight = window.height();
+        }
+    }
+    m_ui->iconLabel->hide();
+    applyStyle();
+
+    m_flickCharm = new FlickCharm(this);
+    m_flickCharm->setShowScrollbars(
+        !(m_prefs && m_prefs->getValue(QStringLiteral("ScrollbarWithFlickcharm")) == QLatin1String("nein")));
+    m_flickCharm->activateOn(m_ui->textBrowser);
+    m_flickCharm->activateOn(m_ui->informativeTextBrowser);
+
+    // Given as a window of its own, so that a parent does not turn the box into a child widget.
+    if (parent)
+        setParent(parent, windowFlags());
 }
 
-MyMessageBox::~MyMessageBox() = default;
-
-void MyMessageBox::setIcon(int icon)
+MyMessageBox::~MyMessageBox()
 {
-    m_shown.icon = icon;
+    if (QWidget::keyboardGrabber() == this)
+        releaseKeyboard();
+    // The buttons die with the dialog after this body; their bookkeeping must not run then.
+    for (QPushButton* button : m_roles.keys())
+        disconnect(button, &QObject::destroyed, this, nullptr);
+    delete m_ui;
 }
+
+void MyMessageBox::applyStyle()
+{
+    if (!m_model)
+        return;
+    setStyleSheet(filledStyleTemplate(m_model, m_rowHeight));
+    const QString& light = m_model->colorString1;
+    const QString& dark = m_model->colorString2;
+    const QString browserSheet = QStringLiteral("QTextBrowser {background-color: ") + light +
+                                 QStringLiteral(";color: ") + dark + QStringLiteral(";border: 0px solid ") +
+                                 light + QStringLiteral(";}QTextDocument {border: 0px solid ") + light +
+                                 QStringLiteral(";}") +
+                                 m_model->getScrollAreaStyleSheet(m_sizeReference, (2 * m_rowHeight) / 3);
+    m_ui->textBrowser->setStyleSheet(browserSheet);
+    m_ui->informativeTextBrowser->setStyleSheet(browserSheet);
+    const QString barSheet = m_model->getScrollAreaStyleSheet(m_sizeReference, 0);
+    m_ui->textBrowser->horizontalScrollBar()->setStyleSheet(barSheet);
+    m_ui->textBrowser->verticalScrollBar()->setStyleSheet(barSheet);
+}
+
+// --- texts and icon ------------------------------------------------------------------------------
 
 void MyMessageBox::setText(const QString& text)
 {
-    m_shown.text = text;
+    m_text = text;
+    setBrowserText(0, text);
 }
 
 void MyMessageBox::setInformativeText(const QString& text)
 {
-    m_shown.informativeText = text;
+    m_informativeText = text;
+    setBrowserText(1, text);
 }
 
-void MyMessageBox::addButton(int standardButton)
+void MyMessageBox::setTextFormat(Qt::TextFormat format)
+{
+    m_textFormat = format;
+    setBrowserText(0, m_text);
+    setBrowserText(1, m_informativeText);
+}
+
+void MyMessageBox::setBrowserText(int which, const QString& text)
+{
+    QTextBrowser* browser = which == 0 ? m_ui->textBrowser : m_ui->informativeTextBrowser;
+    if (m_textFormat == Qt::RichText)
+        browser->setHtml(text);
+    else
+        browser->setPlainText(text);
+    browser->setVisible(!text.isEmpty());
+    adjustBoxSize();
+}
+
+void MyMessageBox::setIcon(int icon)
+{
+    m_shown.icon = icon;
+    if (!m_model)
+        return;
+    static const char* const files[] = {"msgboxinformation.png", "msgboxwarning.png", "msgboxcritical.png",
+                                        "msgboxquestion.png"};
+    QLabel* label = m_ui->iconLabel;
+    if (icon < Information || icon > Question) {
+        label->hide();
+        return;
+    }
+    const int size = int(m_rowHeight * 1.7);
+    const QPixmap* picture = m_model->getPixmap(QLatin1String(files[icon - 1]), m_iconsPath, true, size, size,
+                                                Qt::KeepAspectRatio);
+    if (!picture) {
+        label->hide();
+        return;
+    }
+    label->setPixmap(*picture);
+    label->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    label->setMinimumSize(size, size);
+    label->setMaximumSize(size, size);
+    label->show();
+}
+
+void MyMessageBox::setIconPixmap(const QPixmap& pixmap)
+{
+    QLabel* label = m_ui->iconLabel;
+    if (pixmap.isNull()) {
+        label->hide();
+        return;
+    }
+    label->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    label->setFixedSize(2 * m_rowHeight, 2 * m_rowHeight);
+    label->setPixmap(pixmap.scaled(label->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    label->show();
+}
+
+// --- buttons ---------------------------------------------------------------------------------------
+
+QString MyMessageBox::standardText(int standardButton)
+{
+    const StandardButtonInfo* info = infoOf(standardButton);
+    return info ? QString::fromUtf8(info->text) : QString();
+}
+
+int MyMessageBox::standardRole(int standardButton)
+{
+    const StandardButtonInfo* info = infoOf(standardButton);
+    return info ? info->role : AcceptRole;
+}
+
+QList<QPushButton*> MyMessageBox::buttons() const
+{
+    QList<QPushButton*> result;
+    const QHBoxLayout* row = m_ui->horizontalLayout;
+    for (int i = 0; i < row->count(); ++i)
+        if (auto* button = qobject_cast<QPushButton*>(row->itemAt(i)->widget()))
+            result.append(button);
+    return result;
+}
+
+QPushButton* MyMessageBox::button(int standardButton) const
 {
     if (standardButton == 0)
+        return nullptr;
+    for (QPushButton* candidate : buttons())
+        if (m_standardValues.value(candidate) == standardButton)
+            return candidate;
+    return nullptr;
+}
+
+QPushButton* MyMessageBox::ownButton(int index) const
+{
+    int seen = 0;
+    for (QPushButton* candidate : buttons())
+        if (!m_standardValues.contains(candidate) && seen++ == index)
+            return candidate;
+    return nullptr;
+}
+
+void MyMessageBox::registerButton(QPushButton* button, int role, int standardButton, int at)
+{
+    m_roles.insert(button, role);
+    if (standardButton != 0)
+        m_standardValues.insert(button, standardButton);
+    m_ui->horizontalLayout->insertWidget(at, button);
+    connect(button, &QPushButton::clicked, this, &MyMessageBox::buttonClicked, Qt::UniqueConnection);
+    // A caller may delete a button of its own while the box lives.
+    connect(
+        button, &QObject::destroyed, this, [this, button] { forgetButton(button); }, Qt::UniqueConnection);
+}
+
+void MyMessageBox::forgetButton(QPushButton* button)
+{
+    m_roles.remove(button);
+    m_standardValues.remove(button);
+}
+
+void MyMessageBox::removeDefaultButton()
+{
+    if (!m_defaultOk)
         return;
-    const int at = m_shown.buttons.indexOf(standardButton);
-    if (at >= 0)
-        m_shown.buttons[at] = standardButton;
-    else
-        m_shown.buttons.append(standardButton);
+    forgetButton(m_defaultOk);
+    m_defaultOk->hide();
+    m_ui->horizontalLayout->removeWidget(m_defaultOk);
+    delete m_defaultOk;
+    m_defaultOk = nullptr;
+    m_ui->defaultOkPushButton = nullptr;
+}
+
+QPushButton* MyMessageBox::addButton(int standardButton)
+{
+    if (standardButton == 0)
+        return nullptr;
+    removeDefaultButton();
+    int at = -1;
+    if (QPushButton* old = button(standardButton)) {
+        at = m_ui->horizontalLayout->indexOf(old);
+        forgetButton(old);
+        m_ui->horizontalLayout->removeWidget(old);
+        delete old;
+    }
+    auto* created = new QPushButton(standardText(standardButton), m_ui->buttonBoxWidget);
+    registerButton(created, standardRole(standardButton), standardButton, at);
+    resizeButtons();
+    return created;
+}
+
+QPushButton* MyMessageBox::addButton(const QString& text, int role)
+{
+    removeDefaultButton();
+    if (!isValidRole(role)) {
+        warnInvalidRole();
+        return nullptr;
+    }
+    auto* created = new QPushButton(text, m_ui->buttonBoxWidget);
+    registerButton(created, role, 0);
+    resizeButtons();
+    return created;
+}
+
+void MyMessageBox::addButton(QPushButton* button, int role)
+{
+    removeDefaultButton();
+    if (!button)
+        return;
+    if (!isValidRole(role)) {
+        warnInvalidRole();
+        return;
+    }
+    if (m_roles.contains(button))
+        m_ui->horizontalLayout->removeWidget(button);
+    registerButton(button, role, 0);
+    resizeButtons();
+}
+
+void MyMessageBox::setStandardButtons(int flags)
+{
+    for (const StandardButtonInfo& info : standardButtons)
+        if (flags & info.value)
+            addButton(info.value);
+}
+
+void MyMessageBox::resizeButtons()
+{
+    const QList<QPushButton*> all = buttons();
+    if (!all.isEmpty()) {
+        const int smallest = qMin(m_maxWidth / all.size(), 3 * m_rowHeight);
+        int sum = 0;
+        for (QPushButton* each : all) {
+            const int width = qMax(each->fontMetrics().horizontalAdvance(each->text()), smallest);
+            each->setMinimumSize(width, m_rowHeight);
+            sum += width;
+        }
+        if (sum + 6 * all.size() > m_maxWidth)
+            m_ui->horizontalLayout->setSpacing(0);
+    }
+    adjustBoxSize();
+}
+
+// --- size ----------------------------------------------------------------------------------------
+
+void MyMessageBox::adjustBoxSize()
+{
+    const QTextBrowser* browsers[] = {m_ui->textBrowser, m_ui->informativeTextBrowser};
+    QStringList lines[2];
+    int width = 0;
+    for (int i = 0; i < 2; ++i) {
+        lines[i] = browsers[i]->toPlainText().split(QLatin1Char('\n'));
+        const QString* longest = &lines[i].first();
+        for (const QString& line : qAsConst(lines[i]))
+            if (line.size() > longest->size())
+                longest = &line;
+        const int wish =
+            qMin(int(browsers[i]->fontMetrics().horizontalAdvance(*longest) * 1.05), (4 * m_maxWidth) / 5);
+        width = qMax(width, wish);
+    }
+    if (width <= 0)
+        width = 300;
+    resize(width, height());
+
+    int boxHeight = 0;
+    for (int i = 0; i < 2; ++i) {
+        const QFontMetrics metrics = browsers[i]->fontMetrics();
+        int rows = 0;
+        for (const QString& line : qAsConst(lines[i]))
+            rows += metrics.horizontalAdvance(line) / width + 2;
+        boxHeight += int(rows * metrics.lineSpacing() * 1.1);
+    }
+    boxHeight += m_rowHeight + 10 * qMax(0, layout()->spacing());
+    if (m_ui->titleLabel->isVisibleTo(this))
+        boxHeight += m_ui->titleLabel->height();
+    boxHeight = qMin(qMax(boxHeight, (2 * width) / 3), m_maxHeight);
+    resize(width, boxHeight);
+}
+
+// --- answers -------------------------------------------------------------------------------------
+
+void MyMessageBox::buttonClicked()
+{
+    if (auto* clicked = qobject_cast<QPushButton*>(sender()))
+        recordClick(clicked);
+}
+
+void MyMessageBox::recordClick(QPushButton* clicked)
+{
+    m_clickedValue = m_standardValues.value(clicked, 0);
+    m_clickedButton = clicked;
+    if (!m_roles.contains(clicked))
+        return;
+    switch (m_roles.value(clicked)) {
+    case AcceptRole:
+    case YesRole:
+    case ApplyRole:
+        accept();
+        break;
+    case RejectRole:
+    case NoRole:
+        reject();
+        break;
+    default: // destructive, action, help and reset buttons leave the box open
+        break;
+    }
+}
+
+// The key answers as a click on the box's button for it: the standard button, else the first
+// button of the caller's own with the matching role.
+bool MyMessageBox::answerByKey(int standardButton)
+{
+    QPushButton* target = button(standardButton);
+    if (!target) {
+        const int role = standardButton == Yes ? YesRole : NoRole;
+        for (QPushButton* candidate : buttons())
+            if (!m_standardValues.contains(candidate) && m_roles.value(candidate, -1) == role) {
+                target = candidate;
+                break;
+            }
+    }
+    if (!target || !target->isEnabled())
+        return false;
+    recordClick(target);
+    return true;
+}
+
+void MyMessageBox::keyPressEvent(QKeyEvent* event)
+{
+    if (!event->isAutoRepeat() && answerKeyOf(event))
+        m_pressedKey = answerKeyOf(event);
+    QDialog::keyPressEvent(event);
+}
+
+void MyMessageBox::keyReleaseEvent(QKeyEvent* event)
+{
+    const char key = answerKeyOf(event);
+    // Only a key pressed while the box was up answers it: the release of a key typed just before
+    // the box appeared must not answer a question the teacher has not seen.
+    if (event->isAutoRepeat() || !key || key != m_pressedKey) {
+        QDialog::keyReleaseEvent(event);
+        return;
+    }
+    m_pressedKey = 0;
+    if (key == 'J') {
+        if (!answerByKey(Yes))
+            accept();
+    } else if (!answerByKey(No)) {
+        reject();
+    }
+}
+
+void MyMessageBox::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (event->spontaneous())
+        return;
+    // The box sees every key while it is up, and gives the keys back when it closes.
+    m_pressedKey = 0;
+    QWidget* grabber = QWidget::keyboardGrabber();
+    m_previousGrabber = grabber != this ? grabber : nullptr;
+    grabKeyboard();
+}
+
+void MyMessageBox::hideEvent(QHideEvent* event)
+{
+    if (!event->spontaneous()) {
+        if (QWidget::keyboardGrabber() == this)
+            releaseKeyboard();
+        if (m_previousGrabber && m_previousGrabber->isVisible())
+            m_previousGrabber->grabKeyboard();
+        m_previousGrabber = nullptr;
+        m_pressedKey = 0;
+    }
+    QDialog::hideEvent(event);
+}
+
+// --- running -------------------------------------------------------------------------------------
+
+void MyMessageBox::recordShown()
+{
+    m_shown.title = windowTitle();
+    m_shown.text = m_text;
+    m_shown.informativeText = m_informativeText;
+    m_shown.textFormat = m_textFormat;
+    m_shown.buttons.clear();
+    m_shown.ownButtons.clear();
+    for (QPushButton* each : buttons()) {
+        if (each == m_defaultOk)
+            continue;
+        if (m_standardValues.contains(each))
+            m_shown.buttons.append(m_standardValues.value(each));
+        else
+            m_shown.ownButtons.append(each->text());
+    }
 }
 
 int MyMessageBox::exec()
 {
-    m_shown.title = windowTitle();
-    if (testHook())
-        return testHook()(m_shown);
-
-    // Plain stand-in until the styled box exists: same title, texts and buttons.
-    // Texts are plain text: they may carry pupils' names from imports.
-    QMessageBox box(toQtIcon(m_shown.icon), m_shown.title, m_shown.text, QMessageBox::NoButton,
-                    parentWidget());
-    box.setTextFormat(Qt::PlainText);
-    if (!m_shown.informativeText.isEmpty())
-        box.setInformativeText(m_shown.informativeText);
-    for (int button : qAsConst(m_shown.buttons))
-        box.addButton(QMessageBox::StandardButton(button));
-    box.exec();
-    QAbstractButton* clicked = box.clickedButton();
-    return clicked ? int(box.standardButton(clicked)) : 0;
+    recordShown();
+    if (testHook()) {
+        const int answer = testHook()(m_shown);
+        if (answer < 0) {
+            m_clickedButton = ownButton(-1 - answer);
+            m_clickedValue = 0;
+            return 0;
+        }
+        m_clickedValue = answer;
+        m_clickedButton = button(answer);
+        return answer;
+    }
+    QDialog::exec();
+    return m_clickedValue;
 }
 
-int MyMessageBox::showStatic(int icon, MyModel* model, MyPrefModel* prefs, QObject* owner, QWidget* parent,
-                             const QString& title, const QString& text, const QList<int>& buttons)
+int MyMessageBox::showStatic(int icon, MyModel* model, MyPrefModel* prefs, QObject* sizeReference,
+                             QWidget* parent, const QString& title, const QString& text,
+                             const QList<int>& buttons)
 {
-    MyMessageBox box(model, prefs, owner, parent);
-    box.setIcon(icon);
-    box.setWindowTitle(title);
+    MyMessageBox box(model, prefs, sizeReference, parent);
     box.setText(text);
-    for (int button : buttons)
-        box.addButton(button);
+    box.setWindowTitle(title);
+    box.setIcon(icon);
+    for (int each : buttons)
+        box.addButton(each);
+
+    if (model && sizeReference) {
+        // Equally wide buttons, wide enough for the usual texts and for every text of this box.
+        const QFont font = MyModel::getStandardFont(sizeReference);
+        const QFontMetrics metrics(font);
+        const QList<QPushButton*> all = box.buttons();
+        int width = metrics.horizontalAdvance(QStringLiteral("CANCELYES"));
+        for (const QPushButton* each : all)
+            width = qMax(width, metrics.horizontalAdvance(each->text()) + metrics.averageCharWidth());
+        for (QPushButton* each : all) {
+            each->setFont(font);
+            each->setFixedSize(width, box.m_rowHeight);
+        }
+        box.setFont(font);
+        box.adjustBoxSize();
+    }
     return box.exec();
 }
 
-void MyMessageBox::message(MyModel* model, MyPrefModel* prefs, QObject* owner, QWidget* parent,
+void MyMessageBox::message(MyModel* model, MyPrefModel* prefs, QObject* sizeReference, QWidget* parent,
                            const QString& title, const QString& text)
 {
-    showStatic(Information, model, prefs, owner, parent, title, text, {QMessageBox::Ok});
+    showStatic(Information, model, prefs, sizeReference, parent, title, text, {Ok});
 }
 
-int MyMessageBox::information(MyModel* model, MyPrefModel* prefs, QObject* owner, QWidget* parent,
+int MyMessageBox::information(MyModel* model, MyPrefModel* prefs, QObject* sizeReference, QWidget* parent,
                               const QString& title, const QString& text, int button0, int button1,
                               int button2, int button3)
 {
-    return showStatic(Information, model, prefs, owner, parent, title, text,
+    return showStatic(Information, model, prefs, sizeReference, parent, title, text,
                       {button0, button1, button2, button3});
 }
 
-int MyMessageBox::warning(MyModel* model, MyPrefModel* prefs, QObject* owner, QWidget* parent,
+int MyMessageBox::warning(MyModel* model, MyPrefModel* prefs, QObject* sizeReference, QWidget* parent,
                           const QString& title, const QString& text, int button0, int button1, int button2,
                           int button3)
 {
-    return showStatic(Warning, model, prefs, owner, parent, title, text,
+    return showStatic(Warning, model, prefs, sizeReference, parent, title, text,
                       {button0, button1, button2, button3});
 }

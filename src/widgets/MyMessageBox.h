@@ -1,17 +1,34 @@
 #pragma once
 
 #include <QDialog>
+#include <QHash>
 #include <QList>
+#include <QPixmap>
+#include <QPointer>
+#include <QPushButton>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
+class FlickCharm;
 class MyModel;
 class MyPrefModel;
+class QKeyEvent;
 
-// The program's message box for messages, warnings and questions. Button values are the
-// toolkit's standard-button values (Ok 0x400, Yes 0x4000, No 0x10000, ...); a box closed
-// without a button answers 0.
+namespace Ui {
+class MyMessageBox;
+}
+
+// The program's message box for messages, warnings and questions, styled like the rest of the
+// program and with German standard buttons. Button values are the toolkit's standard-button
+// values (Ok 0x400, Yes 0x4000, No 0x10000, ...) and roles its button roles (0 to 8); a box
+// closed without a button answers 0. The key "J" answers Yes and "N" answers No where the box
+// offers that button.
+//
+// Texts are shown as plain text, so that names from imports can never turn into markup; a caller
+// that builds rich text itself (escaping outside text with toHtmlEscaped) says so with
+// setTextFormat(Qt::RichText).
 class MyMessageBox : public QDialog
 {
     Q_OBJECT
@@ -33,42 +50,104 @@ public:
         QString title;
         QString text;
         QString informativeText;
-        QList<int> buttons; // in the order they were added; empty when none was named
+        QList<int> buttons;     // standard buttons in the order they stand; empty when none was named
+        QStringList ownButtons; // texts of the caller's own buttons, in the order they stand
+        Qt::TextFormat textFormat = Qt::PlainText;
     };
-    // Test seam: while a hook is set, no box is shown; the hook sees each box and its
-    // result is the box's answer.
+    // Test seam: while a hook is set, no box is shown; the hook sees each box and its result is
+    // the box's answer. An answer naming a standard button of the box also makes it the clicked
+    // button; ownButtonAnswer(i) clicks the i-th of the caller's own buttons (the box answers 0).
     using Hook = std::function<int(const Shown&)>;
     static void setTestHook(Hook hook);
     static bool hasTestHook();
+    static int ownButtonAnswer(int index) { return -1 - index; }
 
-    MyMessageBox(MyModel* model, MyPrefModel* prefs, QObject* owner, QWidget* parent = nullptr);
+    MyMessageBox(MyModel* model, MyPrefModel* prefs, QObject* sizeReference, QWidget* parent = nullptr);
     ~MyMessageBox() override;
 
-    static void message(MyModel* model, MyPrefModel* prefs, QObject* owner, QWidget* parent,
+    static void message(MyModel* model, MyPrefModel* prefs, QObject* sizeReference, QWidget* parent,
                         const QString& title, const QString& text);
-    static int information(MyModel* model, MyPrefModel* prefs, QObject* owner, QWidget* parent,
+    static int information(MyModel* model, MyPrefModel* prefs, QObject* sizeReference, QWidget* parent,
                            const QString& title, const QString& text, int button0 = 0, int button1 = 0,
                            int button2 = 0, int button3 = 0);
-    static int warning(MyModel* model, MyPrefModel* prefs, QObject* owner, QWidget* parent,
+    static int warning(MyModel* model, MyPrefModel* prefs, QObject* sizeReference, QWidget* parent,
                        const QString& title, const QString& text, int button0 = 0, int button1 = 0,
                        int button2 = 0, int button3 = 0);
 
-    void setIcon(int icon);
     void setText(const QString& text);
     void setInformativeText(const QString& text);
-    // A button of a value added before is replaced, keeping its place.
-    void addButton(int standardButton);
+    // Qt::RichText shows both texts as the HTML the caller built; any other format as plain text.
+    void setTextFormat(Qt::TextFormat format);
+    Qt::TextFormat textFormat() const { return m_textFormat; }
+    // 1 Information, 2 Warning, 3 Critical, 4 Question from the icons folder; anything else hides
+    // the icon, and so does a picture that cannot be loaded.
+    void setIcon(int icon);
+    void setIconPixmap(const QPixmap& pixmap);
+
+    // A button of a standard value added before is replaced, keeping its place.
+    QPushButton* addButton(int standardButton);
+    // Null, and nothing added, when the role is not 0 to 8.
+    QPushButton* addButton(const QString& text, int role);
+    // The box's button row becomes the button's parent.
+    void addButton(QPushButton* button, int role);
+    void setStandardButtons(int flags);
+    // Enter presses the first button; the box keeps no other default.
+    void setDefaultButton(int) {}
+
+    QPushButton* clickedButton() const { return m_clickedButton; }
+    int clickedStandardButton() const { return m_clickedValue; }
+    QList<QPushButton*> buttons() const;
+    QPushButton* button(int standardButton) const;
+    static QString standardText(int standardButton);
+    static int standardRole(int standardButton);
 
     int exec() override;
 
     const Shown& shown() const { return m_shown; }
 
-private:
-    static int showStatic(int icon, MyModel* model, MyPrefModel* prefs, QObject* owner, QWidget* parent,
-                          const QString& title, const QString& text, const QList<int>& buttons);
+public slots:
+    void buttonClicked();
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    static int showStatic(int icon, MyModel* model, MyPrefModel* prefs, QObject* sizeReference,
+                          QWidget* parent, const QString& title, const QString& text,
+                          const QList<int>& buttons);
+    void applyStyle();
+    void setBrowserText(int which, const QString& text);
+    void registerButton(QPushButton* button, int role, int standardButton, int at = -1);
+    void forgetButton(QPushButton* button);
+    void removeDefaultButton();
+    void recordClick(QPushButton* button);
+    bool answerByKey(int standardButton);
+    void resizeButtons();
+    void adjustBoxSize();
+    void recordShown();
+    QPushButton* ownButton(int index) const;
+
+    Ui::MyMessageBox* m_ui;
+    QString m_iconsPath;
+    QHash<QPushButton*, int> m_roles;
+    QHash<QPushButton*, int> m_standardValues;
+    QPointer<QPushButton> m_clickedButton;
+    int m_clickedValue = 0;
     MyModel* m_model;
     MyPrefModel* m_prefs;
-    QObject* m_owner;
+    QObject* m_sizeReference;
+    int m_rowHeight = 45;
+    int m_maxWidth = 800;
+    int m_maxHeight = 600;
+    FlickCharm* m_flickCharm = nullptr;
+    QPushButton* m_defaultOk = nullptr;
+    Qt::TextFormat m_textFormat = Qt::PlainText;
+    QString m_text;
+    QString m_informativeText;
+    int m_pressedKey = 0;
+    QPointer<QWidget> m_previousGrabber;
     Shown m_shown;
 };

@@ -41,6 +41,16 @@ MessageBoxRecorder::~MessageBoxRecorder()
     MyMessageBox::setTestHook(unexpectedBox);
 }
 
+RealMessageBoxes::RealMessageBoxes()
+{
+    MyMessageBox::setTestHook({});
+}
+
+RealMessageBoxes::~RealMessageBoxes()
+{
+    MyMessageBox::setTestHook(unexpectedBox);
+}
+
 ProgramFolder::ProgramFolder() : m_previous(QDir::currentPath())
 {
     if (!m_dir.isValid())

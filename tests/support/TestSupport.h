@@ -35,6 +35,17 @@ private:
     QList<MyMessageBox::Shown> m_boxes;
 };
 
+// Shows message boxes for real while it lives, for tests that drive a box themselves; afterwards a
+// box shown without a recorder fails the test again.
+class RealMessageBoxes
+{
+public:
+    RealMessageBoxes();
+    ~RealMessageBoxes();
+    RealMessageBoxes(const RealMessageBoxes&) = delete;
+    RealMessageBoxes& operator=(const RealMessageBoxes&) = delete;
+};
+
 // A fresh program folder: the process works in a new temporary folder while the object lives.
 class ProgramFolder
 {

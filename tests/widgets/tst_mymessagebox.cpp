@@ -1,0 +1,600 @@
+#include "support/TestSupport.h"
+
+#include "model/MyModel.h"
+#include "model/MyPrefModel.h"
+#include "widgets/MyMessageBox.h"
+
+#include <QDir>
+#include <QImage>
+#include <QLabel>
+#include <QMainWindow>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTextBrowser>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+constexpr int Ok = 0x400;
+constexpr int Yes = 0x4000;
+constexpr int No = 0x10000;
+constexpr int Abort = 0x40000;
+constexpr int Cancel = 0x400000;
+constexpr int Help = 0x1000000;
+
+MyMessageBox* visibleBox()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* box = qobject_cast<MyMessageBox*>(widget))
+            if (box->isVisible())
+                return box;
+    return nullptr;
+}
+
+QStringList buttonTexts(const MyMessageBox* box)
+{
+    QStringList texts;
+    for (const QPushButton* button : box->buttons())
+        texts << button->text();
+    return texts;
+}
+
+QPushButton* buttonWithText(const MyMessageBox* box, const QString& text)
+{
+    for (QPushButton* button : box->buttons())
+        if (button->text() == text)
+            return button;
+    return nullptr;
+}
+
+// Plays steps on the box that is up, one per turn of its event loop. A box still open after the
+// last step is closed, so that a failing test cannot hang.
+class BoxDriver
+{
+public:
+    using Step = std::function<void(MyMessageBox*)>;
+
+    explicit BoxDriver(QList<Step> steps) : m_steps(std::move(steps)) { schedule(); }
+    bool allStepsRan() const { return m_steps.isEmpty(); }
+    bool leftOpen() const { return m_leftOpen; }
+
+private:
+    void schedule()
+    {
+        QTimer::singleShot(0, &m_context, [this] { next(); });
+    }
+    void next()
+    {
+        MyMessageBox* box = visibleBox();
+        if (!box)
+            return;
+        if (m_steps.isEmpty()) {
+            m_leftOpen = true;
+            box->done(0);
+            return;
+        }
+        m_steps.takeFirst()(box);
+        schedule();
+    }
+
+    QObject m_context;
+    QList<Step> m_steps;
+    bool m_leftOpen = false;
+};
+
+// "Ja" clicks the button of that text, "key:J" types a key, "key:Escape" presses Escape.
+BoxDriver::Step perform(const QString& what)
+{
+    return [what](MyMessageBox* box) {
+        if (what == QLatin1String("key:Escape")) {
+            QTest::keyClick(box, Qt::Key_Escape);
+        } else if (what.startsWith(QLatin1String("key:"))) {
+            QTest::keyClick(box, what.at(4).toLatin1());
+        } else {
+            QPushButton* button = buttonWithText(box, what);
+            QVERIFY2(button, qPrintable(what));
+            QTest::mouseClick(button, Qt::LeftButton);
+        }
+    };
+}
+
+class ShowCounter : public QObject
+{
+public:
+    int shows = 0;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show)
+            ++shows;
+        return false;
+    }
+};
+
+} // namespace
+
+class TestMyMessageBox : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void staticBoxes_data();
+    void staticBoxes();
+    void buttonsThatKeepTheBoxOpen_data();
+    void buttonsThatKeepTheBoxOpen();
+    void answerKeysClickOwnButtons_data();
+    void answerKeysClickOwnButtons();
+    void keyReleasedWithoutPressDoesNotAnswer();
+    void keyboardIsGivenBackWhenTheBoxCloses();
+    void textsArePlainUnlessRichTextIsAsked();
+    void boxFitsItsTexts_data();
+    void boxFitsItsTexts();
+    void buttonBookkeeping();
+    void icons_data();
+    void icons();
+    void styleIsFilledOnceForTheRun();
+    void scrollBarsFollowThePreference_data();
+    void scrollBarsFollowThePreference();
+    void parentKeepsTheBoxAWindow();
+    void seamRecordsWithoutShowing();
+
+private:
+    std::unique_ptr<tafeltest::ProgramFolder> m_folder;
+    std::unique_ptr<QMainWindow> m_window;
+    std::unique_ptr<MyModel> m_model;
+    QObject* m_child = nullptr;
+};
+
+void TestMyMessageBox::initTestCase()
+{
+    MyModel::setCachedDpi(96);
+    m_folder.reset(new tafeltest::ProgramFolder);
+    QDir().mkpath(m_folder->filePath(QStringLiteral("icons")));
+    QImage picture(48, 48, QImage::Format_ARGB32);
+    picture.fill(Qt::red);
+    QVERIFY(picture.save(m_folder->filePath(QStringLiteral("icons/msgboxwarning.png"))));
+    QVERIFY(picture.save(m_folder->filePath(QStringLiteral("icons/msgboxquestion.png"))));
+    m_model.reset(new MyModel(nullptr, nullptr));
+    // Sides above 100 mm: the row height is 10 mm = 38 px, the box at most 1200 x 900.
+    m_window.reset(new QMainWindow);
+    m_window->resize(1200, 900);
+    m_child = new QObject(m_window.get());
+    QCOMPARE(MyModel::getWidgetHeight(m_child), 38);
+    // The first box with a store fixes the run's style.
+    MyMessageBox first(m_model.get(), nullptr, m_child);
+}
+
+void TestMyMessageBox::cleanupTestCase()
+{
+    m_window.reset();
+    m_model.reset();
+    m_folder.reset();
+    MyModel::setCachedDpi(-1);
+}
+
+void TestMyMessageBox::staticBoxes_data()
+{
+    QTest::addColumn<bool>("store");
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<QList<int>>("buttons");
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<int>("expected");
+
+    const QStringList jaNein{QStringLiteral("Ja"), QStringLiteral("Nein")};
+    const QList<int> yesNo{Yes, No, 0, 0};
+    const QString warning = QStringLiteral("warning");
+    QTest::newRow("warning, four zeros: the form's OK")
+        << true << warning << QList<int>{0, 0, 0, 0} << QStringList{"OK"} << "OK" << Ok;
+    QTest::newRow("information, four zeros: the form's OK")
+        << true << "information" << QList<int>{0, 0, 0, 0} << QStringList{"OK"} << "OK" << Ok;
+    QTest::newRow("message: Ok") << true << "message" << QList<int>{} << QStringList{"Ok"} << "Ok" << -1;
+    QTest::newRow("Ja") << true << warning << yesNo << jaNein << "Ja" << Yes;
+    QTest::newRow("Nein") << true << warning << yesNo << jaNein << "Nein" << No;
+    QTest::newRow("No before Yes") << true << warning << QList<int>{No, Yes, 0, 0}
+                                   << QStringList{"Nein", "Ja"} << "Ja" << Yes;
+    QTest::newRow("key J") << true << warning << yesNo << jaNein << "key:J" << Yes;
+    QTest::newRow("key j") << true << warning << yesNo << jaNein << "key:j" << Yes;
+    QTest::newRow("key N") << true << warning << yesNo << jaNein << "key:N" << No;
+    QTest::newRow("key n") << true << warning << yesNo << jaNein << "key:n" << No;
+    QTest::newRow("Escape") << true << warning << yesNo << jaNein << "key:Escape" << 0;
+    QTest::newRow("Cancel") << true << warning << QList<int>{Yes, No, Cancel, 0}
+                            << QStringList{"Ja", "Nein", "Abbruch"} << "Abbruch" << Cancel;
+    QTest::newRow("Abort") << true << "information" << QList<int>{Abort, 0, 0, 0} << QStringList{"Abbruch"}
+                           << "Abbruch" << Abort;
+    QTest::newRow("key J without Yes closes unanswered")
+        << true << warning << QList<int>{0, 0, 0, 0} << QStringList{"OK"} << "key:J" << 0;
+    QTest::newRow("key N without No closes unanswered")
+        << true << warning << QList<int>{Ok, 0, 0, 0} << QStringList{"Ok"} << "key:N" << 0;
+    QTest::newRow("no store, four zeros")
+        << false << warning << QList<int>{0, 0, 0, 0} << QStringList{"OK"} << "OK" << Ok;
+    QTest::newRow("no store, key J") << false << warning << yesNo << jaNein << "key:J" << Yes;
+}
+
+void TestMyMessageBox::staticBoxes()
+{
+    QFETCH(bool, store);
+    QFETCH(QString, operation);
+    QFETCH(QList<int>, buttons);
+    QFETCH(QStringList, texts);
+    QFETCH(QString, action);
+    QFETCH(int, expected);
+
+    tafeltest::RealMessageBoxes real;
+    MyModel* model = store ? m_model.get() : nullptr;
+    QObject* child = store ? m_child : nullptr;
+    const BoxDriver::Step check = [&](MyMessageBox* box) {
+        QCOMPARE(box->windowTitle(), QStringLiteral("Frage"));
+        QCOMPARE(buttonTexts(box), texts);
+        if (store) {
+            // Convenience boxes have equally wide buttons of the row height.
+            for (const QPushButton* button : box->buttons()) {
+                QCOMPARE(button->width(), box->buttons().first()->width());
+                QCOMPARE(button->height(), 38);
+            }
+        }
+    };
+    BoxDriver driver({check, perform(action)});
+    const QString title = QStringLiteral("Frage");
+    const QString text = QStringLiteral("Soll Anna Müller gelöscht werden?");
+    int result = -1;
+    if (operation == QLatin1String("message"))
+        MyMessageBox::message(model, nullptr, child, nullptr, title, text);
+    else if (operation == QLatin1String("information"))
+        result = MyMessageBox::information(model, nullptr, child, nullptr, title, text, buttons[0],
+                                           buttons[1], buttons[2], buttons[3]);
+    else
+        result = MyMessageBox::warning(model, nullptr, child, nullptr, title, text, buttons[0], buttons[1],
+                                       buttons[2], buttons[3]);
+    QVERIFY(driver.allStepsRan());
+    QVERIFY(!driver.leftOpen());
+    QCOMPARE(result, expected);
+}
+
+void TestMyMessageBox::buttonsThatKeepTheBoxOpen_data()
+{
+    QTest::addColumn<bool>("own");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("Hilfe") << false << Help;
+    QTest::newRow("own help button") << true << 0;
+}
+
+void TestMyMessageBox::buttonsThatKeepTheBoxOpen()
+{
+    QFETCH(bool, own);
+    QFETCH(int, expected);
+
+    tafeltest::RealMessageBoxes real;
+    MyMessageBox box(m_model.get(), nullptr, m_child);
+    box.setText(QStringLiteral("Weiter?"));
+    box.addButton(Yes);
+    box.addButton(No);
+    QPushButton* help = own ? box.addButton(QStringLiteral("Erklärung"), 4) : box.addButton(Help);
+    BoxDriver driver({[help](MyMessageBox*) { QTest::mouseClick(help, Qt::LeftButton); },
+                      [help](MyMessageBox* shown) {
+                          QCOMPARE(shown->clickedButton(), help);
+                          QTest::keyClick(shown, Qt::Key_Escape);
+                      }});
+    QCOMPARE(box.exec(), expected);
+    QVERIFY(driver.allStepsRan());
+    QVERIFY(!driver.leftOpen());
+    QCOMPARE(box.clickedButton(), help);
+}
+
+void TestMyMessageBox::answerKeysClickOwnButtons_data()
+{
+    QTest::addColumn<char>("key");
+    QTest::addColumn<int>("expectedButton");
+    QTest::newRow("J: the own yes button") << 'J' << 0;
+    QTest::newRow("N: the own no button") << 'n' << 1;
+}
+
+// The shutdown question has buttons of its own text; "J" and "N" still answer it.
+void TestMyMessageBox::answerKeysClickOwnButtons()
+{
+    QFETCH(char, key);
+    QFETCH(int, expectedButton);
+
+    tafeltest::RealMessageBoxes real;
+    MyMessageBox box(m_model.get(), nullptr, m_child);
+    box.setText(QStringLiteral("Daten speichern?"));
+    const QList<QPushButton*> own{box.addButton(QStringLiteral("Ja"), 5),
+                                  box.addButton(QStringLiteral("Nein"), 6),
+                                  box.addButton(QStringLiteral("Abbruch"), 1)};
+    BoxDriver driver({[key](MyMessageBox* shown) { QTest::keyClick(shown, key); }});
+    QCOMPARE(box.exec(), 0);
+    QVERIFY(!driver.leftOpen());
+    QCOMPARE(box.clickedButton(), own.at(expectedButton));
+}
+
+void TestMyMessageBox::keyReleasedWithoutPressDoesNotAnswer()
+{
+    tafeltest::RealMessageBoxes real;
+    MyMessageBox box(m_model.get(), nullptr, m_child);
+    box.setText(QStringLiteral("Alle Noten löschen?"));
+    box.addButton(Yes);
+    box.addButton(No);
+    // The "J" was pressed before the box came up; only its release reaches the box.
+    BoxDriver driver({[](MyMessageBox* shown) {
+                          QKeyEvent release(QEvent::KeyRelease, Qt::Key_J, Qt::NoModifier,
+                                            QStringLiteral("J"));
+                          QApplication::sendEvent(shown, &release);
+                      },
+                      [](MyMessageBox* shown) { QTest::keyClick(shown, Qt::Key_Escape); }});
+    QCOMPARE(box.exec(), 0);
+    QVERIFY(driver.allStepsRan());
+    QVERIFY(!driver.leftOpen());
+    QVERIFY(!box.clickedButton());
+}
+
+void TestMyMessageBox::keyboardIsGivenBackWhenTheBoxCloses()
+{
+    tafeltest::RealMessageBoxes real;
+    QWidget outer;
+    outer.show();
+    outer.grabKeyboard();
+    QCOMPARE(QWidget::keyboardGrabber(), &outer);
+    {
+        MyMessageBox box(m_model.get(), nullptr, m_child);
+        box.setText(QStringLiteral("Hinweis"));
+        QCOMPARE(QWidget::keyboardGrabber(), &outer);
+        QWidget* grabberWhileUp = nullptr;
+        BoxDriver driver({[&](MyMessageBox* shown) {
+            grabberWhileUp = QWidget::keyboardGrabber();
+            QTest::keyClick(shown, Qt::Key_Escape);
+        }});
+        box.exec();
+        QCOMPARE(grabberWhileUp, &box);
+        // The box still exists, but the keys are back where they were.
+        QCOMPARE(QWidget::keyboardGrabber(), &outer);
+    }
+    outer.releaseKeyboard();
+
+    MyMessageBox unshown(m_model.get(), nullptr, m_child);
+    QVERIFY(!QWidget::keyboardGrabber());
+}
+
+void TestMyMessageBox::textsArePlainUnlessRichTextIsAsked()
+{
+    tafeltest::MessageBoxRecorder boxes;
+    const QString name = QStringLiteral("<b>Anna</b> & <img src=\"x.png\">Müller");
+    MyMessageBox box(m_model.get(), nullptr, m_child);
+    box.setText(name);
+    box.setInformativeText(name);
+    const auto* text = box.findChild<QTextBrowser*>(QStringLiteral("textBrowser"));
+    const auto* informative = box.findChild<QTextBrowser*>(QStringLiteral("informativeTextBrowser"));
+    QVERIFY(text && informative);
+    QCOMPARE(text->toPlainText(), name);
+    QCOMPARE(informative->toPlainText(), name);
+    box.exec();
+    QCOMPARE(boxes.last().textFormat, Qt::PlainText);
+
+    box.setTextFormat(Qt::RichText);
+    QCOMPARE(text->toPlainText().trimmed(), QStringLiteral("Anna & \uFFFCMüller"));
+    box.setText(QStringLiteral("<b>") + QStringLiteral("<i>Ben</i>").toHtmlEscaped() +
+                QStringLiteral("</b>"));
+    QCOMPARE(text->toPlainText(), QStringLiteral("<i>Ben</i>"));
+    box.exec();
+    QCOMPARE(boxes.last().textFormat, Qt::RichText);
+
+    const auto* title = box.findChild<QLabel*>(QStringLiteral("titleLabel"));
+    box.setWindowTitle(name);
+    QVERIFY(title && !title->isVisibleTo(&box));
+}
+
+void TestMyMessageBox::boxFitsItsTexts_data()
+{
+    QTest::addColumn<bool>("store");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("informative");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height"); // -1: between two thirds of the width and the maximum
+
+    const QString wide(400, QLatin1Char('x'));
+    QStringList lines;
+    for (int i = 0; i < 300; ++i)
+        lines << QStringLiteral("Zeile %1").arg(i);
+    QTest::newRow("wide line: four fifths of the window") << true << wide << QString() << 960 << -1;
+    QTest::newRow("wide informative line") << true << QStringLiteral("kurz") << wide << 960 << -1;
+    QTest::newRow("wide line without store: of 800") << false << wide << QString() << 640 << -1;
+    QTest::newRow("empty texts") << true << QString() << QString() << 300 << -1;
+    QTest::newRow("many lines: the window's height")
+        << true << lines.join(QLatin1Char('\n')) << QString() << -1 << 900;
+    QTest::newRow("many lines without store")
+        << false << lines.join(QLatin1Char('\n')) << QString() << -1 << 600;
+}
+
+void TestMyMessageBox::boxFitsItsTexts()
+{
+    QFETCH(bool, store);
+    QFETCH(QString, text);
+    QFETCH(QString, informative);
+    QFETCH(int, width);
+    QFETCH(int, height);
+
+    MyMessageBox box(store ? m_model.get() : nullptr, nullptr, store ? m_child : nullptr);
+    box.setText(text);
+    box.setInformativeText(informative);
+    if (width >= 0)
+        QCOMPARE(box.width(), width);
+    const int maxHeight = store ? 900 : 600;
+    if (height >= 0) {
+        QCOMPARE(box.height(), height);
+    } else {
+        QVERIFY2(box.height() >= (2 * box.width()) / 3, qPrintable(QString::number(box.height())));
+        QVERIFY(box.height() <= maxHeight);
+    }
+}
+
+void TestMyMessageBox::buttonBookkeeping()
+{
+    MyMessageBox box(m_model.get(), nullptr, m_child);
+    QCOMPARE(buttonTexts(&box), QStringList{"OK"});
+    box.addButton(Yes);
+    box.addButton(Yes);
+    QCOMPARE(buttonTexts(&box), QStringList{"Ja"});
+
+    MyMessageBox fresh(m_model.get(), nullptr, m_child);
+    QTest::ignoreMessage(QtWarningMsg, "MyMessageBox: Invalid ButtonRole, Button not added");
+    QVERIFY(!fresh.addButton(QStringLiteral("x"), 9));
+    QVERIFY(fresh.buttons().isEmpty());
+    std::unique_ptr<QPushButton> stray(new QPushButton(QStringLiteral("y")));
+    QTest::ignoreMessage(QtWarningMsg, "MyMessageBox: Invalid ButtonRole, Button not added");
+    fresh.addButton(stray.get(), 9);
+    QVERIFY(fresh.buttons().isEmpty());
+    QVERIFY(!stray->parent());
+
+    auto* mine = new QPushButton(QStringLiteral("Lieber nicht"));
+    fresh.addButton(mine, 1);
+    QVERIFY(mine->parent());
+    fresh.setStandardButtons(Yes | No);
+    QCOMPARE(buttonTexts(&fresh), (QStringList{"Lieber nicht", "Ja", "Nein"}));
+    // Added again with another role, it moves to the end of the row.
+    fresh.addButton(mine, 6);
+    QCOMPARE(buttonTexts(&fresh), (QStringList{"Ja", "Nein", "Lieber nicht"}));
+    delete mine;
+    QCOMPARE(buttonTexts(&fresh), (QStringList{"Ja", "Nein"}));
+
+    QCOMPARE(MyMessageBox::standardText(Abort), QStringLiteral("Abbruch"));
+    QCOMPARE(MyMessageBox::standardText(Cancel), QStringLiteral("Abbruch"));
+    QCOMPARE(MyMessageBox::standardText(0x8000), QStringLiteral("Ja für alle(s)"));
+    QCOMPARE(MyMessageBox::standardRole(Help), 4);
+    QCOMPARE(MyMessageBox::standardText(0x3), QString());
+    QCOMPARE(MyMessageBox::standardRole(0x3), 0);
+}
+
+void TestMyMessageBox::icons_data()
+{
+    QTest::addColumn<bool>("store");
+    QTest::addColumn<int>("icon");
+    QTest::addColumn<bool>("visible");
+    QTest::newRow("warning") << true << 2 << true;
+    QTest::newRow("question") << true << 4 << true;
+    QTest::newRow("information: picture missing") << true << 1 << false;
+    QTest::newRow("0") << true << 0 << false;
+    QTest::newRow("5") << true << 5 << false;
+    QTest::newRow("no store") << false << 2 << false;
+}
+
+void TestMyMessageBox::icons()
+{
+    QFETCH(bool, store);
+    QFETCH(int, icon);
+    QFETCH(bool, visible);
+
+    MyMessageBox box(store ? m_model.get() : nullptr, nullptr, store ? m_child : nullptr);
+    const auto* label = box.findChild<QLabel*>(QStringLiteral("iconLabel"));
+    QVERIFY(label);
+    box.setIcon(2);
+    box.setIcon(icon);
+    QCOMPARE(box.shown().icon, icon);
+    QCOMPARE(label->isVisibleTo(&box), visible);
+    if (visible) {
+        QCOMPARE(label->maximumSize(), QSize(64, 64));
+        QVERIFY(!label->pixmap(Qt::ReturnByValue).isNull());
+    }
+
+    box.setIconPixmap(QPixmap());
+    QVERIFY(!label->isVisibleTo(&box));
+    QPixmap photo(30, 60);
+    photo.fill(Qt::blue);
+    box.setIconPixmap(photo);
+    QVERIFY(label->isVisibleTo(&box));
+    const int side = store ? 76 : 90;
+    QCOMPARE(label->size(), QSize(side, side));
+    QCOMPARE(label->pixmap(Qt::ReturnByValue).size(), QSize(side / 2, side));
+}
+
+void TestMyMessageBox::styleIsFilledOnceForTheRun()
+{
+    const QString expected = QStringLiteral(
+        "QDialog {background-color: rgb(253,231,146);color: rgb(90,31,0);}QWidget {color: rgb(90,31,0);"
+        "background-color: rgb(253,231,146);}QPushButton { background-color: rgb(90,31,0); color: "
+        "rgb(253,231,146); border: 3px solid  rgb(90,31,0); height:38; border-radius: 3px;}");
+    {
+        MyMessageBox box(m_model.get(), nullptr, m_child);
+        QCOMPARE(box.styleSheet(), expected);
+        const auto* text = box.findChild<QTextBrowser*>(QStringLiteral("textBrowser"));
+        QVERIFY(text->styleSheet().startsWith(
+            QStringLiteral("QTextBrowser {background-color: rgb(253,231,146);color: rgb(90,31,0);border: 0px "
+                           "solid rgb(253,231,146);}QTextDocument {border: 0px solid rgb(253,231,146);}")));
+        QCOMPARE(text->verticalScrollBar()->styleSheet(), m_model->getScrollAreaStyleSheet(m_child, 0));
+    }
+    MyMessageBox plain(nullptr, nullptr, nullptr);
+    QVERIFY(plain.styleSheet().isEmpty());
+
+    // A smaller window gives smaller rows, but the style keeps the first fill.
+    m_window->resize(300, 200);
+    MyMessageBox later(m_model.get(), nullptr, m_child);
+    later.addButton(Yes);
+    QCOMPARE(later.styleSheet(), expected);
+    QCOMPARE(later.buttons().first()->minimumHeight(), 23);
+    m_window->resize(1200, 900);
+}
+
+void TestMyMessageBox::scrollBarsFollowThePreference_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<int>("policy");
+    QTest::newRow("nein: hidden") << "nein" << int(Qt::ScrollBarAlwaysOff);
+    QTest::newRow("ja: shown") << "ja" << int(Qt::ScrollBarAsNeeded);
+}
+
+void TestMyMessageBox::scrollBarsFollowThePreference()
+{
+    QFETCH(QString, value);
+    QFETCH(int, policy);
+
+    m_folder->writePreferences({{QStringLiteral("ScrollbarWithFlickcharm"), value}});
+    MyPrefModel prefs(nullptr);
+    QVERIFY(prefs.load());
+    MyMessageBox box(m_model.get(), &prefs, m_child);
+    for (const char* name : {"textBrowser", "informativeTextBrowser"}) {
+        const auto* browser = box.findChild<QTextBrowser*>(QLatin1String(name));
+        QCOMPARE(int(browser->verticalScrollBarPolicy()), policy);
+        QCOMPARE(int(browser->horizontalScrollBarPolicy()), policy);
+    }
+}
+
+void TestMyMessageBox::parentKeepsTheBoxAWindow()
+{
+    MyMessageBox box(m_model.get(), nullptr, m_child, m_window.get());
+    QCOMPARE(box.parentWidget(), m_window.get());
+    QVERIFY(box.isWindow());
+}
+
+void TestMyMessageBox::seamRecordsWithoutShowing()
+{
+    tafeltest::MessageBoxRecorder boxes({Yes, MyMessageBox::ownButtonAnswer(1)});
+    ShowCounter counter;
+
+    MyMessageBox question(m_model.get(), nullptr, m_child);
+    question.installEventFilter(&counter);
+    question.setWindowTitle(QStringLiteral("Frage"));
+    QPushButton* yes = question.addButton(Yes);
+    question.addButton(No);
+    QCOMPARE(question.exec(), Yes);
+    QCOMPARE(question.clickedButton(), yes);
+    QCOMPARE(boxes.last().buttons, (QList<int>{Yes, No}));
+
+    MyMessageBox period(m_model.get(), nullptr, m_child);
+    period.installEventFilter(&counter);
+    period.addButton(QStringLiteral("Löschen"), 2);
+    QPushButton* keep = period.addButton(QStringLiteral("Lieber nicht"), 1);
+    QCOMPARE(period.exec(), 0);
+    QCOMPARE(period.clickedButton(), keep);
+    QVERIFY(boxes.last().buttons.isEmpty());
+    QCOMPARE(boxes.last().ownButtons, (QStringList{"Löschen", "Lieber nicht"}));
+
+    QCOMPARE(boxes.count(), 2);
+    QCOMPARE(counter.shows, 0);
+    QVERIFY(!QWidget::keyboardGrabber());
+}
+
+TAFEL_TEST_MAIN(TestMyMessageBox)
+#include "tst_mymessagebox.moc"
