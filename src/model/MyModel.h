@@ -15,8 +15,10 @@
 #include <QStringList>
 
 class MyPrefModel;
+class QFile;
 class QIODevice;
 class QPixmap;
+class QTextDocument;
 class QWidget;
 
 // The course title that stands for "no course".
@@ -146,6 +148,32 @@ public:
     // --- events ------------------------------------------------------------------------------
 
     // --- text notes files --------------------------------------------------------------------
+    // Notes are files of texte/ in the data folder in use, UTF-8 (HTML notes declare it), enciphered
+    // with the user key when one is set. A saved note goes into its "[TEMP]" copy, registered in
+    // META_DB as TempDatei, and becomes the note itself only when the data are saved, so that note
+    // edits are kept or dropped together with the data. Every name passes through SafeFileName: a
+    // course title such as "Mathe 7/8" gives one file inside texte/, never a path out of it.
+    static const QString TempPrefix; // "[TEMP]"
+    QString getTextePath() const { return getDataPath(false) + QStringLiteral("texte/"); }
+    QString getBilderPath() const { return getDataPath(false) + QStringLiteral("bilder/"); }
+    // False after a message when the copy could not be written.
+    bool saveTextFile(QTextDocument* document, const QString& fileName, bool plain);
+    // False without a message when the note exists under no name (a new note starts empty).
+    bool openTextFile(QTextDocument* document, const QString& fileName, bool plain);
+    QString readTextFile(const QString& fileName, bool plain);
+    // Makes the registered copies the notes, each replacing its note in one step, and removes
+    // copies left over from unsaved edits. A copy that cannot be committed stays, registered, and
+    // is reported; the result is then false.
+    bool commitTempFiles();
+    // The name under which the file exists, also when its name went through another encoding on
+    // the way; "" when it exists under none.
+    static QString resolveFileName(QFile& file);
+    static QString setBodyStyle(const QString& html);
+    QStringList getMetaDBValues(const QString& key) const;
+    void deleteAllMetaDBValues(const QString& key);
+    static QString escapeHtml(const QString& text);
+    static QString getFileNameOfPath(const QString& path);
+    static QString getFolderOfPath(const QString& path);
 
     // --- file import and backup sets ---------------------------------------------------------
 
@@ -277,4 +305,12 @@ private:
     // --- App and event state ---
 
     // --- notes and file import state ---
+    // The note's file inside texte/ ("" when the name leaves nothing usable) and its copy.
+    QString notePath(const QString& fileName) const;
+    QString tempNotePath(const QString& fileName) const;
+    bool isTempRegistered(const QString& noteName) const;
+    void unregisterTempFile(const QString& noteName);
+    // Removes the META_DB children key: all of them, or those registering the note name.
+    void deleteMetaDBChildren(const QString& key, const QString* noteName);
+    void warnNotSaved(const QString& path, const QString& reason);
 };

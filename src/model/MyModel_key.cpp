@@ -4,11 +4,10 @@
 #include "model/FileWriter.h"
 #include "model/ModelLogging.h"
 #include "model/MyPrefModel.h"
+#include "model/TextFileCodec.h"
 #include "widgets/MyMessageBox.h"
 
 #include <QFile>
-#include <QRegularExpression>
-#include <QTextCodec>
 
 const QString MyModel::KeyFileName = QStringLiteral("iconLogo.ico");
 
@@ -45,44 +44,6 @@ int hexDigit(QChar c)
     if (u >= 'A' && u <= 'F')
         return u - 'A' + 10;
     return -1;
-}
-
-// The codec named by an XML declaration at the start of the text; null when there is none or
-// when it names UTF-8.
-QTextCodec* declaredCodec(const QString& head)
-{
-    static const QRegularExpression declaration(
-        QStringLiteral("^\\x{FEFF}?\\s*<\\?xml[^>]*?\\bencoding\\s*=\\s*[\"']([A-Za-z0-9._:-]+)[\"']"));
-    const QRegularExpressionMatch match = declaration.match(head);
-    if (!match.hasMatch())
-        return nullptr;
-    QTextCodec* codec = QTextCodec::codecForName(match.captured(1).toLatin1());
-    return (codec && codec->mibEnum() != 106) ? codec : nullptr; // 106: UTF-8
-}
-
-// Plain files are UTF-8 unless a byte-order mark or an XML declaration names another encoding;
-// honouring those keeps a Latin-1 file's umlauts through a change of key.
-QString decodePlain(const QByteArray& raw)
-{
-    QTextCodec* codec = QTextCodec::codecForUtfText(raw, nullptr);
-    if (!codec)
-        codec = declaredCodec(QString::fromLatin1(raw.left(256)));
-    if (codec && codec->mibEnum() != 106)
-        return codec->toUnicode(raw);
-    return QString::fromUtf8(raw);
-}
-
-bool encodePlain(const QString& text, QByteArray* bytes)
-{
-    QTextCodec* codec = declaredCodec(text.left(256));
-    if (!codec) {
-        *bytes = text.toUtf8();
-        return true;
-    }
-    if (!codec->canEncode(text))
-        return false;
-    *bytes = codec->fromUnicode(text);
-    return true;
 }
 
 // XML or HTML (Base64 cipher text never holds "<"); an empty text counts as plain as well.
@@ -188,7 +149,7 @@ bool MyModel::reEncryptFile(const QString& path, quint64 oldKey, quint64 newKey,
 
     // Plain files are taken as they are; anything else must decipher with the old key, or it would
     // be enciphered a second time and become unreadable.
-    QString text = decodePlain(raw);
+    QString text = TextFileCodec::decode(raw);
     if (!isPlainText(text) && oldKey != 0) {
         SimpleCrypt crypt(oldKey);
         const QByteArray plain = crypt.decryptBytes(QByteArray::fromBase64(upToZero(raw)));
@@ -211,7 +172,7 @@ bool MyModel::reEncryptFile(const QString& path, quint64 oldKey, quint64 newKey,
         result = crypt.encryptTextToBase64(text).toLatin1();
         if (result.isEmpty())
             error = QStringLiteral("Die Verschlüsselung ist fehlgeschlagen");
-    } else if (!encodePlain(text, &result)) {
+    } else if (!TextFileCodec::encode(text, &result)) {
         error = QStringLiteral("Der Text lässt sich in der Kodierung der Datei nicht darstellen");
     }
     if (!error.isEmpty() || !FileWriter::write(path, result, &error)) {
