@@ -4,6 +4,7 @@
 
 #include <QAbstractItemModel>
 #include <QColor>
+#include <QDateTime>
 #include <QDomDocument>
 #include <QFont>
 #include <QHash>
@@ -13,6 +14,8 @@
 #include <QSizeF>
 #include <QString>
 #include <QStringList>
+
+#include <functional>
 
 class MyPrefModel;
 class QFile;
@@ -176,6 +179,24 @@ public:
     static QString getFolderOfPath(const QString& path);
 
     // --- file import and backup sets ---------------------------------------------------------
+    // Copies a file chosen anywhere into the folder where the data refer to it by name: photos into
+    // bilder/ of the data folder, icons into icons/ and other files into the program folder. A file
+    // of the same name there is replaced only on request, after it was copied into the day's
+    // folder under backups/. The result is the name under which the file lies in the folder, ""
+    // when it was not imported (declined, stopped, or failed with a message). answer, when given,
+    // carries the answer to the question about a file already there from one file to the next.
+    QString importBild(const QString& sourcePath, int* answer = nullptr);
+    QString importIcon(const QString& sourcePath, int* answer = nullptr);
+    QString importDatei(const QString& sourcePath, int* answer = nullptr);
+    QString importFileToFolder(const QString& sourcePath, int* answer, const QString& targetFolder,
+                               const QString& kind, const QString& filter, const QString& backupFolder);
+    // One entry per complete backup set in backups/ of the program folder, in the order of the names.
+    QList<QDateTime> getBackupTimes() const;
+    // Test seam for the save-file dialog in which an import asks for another name: while a hook is
+    // set it answers instead of the dialog ("" cancels).
+    using SaveFileNameHook =
+        std::function<QString(const QString& caption, const QString& folder, const QString& filter)>;
+    static void setSaveFileNameHook(SaveFileNameHook hook);
 
     // --- colour scheme -----------------------------------------------------------------------
     bool readCSVcolorsTxt(const QString& folder);
@@ -313,4 +334,7 @@ private:
     // Removes the META_DB children key: all of them, or those registering the note name.
     void deleteMetaDBChildren(const QString& key, const QString* noteName);
     void warnNotSaved(const QString& path, const QString& reason);
+    void warnNotImported(const QString& text);
+    // Copies the file into the backup folder under a name free there; false after a message.
+    bool backUpReplacedFile(const QString& path, const QString& backupFolder);
 };

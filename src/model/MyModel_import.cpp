@@ -1,0 +1,250 @@
+#include "model/MyModel.h"
+
+#include "model/Clock.h"
+#include "model/FileWriter.h"
+#include "model/ModelLogging.h"
+#include "model/MyPrefModel.h"
+#include "model/SafeFileName.h"
+#include "widgets/MyMessageBox.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+
+namespace {
+MyModel::SaveFileNameHook& saveFileNameHook()
+{
+    static MyModel::SaveFileNameHook hook;
+    return hook;
+}
+
+QString askSaveFileName(const QString& caption, const QString& folder, const QString& filter)
+{
+    if (saveFileNameHook())
+        return saveFileNameHook()(caption, folder, filter);
+    return QFileDialog::getSaveFileName(nullptr, caption, folder, filter);
+}
+
+QString withSlash(const QString& folder)
+{
+    QString result = folder;
+    if (!result.endsWith(QLatin1Char('/')))
+        result += QLatin1Char('/');
+    while (result.endsWith(QLatin1String("//")))
+        result.chop(1);
+    return result;
+}
+
+// One folder reached by two spellings (a trailing slash, "..", a link) is still one folder.
+QString folderIdentity(const QString& folder)
+{
+    const QFileInfo info(folder);
+    const QString canonical = info.canonicalFilePath();
+    return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
+}
+
+bool sameFolder(const QString& a, const QString& b)
+{
+    return folderIdentity(a) == folderIdentity(b);
+}
+
+// A copy that either arrives whole or leaves the target as it was.
+bool copyFile(const QString& from, const QString& to, QString* errorText)
+{
+    QFile source(from);
+    if (!source.open(QIODevice::ReadOnly)) {
+        *errorText = source.errorString();
+        return false;
+    }
+    const QByteArray bytes = source.readAll();
+    if (source.error() != QFileDevice::NoError) {
+        *errorText = source.errorString();
+        return false;
+    }
+    return FileWriter::write(to, bytes, errorText);
+}
+
+// The name itself when the folder has no such entry, else the name with 2, 3, ... before its last
+// dot (at its end when it has none).
+QString freeName(const QDir& folder, const QString& name)
+{
+    if (!folder.exists(name))
+        return name;
+    const int dot = name.lastIndexOf(QLatin1Char('.'));
+    const QString stem = dot < 0 ? name : name.left(dot);
+    const QString extension = dot < 0 ? QString() : name.mid(dot);
+    for (int number = 2;; ++number) {
+        const QString candidate = stem + QString::number(number) + extension;
+        if (!folder.exists(candidate))
+            return candidate;
+    }
+}
+
+QString todaysBackupFolder(const QString& programPath, const QString& sub)
+{
+    return programPath + QStringLiteral("backups/") + Clock::today().toString(QStringLiteral("yyyyMMdd")) +
+           QLatin1Char('/') + sub;
+}
+
+const QString PictureFilter = QStringLiteral("Bilder (*.png *.gif *.jpg)");
+} // namespace
+
+void MyModel::setSaveFileNameHook(SaveFileNameHook hook)
+{
+    saveFileNameHook() = std::move(hook);
+}
+
+QString MyModel::importBild(const QString& sourcePath, int* answer)
+{
+    return importFileToFolder(sourcePath, answer, getBilderPath(), QStringLiteral("Bilddateien"),
+                              PictureFilter, todaysBackupFolder(m_programPath, QStringLiteral("bilder/")));
+}
+
+QString MyModel::importIcon(const QString& sourcePath, int* answer)
+{
+    return importFileToFolder(sourcePath, answer, getIconsPath(), QStringLiteral("Icon-Bilddateien"),
+                              PictureFilter, todaysBackupFolder(m_programPath, QStringLiteral("icons/")));
+}
+
+QString MyModel::importDatei(const QString& sourcePath, int* answer)
+{
+    return importFileToFolder(sourcePath, answer, m_programPath, QStringLiteral("Dateien dieser Art"),
+                              QString(), todaysBackupFolder(m_programPath, QString()));
+}
+
+void MyModel::warnNotImported(const QString& text)
+{
+    qCWarning(lcModel) << "file not imported:" << text;
+    MyMessageBox::warning(this, m_prefs, m_messageOwner, nullptr, QStringLiteral("Fehler"), text);
+}
+
+bool MyModel::backUpReplacedFile(const QString& path, const QString& backupFolder)
+{
+    const QString folder = withSlash(backupFolder);
+    QDir().mkpath(folder);
+    const QString backup = folder + freeName(QDir(folder), getFileNameOfPath(path));
+    QString error;
+    if (!copyFile(path, backup, &error)) {
+        warnNotImported(
+            QStringLiteral("Die vorhandene Datei %1 konnte nicht nach %2 gesichert werden:\n%3.\n\n"
+                           "Sie bleibt unverändert, die neue Datei wurde nicht importiert.")
+                .arg(path, backup, error));
+        return false;
+    }
+    return true;
+}
+
+QString MyModel::importFileToFolder(const QString& sourcePath, int* answer, const QString& targetFolder,
+                                    const QString& kind, const QString& filter, const QString& backupFolder)
+{
+    setModified(true);
+    const int stored = answer ? *answer : 0;
+    const QString target = withSlash(targetFolder);
+    const QFileInfo source(sourcePath);
+    const QString name = source.fileName();
+    if (!name.isEmpty() && sameFolder(source.absolutePath(), target))
+        return name; // already in place
+    if (name.isEmpty() || !source.isFile()) {
+        warnNotImported(QStringLiteral("Die Datei %1 wurde nicht gefunden.").arg(sourcePath));
+        return QString();
+    }
+
+    QString targetName = name;
+    if (QFileInfo::exists(target + name)) {
+        MyMessageBox box(this, m_prefs, m_messageOwner);
+        box.setIcon(MyMessageBox::Warning);
+        box.setWindowTitle(QString());
+        box.setText(name + QStringLiteral(" ist im Zielordner (") + target +
+                    QStringLiteral(") schon vorhanden."));
+        box.setInformativeText(QStringLiteral("Soll die Datei dort ersetzt werden?"));
+        box.addButton(QMessageBox::No);
+        box.addButton(QMessageBox::Yes);
+        box.addButton(QMessageBox::NoToAll);
+        box.addButton(QMessageBox::YesToAll);
+        box.addButton(QMessageBox::Abort);
+        int reply = stored;
+        if (stored != QMessageBox::YesToAll && stored != QMessageBox::NoToAll) {
+            reply = box.exec();
+            if (answer)
+                *answer = reply;
+        }
+
+        if (reply == QMessageBox::No || reply == QMessageBox::NoToAll) {
+            const QString chosen = askSaveFileName(
+                QStringLiteral("Bitte vergeben Sie einen in diesem Verzeichnis nicht vorkommenden "
+                               "Dateinamen.\n\n") +
+                    kind + QStringLiteral(" müssen in diesem Verzeichnis gespeichert sein."),
+                target, filter);
+            if (chosen.isEmpty())
+                return QString();
+            const QFileInfo chosenInfo(chosen);
+            if (!sameFolder(chosenInfo.absolutePath(), target)) {
+                warnNotImported(
+                    QStringLiteral("Die Datei konnte nicht importiert werden, da Sie einen Zielpfad "
+                                   "außerhalb des vorgesehenen Ordners angegeben haben.\n\nBitte "
+                                   "legen Sie ") +
+                    kind + QStringLiteral(" nur in ") + target + QStringLiteral(" ab."));
+                return QString();
+            }
+            targetName = chosenInfo.fileName();
+            if (targetName.isEmpty())
+                return QString();
+            if (SafeFileName::pathInside(target, targetName).isEmpty()) {
+                warnNotImported(
+                    QStringLiteral("Die Datei konnte nicht importiert werden, da %1 als Dateiname "
+                                   "nicht zulässig ist.")
+                        .arg(targetName));
+                return QString();
+            }
+        } else if (reply != QMessageBox::Yes && reply != QMessageBox::YesToAll) {
+            // Abort, or the question closed without an answer: nothing changes.
+            return QString();
+        }
+    } else {
+        QDir().mkpath(target);
+    }
+
+    // The file about to be replaced is safe in the backup folder first.
+    const QString destination = target + targetName;
+    if (QFileInfo::exists(destination) && !backUpReplacedFile(destination, backupFolder))
+        return QString();
+    QString error;
+    if (!copyFile(sourcePath, destination, &error)) {
+        warnNotImported(QStringLiteral("Die Datei %1 konnte nicht nach %2 kopiert werden:\n%3.")
+                            .arg(sourcePath, destination, error));
+        return QString();
+    }
+    return targetName;
+}
+
+QList<QDateTime> MyModel::getBackupTimes() const
+{
+    QList<QDateTime> times;
+    const QDir folder(m_programPath + QStringLiteral("backups/"));
+    if (!folder.exists())
+        return times;
+    const auto names = [&folder](const QString& pattern) {
+        QStringList list = folder.entryList(QStringList{pattern}, QDir::Files | QDir::CaseSensitive);
+        std::sort(list.begin(), list.end());
+        return list;
+    };
+    const QStringList mainFiles = names(QStringLiteral("*.xmld"));
+    const QStringList roomFiles = names(QStringLiteral("*.xmlr"));
+    const QStringList timetableFiles = names(QStringLiteral("*.xmlt"));
+    for (const QString& mainFile : mainFiles) {
+        if (mainFile.size() <= 28)
+            continue;
+        const QString stamp = mainFile.left(15);
+        // A set can only be restored when its main data file is there under its own name.
+        if (mainFile != stamp + QStringLiteral("-hauptdaten.xmld") ||
+            !roomFiles.contains(stamp + QStringLiteral("-raumliste.xmlr")) ||
+            !timetableFiles.contains(stamp + QStringLiteral("-stundenplan.xmlt")))
+            continue;
+        const auto number = [&stamp](int from, int length) { return stamp.midRef(from, length).toInt(); };
+        times.append(QDateTime(QDate(number(0, 4), number(4, 2), number(6, 2)),
+                               QTime(number(9, 2), number(11, 2), number(13, 2)), Qt::LocalTime));
+    }
+    return times;
+}

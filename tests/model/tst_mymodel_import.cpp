@@ -1,0 +1,371 @@
+#include "support/DocumentBytes.h"
+#include "support/TestSupport.h"
+
+#include "model/MyModel.h"
+
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
+
+// Importing files into the folders the data refer to, with the question about a file already
+// there, the day's backup of a replaced file, and the listing of backup sets.
+class TestMyModelImport : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void alreadyInPlace_data();
+    void alreadyInPlace();
+    void copiesIntoMissingFolder();
+    void yesKeepsOldFileUnderNumberedName();
+    void backupNameWithoutDot();
+    void variantsUseTheirFolders_data();
+    void variantsUseTheirFolders();
+    void batchWithYesToAllAsksOnce();
+    void noToAllAsksForNamesOnly();
+    void noOntoAnotherTakenName();
+    void stoppedImportsChangeNothing_data();
+    void stoppedImportsChangeNothing();
+    void nameOutsideTheFolderIsRefused();
+    void failedBackupKeepsOldFile();
+    void failedCopyIsReported();
+    void backupTimes();
+    void backupTimes_noFolder();
+
+private:
+    // A source file outside the data folder.
+    QString source(const QString& name, const QByteArray& content);
+    QString bilder(const QString& name = QString()) const { return m_model->getBilderPath() + name; }
+    QString backupBilder(const QString& name = QString()) const
+    {
+        return m_folder->filePath(QStringLiteral("backups/20260316/bilder/")) + name;
+    }
+    void place(const QString& path, const QByteArray& content);
+
+    MyModel* m_model = nullptr;
+    tafeltest::ProgramFolder* m_folder = nullptr;
+    QStringList m_askedCaptions;
+    QStringList m_askedFolders;
+    QStringList m_askedFilters;
+    QStringList m_chosenNames;
+};
+
+namespace {
+const QList<int> QuestionButtons{QMessageBox::No, QMessageBox::Yes, QMessageBox::NoToAll,
+                                 QMessageBox::YesToAll, QMessageBox::Abort};
+const QString BilderCaption =
+    QStringLiteral("Bitte vergeben Sie einen in diesem Verzeichnis nicht vorkommenden Dateinamen.\n\n"
+                   "Bilddateien müssen in diesem Verzeichnis gespeichert sein.");
+} // namespace
+
+void TestMyModelImport::init()
+{
+    m_folder = new tafeltest::ProgramFolder;
+    m_model = new MyModel(nullptr, nullptr);
+    QVERIFY(tafeltest::readFixture(*m_model, QStringLiteral("hauptdaten_plain.xmld")));
+    m_askedCaptions.clear();
+    m_askedFolders.clear();
+    m_askedFilters.clear();
+    m_chosenNames.clear();
+    MyModel::setSaveFileNameHook(
+        [this](const QString& caption, const QString& folder, const QString& filter) {
+            m_askedCaptions.append(caption);
+            m_askedFolders.append(folder);
+            m_askedFilters.append(filter);
+            return m_chosenNames.isEmpty() ? QString() : m_chosenNames.takeFirst();
+        });
+}
+
+void TestMyModelImport::cleanup()
+{
+    MyModel::setSaveFileNameHook({});
+    delete m_model;
+    m_model = nullptr;
+    delete m_folder;
+    m_folder = nullptr;
+}
+
+QString TestMyModelImport::source(const QString& name, const QByteArray& content)
+{
+    const QString path = m_folder->filePath(QStringLiteral("quelle/") + name);
+    place(path, content);
+    return path;
+}
+
+void TestMyModelImport::place(const QString& path, const QByteArray& content)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(content), qint64(content.size()));
+}
+
+void TestMyModelImport::alreadyInPlace_data()
+{
+    QTest::addColumn<QString>("folderSpelling");
+    QTest::newRow("as given") << QStringLiteral("daten/bilder/");
+    QTest::newRow("without trailing slash") << QStringLiteral("daten/bilder");
+    QTest::newRow("doubled final slash") << QStringLiteral("daten/bilder//");
+    QTest::newRow("through a parent step") << QStringLiteral("daten/texte/../bilder/");
+}
+
+void TestMyModelImport::alreadyInPlace()
+{
+    QFETCH(QString, folderSpelling);
+    place(bilder(QStringLiteral("foto.png")), "alt");
+    tafeltest::MessageBoxRecorder boxes;
+    m_model->setModified(false);
+    const QString path = m_folder->filePath(folderSpelling) +
+                         (folderSpelling.endsWith(QLatin1Char('/')) ? QString() : QStringLiteral("/")) +
+                         QStringLiteral("foto.png");
+    QCOMPARE(m_model->importFileToFolder(path, nullptr, bilder(), QStringLiteral("Bilddateien"), QString(),
+                                         backupBilder()),
+             QStringLiteral("foto.png"));
+    QCOMPARE(m_model->importBild(path), QStringLiteral("foto.png"));
+    QCOMPARE(boxes.count(), 0);
+    QVERIFY(m_model->isModified());
+    QVERIFY(!QFile::exists(backupBilder()));
+    QCOMPARE(tafeltest::fileBytes(bilder(QStringLiteral("foto.png"))), QByteArray("alt"));
+}
+
+void TestMyModelImport::copiesIntoMissingFolder()
+{
+    const QString path = source(QStringLiteral("Müller.jpg"), "neu");
+    QCOMPARE(m_model->importBild(path), QStringLiteral("Müller.jpg"));
+    QCOMPARE(tafeltest::fileBytes(bilder(QStringLiteral("Müller.jpg"))), QByteArray("neu"));
+    QCOMPARE(tafeltest::fileBytes(path), QByteArray("neu"));
+}
+
+void TestMyModelImport::yesKeepsOldFileUnderNumberedName()
+{
+    place(bilder(QStringLiteral("foto.png")), "im Ordner");
+    place(backupBilder(QStringLiteral("foto.png")), "erste Sicherung");
+    place(backupBilder(QStringLiteral("foto2.png")), "zweite Sicherung");
+    const QString path = source(QStringLiteral("foto.png"), "neu");
+
+    tafeltest::MessageBoxRecorder boxes({QMessageBox::Yes});
+    int answer = 0;
+    QCOMPARE(m_model->importBild(path, &answer), QStringLiteral("foto.png"));
+
+    QCOMPARE(boxes.count(), 1);
+    QCOMPARE(boxes.last().icon, int(MyMessageBox::Warning));
+    QCOMPARE(boxes.last().title, QString());
+    QCOMPARE(boxes.last().text, QStringLiteral("foto.png ist im Zielordner (") + bilder() +
+                                    QStringLiteral(") schon vorhanden."));
+    QCOMPARE(boxes.last().informativeText, QStringLiteral("Soll die Datei dort ersetzt werden?"));
+    QCOMPARE(boxes.last().buttons, QuestionButtons);
+    QCOMPARE(answer, int(QMessageBox::Yes));
+
+    QCOMPARE(tafeltest::fileBytes(bilder(QStringLiteral("foto.png"))), QByteArray("neu"));
+    QCOMPARE(tafeltest::fileBytes(backupBilder(QStringLiteral("foto3.png"))), QByteArray("im Ordner"));
+    QCOMPARE(tafeltest::fileBytes(backupBilder(QStringLiteral("foto.png"))), QByteArray("erste Sicherung"));
+    QCOMPARE(tafeltest::fileBytes(backupBilder(QStringLiteral("foto2.png"))), QByteArray("zweite Sicherung"));
+}
+
+void TestMyModelImport::backupNameWithoutDot()
+{
+    place(m_folder->filePath(QStringLiteral("LIESMICH")), "alt");
+    place(m_folder->filePath(QStringLiteral("backups/20260316/LIESMICH")), "älter");
+    const QString path = source(QStringLiteral("LIESMICH"), "neu");
+    tafeltest::MessageBoxRecorder boxes({QMessageBox::Yes});
+    QCOMPARE(m_model->importDatei(path), QStringLiteral("LIESMICH"));
+    QCOMPARE(m_folder->readFile(QStringLiteral("LIESMICH")), QByteArray("neu"));
+    QCOMPARE(m_folder->readFile(QStringLiteral("backups/20260316/LIESMICH2")), QByteArray("alt"));
+}
+
+void TestMyModelImport::variantsUseTheirFolders_data()
+{
+    QTest::addColumn<int>("variant");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("backup");
+    QTest::newRow("photo") << 0 << QStringLiteral("daten/bilder/")
+                           << QStringLiteral("backups/20260316/bilder/");
+    QTest::newRow("icon") << 1 << QStringLiteral("icons/") << QStringLiteral("backups/20260316/icons/");
+    QTest::newRow("file") << 2 << QString() << QStringLiteral("backups/20260316/");
+}
+
+void TestMyModelImport::variantsUseTheirFolders()
+{
+    QFETCH(int, variant);
+    QFETCH(QString, target);
+    QFETCH(QString, backup);
+    place(m_folder->filePath(target + QStringLiteral("a.gif")), "alt");
+    const QString path = source(QStringLiteral("a.gif"), "neu");
+    tafeltest::MessageBoxRecorder boxes({QMessageBox::Yes});
+    const QString result = variant == 0   ? m_model->importBild(path)
+                           : variant == 1 ? m_model->importIcon(path)
+                                          : m_model->importDatei(path);
+    QCOMPARE(result, QStringLiteral("a.gif"));
+    QCOMPARE(m_folder->readFile(target + QStringLiteral("a.gif")), QByteArray("neu"));
+    QCOMPARE(m_folder->readFile(backup + QStringLiteral("a.gif")), QByteArray("alt"));
+}
+
+void TestMyModelImport::batchWithYesToAllAsksOnce()
+{
+    QStringList sources;
+    for (const QString& name : {QStringLiteral("1.png"), QStringLiteral("2.png"), QStringLiteral("3.png")}) {
+        place(bilder(name), "alt");
+        sources.append(source(name, "neu"));
+    }
+    tafeltest::MessageBoxRecorder boxes({QMessageBox::YesToAll});
+    int answer = 0;
+    for (const QString& path : qAsConst(sources))
+        QCOMPARE(m_model->importBild(path, &answer), QFileInfo(path).fileName());
+    QCOMPARE(boxes.count(), 1);
+    QCOMPARE(answer, int(QMessageBox::YesToAll));
+    for (const QString& name : {QStringLiteral("1.png"), QStringLiteral("2.png"), QStringLiteral("3.png")}) {
+        QCOMPARE(tafeltest::fileBytes(bilder(name)), QByteArray("neu"));
+        QCOMPARE(tafeltest::fileBytes(backupBilder(name)), QByteArray("alt"));
+    }
+}
+
+void TestMyModelImport::noToAllAsksForNamesOnly()
+{
+    place(bilder(QStringLiteral("foto.png")), "alt");
+    const QString path = source(QStringLiteral("foto.png"), "neu");
+    tafeltest::MessageBoxRecorder boxes;
+    int answer = QMessageBox::NoToAll;
+    m_chosenNames = QStringList{bilder(QStringLiteral("foto_neu.png"))};
+    QCOMPARE(m_model->importBild(path, &answer), QStringLiteral("foto_neu.png"));
+
+    QCOMPARE(boxes.count(), 0);
+    QCOMPARE(answer, int(QMessageBox::NoToAll));
+    QCOMPARE(m_askedCaptions, QStringList{BilderCaption});
+    QCOMPARE(m_askedFolders, QStringList{bilder()});
+    QCOMPARE(m_askedFilters, QStringList{QStringLiteral("Bilder (*.png *.gif *.jpg)")});
+    QCOMPARE(tafeltest::fileBytes(bilder(QStringLiteral("foto.png"))), QByteArray("alt"));
+    QCOMPARE(tafeltest::fileBytes(bilder(QStringLiteral("foto_neu.png"))), QByteArray("neu"));
+    QVERIFY(!QFile::exists(backupBilder()));
+}
+
+void TestMyModelImport::noOntoAnotherTakenName()
+{
+    place(bilder(QStringLiteral("foto.png")), "alt");
+    place(bilder(QStringLiteral("anders.png")), "auch alt");
+    const QString path = source(QStringLiteral("foto.png"), "neu");
+    tafeltest::MessageBoxRecorder boxes({QMessageBox::No});
+    int answer = 0;
+    m_chosenNames = QStringList{bilder(QStringLiteral("anders.png"))};
+    QCOMPARE(m_model->importBild(path, &answer), QStringLiteral("anders.png"));
+    QCOMPARE(answer, int(QMessageBox::No));
+    QCOMPARE(tafeltest::fileBytes(bilder(QStringLiteral("foto.png"))), QByteArray("alt"));
+    QCOMPARE(tafeltest::fileBytes(bilder(QStringLiteral("anders.png"))), QByteArray("neu"));
+    QCOMPARE(tafeltest::fileBytes(backupBilder(QStringLiteral("anders.png"))), QByteArray("auch alt"));
+}
+
+void TestMyModelImport::stoppedImportsChangeNothing_data()
+{
+    QTest::addColumn<int>("reply");
+    QTest::addColumn<int>("stored");
+    QTest::newRow("abort") << int(QMessageBox::Abort) << int(QMessageBox::Abort);
+    QTest::newRow("box closed without an answer") << 0 << 0;
+    QTest::newRow("save dialog cancelled") << int(QMessageBox::No) << int(QMessageBox::No);
+}
+
+void TestMyModelImport::stoppedImportsChangeNothing()
+{
+    QFETCH(int, reply);
+    QFETCH(int, stored);
+    place(bilder(QStringLiteral("foto.png")), "alt");
+    const QString path = source(QStringLiteral("foto.png"), "neu");
+    tafeltest::MessageBoxRecorder boxes({reply});
+    int answer = QMessageBox::Yes; // an earlier single answer is asked again
+    QCOMPARE(m_model->importBild(path, &answer), QString());
+    QCOMPARE(boxes.count(), 1);
+    QCOMPARE(answer, stored);
+    QCOMPARE(QDir(bilder()).entryList(QDir::Files), QStringList{QStringLiteral("foto.png")});
+    QCOMPARE(tafeltest::fileBytes(bilder(QStringLiteral("foto.png"))), QByteArray("alt"));
+    QVERIFY(!QFile::exists(backupBilder()));
+}
+
+void TestMyModelImport::nameOutsideTheFolderIsRefused()
+{
+    place(bilder(QStringLiteral("foto.png")), "alt");
+    const QString path = source(QStringLiteral("foto.png"), "neu");
+    tafeltest::MessageBoxRecorder boxes({QMessageBox::No});
+    m_chosenNames = QStringList{m_folder->filePath(QStringLiteral("daten/foto.png"))};
+    QCOMPARE(m_model->importBild(path), QString());
+    QCOMPARE(boxes.count(), 2);
+    QCOMPARE(boxes.last().icon, int(MyMessageBox::Warning));
+    QCOMPARE(boxes.last().title, QStringLiteral("Fehler"));
+    QCOMPARE(boxes.last().text,
+             QStringLiteral("Die Datei konnte nicht importiert werden, da Sie einen Zielpfad außerhalb des "
+                            "vorgesehenen Ordners angegeben haben.\n\nBitte legen Sie Bilddateien nur in ") +
+                 bilder() + QStringLiteral(" ab."));
+    QVERIFY(!QFile::exists(m_folder->filePath(QStringLiteral("daten/foto.png"))));
+    QCOMPARE(tafeltest::fileBytes(bilder(QStringLiteral("foto.png"))), QByteArray("alt"));
+}
+
+void TestMyModelImport::failedBackupKeepsOldFile()
+{
+    place(bilder(QStringLiteral("foto.png")), "alt");
+    // The day's backup folder cannot be made: a file stands in its place.
+    place(m_folder->filePath(QStringLiteral("backups/20260316")), "kein Ordner");
+    const QString path = source(QStringLiteral("foto.png"), "neu");
+    tafeltest::MessageBoxRecorder boxes({QMessageBox::Yes});
+    QCOMPARE(m_model->importBild(path), QString());
+    QCOMPARE(boxes.count(), 2);
+    QCOMPARE(boxes.last().title, QStringLiteral("Fehler"));
+    QVERIFY2(boxes.last().text.startsWith(QStringLiteral("Die vorhandene Datei ") +
+                                          bilder(QStringLiteral("foto.png"))),
+             qPrintable(boxes.last().text));
+    QCOMPARE(tafeltest::fileBytes(bilder(QStringLiteral("foto.png"))), QByteArray("alt"));
+}
+
+void TestMyModelImport::failedCopyIsReported()
+{
+    tafeltest::MessageBoxRecorder boxes;
+    // The target folder cannot be made: a file stands in its place.
+    place(m_folder->filePath(QStringLiteral("ziel")), "kein Ordner");
+    const QString path = source(QStringLiteral("foto.png"), "neu");
+    QCOMPARE(m_model->importFileToFolder(path, nullptr, m_folder->filePath(QStringLiteral("ziel")),
+                                         QStringLiteral("Bilddateien"), QString(), backupBilder()),
+             QString());
+    QCOMPARE(boxes.count(), 1);
+    QCOMPARE(boxes.last().title, QStringLiteral("Fehler"));
+    QVERIFY2(boxes.last().text.startsWith(QStringLiteral("Die Datei ") + path +
+                                          QStringLiteral(" konnte nicht nach ")),
+             qPrintable(boxes.last().text));
+
+    boxes.clear();
+    QCOMPARE(m_model->importBild(m_folder->filePath(QStringLiteral("quelle/fehlt.png"))), QString());
+    QCOMPARE(boxes.count(), 1);
+    QVERIFY(!QFile::exists(bilder(QStringLiteral("fehlt.png"))));
+}
+
+void TestMyModelImport::backupTimes()
+{
+    const auto set = [this](const QString& stamp, const QStringList& files) {
+        for (const QString& file : files)
+            m_folder->writeFile(QStringLiteral("backups/") + stamp + file, "x");
+    };
+    const QStringList all{QStringLiteral("hauptdaten.xmld"), QStringLiteral("raumliste.xmlr"),
+                          QStringLiteral("stundenplan.xmlt")};
+    set(QStringLiteral("20260315-174501-"), all);
+    set(QStringLiteral("20260101-080000-"), all);
+    set(QStringLiteral("20260210-120000-"), {all.at(0), all.at(2)}); // room file missing
+    set(QStringLiteral("20260211-120000-"), {all.at(1), all.at(2)}); // main data missing
+    set(QStringLiteral("20260212-120000-"),
+        {QStringLiteral("alt.xmld"), QStringLiteral("alt_hauptdaten.xmld"), all.at(1), all.at(2)});
+    set(QStringLiteral("20261399-250000-"), all); // no valid date or time
+    m_folder->writeFile(QStringLiteral("backups/hauptdaten.bak"), "x");
+    m_folder->writeFile(QStringLiteral("backups/kurz-hauptdaten.xmld"), "x");
+    QDir().mkpath(m_folder->filePath(QStringLiteral("backups/20260315-174501-.texte")));
+
+    const QList<QDateTime> times = m_model->getBackupTimes();
+    QCOMPARE(times.size(), 3);
+    QCOMPARE(times.at(0), QDateTime(QDate(2026, 1, 1), QTime(8, 0, 0)));
+    QCOMPARE(times.at(1), QDateTime(QDate(2026, 3, 15), QTime(17, 45, 1)));
+    QVERIFY(!times.at(2).isValid());
+}
+
+void TestMyModelImport::backupTimes_noFolder()
+{
+    QVERIFY(m_model->getBackupTimes().isEmpty());
+}
+
+TAFEL_TEST_MAIN(TestMyModelImport)
+#include "tst_mymodel_import.moc"
