@@ -337,4 +337,9 @@ private:
     void warnNotImported(const QString& text);
     // Copies the file into the backup folder under a name free there; false after a message.
     bool backUpReplacedFile(const QString& path, const QString& backupFolder);
+    // backups/ of the program folder, today's folder in it, then sub (empty or ending in "/").
+    QString dayBackupFolder(const QString& sub) const;
+    // The name itself when the folder has no such entry, else the name with 2, 3, ... before its
+    // last dot (at its end when it has none).
+    static QString freeFileName(const QString& folder, const QString& name);
 };

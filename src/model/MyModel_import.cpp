@@ -66,30 +66,29 @@ bool copyFile(const QString& from, const QString& to, QString* errorText)
     return FileWriter::write(to, bytes, errorText);
 }
 
-// The name itself when the folder has no such entry, else the name with 2, 3, ... before its last
-// dot (at its end when it has none).
-QString freeName(const QDir& folder, const QString& name)
+const QString PictureFilter = QStringLiteral("Bilder (*.png *.gif *.jpg)");
+} // namespace
+
+QString MyModel::freeFileName(const QString& folder, const QString& name)
 {
-    if (!folder.exists(name))
+    const QDir dir(folder);
+    if (!dir.exists(name))
         return name;
     const int dot = name.lastIndexOf(QLatin1Char('.'));
     const QString stem = dot < 0 ? name : name.left(dot);
     const QString extension = dot < 0 ? QString() : name.mid(dot);
     for (int number = 2;; ++number) {
         const QString candidate = stem + QString::number(number) + extension;
-        if (!folder.exists(candidate))
+        if (!dir.exists(candidate))
             return candidate;
     }
 }
 
-QString todaysBackupFolder(const QString& programPath, const QString& sub)
+QString MyModel::dayBackupFolder(const QString& sub) const
 {
-    return programPath + QStringLiteral("backups/") + Clock::today().toString(QStringLiteral("yyyyMMdd")) +
+    return m_programPath + QStringLiteral("backups/") + Clock::today().toString(QStringLiteral("yyyyMMdd")) +
            QLatin1Char('/') + sub;
 }
-
-const QString PictureFilter = QStringLiteral("Bilder (*.png *.gif *.jpg)");
-} // namespace
 
 void MyModel::setSaveFileNameHook(SaveFileNameHook hook)
 {
@@ -99,19 +98,19 @@ void MyModel::setSaveFileNameHook(SaveFileNameHook hook)
 QString MyModel::importBild(const QString& sourcePath, int* answer)
 {
     return importFileToFolder(sourcePath, answer, getBilderPath(), QStringLiteral("Bilddateien"),
-                              PictureFilter, todaysBackupFolder(m_programPath, QStringLiteral("bilder/")));
+                              PictureFilter, dayBackupFolder(QStringLiteral("bilder/")));
 }
 
 QString MyModel::importIcon(const QString& sourcePath, int* answer)
 {
     return importFileToFolder(sourcePath, answer, getIconsPath(), QStringLiteral("Icon-Bilddateien"),
-                              PictureFilter, todaysBackupFolder(m_programPath, QStringLiteral("icons/")));
+                              PictureFilter, dayBackupFolder(QStringLiteral("icons/")));
 }
 
 QString MyModel::importDatei(const QString& sourcePath, int* answer)
 {
     return importFileToFolder(sourcePath, answer, m_programPath, QStringLiteral("Dateien dieser Art"),
-                              QString(), todaysBackupFolder(m_programPath, QString()));
+                              QString(), dayBackupFolder(QString()));
 }
 
 void MyModel::warnNotImported(const QString& text)
@@ -124,7 +123,7 @@ bool MyModel::backUpReplacedFile(const QString& path, const QString& backupFolde
 {
     const QString folder = withSlash(backupFolder);
     QDir().mkpath(folder);
-    const QString backup = folder + freeName(QDir(folder), getFileNameOfPath(path));
+    const QString backup = folder + freeFileName(folder, getFileNameOfPath(path));
     QString error;
     if (!copyFile(path, backup, &error)) {
         warnNotImported(
