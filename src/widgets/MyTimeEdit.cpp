@@ -1,0 +1,9 @@
+#include "widgets/MyTimeEdit.h"
+
+#include "widgets/ControlSettings.h"
+
+MyTimeEdit::MyTimeEdit(const QTime& time, QWidget* parent) : QTimeEdit(time, parent)
+{
+    ControlSettings::centreText(lineEdit());
+    ControlSettings::noPrediction(lineEdit());
+}
