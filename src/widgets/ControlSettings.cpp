@@ -10,10 +10,10 @@ void centreText(QLineEdit* lineEdit)
         lineEdit->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
 }
 
-void noPrediction(QLineEdit* lineEdit)
+void noPrediction(QWidget* widget)
 {
-    if (lineEdit)
-        lineEdit->setInputMethodHints(lineEdit->inputMethodHints() | Qt::ImhNoPredictiveText);
+    if (widget)
+        widget->setInputMethodHints(widget->inputMethodHints() | Qt::ImhNoPredictiveText);
 }
 
 } // namespace ControlSettings

@@ -1,6 +1,7 @@
 #pragma once
 
 class QLineEdit;
+class QWidget;
 
 // The two settings every styled input control gives its line edit, so that all fields behave
 // the same under finger input.
@@ -8,7 +9,7 @@ namespace ControlSettings {
 
 // Text centred horizontally and vertically.
 void centreText(QLineEdit* lineEdit);
-// No word prediction from the on-screen keyboard; the hints the line already has stay.
-void noPrediction(QLineEdit* lineEdit);
+// No word prediction from the on-screen keyboard; the hints the widget already has stay.
+void noPrediction(QWidget* widget);
 
 } // namespace ControlSettings

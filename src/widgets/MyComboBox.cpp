@@ -19,7 +19,8 @@ void MyComboBox::makeReadOnlyLine()
         return;
     edit->setReadOnly(true);
     ControlSettings::centreText(edit);
-    ControlSettings::noPrediction(edit);
+    // A combo box's line takes its input-method hints from the combo box.
+    ControlSettings::noPrediction(this);
 }
 
 void MyComboBox::changeEvent(QEvent* event)

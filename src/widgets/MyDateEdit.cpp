@@ -6,7 +6,13 @@
 
 #include <QLineEdit>
 
-MyDateEdit::MyDateEdit(const QDate& date, QWidget* parent) : QDateEdit(date, parent)
+namespace {
+// What the toolkit's date field shows when it is built without a date.
+const QDate InitialDate(2000, 1, 1);
+} // namespace
+
+MyDateEdit::MyDateEdit(const QDate& date, QWidget* parent)
+    : QDateEdit(date.isValid() ? date : InitialDate, parent)
 {
     ControlSettings::centreText(lineEdit());
     ControlSettings::noPrediction(lineEdit());
@@ -41,10 +47,10 @@ void MyDateEdit::setCalendarSize(int width, int height)
 
 void MyDateEdit::dateSelected(const QDate& date)
 {
-    // Through a date that is surely different, so that the toolkit reports the chosen one even
-    // when it is the date already shown; then once more for listeners that only react to an
-    // explicit pick, and the edit counts as finished.
-    setDate(QDate(2000, 1, 1));
+    // Through another date first, so that the toolkit reports the chosen one even when it is
+    // the date already shown; then once more for listeners of an explicit pick, and the edit
+    // counts as finished.
+    setDate(InitialDate);
     setDate(date);
     emit dateChanged(this->date());
     emit editingFinished();

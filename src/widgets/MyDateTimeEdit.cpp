@@ -2,6 +2,8 @@
 
 #include "widgets/ControlSettings.h"
 
+#include <QLineEdit>
+
 MyDateTimeEdit::MyDateTimeEdit(const QDateTime& dateTime, QWidget* parent) : QDateTimeEdit(dateTime, parent)
 {
     ControlSettings::centreText(getLineEdit());

@@ -2,6 +2,8 @@
 
 #include "widgets/ControlSettings.h"
 
+#include <QLineEdit>
+
 MyDoubleSpinBox::MyDoubleSpinBox(QWidget* parent) : QDoubleSpinBox(parent)
 {
     ControlSettings::centreText(lineEdit());

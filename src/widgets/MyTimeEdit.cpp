@@ -2,6 +2,8 @@
 
 #include "widgets/ControlSettings.h"
 
+#include <QLineEdit>
+
 MyTimeEdit::MyTimeEdit(const QTime& time, QWidget* parent) : QTimeEdit(time, parent)
 {
     ControlSettings::centreText(lineEdit());
