@@ -103,7 +103,7 @@ void TestMyDateEdit::popupShowsTheCalendar()
     edit.show();
     openPopup(edit);
     QVERIFY(edit.getCalendar()->window() != &edit);
-    QTRY_VERIFY(edit.getCalendar()->window()->isVisible());
+    QVERIFY(edit.getCalendar()->window()->isVisible());
     QVERIFY(edit.getCalendar()->isVisible());
     QVERIFY(edit.getCalendar()->width() > 50);
     QCOMPARE(edit.getCalendar()->monthShown(), 3);
@@ -125,7 +125,7 @@ void TestMyDateEdit::pickingADateAlwaysReportsIt()
     edit.resize(200, 40);
     edit.show();
     openPopup(edit);
-    QTRY_VERIFY(edit.getCalendar()->isVisible());
+    QVERIFY(edit.getCalendar()->isVisible());
 
     QSignalSpy changed(&edit, &QDateEdit::dateChanged);
     QSignalSpy finished(&edit, &QDateEdit::editingFinished);
@@ -136,7 +136,7 @@ void TestMyDateEdit::pickingADateAlwaysReportsIt()
     QVERIFY(!changed.isEmpty());
     QCOMPARE(changed.last().at(0).toDate(), picked);
     QCOMPARE(finished.count(), 1);
-    QTRY_VERIFY(!edit.getCalendar()->isVisible());
+    QVERIFY(!edit.getCalendar()->isVisible());
 }
 
 void TestMyDateEdit::calendarWidthIsFixedWhenTheFieldPaints()
