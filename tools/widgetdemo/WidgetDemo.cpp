@@ -126,6 +126,11 @@ bool WidgetDemo::preparePrograms()
     const QString preferences = m_programFolder.filePath(MyPrefModel::FileName);
     if (!FileWriter::write(preferences, MinimalPreferences, &m_error))
         return false;
+    // The pictures of the assembled program folder, so that the controls show their icons.
+    const QDir pictures(QStringLiteral(TAFEL_DEMO_PICTURES));
+    QDir().mkpath(m_programFolder.filePath(QStringLiteral("icons")));
+    for (const QString& name : pictures.entryList(QDir::Files))
+        QFile::copy(pictures.filePath(name), m_programFolder.filePath(QStringLiteral("icons/") + name));
     if (!QDir::setCurrent(m_programFolder.path())) {
         m_error = QStringLiteral("Der Programmordner kann nicht betreten werden: ") + m_programFolder.path();
         return false;
