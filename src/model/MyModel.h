@@ -380,6 +380,15 @@ private:
     static QString listedName(const PersonEintrag& entry, bool nachnameFirst, const QString& separator);
     static double similarityScore(const QString& a, const QString& b, int n,
                                   Qt::CaseSensitivity caseSensitivity);
+    QList<QDomElement> getKursElements() const;
+    // The first child named key whose attribute attrName equals attrValue (missing: the empty
+    // text); without attrName the first child named key.
+    static QDomElement matchingChild(const QDomElement& parent, const QString& key, const QString& attrName,
+                                     const QString& attrValue);
+    // Append a new element at the end of parent; a null element / false (with the diagnostic) when
+    // the toolkit yields nothing.
+    static QDomElement appendNewElement(QDomElement& parent, const QString& tag);
+    static bool appendTextElement(QDomElement& parent, const QString& tag, const QString& text);
 
     // --- App and event state ---
 

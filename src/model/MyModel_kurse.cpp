@@ -1,7 +1,6 @@
 #include "model/MyModel.h"
 
 #include "model/Clock.h"
-#include "model/ModelLogging.h"
 #include "widgets/MyMessageBox.h"
 
 #include <algorithm>
@@ -20,20 +19,6 @@ bool isRepeatableKey(const QString& key)
     return key == TagId || key == TagRaumId;
 }
 
-// The first child named key that matches the qualification (none: the first child of that name).
-QDomElement matchingChild(const QDomElement& parent, const QString& key, const QString& attrName,
-                          const QString& attrValue)
-{
-    QDomElement child = parent.firstChildElement(key);
-    if (attrName.isEmpty())
-        return child;
-    for (; !child.isNull(); child = child.nextSiblingElement(key)) {
-        if (child.attribute(attrName) == attrValue)
-            return child;
-    }
-    return QDomElement();
-}
-
 QDomElement childWithText(const QDomElement& parent, const QString& key, const QString& text)
 {
     for (QDomElement child = parent.firstChildElement(key); !child.isNull();
@@ -42,17 +27,6 @@ QDomElement childWithText(const QDomElement& parent, const QString& key, const Q
             return child;
     }
     return QDomElement();
-}
-
-bool appendValue(QDomDocument document, QDomElement& parent, const QString& key, const QString& value)
-{
-    QDomElement element = document.createElement(key);
-    element.appendChild(document.createTextNode(value));
-    if (parent.appendChild(element).isNull()) {
-        qCDebug(lcModel) << "Das Erzeugte ist NULL";
-        return false;
-    }
-    return true;
 }
 
 bool hasKurstitel(const QDomElement& element, const QString& kurstitel)
@@ -74,6 +48,29 @@ QDate standDate(const QString& text)
 }
 } // namespace
 
+QDomElement MyModel::matchingChild(const QDomElement& parent, const QString& key, const QString& attrName,
+                                   const QString& attrValue)
+{
+    QDomElement child = parent.firstChildElement(key);
+    if (attrName.isEmpty())
+        return child;
+    for (; !child.isNull(); child = child.nextSiblingElement(key)) {
+        if (child.attribute(attrName) == attrValue)
+            return child;
+    }
+    return QDomElement();
+}
+
+QList<QDomElement> MyModel::getKursElements() const
+{
+    QList<QDomElement> kurse;
+    const QDomElement root = m_document.documentElement();
+    for (QDomElement kurs = root.firstChildElement(TagMetaKurs); !kurs.isNull();
+         kurs = kurs.nextSiblingElement(TagMetaKurs))
+        kurse.append(kurs);
+    return kurse;
+}
+
 QDomElement MyModel::findMetaKurs(const QString& kurstitel) const
 {
     const QDomElement root = m_document.documentElement();
@@ -94,9 +91,8 @@ QString MyModel::getMetaKursValue(const QString& kurstitel, const QString& key, 
 QStringList MyModel::getKurse() const
 {
     QStringList titles;
-    const QDomElement root = m_document.documentElement();
-    for (QDomElement kurs = root.firstChildElement(TagMetaKurs); !kurs.isNull();
-         kurs = kurs.nextSiblingElement(TagMetaKurs)) {
+    const QList<QDomElement> kurse = getKursElements();
+    for (const QDomElement& kurs : kurse) {
         const QDomElement titel = kurs.firstChildElement(TagKurstitel);
         if (!titel.isNull())
             titles.append(titel.text());
@@ -122,14 +118,10 @@ bool MyModel::createMetaKurs(const QString& kurstitel)
     QDomElement root = m_document.documentElement();
     if (root.isNull())
         return false;
-    QDomElement kurs = m_document.createElement(TagMetaKurs);
-    if (root.appendChild(kurs).isNull()) {
-        qCDebug(lcModel) << "Das Erzeugte ist NULL";
-        return false;
-    }
-    return appendValue(m_document, kurs, TagKurstitel, kurstitel) &&
-           appendValue(m_document, kurs, QStringLiteral("Icon"), QString()) &&
-           appendValue(m_document, kurs, TagRaumId, QString());
+    QDomElement kurs = appendNewElement(root, TagMetaKurs);
+    return !kurs.isNull() && appendTextElement(kurs, TagKurstitel, kurstitel) &&
+           appendTextElement(kurs, QStringLiteral("Icon"), QString()) &&
+           appendTextElement(kurs, TagRaumId, QString());
 }
 
 bool MyModel::setMetaKursValue(const QString& kurstitel, const QString& key, const QString& value,
@@ -142,7 +134,7 @@ bool MyModel::setMetaKursValue(const QString& kurstitel, const QString& key, con
     if (isRepeatableKey(key)) {
         if (!childWithText(kurs, key, value).isNull())
             return true;
-        return appendValue(m_document, kurs, key, value);
+        return appendTextElement(kurs, key, value);
     }
     return setChildValue(kurs, key, value, QString(), QString(), create);
 }
@@ -196,13 +188,9 @@ bool MyModel::addKursToPerson(const QString& personId, const QString& kurstitel)
     QDomElement person = findPerson(personId);
     if (person.isNull())
         return false;
-    QDomElement kurs = m_document.createElement(TagKurs);
-    if (person.appendChild(kurs).isNull()) {
-        qCDebug(lcModel) << "Das Erzeugte ist NULL";
-        return false;
-    }
-    return appendValue(m_document, kurs, TagKurstitel, kurstitel) &&
-           appendValue(m_document, kurs, TagStatus, Aktiv);
+    QDomElement kurs = appendNewElement(person, TagKurs);
+    return !kurs.isNull() && appendTextElement(kurs, TagKurstitel, kurstitel) &&
+           appendTextElement(kurs, TagStatus, Aktiv);
 }
 
 bool MyModel::setPersonKursValue(const QString& personId, const QString& kurstitel, const QString& key,
@@ -226,9 +214,8 @@ bool MyModel::setPersonKursValue(const QString& personId, const QString& kurstit
 QStringList MyModel::getKurseOfPerson(const QString& personId) const
 {
     QStringList titles;
-    const QDomElement root = m_document.documentElement();
-    for (QDomElement kurs = root.firstChildElement(TagMetaKurs); !kurs.isNull();
-         kurs = kurs.nextSiblingElement(TagMetaKurs)) {
+    const QList<QDomElement> kurse = getKursElements();
+    for (const QDomElement& kurs : kurse) {
         const QDomElement titel = kurs.firstChildElement(TagKurstitel);
         if (!titel.isNull() && !childWithText(kurs, TagId, personId).isNull())
             titles.append(titel.text());

@@ -6,7 +6,6 @@
 #include <algorithm>
 
 namespace {
-const QString TagPerson = QStringLiteral("Person");
 const QString TagId = QStringLiteral("ID");
 const QString TagKurstitel = QStringLiteral("Kurstitel");
 
@@ -44,9 +43,8 @@ QList<PersonEintrag> MyModel::listedEntries(const QString& kurstitel, bool nachn
     const bool allPersons = kurstitel.isEmpty();
     const QSet<QString> members = allPersons ? QSet<QString>() : toSet(getPersonsOfKurs(kurstitel, false));
     QList<PersonEintrag> entries;
-    const QDomElement root = m_document.documentElement();
-    for (QDomElement person = root.firstChildElement(TagPerson); !person.isNull();
-         person = person.nextSiblingElement(TagPerson)) {
+    const QList<QDomElement> persons = getPersonElements();
+    for (const QDomElement& person : persons) {
         const QDomElement idElement = person.firstChildElement(TagId);
         if (idElement.isNull())
             continue;
@@ -68,9 +66,8 @@ QStringList MyModel::sortPersonIds(const QStringList& personIds) const
 {
     const QSet<QString> wanted = toSet(personIds);
     QList<PersonEintrag> entries;
-    const QDomElement root = m_document.documentElement();
-    for (QDomElement person = root.firstChildElement(TagPerson); !person.isNull();
-         person = person.nextSiblingElement(TagPerson)) {
+    const QList<QDomElement> persons = getPersonElements();
+    for (const QDomElement& person : persons) {
         const QDomElement idElement = person.firstChildElement(TagId);
         if (!idElement.isNull() && wanted.contains(idElement.text()))
             entries.append(entryOf(person, idElement.text(), true, false));
@@ -94,9 +91,8 @@ QStringList MyModel::getPersonNamesOfKurs(const QString& kurstitel, bool vorname
 {
     // Every course of that title counts, not only the first.
     QList<PersonEintrag> entries;
-    const QDomElement root = m_document.documentElement();
-    for (QDomElement kurs = root.firstChildElement(QStringLiteral("META_Kurs")); !kurs.isNull();
-         kurs = kurs.nextSiblingElement(QStringLiteral("META_Kurs"))) {
+    const QList<QDomElement> kurse = getKursElements();
+    for (const QDomElement& kurs : kurse) {
         const QDomElement titel = kurs.firstChildElement(TagKurstitel);
         if (titel.isNull() || titel.text() != kurstitel)
             continue;

@@ -9,20 +9,31 @@ const QString TagName = QStringLiteral("Name");
 const QString TagVorname = QStringLiteral("Vorname");
 const QString TagNachname = QStringLiteral("Nachname");
 const QString TagNamenstitel = QStringLiteral("Namenstitel");
-
-void appendValue(QDomDocument& document, QDomElement& parent, const QString& tag, const QString& text)
-{
-    QDomElement element = document.createElement(tag);
-    element.appendChild(document.createTextNode(text));
-    parent.appendChild(element);
-}
 } // namespace
+
+QDomElement MyModel::appendNewElement(QDomElement& parent, const QString& tag)
+{
+    const QDomNode appended = parent.appendChild(parent.ownerDocument().createElement(tag));
+    if (appended.isNull()) {
+        qCDebug(lcModel) << "Das Erzeugte ist NULL";
+        return QDomElement();
+    }
+    return appended.toElement();
+}
+
+bool MyModel::appendTextElement(QDomElement& parent, const QString& tag, const QString& text)
+{
+    QDomElement element = appendNewElement(parent, tag);
+    if (element.isNull())
+        return false;
+    element.appendChild(parent.ownerDocument().createTextNode(text));
+    return true;
+}
 
 QString MyModel::getPersonIdByName(const QString& name) const
 {
-    const QDomElement root = m_document.documentElement();
-    for (QDomElement person = root.firstChildElement(TagPerson); !person.isNull();
-         person = person.nextSiblingElement(TagPerson)) {
+    const QList<QDomElement> persons = getPersonElements();
+    for (const QDomElement& person : persons) {
         const QDomElement display = person.firstChildElement(TagName);
         if (display.isNull() || display.text() != name)
             continue;
@@ -76,9 +87,8 @@ QHash<QString, QString> MyModel::getPersonValues(const QString& personId, const 
 QStringList MyModel::getAllPersonIds() const
 {
     QStringList ids;
-    const QDomElement root = m_document.documentElement();
-    for (QDomElement person = root.firstChildElement(TagPerson); !person.isNull();
-         person = person.nextSiblingElement(TagPerson)) {
+    const QList<QDomElement> persons = getPersonElements();
+    for (const QDomElement& person : persons) {
         const QDomElement id = person.firstChildElement(TagId);
         if (!id.isNull())
             ids.append(id.text());
@@ -125,17 +135,15 @@ QString MyModel::createPerson(const QString& nachname, const QString& vorname)
         if (id.isEmpty())
             return QString();
     } while (!findPerson(id).isNull());
-    QDomElement person = m_document.createElement(TagPerson);
-    if (root.appendChild(person).isNull()) {
-        qCDebug(lcModel) << "Das Erzeugte ist NULL";
+    QDomElement person = appendNewElement(root, TagPerson);
+    if (person.isNull())
         return QString();
-    }
-    appendValue(m_document, person, TagNachname, nachname);
-    appendValue(m_document, person, TagVorname, vorname);
-    appendValue(m_document, person, TagName, displayName(vorname, nachname));
     // The id comes last: until it is in place, no lookup by id can see the person.
-    appendValue(m_document, person, TagId, id);
-    return id;
+    const bool complete = appendTextElement(person, TagNachname, nachname) &&
+                          appendTextElement(person, TagVorname, vorname) &&
+                          appendTextElement(person, TagName, displayName(vorname, nachname)) &&
+                          appendTextElement(person, TagId, id);
+    return complete ? id : QString();
 }
 
 QString MyModel::nachnameMitTitel(const QString& namenstitel, const QString& nachname)

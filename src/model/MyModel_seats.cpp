@@ -7,16 +7,6 @@ const QString TagPosX = QStringLiteral("PosX");
 const QString TagPosY = QStringLiteral("PosY");
 const QString AttrRaum = QStringLiteral("Raum");
 
-QDomElement seatChild(const QDomElement& kurs, const QString& tag, const QString& raumId)
-{
-    for (QDomElement child = kurs.firstChildElement(tag); !child.isNull();
-         child = child.nextSiblingElement(tag)) {
-        if (child.attribute(AttrRaum) == raumId)
-            return child;
-    }
-    return QDomElement();
-}
-
 // Two decimals; a negative, negative zero or unreadable coordinate is placed at 0.
 QString coordinateText(double value)
 {
@@ -53,8 +43,8 @@ void MyModel::deleteSitzplan(const QString& kurstitel, const QString& raumId)
         const QDomElement kurs = findPersonKurs(id, kurstitel);
         if (kurs.isNull())
             continue;
-        deleteElement(seatChild(kurs, TagPosX, raumId));
-        deleteElement(seatChild(kurs, TagPosY, raumId));
+        deleteElement(matchingChild(kurs, TagPosX, AttrRaum, raumId));
+        deleteElement(matchingChild(kurs, TagPosY, AttrRaum, raumId));
     }
     const QDomElement kurs = findMetaKurs(kurstitel);
     for (QDomElement raum = kurs.firstChildElement(QStringLiteral("RaumID")); !raum.isNull();

@@ -1,16 +1,14 @@
 #include "support/MainDataFixture.h"
 
-#include <memory>
-
 // Courses, their keys and member lists, the persons' course elements and the absence check.
-class TestMyModelKurse : public QObject
+class TestMyModelKurse : public tafeltest::MainDataTest
 {
     Q_OBJECT
 
-private slots:
-    void init();
-    void cleanup();
+public:
+    TestMyModelKurse() : MainDataTest(QStringLiteral("hauptdaten_kurse.xmld")) {}
 
+private slots:
     void readCourseValues();
     void getKurse_byCharacterCodes();
     void createMetaKurs_layout();
@@ -26,27 +24,12 @@ private slots:
     void getPersonIdByNameInKurs();
     void isAnwesend_data();
     void isAnwesend();
-
-private:
-    MyModel& model() { return m_data->model(); }
-    std::unique_ptr<tafeltest::MainDataFixture> m_data;
 };
 
 namespace {
 const QString Mathe = QStringLiteral("Mathe 7b");
 const QString Englisch = QStringLiteral("Englisch 9a");
 } // namespace
-
-void TestMyModelKurse::init()
-{
-    m_data = std::make_unique<tafeltest::MainDataFixture>(QStringLiteral("hauptdaten_kurse.xmld"));
-    QVERIFY(m_data->isRead());
-}
-
-void TestMyModelKurse::cleanup()
-{
-    m_data.reset();
-}
 
 void TestMyModelKurse::readCourseValues()
 {

@@ -1,17 +1,15 @@
 #include "support/MainDataFixture.h"
 
-#include <memory>
-
 // Entry lists in name order, the lists and maps of display names, the sort key and the name
 // similarity.
-class TestMyModelNames : public QObject
+class TestMyModelNames : public tafeltest::MainDataTest
 {
     Q_OBJECT
 
-private slots:
-    void init();
-    void cleanup();
+public:
+    TestMyModelNames() : MainDataTest(QStringLiteral("hauptdaten_kurse.xmld")) {}
 
+private slots:
     void entryOrder_data();
     void entryOrder();
     void entries_carryTitleAndMode();
@@ -27,32 +25,9 @@ private slots:
     void similarity_data();
     void similarity();
     void queriesLeaveTheStoreUnmodified();
-
-private:
-    MyModel& model() { return m_data->model(); }
-    std::unique_ptr<tafeltest::MainDataFixture> m_data;
 };
 
-namespace {
-QStringList ids(const QList<PersonEintrag>& entries)
-{
-    QStringList list;
-    for (const PersonEintrag& e : entries)
-        list.append(e.id);
-    return list;
-}
-} // namespace
-
-void TestMyModelNames::init()
-{
-    m_data = std::make_unique<tafeltest::MainDataFixture>(QStringLiteral("hauptdaten_kurse.xmld"));
-    QVERIFY(m_data->isRead());
-}
-
-void TestMyModelNames::cleanup()
-{
-    m_data.reset();
-}
+using tafeltest::entryIds;
 
 void TestMyModelNames::entryOrder_data()
 {
@@ -77,7 +52,7 @@ void TestMyModelNames::entryOrder()
     const QList<PersonEintrag> entries = list == QLatin1String("all")
                                              ? model().getAllPersonEntries(nachnameZuerst)
                                              : model().getPersonEntriesOfKurs(list, nachnameZuerst);
-    QCOMPARE(ids(entries), expected);
+    QCOMPARE(entryIds(entries), expected);
     for (const PersonEintrag& e : entries)
         QCOMPARE(e.nachnameZuerst, nachnameZuerst ? 1 : 0);
 }
@@ -94,7 +69,7 @@ void TestMyModelNames::entries_carryTitleAndMode()
 void TestMyModelNames::getPersonEntries_keepsTheGivenOrder()
 {
     const QList<PersonEintrag> entries = model().getPersonEntries({"4", "42", "3"}, true);
-    QCOMPARE(ids(entries), QStringList({"4", "42", "3"}));
+    QCOMPARE(entryIds(entries), QStringList({"4", "42", "3"}));
     QCOMPARE(entries.at(0).nachname, QStringLiteral("Özer"));
     QCOMPARE(entries.at(1).nachname, QString());
     QCOMPARE(entries.at(1).vorname, QString());
@@ -104,7 +79,7 @@ void TestMyModelNames::getPersonEntries_keepsTheGivenOrder()
     // Members without a person element give empty names too, and the list is still sorted.
     model().setMetaKursValue(QStringLiteral("Mathe 7b"), QStringLiteral("ID"), QStringLiteral("42"), false);
     const QList<PersonEintrag> members = model().getPersonEntriesOfKurs(QStringLiteral("Mathe 7b"), true);
-    QCOMPARE(ids(members), QStringList({"42", "2", "4", "1"}));
+    QCOMPARE(entryIds(members), QStringList({"42", "2", "4", "1"}));
 }
 
 void TestMyModelNames::sortPersonIds_eachPersonOnce()
@@ -121,8 +96,8 @@ void TestMyModelNames::idsCompareAsText()
     model().setMetaDBValue(QStringLiteral("PersonMaxID"), QStringLiteral("8"));
     QCOMPARE(model().createPerson(QStringLiteral("Abel"), QStringLiteral("Bernd")), QStringLiteral("9"));
     QCOMPARE(model().createPerson(QStringLiteral("Abel"), QStringLiteral("Bernd")), QStringLiteral("10"));
-    QCOMPARE(ids(model().getAllPersonEntries(true)).mid(0, 3), QStringList({"10", "2", "9"}));
-    QCOMPARE(ids(model().getAllPersonEntries(false)).mid(1, 3), QStringList({"10", "2", "9"}));
+    QCOMPARE(entryIds(model().getAllPersonEntries(true)).mid(0, 3), QStringList({"10", "2", "9"}));
+    QCOMPARE(entryIds(model().getAllPersonEntries(false)).mid(1, 3), QStringList({"10", "2", "9"}));
     QCOMPARE(model().sortPersonIds({"9", "10", "2"}), QStringList({"10", "2", "9"}));
 }
 

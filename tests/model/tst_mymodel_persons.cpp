@@ -1,17 +1,15 @@
 #include "support/MainDataFixture.h"
 
-#include <memory>
-
 // Persons: lookups by name, the name fields, lists of persons, creating persons and the display
 // and stored forms of the surname.
-class TestMyModelPersons : public QObject
+class TestMyModelPersons : public tafeltest::MainDataTest
 {
     Q_OBJECT
 
-private slots:
-    void init();
-    void cleanup();
+public:
+    TestMyModelPersons() : MainDataTest(QStringLiteral("hauptdaten_kurse.xmld")) {}
 
+private slots:
     void getPersonIdByName_data();
     void getPersonIdByName();
     void nameFields_data();
@@ -28,22 +26,7 @@ private slots:
     void nachnameFromDisplay();
     void setPersonNames_storesTheBareSurname();
     void queriesLeaveTheStoreUnmodified();
-
-private:
-    MyModel& model() { return m_data->model(); }
-    std::unique_ptr<tafeltest::MainDataFixture> m_data;
 };
-
-void TestMyModelPersons::init()
-{
-    m_data = std::make_unique<tafeltest::MainDataFixture>(QStringLiteral("hauptdaten_kurse.xmld"));
-    QVERIFY(m_data->isRead());
-}
-
-void TestMyModelPersons::cleanup()
-{
-    m_data.reset();
-}
 
 void TestMyModelPersons::getPersonIdByName_data()
 {

@@ -1,17 +1,16 @@
 #include "support/MainDataFixture.h"
 
 #include <algorithm>
-#include <memory>
 
 // Seats of the course members per room, copying and deleting seating plans, a person's seats.
-class TestMyModelSeats : public QObject
+class TestMyModelSeats : public tafeltest::MainDataTest
 {
     Q_OBJECT
 
-private slots:
-    void init();
-    void cleanup();
+public:
+    TestMyModelSeats() : MainDataTest(QStringLiteral("hauptdaten_kurse.xmld")) {}
 
+private slots:
     void getSitzplatz_data();
     void getSitzplatz();
     void copySitzplan_replacesSeats();
@@ -20,10 +19,6 @@ private slots:
     void deleteSitzplan_roomWithoutSeats();
     void getSitzplaetzeOfPerson_twoCoursesTwoRooms();
     void getSitzplaetzeOfPerson_completeSeatsOnly();
-
-private:
-    MyModel& model() { return m_data->model(); }
-    std::unique_ptr<tafeltest::MainDataFixture> m_data;
 };
 
 namespace {
@@ -49,17 +44,6 @@ QString posText(MyModel& model, const QString& id, const QString& kurs, const QS
     return model.getPersonKursValue(id, kurs, key, QStringLiteral("Raum"), raum);
 }
 } // namespace
-
-void TestMyModelSeats::init()
-{
-    m_data = std::make_unique<tafeltest::MainDataFixture>(QStringLiteral("hauptdaten_kurse.xmld"));
-    QVERIFY(m_data->isRead());
-}
-
-void TestMyModelSeats::cleanup()
-{
-    m_data.reset();
-}
 
 void TestMyModelSeats::getSitzplatz_data()
 {

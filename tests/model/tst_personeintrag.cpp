@@ -1,6 +1,4 @@
-#include "support/TestSupport.h"
-
-#include "model/PersonEintrag.h"
+#include "support/MainDataFixture.h"
 
 #include <QCollator>
 
@@ -26,14 +24,6 @@ PersonEintrag entry(const QString& nachname, const QString& vorname, const QStri
     e.id = id;
     e.nachnameZuerst = mode;
     return e;
-}
-
-QStringList ids(const QList<PersonEintrag>& entries)
-{
-    QStringList list;
-    for (const PersonEintrag& e : entries)
-        list.append(e.id);
-    return list;
 }
 } // namespace
 
@@ -78,11 +68,11 @@ void TestPersonEintrag::sort_oneMode()
                               entry("Dr. Meier", "Carla", "3", 1), entry("Özer", "Dieter", "4", 1),
                               entry("Abel", "Bernd", "10", 1),     entry("Fuchs", "Emil", "5", 1)};
     PersonEintrag::sort(list);
-    QCOMPARE(ids(list), QStringList({"10", "2", "3", "5", "4", "1"}));
+    QCOMPARE(tafeltest::entryIds(list), QStringList({"10", "2", "3", "5", "4", "1"}));
     for (PersonEintrag& e : list)
         e.nachnameZuerst = 0;
     PersonEintrag::sort(list);
-    QCOMPARE(ids(list), QStringList({"1", "10", "2", "3", "4", "5"}));
+    QCOMPARE(tafeltest::entryIds(list), QStringList({"1", "10", "2", "3", "4", "5"}));
 
     QList<PersonEintrag> empty;
     PersonEintrag::sort(empty);
@@ -97,7 +87,7 @@ void TestPersonEintrag::sort_mixedModesKeepsEveryEntry()
         list.append(
             entry(QString(QChar('Z' - i % 26)), QString(QChar('A' + i % 26)), QString::number(i), i % 2));
     PersonEintrag::sort(list);
-    QStringList sorted = ids(list);
+    QStringList sorted = tafeltest::entryIds(list);
     sorted.sort();
     QStringList expected;
     for (int i = 0; i < 40; ++i)

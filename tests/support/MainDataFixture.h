@@ -5,7 +5,10 @@
 #include "support/TestSupport.h"
 
 #include <QDomElement>
+#include <QObject>
 #include <QStringList>
+
+#include <memory>
 
 namespace tafeltest {
 
@@ -27,6 +30,39 @@ private:
     MyModel m_model;
     bool m_read = false;
 };
+
+// The base of test classes whose every test function starts from one freshly read fixture.
+class MainDataTest : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit MainDataTest(const QString& fixture) : m_fixture(fixture) {}
+
+protected:
+    MyModel& model() { return m_data->model(); }
+
+private slots:
+    void init()
+    {
+        m_data = std::make_unique<MainDataFixture>(m_fixture);
+        QVERIFY(m_data->isRead());
+    }
+    void cleanup() { m_data.reset(); }
+
+private:
+    QString m_fixture;
+    std::unique_ptr<MainDataFixture> m_data;
+};
+
+// The ids of person entries, in order.
+inline QStringList entryIds(const QList<PersonEintrag>& entries)
+{
+    QStringList ids;
+    for (const PersonEintrag& entry : entries)
+        ids.append(entry.id);
+    return ids;
+}
 
 // The tags of an element's child elements, in order.
 inline QStringList childTags(const QDomElement& parent)
