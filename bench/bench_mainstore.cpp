@@ -1,4 +1,5 @@
-// Main data store on a large file: reading, writing plain and enciphered, and the element lookups.
+// Main data store on a large file: reading, writing plain and enciphered, the element lookups and
+// the member lists of the courses.
 // Not a test: it prints one line per timed section. Build in release mode for meaningful numbers.
 
 #include "BenchSupport.h"
@@ -138,5 +139,20 @@ int main(int argc, char** argv)
     measure("getMaxValue over the whole document",
             [&] { model.getMaxValue(model.findPerson(QStringLiteral("1")), QStringLiteral("Wert"), count); });
     note(QStringLiteral("lookups answered: %1, values counted: %2").arg(found).arg(count));
+
+    // Showing a course lists its members with their entries in name order.
+    const QString course = facts.courseTitles.first();
+    QList<PersonEintrag> members;
+    measure("getPersonEntriesOfKurs, one course",
+            [&] { members = model.getPersonEntriesOfKurs(course, true); });
+    int listed = 0;
+    measure("getPersonEntriesOfKurs, every course once", [&] {
+        for (const QString& title : qAsConst(facts.courseTitles))
+            listed += model.getPersonEntriesOfKurs(title, true).size();
+    });
+    note(QStringLiteral("members of %1: %2, entries of all courses: %3")
+             .arg(course)
+             .arg(members.size())
+             .arg(listed));
     return 0;
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "model/PersonEintrag.h"
 #include "model/SimpleCrypt.h"
+#include "model/SitzplatzEintrag.h"
 
 #include <QAbstractItemModel>
 #include <QColor>
@@ -8,6 +10,8 @@
 #include <QDomDocument>
 #include <QFont>
 #include <QHash>
+#include <QList>
+#include <QMap>
 #include <QPointF>
 #include <QRectF>
 #include <QSize>
@@ -129,16 +133,112 @@ public:
     static double pointsToGradeValue(double points);
 
     // --- persons -----------------------------------------------------------------------------
+    // Persons are the Person children of the root; lookups by id go through findPerson.
+    // "Name" is the display name (first name, a blank, surname); the surname is displayed with the
+    // name title ("Namenstitel") in front, but "Nachname" holds the bare surname.
+    QString getPersonIdByName(const QString& name) const; // "-1" when none
+    QString getName(const QString& personId) const;
+    QString getVorname(const QString& personId) const;
+    QString getBildname(const QString& personId) const;
+    // The surname as displayed: the title, a blank and the surname; the surname alone without title.
+    QString getNachname(const QString& personId) const;
+    bool isMaennlich(const QString& personId) const;
+    // Each key the person has as a child, to the text of its first such child.
+    QHash<QString, QString> getPersonValues(const QString& personId, const QStringList& keys) const;
+    QStringList getAllPersonIds() const;
+    QList<QDomElement> getPersonElements() const;
+    // Attribute value to text over the parent's children named tag whose attribute is not empty.
+    static QHash<QString, QString> getChildTextsByAttribute(const QDomElement* parent, const QString& tag,
+                                                            const QString& attrName);
+    // Appends a person with surname, first name, display name and a new id; returns the id, or
+    // the empty text when the document has no root.
+    QString createPerson(const QString& nachname, const QString& vorname);
+
+    // Display and stored form of the names, so that an edited surname never takes the title in.
+    static QString nachnameMitTitel(const QString& namenstitel, const QString& nachname);
+    static QString displayName(const QString& vorname, const QString& nachname);
+    // The bare surname of an edited surname text: a text that begins with the person's title and a
+    // blank loses them; any other text is the surname itself.
+    QString nachnameFromDisplay(const QString& personId, const QString& displayed) const;
+    // Stores the bare names and the display name made from them; false when the person is missing.
+    bool setPersonNames(const QString& personId, const QString& vorname, const QString& nachname);
 
     // --- person name lists and similarity ----------------------------------------------------
+    // Names are built from the entries (surname with title) and come in name order.
+    QStringList getPersonNamesOfKurs(const QString& kurstitel, bool vornameFirst, bool nachnameZuerst) const;
+    // All persons, or the members of kurstitel when it is not empty. With nachnameFirst:
+    // surname + separator + first name; otherwise first name, a blank, surname.
+    QStringList getPersonNameList(bool nachnameFirst, bool nachnameZuerst, const QString& separator,
+                                  const QString& kurstitel) const;
+    // Display name (formed as in getPersonNameList) to id; of two equal names the later person's id.
+    QMap<QString, QString> getPersonNameMap(bool nachnameFirst, bool unused, const QString& separator,
+                                            const QString& kurstitel) const;
+    QStringList getPersonsWithoutKurs() const;
+    // Lower case; with foldUmlauts also ä, ö, ü, ß as ae, oe, ue, ss.
+    static QString getSortKey(const QString& text, bool foldUmlauts);
+    // Similarity of a against b by grams of length n: the share of a's grams found in b, against
+    // the shorter text's gram count, in percent. Not symmetric; may exceed 100.
+    static bool isSimilar(const QString& a, const QString& b, double threshold, int n,
+                          Qt::CaseSensitivity caseSensitivity);
+    static int getSimilarity(const QString& a, const QString& b, int n, Qt::CaseSensitivity caseSensitivity);
 
     // --- percent templates and grade scale ---------------------------------------------------
 
     // --- person entries and name order -------------------------------------------------------
+    // One entry per given id, in the given order (an id without person gives empty names).
+    QList<PersonEintrag> getPersonEntries(const QStringList& personIds, bool nachnameZuerst) const;
+    QList<PersonEintrag> getAllPersonEntries(bool nachnameZuerst) const;
+    // The persons among personIds in name order by the bare surname, each once; unknown ids dropped.
+    QStringList sortPersonIds(const QStringList& personIds) const;
 
     // --- courses and membership --------------------------------------------------------------
+    // A course is the first META_Kurs whose Kurstitel matches exactly. Its ID children are the
+    // members and its RaumID children the rooms with a seating plan; both are repeatable keys whose
+    // values occur once. Every other key is single-valued.
+    QDomElement findMetaKurs(const QString& kurstitel) const;
+    QString getMetaKursValue(const QString& kurstitel, const QString& key,
+                             const QString& attrName = QString(), const QString& attrValue = QString()) const;
+    // Every course title, by character codes (capitals, small letters, umlauts).
+    QStringList getKurse() const;
+    QStringList getRaumIdsOfKurs(const QString& kurstitel) const;
+    bool createMetaKurs(const QString& kurstitel);
+    // ID and RaumID: adds the value unless present. Other keys: replaces the first child, adds a
+    // missing one only when create is set.
+    bool setMetaKursValue(const QString& kurstitel, const QString& key, const QString& value, bool create);
+    // Removes one ID or RaumID value; any other key is refused with a message.
+    bool deleteMetaKursValue(const QString& kurstitel, const QString& key, const QString& value);
+
+    // The person's own values in a course live in its Kurs child for that course.
+    QDomElement findPersonKurs(const QString& personId, const QString& kurstitel) const;
+    QString getPersonKursValue(const QString& personId, const QString& kurstitel, const QString& key,
+                               const QString& attrName = QString(),
+                               const QString& attrValue = QString()) const;
+    bool isPersonKursAktiv(const QString& personId, const QString& kurstitel) const;
+    bool addKursToPerson(const QString& personId, const QString& kurstitel);
+    // Makes the Kurs element when missing. A PosX written for a room enters the room into the
+    // course's room list.
+    bool setPersonKursValue(const QString& personId, const QString& kurstitel, const QString& key,
+                            const QString& value, const QString& attrName = QString(),
+                            const QString& attrValue = QString());
+
+    QStringList getKurseOfPerson(const QString& personId) const;
+    // Member ids in enrolment order; sorted: in name order, persons only, each once.
+    QStringList getPersonsOfKurs(const QString& kurstitel, bool sorted) const;
+    QList<PersonEintrag> getPersonEntriesOfKurs(const QString& kurstitel, bool nachnameZuerst) const;
+    QString getPersonIdByNameInKurs(const QString& kurstitel, const QString& name) const; // "-1" when none
+    // False when the attendance marks the person absent today in some course.
+    bool isAnwesend(const QString& personId) const;
 
     // --- seating plans -----------------------------------------------------------------------
+    // A seat is the pair PosX/PosY with the attribute Raum in the person's Kurs element; the point
+    // (-99, -99) stands for no seat.
+    QPointF getSitzplatz(const QString& personId, const QString& kurstitel, const QString& raumId) const;
+    // Every member gets the seat of the source room in the target room (none: 0, 0).
+    void copySitzplan(const QString& kurstitel, const QString& sourceRaumId, const QString& targetRaumId);
+    // Removes the members' seats in the room and the room from the course's room list.
+    void deleteSitzplan(const QString& kurstitel, const QString& raumId);
+    // One entry per course and room in which the person has both coordinates.
+    QList<SitzplatzEintrag> getSitzplaetzeOfPerson(const QString& personId) const;
 
     // --- departures, renaming and deletion ---------------------------------------------------
 
@@ -322,6 +422,22 @@ private:
     // --- layout, pixmap and screen metrics state ---
 
     // --- persons, courses and seating state ---
+    static PersonEintrag entryOf(const QDomElement& person, const QString& id, bool nachnameZuerst,
+                                 bool withTitle);
+    // The persons taking part in a name list: all, or the members of kurstitel when it is not empty.
+    QList<PersonEintrag> listedEntries(const QString& kurstitel, bool nachnameZuerst) const;
+    static QString listedName(const PersonEintrag& entry, bool nachnameFirst, const QString& separator);
+    static double similarityScore(const QString& a, const QString& b, int n,
+                                  Qt::CaseSensitivity caseSensitivity);
+    QList<QDomElement> getKursElements() const;
+    // The first child named key whose attribute attrName equals attrValue (missing: the empty
+    // text); without attrName the first child named key.
+    static QDomElement matchingChild(const QDomElement& parent, const QString& key, const QString& attrName,
+                                     const QString& attrValue);
+    // Append a new element at the end of parent; a null element / false (with the diagnostic) when
+    // the toolkit yields nothing.
+    static QDomElement appendNewElement(QDomElement& parent, const QString& tag);
+    static bool appendTextElement(QDomElement& parent, const QString& tag, const QString& text);
 
     // --- App and event state ---
 

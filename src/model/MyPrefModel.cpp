@@ -31,37 +31,12 @@ bool holdsExactly(const QDomElement& child, const QString& value)
 }
 } // namespace
 
-MyPrefModel::MyPrefModel(QObject* owner) : QAbstractItemModel(nullptr), m_owner(owner)
+MyPrefModel::MyPrefModel(QObject* owner) : DocumentStore(nullptr, this, owner, nullptr)
 {
     m_loaded = load();
 }
 
 MyPrefModel::~MyPrefModel() = default;
-
-QModelIndex MyPrefModel::index(int, int, const QModelIndex&) const
-{
-    return QModelIndex();
-}
-
-QModelIndex MyPrefModel::parent(const QModelIndex&) const
-{
-    return QModelIndex();
-}
-
-int MyPrefModel::rowCount(const QModelIndex&) const
-{
-    return 0;
-}
-
-int MyPrefModel::columnCount(const QModelIndex&) const
-{
-    return 0;
-}
-
-QVariant MyPrefModel::data(const QModelIndex&, int) const
-{
-    return QVariant();
-}
 
 QString MyPrefModel::filePath() const
 {
@@ -93,12 +68,6 @@ bool MyPrefModel::read(QIODevice* device)
     return true;
 }
 
-bool MyPrefModel::write(QIODevice* device) const
-{
-    const QByteArray bytes = FileWriter::serialize(m_document, 4);
-    return device->write(bytes) == bytes.size();
-}
-
 bool MyPrefModel::save()
 {
     if (!m_loaded)
@@ -111,7 +80,7 @@ bool MyPrefModel::save()
         // Tell the user once, not at every change while the disk stays full.
         if (!m_lastWriteFailed)
             MyMessageBox::warning(
-                m_model, this, m_owner, nullptr, QStringLiteral("Dateifehler"),
+                m_model, this, m_messageOwner, nullptr, QStringLiteral("Dateifehler"),
                 QStringLiteral("Die Datei '%1' konnte nicht geschrieben werden:\n%2").arg(FileName, error));
         m_lastWriteFailed = true;
         return false;
@@ -154,16 +123,6 @@ bool MyPrefModel::setValue(const QString& key, const QString& value)
     meta.replaceChild(fresh, old);
     m_dirty = true;
     return true;
-}
-
-void MyPrefModel::remove(QDomElement element)
-{
-    if (element.isNull())
-        return;
-    while (!element.firstChildElement().isNull())
-        element.removeChild(element.firstChildElement());
-    element.setTagName(QStringLiteral("Löschen"));
-    element.parentNode().removeChild(element);
 }
 
 QString MyPrefModel::getVersion() const

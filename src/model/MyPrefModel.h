@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QAbstractItemModel>
+#include "model/DocumentStore.h"
+
 #include <QDomDocument>
 #include <QString>
 
@@ -10,7 +11,7 @@ class QIODevice;
 // The user's preferences: text values under fixed keys in "einstellungen.xmlp" in the program
 // folder. The file is rewritten whole, atomically, and only when a value has changed; a file
 // that failed to load is never written.
-class MyPrefModel : public QAbstractItemModel
+class MyPrefModel : public DocumentStore
 {
 public:
     static const QString FileName; // "einstellungen.xmlp"
@@ -18,29 +19,21 @@ public:
     explicit MyPrefModel(QObject* owner);
     ~MyPrefModel() override;
 
-    // Item-model stubs: the store is never shown in a view.
-    QModelIndex index(int row, int column, const QModelIndex& parent = QModelIndex()) const override;
-    QModelIndex parent(const QModelIndex& child) const override;
-    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
-    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
-    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
-
     bool isLoaded() const { return m_loaded; }
     void setModel(MyModel* model) { m_model = model; }
-    QObject* owner() const { return m_owner; }
+    QObject* owner() const { return m_messageOwner; }
 
     bool load();
     bool read(QIODevice* device);
     // Writes the file when it was loaded and a value changed since the last write.
     // True when the file holds the current values afterwards.
     bool save();
-    bool write(QIODevice* device) const;
     // Values were set that have not reached the file yet.
     bool hasUnwrittenChanges() const { return m_dirty; }
 
     QString getValue(const QString& key) const;
     bool setValue(const QString& key, const QString& value);
-    static void remove(QDomElement element);
+    static void remove(QDomElement element) { deleteElement(element); }
 
     QString getVersion() const;
     bool setVersion(const QString& version);
@@ -59,9 +52,6 @@ public:
 private:
     QDomElement metaDB() const;
 
-    QObject* m_owner;
-    MyModel* m_model = nullptr;
-    QDomDocument m_document;
     bool m_loaded = false;
     bool m_dirty = false;
     bool m_lastWriteFailed = false;

@@ -1,0 +1,36 @@
+#include "widgets/FortschrittsDialog.h"
+
+#include "model/MyModel.h"
+
+FortschrittsDialog::FortschrittsDialog(MyModel* model, QObject* sizeReference, const QString& labelText,
+                                       const QString& cancelButtonText, int minimum, int maximum)
+    : QProgressDialog(labelText, cancelButtonText, minimum, maximum, nullptr), m_model(model),
+      m_sizeReference(sizeReference)
+{
+    setValue(0);
+    setWindowModality(Qt::WindowModal);
+    styleThis();
+}
+
+void FortschrittsDialog::styleThis()
+{
+    const int h = MyModel::getWidgetHeight(m_sizeReference);
+    m_rowHeight = h;
+    setFont(MyModel::getStandardFont(m_sizeReference));
+
+    const QString light = m_model->colorString1;
+    const QString dark = m_model->colorString2;
+    const QString accent = m_model->colorString5;
+    const QString height = QString::number(h);
+    setStyleSheet(
+        QStringLiteral("QDialog {background-color: ") + light + QStringLiteral("; color: ") + dark +
+        QStringLiteral(";border: 1px solid ") + dark + QStringLiteral("; }QPushButton { border: 1px solid ") +
+        dark + QStringLiteral(";border-radius: 3px;padding: 0px; min-height: ") + height +
+        QStringLiteral("px;max-height: ") + height + QStringLiteral("px;min-width: ") +
+        QString::number(3 * h) + QStringLiteral("px;margin: 0px;background-color: ") + dark +
+        QStringLiteral("; color: ") + light + QStringLiteral(";}QProgressBar { border: 2px solid ") + dark +
+        QStringLiteral(";border-radius: 3px;color: ") + accent + QStringLiteral(";background-color: ") +
+        light + QStringLiteral(";text-align: center;}QProgressBar::chunk { background-color: ") + dark +
+        QStringLiteral(";width: 5px;height: ") + QString::number((2 * h) / 3) +
+        QStringLiteral("px;}QLabel {color: ") + dark + QStringLiteral(";}"));
+}

@@ -1,0 +1,3 @@
+#include "widgets/MyCalendarWidget.h"
+
+MyCalendarWidget::MyCalendarWidget(QWidget* parent) : QCalendarWidget(parent) {}

@@ -1,0 +1,103 @@
+#include "support/TestSupport.h"
+
+#include "model/MyModel.h"
+#include "widgets/FortschrittsDialog.h"
+
+#include <QLabel>
+#include <QMainWindow>
+#include <QProgressBar>
+#include <QPushButton>
+
+class TestFortschrittsDialog : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        // Sides above 100 mm give the 10 mm row; at 114 dpi that is 45 px.
+        MyModel::setCachedDpi(114);
+        m_folder.reset(new tafeltest::ProgramFolder);
+        m_model.reset(new MyModel(nullptr, nullptr));
+        m_window.reset(new QMainWindow);
+        m_window->resize(1400, 1200);
+        m_sizeReference = new QObject(m_window.data());
+        QCOMPARE(MyModel::getWidgetHeight(m_sizeReference), 45);
+    }
+    void cleanup()
+    {
+        m_window.reset();
+        m_model.reset();
+        m_folder.reset();
+    }
+    void cleanupTestCase() { MyModel::setCachedDpi(-1); }
+
+    void builtAsAWindowModalDialogWithoutParent();
+    void styledInTheProgramsColoursAndRowHeight();
+    void cancelIsReported();
+
+private:
+    QScopedPointer<tafeltest::ProgramFolder> m_folder;
+    QScopedPointer<MyModel> m_model;
+    QScopedPointer<QMainWindow> m_window;
+    QObject* m_sizeReference = nullptr;
+};
+
+void TestFortschrittsDialog::builtAsAWindowModalDialogWithoutParent()
+{
+    FortschrittsDialog dialog(m_model.data(), m_sizeReference,
+                              QStringLiteral("Ein passender Codec wird gesucht..."),
+                              QStringLiteral("Abbruch"), 0, 1000);
+    QVERIFY(!dialog.parent());
+    QCOMPARE(dialog.windowModality(), Qt::WindowModal);
+    QCOMPARE(dialog.value(), 0);
+    QCOMPARE(dialog.minimum(), 0);
+    QCOMPARE(dialog.maximum(), 1000);
+    QCOMPARE(dialog.labelText(), QStringLiteral("Ein passender Codec wird gesucht..."));
+    QCOMPARE(dialog.findChild<QPushButton*>()->text(), QStringLiteral("Abbruch"));
+    QCOMPARE(dialog.font().family(), QStringLiteral("DejaVu Sans Condensed"));
+    QCOMPARE(dialog.font().pixelSize(), MyModel::getStandardFont(m_sizeReference).pixelSize());
+
+    dialog.setValue(250);
+    QCOMPARE(dialog.value(), 250);
+    dialog.setLabelText(QStringLiteral("weiter"));
+    QCOMPARE(dialog.labelText(), QStringLiteral("weiter"));
+}
+
+void TestFortschrittsDialog::styledInTheProgramsColoursAndRowHeight()
+{
+    FortschrittsDialog dialog(m_model.data(), m_sizeReference, QStringLiteral("Fotos werden zugeordnet"),
+                              QStringLiteral("Abbruch"), 0, 10);
+    QCOMPARE(dialog.getRowHeight(), 45);
+    QCOMPARE(
+        dialog.styleSheet(),
+        QStringLiteral("QDialog {background-color: rgb(253,231,146); color: rgb(90,31,0);border: 1px solid "
+                       "rgb(90,31,0); }QPushButton { border: 1px solid rgb(90,31,0);border-radius: "
+                       "3px;padding: 0px; min-height: 45px;max-height: 45px;min-width: 135px;margin: "
+                       "0px;background-color: rgb(90,31,0); color: rgb(253,231,146);}QProgressBar { border: "
+                       "2px solid rgb(90,31,0);border-radius: 3px;color: rgb(209,87,13);background-color: "
+                       "rgb(253,231,146);text-align: center;}QProgressBar::chunk { background-color: "
+                       "rgb(90,31,0);width: 5px;height: 30px;}QLabel {color: rgb(90,31,0);}"));
+
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QPushButton* cancel = dialog.findChild<QPushButton*>();
+    // The sheet's heights and widths are those of the content, inside the 1 px border line.
+    QCOMPARE(cancel->height(), 45 + 2);
+    QVERIFY(cancel->width() >= 135 + 2);
+    QCOMPARE(dialog.findChild<QLabel*>()->palette().color(QPalette::WindowText), m_model->color2);
+}
+
+void TestFortschrittsDialog::cancelIsReported()
+{
+    FortschrittsDialog dialog(m_model.data(), m_sizeReference, QStringLiteral("Import"),
+                              QStringLiteral("Abbruch"), 0, 100);
+    dialog.show();
+    dialog.setValue(10);
+    QVERIFY(!dialog.wasCanceled());
+    QTest::mouseClick(dialog.findChild<QPushButton*>(), Qt::LeftButton);
+    QVERIFY(dialog.wasCanceled());
+}
+
+TAFEL_TEST_MAIN(TestFortschrittsDialog)
+#include "tst_fortschrittsdialog.moc"
