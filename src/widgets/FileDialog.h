@@ -138,9 +138,6 @@ private:
     void entryChosen(const QString& name);
     // The path a text in the name field stands for: itself when absolute, else below currentPath.
     QString pathOfChoice(const QString& text) const;
-    // A folder opened from a tap is listed once the view has finished handling the tap, because
-    // the listing deletes the entry that was tapped.
-    void openFolderSoon(const QString& path);
     // Remembers the shown folder as the last confirmed one and ends the dialog with 1.
     void confirm();
 

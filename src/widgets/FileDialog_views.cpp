@@ -132,7 +132,7 @@ void FileDialog::listEntryClicked(const QModelIndex& index)
     if (index.isValid()) {
         const QString path = foldSlashes(m_currentPath + QLatin1Char('/') + entryName(index));
         if (QFileInfo(path).isDir())
-            openFolderSoon(path);
+            changeCurrentPath(path, true);
     }
     m_pressedIndex = QPersistentModelIndex();
 }
@@ -164,17 +164,11 @@ void FileDialog::entryChosen(const QString& name)
 {
     const QString path = foldSlashes(m_currentPath + QLatin1Char('/') + name);
     if (QFileInfo(path).isDir()) {
-        openFolderSoon(path);
+        changeCurrentPath(path, true);
     } else if (m_fileMode == ExistingFile && m_viewMode == 0) {
         m_ui->choiceLineEdit->setText(name);
         isBeingConfirmed();
     }
-}
-
-void FileDialog::openFolderSoon(const QString& path)
-{
-    QMetaObject::invokeMethod(
-        this, [this, path] { changeCurrentPath(path, true); }, Qt::QueuedConnection);
 }
 
 // --- view buttons --------------------------------------------------------------------------------

@@ -78,11 +78,6 @@ std::unique_ptr<FileDialog> FileDialogFixture::open(const QString& startFolder, 
                                                       filters, startFolder, acceptMode, fileMode, viewMode));
 }
 
-void settle(QObject* dialog)
-{
-    QCoreApplication::sendPostedEvents(dialog, QEvent::MetaCall);
-}
-
 PlainBoxCatcher::PlainBoxCatcher()
 {
     QTimer::singleShot(0, &m_context, [this] { catchBox(); });

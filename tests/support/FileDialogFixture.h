@@ -67,9 +67,6 @@ template <typename T> T* part(const FileDialog* dialog, const char* name)
     return found;
 }
 
-// Runs what is due after a tap: the dialog opens a tapped folder once the view has handled the tap.
-void settle(QObject* dialog);
-
 // The next modal toolkit message box (QMessageBox) that comes up is recorded and closed.
 class PlainBoxCatcher
 {
