@@ -84,6 +84,8 @@ FileDialog::FileDialog(const QString& title, MyModel* model, MyPrefModel* prefMo
         view->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     }
     m_ui->rightListWidget->setViewMode(QListView::IconMode);
+    // The icon view is laid out while hidden; it must flow into the width it gets when shown.
+    m_ui->rightListWidget->setResizeMode(QListView::Adjust);
     m_ui->rightTreeWidget->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
 
     m_flickCharm = new FlickCharm(this);
