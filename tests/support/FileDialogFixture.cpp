@@ -78,6 +78,23 @@ std::unique_ptr<FileDialog> FileDialogFixture::open(const QString& startFolder, 
                                                       filters, startFolder, acceptMode, fileMode, viewMode));
 }
 
+QStringList comboTexts(const QComboBox* combo)
+{
+    QStringList texts;
+    for (int row = 0; row < combo->count(); ++row)
+        texts << combo->itemText(row);
+    return texts;
+}
+
+QTreeWidgetItem* detailRow(const FileDialog* dialog, const QString& name)
+{
+    auto* tree = part<QTreeWidget>(dialog, "rightTreeWidget");
+    for (int row = 0; row < tree->topLevelItemCount(); ++row)
+        if (tree->topLevelItem(row)->data(0, FileDialog::NameRole).toString() == name)
+            return tree->topLevelItem(row);
+    return nullptr;
+}
+
 PlainBoxCatcher::PlainBoxCatcher()
 {
     QTimer::singleShot(0, &m_context, [this] { catchBox(); });

@@ -6,11 +6,13 @@
 #include "model/MyPrefModel.h"
 #include "widgets/FileDialog.h"
 
+#include <QComboBox>
 #include <QList>
 #include <QPair>
 #include <QPointer>
 #include <QString>
 #include <QTemporaryDir>
+#include <QTreeWidget>
 #include <QWidget>
 
 #include <memory>
@@ -66,6 +68,11 @@ template <typename T> T* part(const FileDialog* dialog, const char* name)
         QTest::qFail(qPrintable(QStringLiteral("no widget ") + QLatin1String(name)), __FILE__, __LINE__);
     return found;
 }
+
+// The texts of a combo box's rows, in order.
+QStringList comboTexts(const QComboBox* combo);
+// The entry of the dialog's detail view that stands for the named file or folder; null when none does.
+QTreeWidgetItem* detailRow(const FileDialog* dialog, const QString& name);
 
 // The next modal toolkit message box (QMessageBox) that comes up is recorded and closed.
 class PlainBoxCatcher

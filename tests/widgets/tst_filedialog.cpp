@@ -12,28 +12,9 @@
 
 #include <memory>
 
+using tafeltest::comboTexts;
+using tafeltest::detailRow;
 using tafeltest::part;
-
-namespace {
-
-QTreeWidgetItem* treeEntry(const FileDialog* dialog, const QString& name)
-{
-    auto* tree = part<QTreeWidget>(dialog, "rightTreeWidget");
-    for (int row = 0; row < tree->topLevelItemCount(); ++row)
-        if (tree->topLevelItem(row)->data(0, FileDialog::NameRole).toString() == name)
-            return tree->topLevelItem(row);
-    return nullptr;
-}
-
-QStringList comboTexts(const QComboBox* combo)
-{
-    QStringList texts;
-    for (int row = 0; row < combo->count(); ++row)
-        texts << combo->itemText(row);
-    return texts;
-}
-
-} // namespace
 
 class TestFileDialog : public QObject
 {
@@ -191,18 +172,18 @@ void TestFileDialog::folderModeReturnsFoldersWithSlash()
     auto* choose = part<QPushButton>(dialog.get(), "choosePushButton");
     auto* tree = part<QTreeWidget>(dialog.get(), "rightTreeWidget");
     // The filter is dropped: files of every kind are listed.
-    QVERIFY(treeEntry(dialog.get(), QStringLiteral("notiz.txt")));
+    QVERIFY(detailRow(dialog.get(), QStringLiteral("notiz.txt")));
     QCOMPARE(field->text(), m_f->tree());
     QVERIFY(choose->isEnabled());
 
-    tree->setCurrentItem(treeEntry(dialog.get(), QStringLiteral("Bilder")));
+    tree->setCurrentItem(detailRow(dialog.get(), QStringLiteral("Bilder")));
     QCOMPARE(field->text(), m_f->at(QStringLiteral("Bilder")));
     QCOMPARE(dialog->getSelectedFileName(), m_f->at(QStringLiteral("Bilder/")));
     QCOMPARE(field->text(), m_f->at(QStringLiteral("Bilder/")));
     // A trailing "/" is not doubled.
     QCOMPARE(dialog->getSelectedFileName(), m_f->at(QStringLiteral("Bilder/")));
 
-    tree->setCurrentItem(treeEntry(dialog.get(), QStringLiteral("liste.xls")));
+    tree->setCurrentItem(detailRow(dialog.get(), QStringLiteral("liste.xls")));
     QCOMPARE(field->text(), m_f->tree());
 
     field->setText(m_f->at(QStringLiteral("gibt-es-nicht")));
@@ -249,16 +230,16 @@ void TestFileDialog::existingFileMode()
     QVERIFY(choose->isEnabled());
 
     // An empty field with a folder selected in the detail view opens it and accepts nothing.
-    tree->setCurrentItem(treeEntry(dialog.get(), QStringLiteral("Daten")));
+    tree->setCurrentItem(detailRow(dialog.get(), QStringLiteral("Daten")));
     QVERIFY(field->text().isEmpty());
     choose->click();
     QCOMPARE(dialog->getCurrentPath(), m_f->at(QStringLiteral("Daten")));
     QCOMPARE(dialog->result(), 0);
-    QVERIFY(treeEntry(dialog.get(), QStringLiteral("Unter")));
+    QVERIFY(detailRow(dialog.get(), QStringLiteral("Unter")));
 
     // With a file selected and the field emptied, the selected file is chosen.
     dialog->changeCurrentPath(m_f->tree());
-    tree->setCurrentItem(treeEntry(dialog.get(), QStringLiteral("zahlen.csv")));
+    tree->setCurrentItem(detailRow(dialog.get(), QStringLiteral("zahlen.csv")));
     QCOMPARE(field->text(), QStringLiteral("zahlen.csv"));
     field->clear();
     choose->click();

@@ -17,17 +17,10 @@
 
 #include <memory>
 
+using tafeltest::comboTexts;
 using tafeltest::part;
 
 namespace {
-
-QStringList comboTexts(const QComboBox* combo)
-{
-    QStringList texts;
-    for (int row = 0; row < combo->count(); ++row)
-        texts << combo->itemText(row);
-    return texts;
-}
 
 // The folder and its parents up to the root, as the look-in list shows them.
 QStringList folderAndParents(const QString& path)

@@ -14,6 +14,7 @@
 
 #include <memory>
 
+using tafeltest::detailRow;
 using tafeltest::part;
 
 namespace {
@@ -26,15 +27,6 @@ QTreeWidget* detailView(const FileDialog* dialog)
 QListWidget* iconView(const FileDialog* dialog)
 {
     return part<QListWidget>(dialog, "rightListWidget");
-}
-
-QTreeWidgetItem* row(const FileDialog* dialog, const QString& name)
-{
-    QTreeWidget* tree = detailView(dialog);
-    for (int i = 0; i < tree->topLevelItemCount(); ++i)
-        if (tree->topLevelItem(i)->text(0) == name)
-            return tree->topLevelItem(i);
-    return nullptr;
 }
 
 QListWidgetItem* icon(const FileDialog* dialog, const QString& name)
@@ -193,13 +185,14 @@ void TestFileDialogViews::listing()
     QCOMPARE(column(tree, 0), (QStringList{"aaa", "Bilder", "Daten", ".versteckt.xls", "liste.xls"}));
     QCOMPARE(iconTexts(iconView(dialog.get())),
              (QStringList{"Bilder", "Daten", "aaa", ".versteckt.xls", "liste.xls"}));
-    QCOMPARE(row(dialog.get(), QStringLiteral("liste.xls"))->text(1), QStringLiteral("10"));
-    QCOMPARE(row(dialog.get(), QStringLiteral("liste.xls"))->text(2), QStringLiteral("01.03.26, 08:05:09"));
-    QTreeWidgetItem* folder = row(dialog.get(), QStringLiteral("Bilder"));
+    QCOMPARE(detailRow(dialog.get(), QStringLiteral("liste.xls"))->text(1), QStringLiteral("10"));
+    QCOMPARE(detailRow(dialog.get(), QStringLiteral("liste.xls"))->text(2),
+             QStringLiteral("01.03.26, 08:05:09"));
+    QTreeWidgetItem* folder = detailRow(dialog.get(), QStringLiteral("Bilder"));
     QVERIFY(folder->text(1).isEmpty());
     QVERIFY(!folder->text(2).isEmpty());
     QCOMPARE(folder->data(0, Qt::UserRole).toString(), QStringLiteral("Ordner"));
-    QVERIFY(row(dialog.get(), QStringLiteral("liste.xls"))->data(0, Qt::UserRole).isNull());
+    QVERIFY(detailRow(dialog.get(), QStringLiteral("liste.xls"))->data(0, Qt::UserRole).isNull());
 
     QListWidgetItem* entry = icon(dialog.get(), QStringLiteral("liste.xls"));
     QCOMPARE(entry->sizeHint(), QSize(120, 60));
@@ -238,9 +231,9 @@ void TestFileDialogViews::detailViewTaps()
     QTreeWidget* tree = detailView(dialog.get());
 
     // Selecting a folder leaves the name field alone; selecting a file puts its name there.
-    tree->setCurrentItem(row(dialog.get(), QStringLiteral("Daten")));
+    tree->setCurrentItem(detailRow(dialog.get(), QStringLiteral("Daten")));
     QVERIFY(field(dialog.get()).isEmpty());
-    tree->setCurrentItem(row(dialog.get(), QStringLiteral("notiz.txt")));
+    tree->setCurrentItem(detailRow(dialog.get(), QStringLiteral("notiz.txt")));
     QCOMPARE(field(dialog.get()), QStringLiteral("notiz.txt"));
     // The tap that selected the file does nothing more, a second tap chooses it.
     const QModelIndex file = tree->currentIndex();
@@ -253,7 +246,7 @@ void TestFileDialogViews::detailViewTaps()
     // The size cell of a selected folder's row opens the folder like its name.
     auto other = m_f->open(m_f->tree(), 0, 1);
     tree = detailView(other.get());
-    tree->setCurrentItem(row(other.get(), QStringLiteral("Daten")));
+    tree->setCurrentItem(detailRow(other.get(), QStringLiteral("Daten")));
     const QModelIndex folder = tree->currentIndex();
     other->treeEntryClicked(folder.sibling(folder.row(), 1));
     QCOMPARE(other->getCurrentPath(), m_f->tree());
@@ -264,7 +257,7 @@ void TestFileDialogViews::detailViewTaps()
     // Saving (any name): a second tap on a file only keeps its name in the field.
     auto save = m_f->open(m_f->tree(), 1, 0, 0, {"*.xls"});
     tree = detailView(save.get());
-    tree->setCurrentItem(row(save.get(), QStringLiteral("liste.xls")));
+    tree->setCurrentItem(detailRow(save.get(), QStringLiteral("liste.xls")));
     save->treeEntryClicked(tree->currentIndex());
     save->treeEntryClicked(tree->currentIndex());
     QCOMPARE(save->result(), 0);
@@ -316,7 +309,7 @@ void TestFileDialogViews::iconViewTaps()
 void TestFileDialogViews::doubleTaps()
 {
     auto dialog = m_f->open(m_f->tree(), 0, 1);
-    dialog->treeEntryDoubleClicked(row(dialog.get(), QStringLiteral("Daten")));
+    dialog->treeEntryDoubleClicked(detailRow(dialog.get(), QStringLiteral("Daten")));
     QCOMPARE(dialog->getCurrentPath(), m_f->at(QStringLiteral("Daten")));
     dialog->changeCurrentPath(m_f->tree());
     dialog->listEntryDoubleClicked(icon(dialog.get(), QStringLiteral("zahlen.csv")));
@@ -344,7 +337,7 @@ void TestFileDialogViews::viewButtons()
     // Choosing by tap follows the mode the dialog was opened with, not the view shown.
     auto icons = m_f->open(m_f->tree(), 0, 1, 1);
     part<QPushButton>(icons.get(), "listPushButton")->click();
-    icons->treeEntryDoubleClicked(row(icons.get(), QStringLiteral("zahlen.csv")));
+    icons->treeEntryDoubleClicked(detailRow(icons.get(), QStringLiteral("zahlen.csv")));
     QCOMPARE(icons->result(), 0);
 }
 
