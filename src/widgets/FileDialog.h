@@ -88,7 +88,7 @@ public:
     QFont getBigFont() const { return m_bigFont; }
     QFont getSmallFont() const { return m_smallFont; }
 
-    // Joins the parts of a path, folding the doubled separators that joining produces.
+    // Folds the doubled separators that joining a folder and a name produces ("C:/" + "/" + name).
     static QString foldSlashes(QString path);
     // Two paths name the same file or folder: canonically when either exists, else as cleaned
     // absolute paths. An empty path equals only an empty one.
