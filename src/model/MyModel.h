@@ -327,6 +327,16 @@ public:
     static void setCachedDpi(int dpi);
     static int cachedDpi();
 
+    // --- file chooser ------------------------------------------------------------------------
+    // Every file and folder choice of the program: runs the program's file dialog modally over
+    // this store and its preferences and returns the chosen path, or the empty text when nothing
+    // was chosen. The modes follow QFileDialog: acceptMode 0 open, 1 save (a name without one of
+    // the filters' extensions gets the first one); fileMode 0 any name, 1 an existing file, 4 a
+    // folder (returned with a trailing "/"); viewMode 0 the detail view. Tests script the answer
+    // with FileDialog::setTestHook.
+    QString getFileName(const QString& title, QObject* sizeReference, const QStringList& filters,
+                        const QString& startFolder, int acceptMode, int fileMode, int viewMode);
+
 private:
     QDomDocument m_document;
     bool m_modified = false;
