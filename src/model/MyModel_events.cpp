@@ -68,12 +68,13 @@ QList<QDomElement> MyModel::findVorfaelle(const QString& personId, const QString
 
 QString MyModel::nextVorfallId()
 {
-    // Without a counter the ids would start again at 1 beside the events that hold them already, and
-    // an edit meant for a new event would reach an old one: go on from the highest id in use.
+    // Without a readable counter the ids would start again at 1 beside the events that hold them
+    // already, and an edit meant for a new event would reach an old one: go on after the highest id
+    // in use.
     bool readable = false;
     getMetaDBValue(CounterVorfall).toLongLong(&readable);
+    qint64 highest = 0;
     if (!readable) {
-        qint64 highest = 0;
         const QDomElement root = m_document.documentElement();
         for (QDomElement person = root.firstChildElement(TagPerson); !person.isNull();
              person = person.nextSiblingElement(TagPerson)) {
@@ -84,12 +85,15 @@ QString MyModel::nextVorfallId()
                     highest = qMax(highest, number(vorfall.firstChildElement(TagId)));
             }
         }
-        if (highest > 0) {
-            qCWarning(lcModel) << "event counter missing; continuing after the highest event id" << highest;
-            setMetaDBValue(CounterVorfall, QString::number(highest));
-        }
     }
-    return nextCounterValue(CounterVorfall);
+    QString next = nextCounterValue(CounterVorfall);
+    if (!next.isEmpty() && highest >= next.toLongLong()) {
+        qCWarning(lcModel) << "event counter missing; continuing after the highest event id" << highest;
+        next = QString::number(highest + 1);
+        if (!setMetaDBValue(CounterVorfall, next))
+            return QString();
+    }
+    return next;
 }
 
 QString MyModel::createVorfall(const QString& personId, const QString& appName, const QString& bereich,
