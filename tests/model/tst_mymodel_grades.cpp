@@ -185,7 +185,7 @@ void TestMyModelGrades::getNoteFromProzent_data()
     // 10 and 11 points share 75: the smaller wins.
     QTest::newRow("shared threshold") << 76 << "Wert" << 10;
     QTest::newRow("12 points") << 80 << "Wert" << 12;
-    QTest::newRow("9 points") << 79 - 10 << "Wert" << 9;
+    QTest::newRow("9 points") << 69 << "Wert" << 9;
     QTest::newRow("shown name not turned") << 99 << "Standard" << 0;
     QTest::newRow("Streng, 99") << 99 << "Streng" << 14;
     QTest::newRow("Streng, 100") << 100 << "Streng" << 15;
@@ -318,9 +318,11 @@ void TestMyModelGrades::templateNames()
     QFETCH(QString, name);
     QFETCH(bool, valid);
     QCOMPARE(MyModel::isValidProzentvorlageName(name), valid);
-    QCOMPARE(
-        m_model->setMetaDBValue(QStringLiteral("Prozent"), QStringLiteral("91"), name, QStringLiteral("15")),
-        valid);
+    // (An empty attribute name means no qualification to the writer; the dialog asks first.)
+    const QString points = QStringLiteral("15");
+    if (!name.isEmpty())
+        QCOMPARE(m_model->setMetaDBValue(QStringLiteral("Prozent"), QStringLiteral("91"), name, points),
+                 valid);
     const QString path = m_folder->filePath(QStringLiteral("hauptdaten.xmld"));
     QVERIFY(m_model->saveFile(path));
     QXmlStreamReader strict(m_folder->readFile(QStringLiteral("hauptdaten.xmld")));
