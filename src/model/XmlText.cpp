@@ -26,6 +26,17 @@ bool readsBackAsName(const QString& name)
     return root.tagName() == name && root.attributes().count() == 1 && root.hasAttribute(name);
 }
 
+int digitValue(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
 bool isForbidden(const QString& text, int i)
 {
     const ushort c = text.at(i).unicode();
@@ -93,31 +104,69 @@ QByteArray XmlText::cleaned(const QByteArray& bytes, QTextCodec* codec)
     if (!codec || codec->fromUnicode(probe) != probe.toLatin1())
         return bytes;
     const bool utf8 = codec->mibEnum() == 106;
-    const auto forbiddenAt = [&](int i) -> int {
+    const int size = bytes.size();
+
+    // A character the encoding cannot hold is written as a reference; the serialiser writes a typed
+    // "&" as "&amp;", so every "&#" is one of its references. Its length, 0 when there is none at i.
+    const auto referenceAt = [&](int i, quint64* code) -> int {
+        if (i + 1 >= size || bytes.at(i) != '&' || bytes.at(i + 1) != '#')
+            return 0;
+        const bool hex = i + 2 < size && bytes.at(i + 2) == 'x';
+        int end = i + (hex ? 3 : 2);
+        *code = 0;
+        for (; end < size && end - i < 12 && bytes.at(end) != ';'; ++end) {
+            const int digit = digitValue(bytes.at(end));
+            if (digit < 0 || (!hex && digit > 9))
+                return 0;
+            *code = *code * (hex ? 16 : 10) + quint64(digit);
+        }
+        return (end < size && bytes.at(end) == ';') ? end + 1 - i : 0;
+    };
+    // How many bytes at i form one unit, and whether it stays.
+    const auto unitAt = [&](int i, bool* keep) -> int {
         const uchar c = uchar(bytes.at(i));
-        if (c < 0x20)
-            return (c == '\t' || c == '\n' || c == '\r') ? 0 : 1;
+        *keep = true;
+        if (c < 0x20) {
+            *keep = c == '\t' || c == '\n' || c == '\r';
+            return 1;
+        }
         // U+FFFE and U+FFFF in UTF-8; continuation bytes are never below 0x80, so no other
         // character is cut.
-        if (utf8 && c == 0xEF && i + 2 < bytes.size() && uchar(bytes.at(i + 1)) == 0xBF &&
-            (uchar(bytes.at(i + 2)) == 0xBE || uchar(bytes.at(i + 2)) == 0xBF))
+        if (utf8 && c == 0xEF && i + 2 < size && uchar(bytes.at(i + 1)) == 0xBF &&
+            (uchar(bytes.at(i + 2)) == 0xBE || uchar(bytes.at(i + 2)) == 0xBF)) {
+            *keep = false;
             return 3;
-        return 0;
+        }
+        quint64 code = 0;
+        const int length = referenceAt(i, &code);
+        if (length == 0)
+            return 1;
+        // The toolkit writes a character beyond U+FFFF as the references of its two halves, and
+        // reads them back so: such a pair stays.
+        if (code >= 0xD800 && code < 0xDC00) {
+            quint64 low = 0;
+            const int lowLength = referenceAt(i + length, &low);
+            *keep = lowLength > 0 && low >= 0xDC00 && low < 0xE000;
+            return length + lowLength;
+        }
+        *keep = code == 0x9 || code == 0xA || code == 0xD || (code >= 0x20 && code < 0xD800) ||
+                (code >= 0xE000 && code < 0xFFFE) || (code >= 0x10000 && code <= 0x10FFFF);
+        return length;
     };
-    int i = 0;
-    int skip = 0;
-    while (i < bytes.size() && (skip = forbiddenAt(i)) == 0)
-        ++i;
-    if (i == bytes.size())
-        return bytes;
-    QByteArray result = bytes.left(i);
-    result.reserve(bytes.size());
-    for (i += skip; i < bytes.size();) {
-        skip = forbiddenAt(i);
-        if (skip == 0)
-            result.append(bytes.at(i++));
-        else
-            i += skip;
+
+    QByteArray result;
+    bool changed = false;
+    for (int i = 0; i < size;) {
+        bool keep = true;
+        const int length = unitAt(i, &keep);
+        if (!keep && !changed) {
+            result = bytes.left(i);
+            result.reserve(size);
+            changed = true;
+        }
+        if (keep && changed)
+            result.append(bytes.constData() + i, length);
+        i += length;
     }
-    return result;
+    return changed ? result : bytes;
 }
