@@ -1,18 +1,12 @@
 #include "model/MyModel.h"
 
+#include "model/MainDataTags.h"
 #include "model/ModelLogging.h"
 #include "widgets/MyMessageBox.h"
 
+using namespace MainDataTags;
+
 namespace {
-const QString TagMetaApp = QStringLiteral("META_Anwendung");
-const QString TagAnwendungsname = QStringLiteral("Anwendungsname");
-const QString TagTyp = QStringLiteral("Typ");
-const QString TagPosition = QStringLiteral("Position");
-const QString TagPerson = QStringLiteral("Person");
-const QString TagAnwendung = QStringLiteral("Anwendung");
-const QString AttrBereich = QStringLiteral("Bereich");
-const QString ScopeGlobal = QStringLiteral("global");
-const QString ScopeAll = QStringLiteral("[alle Bereiche]");
 
 bool isGradingKind(const QString& typ)
 {
@@ -249,19 +243,27 @@ bool MyModel::createMetaApp(const QString& appName, const QString& typ, const QS
     QDomElement root = m_document.documentElement();
     if (root.isNull())
         return false;
-    QDomElement app = m_document.createElement(TagMetaApp);
+    QDomElement app = newAppElement(TagMetaApp, appName, bereich);
+    appendText(app, TagTyp, typ);
+    appendText(app, TagPosition, bereich == ScopeGlobal ? newAppPosition() : QStringLiteral("0"));
+    return !root.appendChild(app).isNull();
+}
+
+QDomElement MyModel::newAppElement(const QString& tag, const QString& appName, const QString& bereich)
+{
+    QDomElement app = m_document.createElement(tag);
     QDomElement name = m_document.createElement(TagAnwendungsname);
     name.setAttribute(AttrBereich, bereich);
     name.appendChild(m_document.createTextNode(appName));
     app.appendChild(name);
-    QDomElement type = m_document.createElement(TagTyp);
-    type.appendChild(m_document.createTextNode(typ));
-    app.appendChild(type);
-    const QString position = bereich == ScopeGlobal ? newAppPosition() : QStringLiteral("0");
-    QDomElement place = m_document.createElement(TagPosition);
-    place.appendChild(m_document.createTextNode(position));
-    app.appendChild(place);
-    return !root.appendChild(app).isNull();
+    return app;
+}
+
+void MyModel::appendText(QDomElement& parent, const QString& tag, const QString& text)
+{
+    QDomElement child = m_document.createElement(tag);
+    child.appendChild(m_document.createTextNode(text));
+    parent.appendChild(child);
 }
 
 void MyModel::createNotizenApp()
@@ -272,12 +274,7 @@ void MyModel::createNotizenApp()
     QDomElement root = m_document.documentElement();
     if (root.isNull())
         return;
-    QDomElement app = m_document.createElement(TagMetaApp);
-    QDomElement name = m_document.createElement(TagAnwendungsname);
-    name.setAttribute(AttrBereich, ScopeGlobal);
-    name.appendChild(m_document.createTextNode(notizen));
-    app.appendChild(name);
-    root.appendChild(app);
+    root.appendChild(newAppElement(TagMetaApp, notizen, ScopeGlobal));
     setMetaAppValue(notizen, ScopeGlobal, TagTyp, QStringLiteral("Spezialtyp"));
 }
 

@@ -1,23 +1,18 @@
 #include "model/MyModel.h"
 
+#include "model/MainDataTags.h"
 #include "model/ModelLogging.h"
 #include "model/XmlText.h"
 #include "widgets/MyMessageBox.h"
 
 #include <QSet>
 
+using namespace MainDataTags;
+
 namespace {
-const QString TagPerson = QStringLiteral("Person");
-const QString TagAnwendung = QStringLiteral("Anwendung");
-const QString TagAnwendungsname = QStringLiteral("Anwendungsname");
-const QString TagVorfall = QStringLiteral("Vorfall");
-const QString TagId = QStringLiteral("ID");
 const QString TagKurs = QStringLiteral("Kurs");
 const QString TagDatum = QStringLiteral("Datum");
 const QString TagUhrzeit = QStringLiteral("Uhrzeit");
-const QString AttrBereich = QStringLiteral("Bereich");
-const QString ScopeGlobal = QStringLiteral("global");
-const QString ScopeAll = QStringLiteral("[alle Bereiche]");
 const QString CounterVorfall = QStringLiteral("VorfallMaxID");
 
 QHash<QString, QString> eventFields(const QDomElement& vorfall)
@@ -120,9 +115,7 @@ QString MyModel::createVorfall(const QString& personId, const QString& appName, 
             qCWarning(lcModel) << "event field not written, no XML name:" << key;
             return;
         }
-        QDomElement field = m_document.createElement(key);
-        field.appendChild(m_document.createTextNode(text));
-        vorfall.appendChild(field);
+        appendText(vorfall, key, text);
     };
     append(TagId, id);
     static const QStringList first{TagDatum, TagUhrzeit, TagKurs};

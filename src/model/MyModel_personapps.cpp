@@ -1,12 +1,12 @@
 #include "model/MyModel.h"
 
+#include "model/MainDataTags.h"
 #include "model/ModelLogging.h"
 
+using namespace MainDataTags;
+
 namespace {
-const QString TagAnwendungsname = QStringLiteral("Anwendungsname");
 const QString TagUpdate = QStringLiteral("Update");
-const QString AttrBereich = QStringLiteral("Bereich");
-const QString ScopeGlobal = QStringLiteral("global");
 const QString Notwendig = QStringLiteral("notwendig");
 } // namespace
 
@@ -23,14 +23,8 @@ bool MyModel::addAppToPerson(const QString& personId, const QString& appName, co
     QDomElement person = findPerson(personId);
     if (person.isNull())
         return false;
-    QDomElement app = m_document.createElement(QStringLiteral("Anwendung"));
-    QDomElement name = m_document.createElement(TagAnwendungsname);
-    name.setAttribute(AttrBereich, scope);
-    name.appendChild(m_document.createTextNode(appName));
-    app.appendChild(name);
-    QDomElement type = m_document.createElement(QStringLiteral("Typ"));
-    type.appendChild(m_document.createTextNode(typ));
-    app.appendChild(type);
+    QDomElement app = newAppElement(TagAnwendung, appName, scope);
+    appendText(app, TagTyp, typ);
     return !person.appendChild(app).isNull();
 }
 

@@ -1,10 +1,11 @@
 #include "model/MyModel.h"
 
+#include "model/MainDataTags.h"
+
+using namespace MainDataTags;
+
 namespace {
-const QString TagMetaApp = QStringLiteral("META_Anwendung");
-const QString TagPosition = QStringLiteral("Position");
 const QString TagPultposition = QStringLiteral("Pultposition");
-const QString ScopeGlobal = QStringLiteral("global");
 } // namespace
 
 QString MyModel::metaAppTextAt(const QString& childTag, int number, const QString& resultTag) const

@@ -26,17 +26,6 @@ bool readsBackAsName(const QString& name)
     return root.tagName() == name && root.attributes().count() == 1 && root.hasAttribute(name);
 }
 
-int digitValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
 bool isForbidden(const QString& text, int i)
 {
     const ushort c = text.at(i).unicode();
@@ -112,15 +101,13 @@ QByteArray XmlText::cleaned(const QByteArray& bytes, QTextCodec* codec)
         if (i + 1 >= size || bytes.at(i) != '&' || bytes.at(i + 1) != '#')
             return 0;
         const bool hex = i + 2 < size && bytes.at(i + 2) == 'x';
-        int end = i + (hex ? 3 : 2);
-        *code = 0;
-        for (; end < size && end - i < 12 && bytes.at(end) != ';'; ++end) {
-            const int digit = digitValue(bytes.at(end));
-            if (digit < 0 || (!hex && digit > 9))
-                return 0;
-            *code = *code * (hex ? 16 : 10) + quint64(digit);
-        }
-        return (end < size && bytes.at(end) == ';') ? end + 1 - i : 0;
+        const int start = i + (hex ? 3 : 2);
+        const int end = bytes.indexOf(';', start);
+        if (end < 0 || end == start || end - start > 8)
+            return 0;
+        bool ok = false;
+        *code = bytes.mid(start, end - start).toULongLong(&ok, hex ? 16 : 10);
+        return ok ? end + 1 - i : 0;
     };
     // How many bytes at i form one unit, and whether it stays.
     const auto unitAt = [&](int i, bool* keep) -> int {

@@ -1,7 +1,8 @@
-#include "support/DocumentBytes.h"
-#include "support/TestSupport.h"
+#include "support/MainStore.h"
 
 #include "model/MyModel.h"
+
+#include <memory>
 
 // App instances: creation and its refusals, lookups by name and scope, settings, the maps and
 // lists, scope changes and removal with the App bar's gap closed.
@@ -34,7 +35,7 @@ private slots:
 private:
     QString positions() const;
 
-    tafeltest::ProgramFolder* m_folder = nullptr;
+    std::unique_ptr<tafeltest::MainStore> m_store;
     MyModel* m_model = nullptr;
 };
 
@@ -92,17 +93,15 @@ QString joined(const QList<QDomElement>& elements)
 
 void TestMyModelApps::init()
 {
-    m_folder = new tafeltest::ProgramFolder;
-    m_model = new MyModel(nullptr, nullptr);
-    QVERIFY(tafeltest::readBytes(*m_model, fixture()));
+    m_store.reset(new tafeltest::MainStore(fixture()));
+    QVERIFY(m_store->isLoaded());
+    m_model = &m_store->model();
 }
 
 void TestMyModelApps::cleanup()
 {
-    delete m_model;
     m_model = nullptr;
-    delete m_folder;
-    m_folder = nullptr;
+    m_store.reset();
 }
 
 QString TestMyModelApps::positions() const

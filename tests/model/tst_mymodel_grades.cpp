@@ -1,7 +1,8 @@
-#include "support/DocumentBytes.h"
-#include "support/TestSupport.h"
+#include "support/MainStore.h"
 
 #include "model/MyModel.h"
+
+#include <memory>
 
 #include <QXmlStreamReader>
 
@@ -36,7 +37,7 @@ private slots:
     void templateNames_refusedWithMessage();
 
 private:
-    tafeltest::ProgramFolder* m_folder = nullptr;
+    std::unique_ptr<tafeltest::MainStore> m_store;
     MyModel* m_model = nullptr;
 };
 
@@ -69,17 +70,15 @@ int wert(int p)
 
 void TestMyModelGrades::init()
 {
-    m_folder = new tafeltest::ProgramFolder;
-    m_model = new MyModel(nullptr, nullptr);
-    QVERIFY(tafeltest::readBytes(*m_model, fixture()));
+    m_store.reset(new tafeltest::MainStore(fixture()));
+    QVERIFY(m_store->isLoaded());
+    m_model = &m_store->model();
 }
 
 void TestMyModelGrades::cleanup()
 {
-    delete m_model;
     m_model = nullptr;
-    delete m_folder;
-    m_folder = nullptr;
+    m_store.reset();
 }
 
 void TestMyModelGrades::gradeScale_data()
@@ -323,9 +322,9 @@ void TestMyModelGrades::templateNames()
     if (!name.isEmpty())
         QCOMPARE(m_model->setMetaDBValue(QStringLiteral("Prozent"), QStringLiteral("91"), name, points),
                  valid);
-    const QString path = m_folder->filePath(QStringLiteral("hauptdaten.xmld"));
+    const QString path = m_store->folder().filePath(QStringLiteral("hauptdaten.xmld"));
     QVERIFY(m_model->saveFile(path));
-    QXmlStreamReader strict(m_folder->readFile(QStringLiteral("hauptdaten.xmld")));
+    QXmlStreamReader strict(m_store->folder().readFile(QStringLiteral("hauptdaten.xmld")));
     while (!strict.atEnd())
         strict.readNext();
     QVERIFY2(!strict.hasError(), qPrintable(strict.errorString()));

@@ -1,7 +1,8 @@
-#include "support/DocumentBytes.h"
-#include "support/TestSupport.h"
+#include "support/MainStore.h"
 
 #include "model/MyModel.h"
+
+#include <memory>
 
 // The persons' App elements: creation with the scope rule, the "Update" flag, renaming.
 class TestMyModelPersonApps : public QObject
@@ -21,7 +22,7 @@ private slots:
     void changeAllPersonsName();
 
 private:
-    tafeltest::ProgramFolder* m_folder = nullptr;
+    std::unique_ptr<tafeltest::MainStore> m_store;
     MyModel* m_model = nullptr;
 };
 
@@ -52,17 +53,15 @@ QByteArray fixture()
 
 void TestMyModelPersonApps::init()
 {
-    m_folder = new tafeltest::ProgramFolder;
-    m_model = new MyModel(nullptr, nullptr);
-    QVERIFY(tafeltest::readBytes(*m_model, fixture()));
+    m_store.reset(new tafeltest::MainStore(fixture()));
+    QVERIFY(m_store->isLoaded());
+    m_model = &m_store->model();
 }
 
 void TestMyModelPersonApps::cleanup()
 {
-    delete m_model;
     m_model = nullptr;
-    delete m_folder;
-    m_folder = nullptr;
+    m_store.reset();
 }
 
 void TestMyModelPersonApps::addAppToPerson_data()

@@ -1,7 +1,8 @@
-#include "support/DocumentBytes.h"
-#include "support/TestSupport.h"
+#include "support/MainStore.h"
 
 #include "model/MyModel.h"
+
+#include <memory>
 
 // App places: the App bar (Position), the desk slots (Pultposition) and the hit test of the bar.
 class TestMyModelPositions : public QObject
@@ -25,7 +26,7 @@ private:
     QString bar() const;
     QString desk() const;
 
-    tafeltest::ProgramFolder* m_folder = nullptr;
+    std::unique_ptr<tafeltest::MainStore> m_store;
     MyModel* m_model = nullptr;
 };
 
@@ -57,17 +58,15 @@ QByteArray fixture()
 
 void TestMyModelPositions::init()
 {
-    m_folder = new tafeltest::ProgramFolder;
-    m_model = new MyModel(nullptr, nullptr);
-    QVERIFY(tafeltest::readBytes(*m_model, fixture()));
+    m_store.reset(new tafeltest::MainStore(fixture()));
+    QVERIFY(m_store->isLoaded());
+    m_model = &m_store->model();
 }
 
 void TestMyModelPositions::cleanup()
 {
-    delete m_model;
     m_model = nullptr;
-    delete m_folder;
-    m_folder = nullptr;
+    m_store.reset();
 }
 
 QString TestMyModelPositions::bar() const
