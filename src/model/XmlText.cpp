@@ -141,9 +141,23 @@ QByteArray XmlText::cleaned(const QByteArray& bytes, QTextCodec* codec)
         return length;
     };
 
+    // Most bytes cannot start anything to drop: pass over them without a closer look.
+    const uchar* data = reinterpret_cast<const uchar*>(bytes.constData());
+    const auto plain = [](uchar c) {
+        return (c >= 0x20 || c == '\n' || c == '\t' || c == '\r') && c != '&' && c != 0xEF;
+    };
     QByteArray result;
     bool changed = false;
     for (int i = 0; i < size;) {
+        if (plain(data[i])) {
+            int run = i + 1;
+            while (run < size && plain(data[run]))
+                ++run;
+            if (changed)
+                result.append(bytes.constData() + i, run - i);
+            i = run;
+            continue;
+        }
         bool keep = true;
         const int length = unitAt(i, &keep);
         if (!keep && !changed) {
