@@ -83,7 +83,8 @@ QString MyModel::nextVorfallId()
     }
     QString next = nextCounterValue(CounterVorfall);
     if (!next.isEmpty() && highest >= next.toLongLong()) {
-        qCWarning(lcModel) << "event counter missing; continuing after the highest event id" << highest;
+        qCWarning(lcModel) << "event counter missing or unreadable; continuing after the highest event id"
+                           << highest;
         next = QString::number(highest + 1);
         if (!setMetaDBValue(CounterVorfall, next))
             return QString();
