@@ -511,8 +511,6 @@ private:
     // --- App and event state ---
     // The instance by the lookup rule; isGlobal tells whether the name is global.
     QDomElement lookupMetaApp(const QString& appName, const QString& bereich, bool* isGlobal) const;
-    // The titles of the courses the person is a member of, sorted by character codes.
-    QStringList kurseOfPersonForEvents(const QString& personId) const;
     QString nextVorfallId();
     // A new META_Anwendung or Anwendung element holding only the name with its scope.
     QDomElement newAppElement(const QString& tag, const QString& appName, const QString& bereich);

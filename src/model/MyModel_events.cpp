@@ -174,33 +174,13 @@ QList<QHash<QString, QString>> MyModel::getVorfallList(const QString& personId, 
     return eventList(findVorfaelle(personId, appName, bereich));
 }
 
-QStringList MyModel::kurseOfPersonForEvents(const QString& personId) const
-{
-    QStringList titles;
-    const QDomElement root = m_document.documentElement();
-    for (QDomElement kurs = root.firstChildElement(QStringLiteral("META_Kurs")); !kurs.isNull();
-         kurs = kurs.nextSiblingElement(QStringLiteral("META_Kurs"))) {
-        const QDomElement title = kurs.firstChildElement(QStringLiteral("Kurstitel"));
-        if (title.isNull())
-            continue;
-        for (QDomElement id = kurs.firstChildElement(TagId); !id.isNull();
-             id = id.nextSiblingElement(TagId)) {
-            if (id.text() == personId) {
-                if (!titles.contains(title.text()))
-                    titles.append(title.text());
-                break;
-            }
-        }
-    }
-    std::sort(titles.begin(), titles.end());
-    return titles;
-}
-
 QList<QHash<QString, QString>> MyModel::getVorfallListOfAllKurse(const QString& personId,
                                                                  const QString& appName) const
 {
     QList<QHash<QString, QString>> list;
-    const QStringList titles = kurseOfPersonForEvents(personId);
+    // A course title listed twice must not list its events twice.
+    QStringList titles = getKurseOfPerson(personId);
+    titles.removeDuplicates();
     for (const QString& title : titles) {
         if (!title.isEmpty())
             list += getVorfallList(personId, appName, title);
