@@ -5,6 +5,7 @@
 #include "BenchSupport.h"
 #include "MainDataGenerator.h"
 
+#include "model/Clock.h"
 #include "model/MyModel.h"
 #include "model/MyPrefModel.h"
 
@@ -13,6 +14,7 @@
 #include <QDir>
 #include <QDomDocument>
 #include <QFile>
+#include <QPair>
 #include <QTemporaryDir>
 
 using namespace tafelbench;
@@ -30,6 +32,56 @@ QByteArray fileContent(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The store's work of one tap on a pupil's button, as an App does it: find the person and its App
+// element (making it when missing), find today's event or make one, set three fields. Each person
+// of the file is tapped once in the global attendance App, then once more (the event exists then).
+// Returns the microseconds of one tap of each round.
+QPair<double, double> tapEveryPerson(MyModel& model, const MainDataFacts& facts, const char* label)
+{
+    const QString app = facts.globalApps.at(0);
+    const QString today = Clock::today().toString(QStringLiteral("yyyyMMdd"));
+    const QString now = Clock::currentTime().toString(QStringLiteral("hhmmss"));
+    int created = 0;
+    const auto tap = [&](int p) {
+        const QString person = QString::number(p);
+        const QString course = facts.courseTitles.at((p - 1) % facts.courseTitles.size());
+        if (model.findPerson(person).isNull())
+            return;
+        if (!model.hasPersonApp(person, app, course))
+            model.addAppToPerson(person, app, QStringLiteral("Spezialtyp"), course);
+        const QHash<QString, QString> last = model.getLastVorfall(person, app, course);
+        QString id = last.value(QStringLiteral("ID"));
+        if (last.value(QStringLiteral("Datum")) != today) {
+            id = model.createVorfall(person, app, course,
+                                     {{QStringLiteral("Datum"), today},
+                                      {QStringLiteral("Uhrzeit"), now},
+                                      {QStringLiteral("Kurs"), course}});
+            ++created;
+        }
+        model.setVorfallValue(person, app, course, id, QStringLiteral("Stundenzahl"), QStringLiteral("1"));
+        model.setVorfallValue(person, app, course, id, QStringLiteral("Fehlstunden"), QStringLiteral("1"));
+        model.setVorfallValue(person, app, course, id, QStringLiteral("Entschuldigt"),
+                              QStringLiteral("nein"));
+    };
+    const QString first = QStringLiteral("%1: first tap of the day, every person").arg(QLatin1String(label));
+    const QString second = QStringLiteral("%1: second tap, every person").arg(QLatin1String(label));
+    const double a = measure(qPrintable(first), [&] {
+        for (int p = 1; p <= facts.persons; ++p)
+            tap(p);
+    });
+    const double b = measure(qPrintable(second), [&] {
+        for (int p = 1; p <= facts.persons; ++p)
+            tap(p);
+    });
+    const QPair<double, double> perTap(1000.0 * a / facts.persons, 1000.0 * b / facts.persons);
+    note(QStringLiteral("%1: %2 events made; one tap %3 us (new event), %4 us (existing event)")
+             .arg(QLatin1String(label))
+             .arg(created)
+             .arg(perTap.first, 0, 'f', 1)
+             .arg(perTap.second, 0, 'f', 1));
+    return perTap;
 }
 } // namespace
 
@@ -154,5 +206,22 @@ int main(int argc, char** argv)
              .arg(course)
              .arg(members.size())
              .arg(listed));
+
+    // One tap on the large file and on a class-sized one: the growth of a tap's cost with the data.
+    const QPair<double, double> large = tapEveryPerson(model, facts, "large file");
+    MainDataShape smallShape;
+    smallShape.persons = 30;
+    smallShape.events = 3000;
+    smallShape.courses = 2;
+    MainDataFacts smallFacts;
+    MyModel smallModel(&prefs, nullptr);
+    if (!readInto(smallModel, generateMainData(smallShape, &smallFacts))) {
+        note(QStringLiteral("reading the small file failed"));
+        return 1;
+    }
+    const QPair<double, double> small = tapEveryPerson(smallModel, smallFacts, "small file");
+    note(QStringLiteral("one tap, large / small file: %1 (new event), %2 (existing event)")
+             .arg(large.first / small.first, 0, 'f', 1)
+             .arg(large.second / small.second, 0, 'f', 1));
     return 0;
 }

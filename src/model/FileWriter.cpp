@@ -1,5 +1,7 @@
 #include "model/FileWriter.h"
 
+#include "model/XmlText.h"
+
 #include <QBuffer>
 #include <QDomDocument>
 #include <QSaveFile>
@@ -36,5 +38,6 @@ QByteArray FileWriter::serialize(const QDomDocument& document, int indent)
     stream.setCodec("UTF-8");
     document.save(stream, indent, QDomNode::EncodingFromDocument);
     stream.flush();
-    return bytes;
+    // Control characters typed or imported into a value must not make the file unreadable.
+    return XmlText::cleaned(bytes, stream.codec());
 }

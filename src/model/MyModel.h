@@ -6,12 +6,14 @@
 
 #include <QAbstractItemModel>
 #include <QColor>
+#include <QDate>
 #include <QDateTime>
 #include <QDomDocument>
 #include <QFont>
 #include <QHash>
 #include <QList>
 #include <QMap>
+#include <QMultiMap>
 #include <QPointF>
 #include <QRectF>
 #include <QSize>
@@ -183,6 +185,25 @@ public:
     static int getSimilarity(const QString& a, const QString& b, int n, Qt::CaseSensitivity caseSensitivity);
 
     // --- percent templates and grade scale ---------------------------------------------------
+    // Points 15..0 and the grade texts "1+".."6"; a decimal grade runs from 0 (best) to 6.
+    static int noteToPunkte(const QString& note);
+    static QString punkteToNote(int punkte);
+    static double dezimalnoteToPunkte(double note);
+    // A percent template maps points 1..15 to the lowest percentage that earns them; the template
+    // shown as "Standard" is stored as "Wert". Read afresh from the data on every call.
+    QMap<QString, QHash<int, int>> getProzentTabellen() const;
+    QHash<int, int> getProzentTabelle(const QString& vorlage) const;
+    QHash<int, int> getProzentTabelleInvers(const QString& vorlage) const;
+    int getNoteFromProzent(int prozent, const QString& vorlage) const;
+    int getProzentFromNote(int punkte, const QString& vorlage) const;
+    double getProzentFromDezimalnote(double note, const QString& vorlage) const;
+    double getDezimalnoteFromProzent(double prozent, const QString& vorlage) const;
+    QString getAppProzentValue(const QString& appName, const QString& bereich, const QString& label,
+                               const QString& value) const;
+    // A template name becomes an attribute name in the file: only XML names can be stored.
+    static bool isValidProzentvorlageName(const QString& name);
+    // As above; tells the user why a name is refused.
+    bool checkProzentvorlageName(const QString& name);
 
     // --- person entries and name order -------------------------------------------------------
     // One entry per given id, in the given order (an id without person gives empty names).
@@ -243,12 +264,99 @@ public:
     // --- departures, renaming and deletion ---------------------------------------------------
 
     // --- App instances -----------------------------------------------------------------------
+    // An App instance is known by its name and scope ("global" or a course title). A name is global
+    // when some instance of it has the scope "global"; lookups by that name then reach the first
+    // instance of the name, whatever scope is asked for.
+    static QStringList getAppTypeList(bool all = false);
+    QStringList getMetaAppBereiche(const QString& appName) const;
+    bool hasMetaApp(const QString& appName, const QString& bereich) const;
+    QDomElement findMetaApp(const QString& appName, const QString& bereich) const;
+    QString getMetaAppValue(const QString& appName, const QString& bereich, const QString& key,
+                            const QString& attrName = QString(), const QString& attrValue = QString()) const;
+    QMap<QString, QString> getAppTypeMap(const QString& bereich) const;
+    QMap<QString, QString> getAppTypeMapAll() const;
+    QString getAppType(const QString& appName, const QString& bereich) const;
+    QStringList getAppsOfBereich(const QString& bereich) const;
+    QStringList getAllMetaAppNames() const;
+    // Bar place to name; every App at place 0 (the course Apps) is a further entry of key 0.
+    QMultiMap<int, QString> getAppPositions(const QString& bereich) const;
+    QMap<QString, QString> getGradingApps(const QString& bereich) const;
+    QMap<QString, QString> getAppsWithNotenprozente(const QString& vorlage) const;
+    QList<QDomElement> findPersonApps(const QString& appName, const QString& bereich) const;
+
+    bool createMetaApp(const QString& appName, const QString& typ, const QString& bereich);
+    void createNotizenApp();
+    bool setMetaAppValue(const QString& appName, const QString& bereich, const QString& key,
+                         const QString& value, const QString& attrName = QString(),
+                         const QString& attrValue = QString());
+    // Only the outbox entries ("Postausgang") of an App may be removed.
+    bool deleteMetaAppValue(const QString& appName, const QString& bereich, const QString& key,
+                            const QString& value, const QString& attrName = QString(),
+                            const QString& attrValue = QString());
+    bool setMetaAppBereich(const QString& appName, const QString& bereich);
+    bool setMetaAppGlobal(const QString& appName, const QString& bereich);
+    void removeApp(const QString& appName, const QString& bereich, bool withPersonApps);
 
     // --- App positions on the desk -----------------------------------------------------------
+    // "Position" orders the global Apps in the App bar (1 up to "AnwendungMaxPosition"), "Pultposition"
+    // names an App's desk slot 1..9. Places are matched as decimal texts.
+    QString getAppNameAtPosition(int position) const;
+    // The bar place whose icon square strictly contains the scene point; -1 when none.
+    int getAppPositionAt(const QPointF& pos, const QString& bereich);
+    void moveAppToPosition(const QString& appName, int position);
+    QString getAppNameAtPultposition(int pultposition) const;
+    QString getAppTypeAtPultposition(int pultposition) const;
+    int getPultPosition(const QString& appName) const;
+    void setPultPosition(const QString& appName, int pultposition);
 
     // --- person App elements -----------------------------------------------------------------
+    // A person's record of one App instance: cached display values, the flag "Update" and the events.
+    bool hasPersonApp(const QString& personId, const QString& appName, const QString& bereich) const;
+    // Callers test hasPersonApp first. The scope becomes "global" for a global App name.
+    bool addAppToPerson(const QString& personId, const QString& appName, const QString& typ,
+                        const QString& bereich);
+    bool isUpdateNotwendig(const QString& personId, const QString& appName, const QString& bereich) const;
+    void setUpdateNotwendig(const QString& personId, const QString& appName, const QString& bereich,
+                            bool necessary);
+    void setUpdateNotwendigAll(const QString& appName, const QString& bereich, bool necessary);
+    void changeAllPersonsName(const QString& oldAppName, const QString& newAppName, const QString& bereich);
 
     // --- events ------------------------------------------------------------------------------
+    // An event ("Vorfall") is a child of a person's App element; its fields are child elements with
+    // text: "ID" (from the counter "VorfallMaxID"), "Datum" (yyyyMMdd), "Uhrzeit" (hhmmss), "Kurs" and
+    // the App's own. An event list holds one hash from tag to text per event, in document order.
+    // The scope "[alle Bereiche]" matches every scope and every course.
+    QList<QDomElement> filterVorfaelle(const QDomElement& personApp, const QString& kurs) const;
+    QList<QDomElement> findVorfaelle(const QString& personId, const QString& appName,
+                                     const QString& bereich) const;
+    // The new event's id; empty when nothing was created.
+    QString createVorfall(const QString& personId, const QString& appName, const QString& bereich,
+                          const QHash<QString, QString>& values);
+    // The latest event (greatest Datum, then Uhrzeit; the earlier in the file among equals) whose
+    // Kurs is bereich (unless empty) and whose child key holds value (unless key is empty).
+    QHash<QString, QString> getLastVorfall(const QString& personId, const QString& appName,
+                                           const QString& bereich, const QString& key = QString(),
+                                           const QString& value = QString()) const;
+    QList<QHash<QString, QString>> getVorfallList(const QString& personId, const QString& appName,
+                                                  const QString& bereich) const;
+    QList<QHash<QString, QString>> getVorfallListOfAllKurse(const QString& personId,
+                                                            const QString& appName) const;
+    QList<QHash<QString, QString>> getVorfallListOfApp(const QString& appName, const QString& bereich,
+                                                       const QString& key = QString(),
+                                                       const QString& value = QString()) const;
+    // Person id to App name to event list.
+    QHash<QString, QHash<QString, QList<QHash<QString, QString>>>>
+    getVorfallListsOfPersons(const QStringList& personIds, const QStringList& appNames,
+                             const QString& kurs) const;
+    bool deleteVorfall(const QString& personId, const QString& appName, const QString& bereich,
+                       const QString& vorfallId);
+    // The deletions flag the persons' App elements for recomputation ("Update").
+    void deleteVorfaelle(const QString& appName, const QString& bereich, const QStringList& vorfallIds);
+    void deleteAllVorfaelle(const QString& appName, const QString& bereich);
+    // Both days included; a range that ends before it begins is refused with a message.
+    void deleteVorfaelleInZeitraum(const QString& appName, const QString& bereich, const QDate& von,
+                                   const QDate& bis);
+    static QDate stringToDate(const QString& text);
 
     // --- text notes files --------------------------------------------------------------------
     // Notes are files of texte/ in the data folder in use, UTF-8 (HTML notes declare it), enciphered
@@ -376,6 +484,16 @@ public:
     static void setCachedDpi(int dpi);
     static int cachedDpi();
 
+    // --- file chooser ------------------------------------------------------------------------
+    // Every file and folder choice of the program: runs the program's file dialog modally over
+    // this store and its preferences and returns the chosen path, or the empty text when nothing
+    // was chosen. The modes follow QFileDialog: acceptMode 0 open, 1 save (a name without one of
+    // the filters' extensions gets the first one); fileMode 0 any name, 1 an existing file, 4 a
+    // folder (returned with a trailing "/"); viewMode 0 the detail view. Tests script the answer
+    // with FileDialog::setTestHook.
+    QString getFileName(const QString& title, QObject* sizeReference, const QStringList& filters,
+                        const QString& startFolder, int acceptMode, int fileMode, int viewMode);
+
 private:
     QDomDocument m_document;
     bool m_modified = false;
@@ -440,6 +558,15 @@ private:
     static bool appendTextElement(QDomElement& parent, const QString& tag, const QString& text);
 
     // --- App and event state ---
+    // The instance by the lookup rule; isGlobal tells whether the name is global.
+    QDomElement lookupMetaApp(const QString& appName, const QString& bereich, bool* isGlobal) const;
+    QString nextVorfallId();
+    // A new META_Anwendung or Anwendung element holding only the name with its scope.
+    QDomElement newAppElement(const QString& tag, const QString& appName, const QString& bereich);
+    // Appends a child tag holding text.
+    void appendText(QDomElement& parent, const QString& tag, const QString& text);
+    // The text of resultTag in the first instance whose childTag holds the decimal text of number.
+    QString metaAppTextAt(const QString& childTag, int number, const QString& resultTag) const;
 
     // --- notes and file import state ---
     // The note's file inside texte/ ("" when the name leaves nothing usable) and its copy.

@@ -2,6 +2,7 @@
 
 #include "model/ModelLogging.h"
 #include "model/MyPrefModel.h"
+#include "model/XmlText.h"
 #include "widgets/MyMessageBox.h"
 
 QString MyModel::getMetaDBValue(const QString& key) const
@@ -226,6 +227,12 @@ bool MyModel::setMetaDBValue(const QString& key, const QString& value, const QSt
 bool MyModel::replaceValue(QDomElement& parent, const QString& key, const QString& value,
                            const QString& attrName, const QString& attrValue, bool create)
 {
+    // A name that is no XML name (a template name with a blank or a leading digit) would make the
+    // whole file unreadable at the next start.
+    if (!XmlText::isName(key) || (!attrName.isEmpty() && !XmlText::isName(attrName))) {
+        qCWarning(lcModel) << "value not written, no XML name:" << key << attrName;
+        return false;
+    }
     const QDomElement old =
         attrName.isEmpty() ? parent.firstChildElement(key) : qualifiedChild(parent, key, attrName, attrValue);
     // A qualified value is always added when missing; a plain one only on request.

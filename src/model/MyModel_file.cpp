@@ -3,6 +3,7 @@
 #include "model/FileWriter.h"
 #include "model/ModelLogging.h"
 #include "model/MyPrefModel.h"
+#include "model/XmlText.h"
 #include "widgets/MyMessageBox.h"
 
 #include <QFileDevice>
@@ -108,7 +109,8 @@ QByteArray MyModel::fileBytes(bool enciphered, QString* errorText)
     }
     if (!enciphered)
         return FileWriter::serialize(m_document, 4);
-    const QByteArray cipher = m_crypt.encryptTextToBase64(m_document.toString(4)).toLatin1();
+    const QByteArray cipher =
+        m_crypt.encryptTextToBase64(XmlText::cleaned(m_document.toString(4))).toLatin1();
     if (cipher.isEmpty())
         *errorText = QStringLiteral("Die Verschlüsselung ist fehlgeschlagen");
     return cipher;

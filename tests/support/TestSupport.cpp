@@ -18,6 +18,13 @@ int unexpectedBox(const MyMessageBox::Shown& shown)
         __FILE__, __LINE__);
     return 0;
 }
+
+QString unexpectedFileDialog(const FileDialog::Request& request)
+{
+    QTest::qFail(qPrintable(QStringLiteral("unexpected file dialog: \"%1\"").arg(request.title)), __FILE__,
+                 __LINE__);
+    return QString();
+}
 } // namespace
 
 void prepareEnvironment()
@@ -26,6 +33,7 @@ void prepareEnvironment()
     Clock::setFixed(QDateTime(QDate(2026, 3, 16), QTime(9, 30, 0)));
     RandomSource::seed(20260316);
     MyMessageBox::setTestHook(unexpectedBox);
+    FileDialog::setTestHook(unexpectedFileDialog);
 }
 
 MessageBoxRecorder::MessageBoxRecorder(QList<int> answers) : m_answers(std::move(answers))
@@ -49,6 +57,29 @@ RealMessageBoxes::RealMessageBoxes()
 RealMessageBoxes::~RealMessageBoxes()
 {
     MyMessageBox::setTestHook(unexpectedBox);
+}
+
+FileDialogRecorder::FileDialogRecorder(QStringList answers) : m_answers(std::move(answers))
+{
+    FileDialog::setTestHook([this](const FileDialog::Request& request) {
+        m_requests.append(request);
+        return m_answers.isEmpty() ? QString() : m_answers.takeFirst();
+    });
+}
+
+FileDialogRecorder::~FileDialogRecorder()
+{
+    FileDialog::setTestHook(unexpectedFileDialog);
+}
+
+RealFileDialogs::RealFileDialogs()
+{
+    FileDialog::setTestHook({});
+}
+
+RealFileDialogs::~RealFileDialogs()
+{
+    FileDialog::setTestHook(unexpectedFileDialog);
 }
 
 ProgramFolder::ProgramFolder() : m_previous(QDir::currentPath())

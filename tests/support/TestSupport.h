@@ -1,5 +1,6 @@
 #pragma once
 
+#include "widgets/FileDialog.h"
 #include "widgets/MyMessageBox.h"
 
 #include <QApplication>
@@ -11,8 +12,8 @@
 namespace tafeltest {
 
 // Pins what tests must not take from the machine: locale, clock and random seed.
-// Also makes every message box shown without a recorder fail the running test instead of
-// blocking it.
+// Also makes every message box and file dialog shown without a recorder fail the running test
+// instead of blocking it.
 void prepareEnvironment();
 
 // Records every message box while it lives and answers from a script (0 when it runs out).
@@ -44,6 +45,37 @@ public:
     ~RealMessageBoxes();
     RealMessageBoxes(const RealMessageBoxes&) = delete;
     RealMessageBoxes& operator=(const RealMessageBoxes&) = delete;
+};
+
+// Records every file dialog run while it lives and answers from a script: each answer is the chosen
+// path, an empty one stands for a cancelled dialog (so does a script that has run out).
+class FileDialogRecorder
+{
+public:
+    explicit FileDialogRecorder(QStringList answers = {});
+    ~FileDialogRecorder();
+    FileDialogRecorder(const FileDialogRecorder&) = delete;
+    FileDialogRecorder& operator=(const FileDialogRecorder&) = delete;
+
+    void answerNext(const QString& path) { m_answers.append(path); }
+    const QList<FileDialog::Request>& requests() const { return m_requests; }
+    int count() const { return m_requests.size(); }
+    const FileDialog::Request& last() const { return m_requests.last(); }
+
+private:
+    QStringList m_answers;
+    QList<FileDialog::Request> m_requests;
+};
+
+// Runs file dialogs for real while it lives, for tests that drive the dialog themselves;
+// afterwards a dialog run without a recorder fails the test again.
+class RealFileDialogs
+{
+public:
+    RealFileDialogs();
+    ~RealFileDialogs();
+    RealFileDialogs(const RealFileDialogs&) = delete;
+    RealFileDialogs& operator=(const RealFileDialogs&) = delete;
 };
 
 // A fresh program folder: the process works in a new temporary folder while the object lives.

@@ -1,5 +1,7 @@
 #include "widgetdemo/WidgetDemo.h"
 
+#include "FileDialogDemoPanel.h"
+
 #include "model/Clock.h"
 #include "model/FileWriter.h"
 #include "model/MyModel.h"
@@ -175,6 +177,8 @@ void WidgetDemo::build()
     auto* right = new QVBoxLayout;
     right->addWidget(buildSmallWidgets());
     right->addWidget(buildProgress());
+    // The program's file dialog, opened the ways the program opens it.
+    right->addWidget(new FileDialogDemoPanel(m_model.get(), m_sizeReference));
     right->addStretch(1);
     columns->addLayout(right, 2);
     m_window->setCentralWidget(central);

@@ -1,0 +1,362 @@
+#include "model/MyModel.h"
+
+#include "model/MainDataTags.h"
+#include "model/ModelLogging.h"
+#include "widgets/MyMessageBox.h"
+
+using namespace MainDataTags;
+
+namespace {
+
+bool isGradingKind(const QString& typ)
+{
+    return typ == QLatin1String("Zensur") || typ == QLatin1String("Bewertung15_0") ||
+           typ == QLatin1String("Bewertung+-");
+}
+
+// Calls visit(instance, nameElement) for every META_Anwendung that has an Anwendungsname, in document
+// order, until visit returns false.
+template <typename Visit> void forEachMetaApp(const QDomElement& root, Visit visit)
+{
+    for (QDomElement app = root.firstChildElement(TagMetaApp); !app.isNull();
+         app = app.nextSiblingElement(TagMetaApp)) {
+        const QDomElement name = app.firstChildElement(TagAnwendungsname);
+        if (!name.isNull() && !visit(app, name))
+            return;
+    }
+}
+
+// The scope filter of the type and position maps: global Apps and, with a scope, that scope's.
+bool visibleIn(const QDomElement& name, const QString& bereich)
+{
+    const QString scope = name.attribute(AttrBereich);
+    return scope == ScopeGlobal || (!bereich.isEmpty() && scope == bereich);
+}
+} // namespace
+
+QStringList MyModel::getAppTypeList(bool all)
+{
+    QStringList kinds{QStringLiteral("Zählen"), QStringLiteral("Bewertung+-"),
+                      QStringLiteral("Bewertung15_0"), QStringLiteral("Status"), QStringLiteral("Zensur")};
+    if (all)
+        kinds << QStringLiteral("Anwesenheit") << QStringLiteral("Raumbau") << QStringLiteral("Sitzplan")
+              << QStringLiteral("Stundenplan") << QStringLiteral("Apps") << QStringLiteral("Basisdaten")
+              << QStringLiteral("Kurse") << QStringLiteral("Hausaufgaben") << QStringLiteral("Notizen");
+    return kinds;
+}
+
+QStringList MyModel::getMetaAppBereiche(const QString& appName) const
+{
+    QStringList scopes;
+    forEachMetaApp(m_document.documentElement(), [&](const QDomElement&, const QDomElement& name) {
+        if (name.text() == appName) {
+            const QString scope = name.attribute(AttrBereich);
+            if (!scope.isEmpty() && !scopes.contains(scope))
+                scopes.append(scope);
+        }
+        return true;
+    });
+    return scopes;
+}
+
+bool MyModel::hasMetaApp(const QString& appName, const QString& bereich) const
+{
+    // The scopes of a name are its non-empty Bereich values.
+    if (bereich.isEmpty())
+        return false;
+    bool found = false;
+    forEachMetaApp(m_document.documentElement(), [&](const QDomElement&, const QDomElement& name) {
+        found = name.attribute(AttrBereich) == bereich && name.text() == appName;
+        return !found;
+    });
+    return found;
+}
+
+QDomElement MyModel::lookupMetaApp(const QString& appName, const QString& bereich, bool* isGlobal) const
+{
+    // One walk: the first instance of the name, the first of the name in the scope, and whether any
+    // instance of the name is global.
+    QDomElement firstOfName;
+    QDomElement firstInScope;
+    bool global = false;
+    forEachMetaApp(m_document.documentElement(), [&](const QDomElement& app, const QDomElement& name) {
+        if (name.text() != appName)
+            return true;
+        if (firstOfName.isNull())
+            firstOfName = app;
+        const QString scope = name.attribute(AttrBereich);
+        if (firstInScope.isNull() && scope == bereich)
+            firstInScope = app;
+        if (scope == ScopeGlobal)
+            global = true;
+        // Once the name is known to be global, its first instance is the answer.
+        return !global;
+    });
+    if (isGlobal)
+        *isGlobal = global;
+    return global ? firstOfName : firstInScope;
+}
+
+QDomElement MyModel::findMetaApp(const QString& appName, const QString& bereich) const
+{
+    return lookupMetaApp(appName, bereich, nullptr);
+}
+
+QString MyModel::getMetaAppValue(const QString& appName, const QString& bereich, const QString& key,
+                                 const QString& attrName, const QString& attrValue) const
+{
+    const QDomElement app = findMetaApp(appName, bereich);
+    QDomElement child = app.firstChildElement(key);
+    if (!attrName.isEmpty()) {
+        while (!child.isNull() && child.attribute(attrName) != attrValue)
+            child = child.nextSiblingElement(key);
+    }
+    return child.text();
+}
+
+QMap<QString, QString> MyModel::getAppTypeMap(const QString& bereich) const
+{
+    QMap<QString, QString> types;
+    forEachMetaApp(m_document.documentElement(), [&](const QDomElement& app, const QDomElement& name) {
+        const QDomElement typ = app.firstChildElement(TagTyp);
+        if (!typ.isNull() && visibleIn(name, bereich))
+            types.insert(name.text(), typ.text());
+        return true;
+    });
+    return types;
+}
+
+QMap<QString, QString> MyModel::getAppTypeMapAll() const
+{
+    QMap<QString, QString> types;
+    forEachMetaApp(m_document.documentElement(), [&](const QDomElement& app, const QDomElement& name) {
+        const QDomElement typ = app.firstChildElement(TagTyp);
+        if (!typ.isNull())
+            types.insert(name.text(), typ.text());
+        return true;
+    });
+    return types;
+}
+
+QString MyModel::getAppType(const QString& appName, const QString& bereich) const
+{
+    return getAppTypeMap(bereich).value(appName);
+}
+
+QStringList MyModel::getAppsOfBereich(const QString& bereich) const
+{
+    return getAppTypeMap(bereich).keys();
+}
+
+QStringList MyModel::getAllMetaAppNames() const
+{
+    QStringList names;
+    forEachMetaApp(m_document.documentElement(), [&](const QDomElement& app, const QDomElement& name) {
+        if (!app.firstChildElement(TagTyp).isNull())
+            names.append(name.text());
+        return true;
+    });
+    return names;
+}
+
+QMultiMap<int, QString> MyModel::getAppPositions(const QString& bereich) const
+{
+    QMultiMap<int, QString> positions;
+    forEachMetaApp(m_document.documentElement(), [&](const QDomElement& app, const QDomElement& name) {
+        const QDomElement position = app.firstChildElement(TagPosition);
+        if (position.isNull() || !visibleIn(name, bereich))
+            return true;
+        const int place = position.text().toInt();
+        if (place == 0)
+            positions.insert(0, name.text());
+        else
+            positions.replace(place, name.text());
+        return true;
+    });
+    return positions;
+}
+
+QMap<QString, QString> MyModel::getGradingApps(const QString& bereich) const
+{
+    QMap<QString, QString> grading;
+    const QMap<QString, QString> types = getAppTypeMap(bereich);
+    const QMultiMap<int, QString> positions = getAppPositions(bereich);
+    for (const QString& name : positions) {
+        const QString typ = types.value(name);
+        if (isGradingKind(typ))
+            grading.insert(name, typ);
+    }
+    return grading;
+}
+
+QMap<QString, QString> MyModel::getAppsWithNotenprozente(const QString& vorlage) const
+{
+    QMap<QString, QString> users;
+    forEachMetaApp(m_document.documentElement(), [&](const QDomElement& app, const QDomElement& name) {
+        const QDomElement prozente = app.firstChildElement(QStringLiteral("Notenprozente"));
+        if (isGradingKind(app.firstChildElement(TagTyp).text()) && !prozente.isNull() &&
+            prozente.text() == vorlage && !name.text().isEmpty())
+            users.insert(name.text(), name.attribute(AttrBereich));
+        return true;
+    });
+    qCDebug(lcModel) << "Apps with the percent template" << vorlage << users;
+    return users;
+}
+
+QList<QDomElement> MyModel::findPersonApps(const QString& appName, const QString& bereich) const
+{
+    QList<QDomElement> result;
+    const bool global = hasMetaApp(appName, ScopeGlobal);
+    const bool all = bereich == ScopeAll;
+    const QDomElement root = m_document.documentElement();
+    for (QDomElement person = root.firstChildElement(TagPerson); !person.isNull();
+         person = person.nextSiblingElement(TagPerson)) {
+        for (QDomElement app = person.firstChildElement(TagAnwendung); !app.isNull();
+             app = app.nextSiblingElement(TagAnwendung)) {
+            const QDomElement name = app.firstChildElement(TagAnwendungsname);
+            if (name.isNull() || name.text() != appName)
+                continue;
+            if (!global && !all && name.attribute(AttrBereich) != bereich)
+                continue;
+            result.append(app);
+            if (!all)
+                break;
+        }
+    }
+    return result;
+}
+
+bool MyModel::createMetaApp(const QString& appName, const QString& typ, const QString& bereich)
+{
+    if (bereich == ScopeGlobal) {
+        if (!getMetaAppBereiche(appName).isEmpty()) {
+            qCDebug(lcModel).noquote() << "Fehler in model:createMetaApp: die GLOBAL zu erstellende App " +
+                                              appName + " gibt es schon in einem anderen Bereich";
+            return false;
+        }
+    } else if (hasMetaApp(appName, bereich)) {
+        qCDebug(lcModel).noquote() << "Fehler in model:createMetaApp: die zu erstellende App " + appName +
+                                          " gibt es schon für den Bereich " + bereich + "!";
+        return false;
+    }
+    setModified(true);
+    QDomElement root = m_document.documentElement();
+    if (root.isNull())
+        return false;
+    QDomElement app = newAppElement(TagMetaApp, appName, bereich);
+    appendText(app, TagTyp, typ);
+    appendText(app, TagPosition, bereich == ScopeGlobal ? newAppPosition() : QStringLiteral("0"));
+    return !root.appendChild(app).isNull();
+}
+
+QDomElement MyModel::newAppElement(const QString& tag, const QString& appName, const QString& bereich)
+{
+    QDomElement app = m_document.createElement(tag);
+    QDomElement name = m_document.createElement(TagAnwendungsname);
+    name.setAttribute(AttrBereich, bereich);
+    name.appendChild(m_document.createTextNode(appName));
+    app.appendChild(name);
+    return app;
+}
+
+void MyModel::appendText(QDomElement& parent, const QString& tag, const QString& text)
+{
+    QDomElement child = m_document.createElement(tag);
+    child.appendChild(m_document.createTextNode(text));
+    parent.appendChild(child);
+}
+
+void MyModel::createNotizenApp()
+{
+    const QString notizen = QStringLiteral("Notizen");
+    if (!findMetaApp(notizen, ScopeGlobal).isNull())
+        return;
+    QDomElement root = m_document.documentElement();
+    if (root.isNull())
+        return;
+    root.appendChild(newAppElement(TagMetaApp, notizen, ScopeGlobal));
+    setMetaAppValue(notizen, ScopeGlobal, TagTyp, QStringLiteral("Spezialtyp"));
+}
+
+bool MyModel::setMetaAppValue(const QString& appName, const QString& bereich, const QString& key,
+                              const QString& value, const QString& attrName, const QString& attrValue)
+{
+    setModified(true);
+    QDomElement app = findMetaApp(appName, bereich);
+    if (app.isNull())
+        return false;
+    return replaceValue(app, key, value, attrName, attrValue, true);
+}
+
+bool MyModel::deleteMetaAppValue(const QString& appName, const QString& bereich, const QString& key,
+                                 const QString& value, const QString& attrName, const QString& attrValue)
+{
+    setModified(true);
+    const QDomElement app = findMetaApp(appName, bereich);
+    if (app.isNull())
+        return false;
+    // Only the outbox entries may go; the settings of an App stay.
+    if (key != QLatin1String("Postausgang")) {
+        MyMessageBox::message(
+            this, m_prefs, m_messageOwner, nullptr, QStringLiteral("Fehler"),
+            QStringLiteral(
+                "Das Programm will gerade ein Meta-App-Element löschen, das nicht gelöscht werden sollte."));
+        return false;
+    }
+    for (QDomElement entry = app.firstChildElement(key); !entry.isNull();
+         entry = entry.nextSiblingElement(key)) {
+        if ((value.isEmpty() || entry.text() == value) &&
+            (attrName.isEmpty() || entry.attribute(attrName) == attrValue)) {
+            deleteElement(entry);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool MyModel::setMetaAppBereich(const QString& appName, const QString& bereich)
+{
+    QDomElement name = findMetaApp(appName, ScopeGlobal).firstChildElement(TagAnwendungsname);
+    if (name.isNull() || name.attribute(AttrBereich) != ScopeGlobal)
+        return false;
+    name.setAttribute(AttrBereich, bereich);
+    return true;
+}
+
+bool MyModel::setMetaAppGlobal(const QString& appName, const QString& bereich)
+{
+    if (getMetaAppBereiche(appName) != QStringList{bereich})
+        return false;
+    QDomElement name = findMetaApp(appName, bereich).firstChildElement(TagAnwendungsname);
+    if (name.isNull() || name.attribute(AttrBereich) != bereich)
+        return false;
+    name.setAttribute(AttrBereich, ScopeGlobal);
+    return true;
+}
+
+void MyModel::removeApp(const QString& appName, const QString& bereich, bool withPersonApps)
+{
+    setModified(true);
+    const int place = getMetaAppValue(appName, bereich, TagPosition).toInt();
+    bool global = false;
+    const QDomElement app = lookupMetaApp(appName, bereich, &global);
+    if (withPersonApps) {
+        const QList<QDomElement> personApps = findPersonApps(appName, bereich);
+        for (const QDomElement& personApp : personApps)
+            deleteElement(personApp);
+    }
+    if (app.isNull())
+        return;
+    deleteElement(app);
+    // A global App without a bar place (such as the notes App) leaves no gap to close.
+    if (!global || place < 1)
+        return;
+    const QMultiMap<int, QString> positions = getAppPositions(bereich);
+    const int max = getMetaDBValue(QStringLiteral("AnwendungMaxPosition")).toInt();
+    for (int i = place + 1; i <= max; ++i) {
+        const QString name = positions.value(i);
+        if (!name.isEmpty())
+            setMetaAppValue(name, bereich, TagPosition, QString::number(i - 1));
+    }
+    setMetaDBValue(QStringLiteral("AnwendungMaxPosition"), QString::number(max - 1));
+}

@@ -1,0 +1,301 @@
+#include "model/MyModel.h"
+
+#include "model/MainDataTags.h"
+#include "model/ModelLogging.h"
+#include "model/XmlText.h"
+#include "widgets/MyMessageBox.h"
+
+#include <QSet>
+
+using namespace MainDataTags;
+
+namespace {
+const QString TagKurs = QStringLiteral("Kurs");
+const QString TagDatum = QStringLiteral("Datum");
+const QString TagUhrzeit = QStringLiteral("Uhrzeit");
+const QString CounterVorfall = QStringLiteral("VorfallMaxID");
+
+QHash<QString, QString> eventFields(const QDomElement& vorfall)
+{
+    QHash<QString, QString> fields;
+    for (QDomElement child = vorfall.firstChildElement(); !child.isNull(); child = child.nextSiblingElement())
+        fields.insert(child.tagName(), child.text());
+    return fields;
+}
+
+QList<QHash<QString, QString>> eventList(const QList<QDomElement>& vorfaelle)
+{
+    QList<QHash<QString, QString>> list;
+    list.reserve(vorfaelle.size());
+    for (const QDomElement& vorfall : vorfaelle)
+        list.append(eventFields(vorfall));
+    return list;
+}
+
+bool matchesAllCourses(const QString& kurs)
+{
+    return kurs.isEmpty() || kurs == ScopeAll;
+}
+
+qint64 number(const QDomElement& element)
+{
+    return element.text().toLongLong();
+}
+} // namespace
+
+QList<QDomElement> MyModel::filterVorfaelle(const QDomElement& personApp, const QString& kurs) const
+{
+    QList<QDomElement> result;
+    const bool all = matchesAllCourses(kurs);
+    for (QDomElement vorfall = personApp.firstChildElement(TagVorfall); !vorfall.isNull();
+         vorfall = vorfall.nextSiblingElement(TagVorfall)) {
+        if (all || vorfall.firstChildElement(TagKurs).text() == kurs)
+            result.append(vorfall);
+    }
+    return result;
+}
+
+QList<QDomElement> MyModel::findVorfaelle(const QString& personId, const QString& appName,
+                                          const QString& bereich) const
+{
+    return filterVorfaelle(findPersonApp(personId, appName, bereich), bereich);
+}
+
+QString MyModel::nextVorfallId()
+{
+    // Without a readable counter the ids would start again at 1 beside the events that hold them
+    // already, and an edit meant for a new event would reach an old one: go on after the highest id
+    // in use.
+    bool readable = false;
+    getMetaDBValue(CounterVorfall).toLongLong(&readable);
+    qint64 highest = 0;
+    if (!readable) {
+        const QDomElement root = m_document.documentElement();
+        for (QDomElement person = root.firstChildElement(TagPerson); !person.isNull();
+             person = person.nextSiblingElement(TagPerson)) {
+            for (QDomElement app = person.firstChildElement(TagAnwendung); !app.isNull();
+                 app = app.nextSiblingElement(TagAnwendung)) {
+                for (QDomElement vorfall = app.firstChildElement(TagVorfall); !vorfall.isNull();
+                     vorfall = vorfall.nextSiblingElement(TagVorfall))
+                    highest = qMax(highest, number(vorfall.firstChildElement(TagId)));
+            }
+        }
+    }
+    QString next = nextCounterValue(CounterVorfall);
+    if (!next.isEmpty() && highest >= next.toLongLong()) {
+        qCWarning(lcModel) << "event counter missing or unreadable; continuing after the highest event id"
+                           << highest;
+        next = QString::number(highest + 1);
+        if (!setMetaDBValue(CounterVorfall, next))
+            return QString();
+    }
+    return next;
+}
+
+QString MyModel::createVorfall(const QString& personId, const QString& appName, const QString& bereich,
+                               const QHash<QString, QString>& values)
+{
+    setModified(true);
+    if (values.isEmpty())
+        return QString();
+    QDomElement app = findPersonApp(personId, appName, bereich);
+    if (app.isNull())
+        return QString();
+    QDomElement vorfall = m_document.createElement(TagVorfall);
+    if (app.appendChild(vorfall).isNull())
+        return QString();
+    const QString id = nextVorfallId();
+    if (id.isEmpty()) {
+        deleteElement(vorfall);
+        return QString();
+    }
+    // The id first; then the date, time and course, then the App's own fields by name, so that the
+    // file does not change with the hash's order. The id is the counter's alone.
+    const auto append = [&](const QString& key, const QString& text) {
+        if (!XmlText::isName(key)) {
+            qCWarning(lcModel) << "event field not written, no XML name:" << key;
+            return;
+        }
+        appendText(vorfall, key, text);
+    };
+    append(TagId, id);
+    static const QStringList first{TagDatum, TagUhrzeit, TagKurs};
+    for (const QString& key : first) {
+        if (values.contains(key))
+            append(key, values.value(key));
+    }
+    QStringList rest = values.keys();
+    std::sort(rest.begin(), rest.end());
+    for (const QString& key : qAsConst(rest)) {
+        if (key != TagId && !first.contains(key))
+            append(key, values.value(key));
+    }
+    return id;
+}
+
+QHash<QString, QString> MyModel::getLastVorfall(const QString& personId, const QString& appName,
+                                                const QString& bereich, const QString& key,
+                                                const QString& value) const
+{
+    // A query: it never marks the data changed, or every tap and every redraw would report unsaved
+    // changes.
+    const QDomElement app = findPersonApp(personId, appName, bereich);
+    qint64 bestDate = 0;
+    qint64 bestTime = 0;
+    QDomElement best;
+    for (QDomElement vorfall = app.firstChildElement(TagVorfall); !vorfall.isNull();
+         vorfall = vorfall.nextSiblingElement(TagVorfall)) {
+        const qint64 date = number(vorfall.firstChildElement(TagDatum));
+        const qint64 time = number(vorfall.firstChildElement(TagUhrzeit));
+        if (date < bestDate || (date == bestDate && time <= bestTime))
+            continue;
+        if (!bereich.isEmpty() && vorfall.firstChildElement(TagKurs).text() != bereich)
+            continue;
+        if (!key.isEmpty()) {
+            const QDomElement field = vorfall.firstChildElement(key);
+            if (field.isNull() || field.text() != value)
+                continue;
+        }
+        best = vorfall;
+        bestDate = date;
+        bestTime = time;
+    }
+    // An event without id cannot be changed by id: the caller makes a new one instead.
+    if (best.isNull() || best.firstChildElement(TagId).text().isEmpty())
+        return QHash<QString, QString>();
+    return eventFields(best);
+}
+
+QList<QHash<QString, QString>> MyModel::getVorfallList(const QString& personId, const QString& appName,
+                                                       const QString& bereich) const
+{
+    if (bereich.isEmpty())
+        return getVorfallListOfAllKurse(personId, appName);
+    return eventList(findVorfaelle(personId, appName, bereich));
+}
+
+QList<QHash<QString, QString>> MyModel::getVorfallListOfAllKurse(const QString& personId,
+                                                                 const QString& appName) const
+{
+    QList<QHash<QString, QString>> list;
+    // A course title listed twice must not list its events twice.
+    QStringList titles = getKurseOfPerson(personId);
+    titles.removeDuplicates();
+    for (const QString& title : titles) {
+        if (!title.isEmpty())
+            list += getVorfallList(personId, appName, title);
+    }
+    return list;
+}
+
+QList<QHash<QString, QString>> MyModel::getVorfallListOfApp(const QString& appName, const QString& bereich,
+                                                            const QString& key, const QString& value) const
+{
+    QList<QHash<QString, QString>> list;
+    const QList<QDomElement> personApps = findPersonApps(appName, bereich);
+    for (const QDomElement& personApp : personApps) {
+        const QList<QDomElement> vorfaelle = filterVorfaelle(personApp, bereich);
+        for (const QDomElement& vorfall : vorfaelle) {
+            if (!key.isEmpty()) {
+                const QDomElement field = vorfall.firstChildElement(key);
+                if (field.isNull() || field.text() != value)
+                    continue;
+            }
+            list.append(eventFields(vorfall));
+        }
+    }
+    return list;
+}
+
+QHash<QString, QHash<QString, QList<QHash<QString, QString>>>>
+MyModel::getVorfallListsOfPersons(const QStringList& personIds, const QStringList& appNames,
+                                  const QString& kurs) const
+{
+    QHash<QString, QHash<QString, QList<QHash<QString, QString>>>> result;
+    const QSet<QString> persons(personIds.begin(), personIds.end());
+    const QSet<QString> apps(appNames.begin(), appNames.end());
+    const bool allScopes = kurs == ScopeAll;
+    const QDomElement root = m_document.documentElement();
+    for (QDomElement person = root.firstChildElement(TagPerson); !person.isNull();
+         person = person.nextSiblingElement(TagPerson)) {
+        const QDomElement id = person.firstChildElement(TagId);
+        if (id.isNull() || !persons.contains(id.text()))
+            continue;
+        QHash<QString, QList<QHash<QString, QString>>> byApp;
+        for (QDomElement app = person.firstChildElement(TagAnwendung); !app.isNull();
+             app = app.nextSiblingElement(TagAnwendung)) {
+            const QDomElement name = app.firstChildElement(TagAnwendungsname);
+            if (name.isNull() || !apps.contains(name.text()))
+                continue;
+            const QString scope = name.attribute(AttrBereich);
+            if (scope != ScopeGlobal && scope != kurs && !allScopes)
+                continue;
+            byApp.insert(name.text(), eventList(filterVorfaelle(app, kurs)));
+        }
+        result.insert(id.text(), byApp);
+    }
+    return result;
+}
+
+bool MyModel::deleteVorfall(const QString& personId, const QString& appName, const QString& bereich,
+                            const QString& vorfallId)
+{
+    setModified(true);
+    const QDomElement vorfall = findVorfall(personId, appName, bereich, vorfallId);
+    if (vorfall.isNull())
+        return false;
+    deleteElement(vorfall);
+    return true;
+}
+
+void MyModel::deleteVorfaelle(const QString& appName, const QString& bereich, const QStringList& vorfallIds)
+{
+    const QSet<QString> ids(vorfallIds.begin(), vorfallIds.end());
+    const QList<QDomElement> personApps = findPersonApps(appName, bereich);
+    for (QDomElement personApp : personApps) {
+        const QList<QDomElement> vorfaelle = filterVorfaelle(personApp, bereich);
+        for (const QDomElement& vorfall : vorfaelle) {
+            const QDomElement id = vorfall.firstChildElement(TagId);
+            if (id.isNull() || !ids.contains(id.text()))
+                continue;
+            // The App recomputes the person's display values from the events that remain. The flag
+            // goes onto the element that held the event (a person found by id with a named App
+            // element, as every element listed here is) and marks the data changed.
+            setChildValue(personApp, QStringLiteral("Update"), QStringLiteral("notwendig"));
+            deleteElement(vorfall);
+        }
+    }
+}
+
+void MyModel::deleteAllVorfaelle(const QString& appName, const QString& bereich)
+{
+    QStringList ids;
+    const QList<QHash<QString, QString>> list = getVorfallListOfApp(appName, bereich);
+    for (const QHash<QString, QString>& entry : list)
+        ids.append(entry.value(TagId));
+    deleteVorfaelle(appName, ScopeAll, ids);
+}
+
+void MyModel::deleteVorfaelleInZeitraum(const QString& appName, const QString& bereich, const QDate& von,
+                                        const QDate& bis)
+{
+    if (bis < von) {
+        MyMessageBox::message(
+            this, m_prefs, m_messageOwner, nullptr, QStringLiteral("Falsche Daten"),
+            QStringLiteral("Das 'bis'-Datum liegt vor dem 'von'-Datum.\n\nNichts wurde gelöscht."));
+        return;
+    }
+    QStringList ids;
+    const QList<QHash<QString, QString>> list = getVorfallListOfApp(appName, bereich);
+    for (const QHash<QString, QString>& entry : list) {
+        const QDate date = stringToDate(entry.value(TagDatum));
+        if (date.isValid() && date >= von && date <= bis)
+            ids.append(entry.value(TagId));
+    }
+    deleteVorfaelle(appName, ScopeAll, ids);
+}
+
+QDate MyModel::stringToDate(const QString& text)
+{
+    return QDate(text.midRef(0, 4).toInt(), text.midRef(4, 2).toInt(), text.midRef(6, 2).toInt());
+}

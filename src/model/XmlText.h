@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+class QTextCodec;
+
+// What an XML file of the stores can hold. The reader refuses names that are no XML names (a blank,
+// a leading digit) and the characters U+FFFE and U+FFFF; a zero byte ends the main data file's
+// text, and other control characters pass the toolkit but no other XML reader.
+class XmlText
+{
+public:
+    // The name reads back as itself as an element and as an attribute name (namespace processing on).
+    static bool isName(const QString& name);
+    // The text without the characters XML 1.0 forbids: control characters other than tab, line feed
+    // and carriage return, U+FFFE, U+FFFF and unpaired surrogates.
+    static QString cleaned(const QString& text);
+    // The same for a serialised document in the given encoding; bytes in an encoding whose control
+    // characters are no single bytes (UTF-16) are returned as they are.
+    static QByteArray cleaned(const QByteArray& bytes, QTextCodec* codec);
+};

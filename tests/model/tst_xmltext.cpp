@@ -1,0 +1,172 @@
+#include "support/DocumentBytes.h"
+#include "support/TestSupport.h"
+
+#include "model/MyModel.h"
+#include "model/XmlText.h"
+
+#include <QTextCodec>
+#include <QXmlStreamReader>
+
+// What the files can hold: names, and values with characters XML forbids, which a saved file drops.
+class TestXmlText : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void isName_data();
+    void isName();
+    void cleanedText_data();
+    void cleanedText();
+    void cleanedBytes_data();
+    void cleanedBytes();
+    void cleanedBytes_references();
+    void savedFileWithControlCharacters_data();
+    void savedFileWithControlCharacters();
+};
+
+namespace {
+// The independent, strict reader: it refuses every character that XML 1.0 forbids.
+QString strictError(const QByteArray& bytes)
+{
+    QXmlStreamReader reader(bytes);
+    while (!reader.atEnd())
+        reader.readNext();
+    return reader.hasError() ? reader.errorString() : QString();
+}
+} // namespace
+
+void TestXmlText::isName_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("valid");
+    QTest::newRow("tag with umlaut") << QStringLiteral("ButtonGröße") << true;
+    QTest::newRow("underscore first") << "_a" << true;
+    QTest::newRow("combining mark inside") << QStringLiteral("a\u0300") << true;
+    QTest::newRow("dash first") << "-a" << false;
+    QTest::newRow("combining mark first") << QStringLiteral("\u0300a") << false;
+    QTest::newRow("character beyond U+FFFF") << QStringLiteral("\U00010000x") << false;
+    QTest::newRow("equals sign") << "a=b" << false;
+    QTest::newRow("angle bracket") << "a>b" << false;
+}
+
+void TestXmlText::isName()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, valid);
+    QCOMPARE(XmlText::isName(name), valid);
+    // Asked twice, the same answer (the second comes from the cache for such names).
+    QCOMPARE(XmlText::isName(name), valid);
+}
+
+void TestXmlText::cleanedText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("cleaned");
+    QTest::newRow("plain") << QStringLiteral("Anna Müller") << QStringLiteral("Anna Müller");
+    QTest::newRow("tab, line feed, carriage return") << "a\tb\nc\rd"
+                                                     << "a\tb\nc\rd";
+    QTest::newRow("control characters") << QString::fromLatin1("a\x01"
+                                                               "b\x1f"
+                                                               "c\x0b")
+                                        << "abc";
+    QTest::newRow("zero") << QString(QLatin1String("a\0b", 3)) << "ab";
+    QTest::newRow("U+FFFE and U+FFFF") << QString("a") + QChar(0xFFFE) + "b" + QChar(0xFFFF) << "ab";
+    QTest::newRow("emoji kept") << QStringLiteral("Łukasz \U0001F600") << QStringLiteral("Łukasz \U0001F600");
+    QTest::newRow("lone high surrogate") << QString("a") + QChar(0xD83D) + "b"
+                                         << "ab";
+    QTest::newRow("lone low surrogate") << QString("a") + QChar(0xDE00) << "a";
+    QTest::newRow("reversed pair") << QString(QChar(0xDE00)) + QChar(0xD83D) << "";
+}
+
+void TestXmlText::cleanedText()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, cleaned);
+    QCOMPARE(XmlText::cleaned(text), cleaned);
+}
+
+void TestXmlText::cleanedBytes_data()
+{
+    QTest::addColumn<QByteArray>("codec");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("cleaned");
+    const QString dirty = QString::fromUtf8("<a b=\"x\x02y\">\tÄ\x01\U0001F600") + QChar(0xFFFF) + "</a>\n";
+    const QString clean = QString::fromUtf8("<a b=\"xy\">\tÄ\U0001F600</a>\n");
+    QTest::newRow("UTF-8") << QByteArray("UTF-8") << dirty << clean;
+    QTest::newRow("ISO-8859-1") << QByteArray("ISO-8859-1") << QString::fromUtf8("<a>\x01Ä\x1f</a>")
+                                << QString::fromUtf8("<a>Ä</a>");
+    // Two bytes per character: no byte stands for a character of its own.
+    QTest::newRow("UTF-16") << QByteArray("UTF-16LE") << dirty << dirty;
+}
+
+void TestXmlText::cleanedBytes()
+{
+    QFETCH(QByteArray, codec);
+    QFETCH(QString, text);
+    QFETCH(QString, cleaned);
+    QTextCodec* textCodec = QTextCodec::codecForName(codec);
+    QVERIFY(textCodec);
+    QCOMPARE(textCodec->toUnicode(XmlText::cleaned(textCodec->fromUnicode(text), textCodec)), cleaned);
+}
+
+void TestXmlText::cleanedBytes_references()
+{
+    // References the serialiser wrote for characters the encoding cannot hold: forbidden ones go,
+    // the two halves of a character beyond U+FFFF stay together, a typed "&#" is "&amp;#".
+    QTextCodec* latin1 = QTextCodec::codecForName("ISO-8859-1");
+    QCOMPARE(
+        XmlText::cleaned(QByteArray("<a b=\"&#x9;&#x1;\">&#xffff;&#xd83d;&#xde00;&#xd83d;x&#1;&#65;&amp;#1;"
+                                    "&#xDE00;</a>"),
+                         latin1),
+        QByteArray("<a b=\"&#x9;\">&#xd83d;&#xde00;x&#65;&amp;#1;</a>"));
+    const QByteArray unchanged("<a>&#x20ac; &#8364; &#x1f600;</a>");
+    QCOMPARE(XmlText::cleaned(unchanged, latin1), unchanged);
+}
+
+void TestXmlText::savedFileWithControlCharacters_data()
+{
+    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<quint64>("key");
+    QTest::newRow("plain UTF-8") << "hauptdaten_plain.xmld" << quint64(0);
+    QTest::newRow("plain ISO-8859-1") << "hauptdaten_latin1.xmld" << quint64(0);
+    QTest::newRow("enciphered") << "hauptdaten_plain.xmld" << quint64(0x0123456789abcdefULL);
+}
+
+void TestXmlText::savedFileWithControlCharacters()
+{
+    // Text typed or imported with control characters is saved into a file that reads back, by the
+    // store and by a strict reader; the characters are dropped, the rest stays.
+    QFETCH(QString, fixture);
+    QFETCH(quint64, key);
+    tafeltest::ProgramFolder folder;
+    MyModel model(nullptr, nullptr);
+    QVERIFY(tafeltest::readFixture(model, fixture));
+    const QString person = QStringLiteral("1");
+    const QString name =
+        QString::fromUtf8("Anna\x01\x0b Ü") + QChar(0) + QChar(0xFFFF) + QStringLiteral(" \U0001F600");
+    QVERIFY(model.setPersonValue(person, QStringLiteral("Vorname"), name));
+    QVERIFY(model.setPersonValue(person, QStringLiteral("Notiz"), QStringLiteral("eins"),
+                                 QStringLiteral("Kurs"), QString::fromLatin1("Mathe\x02 5a")));
+    model.setKey(key);
+    const QString path = folder.filePath(QStringLiteral("hauptdaten.xmld"));
+    QVERIFY(model.saveFile(path));
+    // (In ISO-8859-1 the toolkit writes a character beyond U+FFFF as references of its two halves,
+    // which it reads back and strict readers refuse.)
+    if (key == 0 && !fixture.contains(QLatin1String("latin1")))
+        QCOMPARE(strictError(folder.readFile(QStringLiteral("hauptdaten.xmld"))), QString());
+
+    MyModel again(nullptr, nullptr);
+    again.setKey(key);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(again.read(nullptr, &file));
+    QCOMPARE(again.getPersonValue(person, QStringLiteral("Vorname")), QStringLiteral("Anna Ü \U0001F600"));
+    QCOMPARE(
+        again.findPerson(person).firstChildElement(QStringLiteral("Notiz")).attribute(QStringLiteral("Kurs")),
+        QStringLiteral("Mathe 5a"));
+    // The document in memory keeps what was typed; only the file is cleaned.
+    QCOMPARE(model.getPersonValue(person, QStringLiteral("Vorname")), name);
+}
+
+TAFEL_TEST_MAIN(TestXmlText)
+#include "tst_xmltext.moc"
