@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QElapsedTimer>
 #include <QTextStream>
 
@@ -22,6 +24,14 @@ template <typename Work> double measure(const char* name, Work&& work)
 inline void note(const QString& text)
 {
     QTextStream(stdout) << text << Qt::endl;
+}
+
+// Feeds bytes to a document store's read(owner, device), without an owner window.
+template <class Store> bool readInto(Store& store, QByteArray bytes)
+{
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return store.read(nullptr, &buffer);
 }
 
 } // namespace tafelbench

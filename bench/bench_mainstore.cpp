@@ -10,7 +10,6 @@
 #include "model/MyPrefModel.h"
 
 #include <QApplication>
-#include <QBuffer>
 #include <QDir>
 #include <QDomDocument>
 #include <QFile>
@@ -20,14 +19,6 @@
 using namespace tafelbench;
 
 namespace {
-bool readInto(MyModel& model, const QByteArray& bytes)
-{
-    QByteArray copy = bytes;
-    QBuffer buffer(&copy);
-    buffer.open(QIODevice::ReadOnly);
-    return model.read(nullptr, &buffer);
-}
-
 QByteArray fileContent(const QString& path)
 {
     QFile file(path);

@@ -2,6 +2,8 @@
 // a timetable or room view makes for every element it draws, the free-slot test and the
 // lesson finder. Prints one line per measurement.
 
+#include "BenchSupport.h"
+
 #include "model/AktuelleStunde.h"
 #include "model/MyRoomModel.h"
 #include "model/MySchedModel.h"
@@ -68,13 +70,6 @@ QByteArray roomFile(int raeume, int tische)
     return xml + "</schoolroomxbel>\n";
 }
 
-template <class Store> bool readInto(Store& store, QByteArray bytes)
-{
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    return store.read(nullptr, &buffer);
-}
-
 template <class Store> qint64 timeWrite(const Store& store)
 {
     QByteArray bytes;
@@ -98,7 +93,7 @@ int main(int argc, char** argv)
     const QByteArray timetable = timetableFile(termine);
     QElapsedTimer timer;
     timer.start();
-    if (!readInto(sched, timetable))
+    if (!tafelbench::readInto(sched, timetable))
         return 1;
     std::printf("timetable: %d appointments, %d kB\n", termine, int(timetable.size() / 1024));
     report("read timetable", timer.nsecsElapsed());
@@ -137,7 +132,7 @@ int main(int argc, char** argv)
     MyRoomModel rooms(nullptr, nullptr, nullptr);
     const QByteArray roomBytes = roomFile(raeume, tische);
     timer.restart();
-    if (!readInto(rooms, roomBytes))
+    if (!tafelbench::readInto(rooms, roomBytes))
         return 1;
     std::printf("rooms: %d rooms with %d tables, %d kB\n", raeume, tische, int(roomBytes.size() / 1024));
     report("read rooms", timer.nsecsElapsed());

@@ -262,6 +262,29 @@ public:
     QList<SitzplatzEintrag> getSitzplaetzeOfPerson(const QString& personId) const;
 
     // --- departures, renaming and deletion ---------------------------------------------------
+    // A course title is repeated wherever per-course data live: the course, the persons' course
+    // elements, the scopes of App instances, per-course children of global App elements, the events
+    // and the course's notes file. Files of removed persons and courses are moved into today's
+    // folder under backups/, so that discarding the unsaved change loses nothing.
+    QList<QDomElement> getPersonAppElements(const QString& personId) const;
+    // The person leaves the course with all its data of the course; always true.
+    bool verlasseKurs(const QString& personId, const QString& kurstitel);
+    void setKursMembers(const QStringList& personIds, const QString& kurstitel, bool removeOthers);
+    // False, changing nothing, when either course is missing.
+    bool copyKursMembers(const QString& fromKurs, const QString& toKurs, bool replace);
+    // Every place of the old title, the notes file with its working copy included, gets the new
+    // one. False, changing nothing, when either title is empty.
+    bool renameKurs(const QString& oldTitel, const QString& newTitel);
+    // element, its following siblings and all their descendants (named tagName, unless it is empty)
+    // that carry the attribute attrName with oldValue get newValue.
+    static void replaceAttributeValue(QDomElement element, const QString& tagName, const QString& attrName,
+                                      const QString& oldValue, const QString& newValue);
+    // True when the course element existed.
+    bool deleteKurs(const QString& kurstitel, bool withMembers);
+    // True when a Person element was found and removed; the person's notes and photo (unless
+    // another person names it) go into the backups either way.
+    bool deletePerson(const QString& personId);
+    void deletePersons(const QStringList& personIds);
 
     // --- App instances -----------------------------------------------------------------------
     // An App instance is known by its name and scope ("global" or a course title). A name is global
@@ -585,4 +608,9 @@ private:
     // The name itself when the folder has no such entry, else the name with 2, 3, ... before its
     // last dot (at its end when it has none).
     static QString freeFileName(const QString& folder, const QString& name);
+    // Moves the file into today's backup folder under sub; false when it stayed where it was.
+    bool moveToBackup(const QString& path, const QString& sub);
+    void renameKursNotes(const QString& oldTitel, const QString& newTitel);
+    // deletePerson with the notes folder listed beforehand, once for a whole batch.
+    bool deletePersonWithFiles(const QString& personId, const QStringList& texteFiles);
 };

@@ -5,6 +5,7 @@
 #include "model/ModelLogging.h"
 #include "model/MyPrefModel.h"
 #include "model/SafeFileName.h"
+#include "widgets/FileDialog.h"
 #include "widgets/MyMessageBox.h"
 
 #include <QDir>
@@ -38,16 +39,9 @@ QString withSlash(const QString& folder)
 }
 
 // One folder reached by two spellings (a trailing slash, "..", a link) is still one folder.
-QString folderIdentity(const QString& folder)
-{
-    const QFileInfo info(folder);
-    const QString canonical = info.canonicalFilePath();
-    return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
-}
-
 bool sameFolder(const QString& a, const QString& b)
 {
-    return folderIdentity(a) == folderIdentity(b);
+    return FileDialog::samePath(QDir::cleanPath(a), QDir::cleanPath(b));
 }
 
 // A copy that either arrives whole or leaves the target as it was.

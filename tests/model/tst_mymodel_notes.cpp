@@ -76,7 +76,7 @@ void TestMyModelNotes::cleanup()
 
 void TestMyModelNotes::writeNote(const QString& name, const QByteArray& bytes) const
 {
-    QDir().mkpath(textePath());
+    QDir().mkpath(QFileInfo(textePath(name)).absolutePath());
     QFile file(textePath(name));
     QVERIFY(file.open(QIODevice::WriteOnly));
     QCOMPARE(file.write(bytes), qint64(bytes.size()));
