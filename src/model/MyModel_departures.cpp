@@ -143,8 +143,7 @@ bool MyModel::copyKursMembers(const QString& fromKurs, const QString& toKurs, bo
 void MyModel::replaceAttributeValue(QDomElement element, const QString& tagName, const QString& attrName,
                                     const QString& oldValue, const QString& newValue)
 {
-    // Walked with an explicit stack: the sibling chains of large files are far deeper than the
-    // call stack allows.
+    // Walked with an explicit stack, so that no depth of nesting can exhaust the call stack.
     QList<QDomElement> pending{element};
     while (!pending.isEmpty()) {
         for (QDomElement current = pending.takeLast(); !current.isNull();
@@ -288,21 +287,18 @@ void MyModel::deletePersons(const QStringList& personIds)
 bool MyModel::deletePersonWithFiles(const QString& personId, const QStringList& texteFiles)
 {
     setModified(true);
-    const QStringList kurse = getKurse();
     if (!personId.isEmpty()) {
         // The person's notes begin with its id and "_"; a course whose title begins the same way
         // (a course "3" beside the person 3) keeps its notes.
         QSet<QString> courseNotes;
-        for (const QString& kurs : kurse)
+        for (const QString& kurs : getKurse())
             courseNotes.insert(kursNotizenName(kurs));
+        const QDir folder(getTextePath());
         const QString prefix = personId + QLatin1Char('_');
         for (const QString& file : texteFiles) {
             if (file.startsWith(prefix) && file.endsWith(QLatin1String(".htm")) &&
-                !courseNotes.contains(file)) {
-                const QString path = notePath(file);
-                if (!path.isEmpty() && QFileInfo::exists(path))
-                    moveToBackup(path, QStringLiteral("texte/"));
-            }
+                !courseNotes.contains(file) && folder.exists(file))
+                moveToBackup(folder.filePath(file), QStringLiteral("texte/"));
         }
     }
 
