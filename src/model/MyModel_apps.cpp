@@ -7,7 +7,6 @@
 using namespace MainDataTags;
 
 namespace {
-
 bool isGradingKind(const QString& typ)
 {
     return typ == QLatin1String("Zensur") || typ == QLatin1String("Bewertung15_0") ||

@@ -10,9 +10,6 @@
 using namespace MainDataTags;
 
 namespace {
-const QString TagKurs = QStringLiteral("Kurs");
-const QString TagDatum = QStringLiteral("Datum");
-const QString TagUhrzeit = QStringLiteral("Uhrzeit");
 const QString CounterVorfall = QStringLiteral("VorfallMaxID");
 
 QHash<QString, QString> eventFields(const QDomElement& vorfall)
