@@ -508,8 +508,6 @@ private:
     QString nextVorfallId();
     // A new META_Anwendung or Anwendung element holding only the name with its scope.
     QDomElement newAppElement(const QString& tag, const QString& appName, const QString& bereich);
-    // Appends a child tag holding text.
-    void appendText(QDomElement& parent, const QString& tag, const QString& text);
     // The text of resultTag in the first instance whose childTag holds the decimal text of number.
     QString metaAppTextAt(const QString& childTag, int number, const QString& resultTag) const;
 

@@ -113,7 +113,7 @@ QString MyModel::createVorfall(const QString& personId, const QString& appName, 
             qCWarning(lcModel) << "event field not written, no XML name:" << key;
             return;
         }
-        appendText(vorfall, key, text);
+        appendTextElement(vorfall, key, text);
     };
     append(TagId, id);
     static const QStringList first{TagDatum, TagUhrzeit, TagKurs};
