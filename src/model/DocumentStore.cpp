@@ -9,36 +9,11 @@
 #include <QWidget>
 
 DocumentStore::DocumentStore(MyModel* model, MyPrefModel* prefs, QObject* messageOwner, QObject* parent)
-    : QAbstractItemModel(parent), m_messageOwner(messageOwner), m_model(model), m_prefs(prefs)
+    : PassiveItemModel(parent), m_messageOwner(messageOwner), m_model(model), m_prefs(prefs)
 {
 }
 
 DocumentStore::~DocumentStore() = default;
-
-QModelIndex DocumentStore::index(int, int, const QModelIndex&) const
-{
-    return QModelIndex();
-}
-
-QModelIndex DocumentStore::parent(const QModelIndex&) const
-{
-    return QModelIndex();
-}
-
-int DocumentStore::rowCount(const QModelIndex&) const
-{
-    return 0;
-}
-
-int DocumentStore::columnCount(const QModelIndex&) const
-{
-    return 0;
-}
-
-QVariant DocumentStore::data(const QModelIndex&, int) const
-{
-    return QVariant();
-}
 
 bool DocumentStore::readDocument(QWidget* owner, QIODevice* device, const FileTexts& texts)
 {

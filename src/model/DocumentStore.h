@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QAbstractItemModel>
+#include "model/PassiveItemModel.h"
+
 #include <QDomDocument>
 #include <QString>
 
@@ -12,16 +13,10 @@ class QWidget;
 // Base of the room and timetable stores: one plain XML file held in memory as a document.
 // An item model in name only: no view ever shows it, all work goes through the stores' own
 // operations.
-class DocumentStore : public QAbstractItemModel
+class DocumentStore : public PassiveItemModel
 {
 public:
     ~DocumentStore() override;
-
-    QModelIndex index(int row, int column, const QModelIndex& parent = QModelIndex()) const override;
-    QModelIndex parent(const QModelIndex& child) const override;
-    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
-    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
-    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
     // The whole document, indented by 4, in the encoding its XML declaration names (UTF-8
     // without one). False when the device did not take all bytes.

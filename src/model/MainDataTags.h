@@ -16,4 +16,15 @@ inline const QString TagVorfall = QStringLiteral("Vorfall");
 inline const QString AttrBereich = QStringLiteral("Bereich");
 inline const QString ScopeGlobal = QStringLiteral("global");
 inline const QString ScopeAll = QStringLiteral("[alle Bereiche]");
+inline const QString TagMetaDB = QStringLiteral("META_DB");
+inline const QString TagMetaKurs = QStringLiteral("META_Kurs");
+inline const QString TagKurs = QStringLiteral("Kurs");
+inline const QString TagKurstitel = QStringLiteral("Kurstitel");
+inline const QString TagName = QStringLiteral("Name");
+inline const QString TagVorname = QStringLiteral("Vorname");
+inline const QString TagNachname = QStringLiteral("Nachname");
+inline const QString TagNamenstitel = QStringLiteral("Namenstitel");
+inline const QString TagDatum = QStringLiteral("Datum");
+inline const QString TagUhrzeit = QStringLiteral("Uhrzeit");
+inline const QString TagStatus = QStringLiteral("Status");
 } // namespace MainDataTags

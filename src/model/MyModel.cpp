@@ -8,7 +8,7 @@
 const QString KURSLOS = QStringLiteral(" [kurslos] ");
 
 MyModel::MyModel(MyPrefModel* prefs, QObject* messageOwner)
-    : QAbstractItemModel(nullptr), m_prefs(prefs), m_messageOwner(messageOwner)
+    : PassiveItemModel(nullptr), m_prefs(prefs), m_messageOwner(messageOwner)
 {
     m_programPath = QDir::currentPath() + QLatin1Char('/');
     m_dataPath = QDir::currentPath() + QStringLiteral("/daten/");
@@ -28,31 +28,6 @@ MyModel::~MyModel()
 {
     qDeleteAll(m_pixmapCache);
     m_pixmapCache.clear();
-}
-
-QModelIndex MyModel::index(int, int, const QModelIndex&) const
-{
-    return QModelIndex();
-}
-
-QModelIndex MyModel::parent(const QModelIndex&) const
-{
-    return QModelIndex();
-}
-
-int MyModel::rowCount(const QModelIndex&) const
-{
-    return 0;
-}
-
-int MyModel::columnCount(const QModelIndex&) const
-{
-    return 0;
-}
-
-QVariant MyModel::data(const QModelIndex&, int) const
-{
-    return QVariant();
 }
 
 void MyModel::setTemporaryDataPath(const QString& path)

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "model/PassiveItemModel.h"
+
 #include "model/PersonEintrag.h"
 #include "model/SimpleCrypt.h"
 #include "model/SitzplatzEintrag.h"
 
-#include <QAbstractItemModel>
 #include <QColor>
 #include <QDate>
 #include <QDateTime>
@@ -36,18 +37,11 @@ extern const QString KURSLOS;
 // The store of the main data file "hauptdaten.xmld": persons, courses, App instances, events,
 // counters, together with the colour scheme and the shared layout values of the user interface.
 // A document store, not an item model: all work goes through its member functions.
-class MyModel : public QAbstractItemModel
+class MyModel : public PassiveItemModel
 {
 public:
     MyModel(MyPrefModel* prefs, QObject* messageOwner);
     ~MyModel() override;
-
-    // Item-model stubs: the store is never shown in a view.
-    QModelIndex index(int row, int column, const QModelIndex& parent = QModelIndex()) const override;
-    QModelIndex parent(const QModelIndex& child) const override;
-    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
-    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
-    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
     // --- store, folders and modified state ---------------------------------------------------
     QString getProgramPath() const { return m_programPath; }
@@ -586,8 +580,6 @@ private:
     QString nextVorfallId();
     // A new META_Anwendung or Anwendung element holding only the name with its scope.
     QDomElement newAppElement(const QString& tag, const QString& appName, const QString& bereich);
-    // Appends a child tag holding text.
-    void appendText(QDomElement& parent, const QString& tag, const QString& text);
     // The text of resultTag in the first instance whose childTag holds the decimal text of number.
     QString metaAppTextAt(const QString& childTag, int number, const QString& resultTag) const;
 

@@ -7,7 +7,6 @@
 using namespace MainDataTags;
 
 namespace {
-
 bool isGradingKind(const QString& typ)
 {
     return typ == QLatin1String("Zensur") || typ == QLatin1String("Bewertung15_0") ||
@@ -244,8 +243,8 @@ bool MyModel::createMetaApp(const QString& appName, const QString& typ, const QS
     if (root.isNull())
         return false;
     QDomElement app = newAppElement(TagMetaApp, appName, bereich);
-    appendText(app, TagTyp, typ);
-    appendText(app, TagPosition, bereich == ScopeGlobal ? newAppPosition() : QStringLiteral("0"));
+    appendTextElement(app, TagTyp, typ);
+    appendTextElement(app, TagPosition, bereich == ScopeGlobal ? newAppPosition() : QStringLiteral("0"));
     return !root.appendChild(app).isNull();
 }
 
@@ -257,13 +256,6 @@ QDomElement MyModel::newAppElement(const QString& tag, const QString& appName, c
     name.appendChild(m_document.createTextNode(appName));
     app.appendChild(name);
     return app;
-}
-
-void MyModel::appendText(QDomElement& parent, const QString& tag, const QString& text)
-{
-    QDomElement child = m_document.createElement(tag);
-    child.appendChild(m_document.createTextNode(text));
-    parent.appendChild(child);
 }
 
 void MyModel::createNotizenApp()

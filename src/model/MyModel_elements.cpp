@@ -1,5 +1,6 @@
 #include "model/MyModel.h"
 
+#include "model/MainDataTags.h"
 #include "model/ModelLogging.h"
 #include "model/MyPrefModel.h"
 #include "model/XmlText.h"
@@ -35,17 +36,9 @@ double MyModel::getMaxValue(const QDomNode& node, const QString& tagName, int& c
     return best;
 }
 
-namespace {
-const QString TagPerson = QStringLiteral("Person");
-const QString TagId = QStringLiteral("ID");
-const QString TagAnwendung = QStringLiteral("Anwendung");
-const QString TagAnwendungsname = QStringLiteral("Anwendungsname");
-const QString TagVorfall = QStringLiteral("Vorfall");
-const QString TagMetaDB = QStringLiteral("META_DB");
-const QString AttrBereich = QStringLiteral("Bereich");
-const QString ScopeGlobal = QStringLiteral("global");
-const QString ScopeAll = QStringLiteral("[alle Bereiche]");
+using namespace MainDataTags;
 
+namespace {
 // The text of an element whose only child is one text node, without building a new string; the
 // general case as the toolkit reads it.
 bool hasText(const QDomElement& element, const QString& text)

@@ -10,9 +10,6 @@
 using namespace MainDataTags;
 
 namespace {
-const QString TagKurs = QStringLiteral("Kurs");
-const QString TagDatum = QStringLiteral("Datum");
-const QString TagUhrzeit = QStringLiteral("Uhrzeit");
 const QString CounterVorfall = QStringLiteral("VorfallMaxID");
 
 QHash<QString, QString> eventFields(const QDomElement& vorfall)
@@ -116,7 +113,7 @@ QString MyModel::createVorfall(const QString& personId, const QString& appName, 
             qCWarning(lcModel) << "event field not written, no XML name:" << key;
             return;
         }
-        appendText(vorfall, key, text);
+        appendTextElement(vorfall, key, text);
     };
     append(TagId, id);
     static const QStringList first{TagDatum, TagUhrzeit, TagKurs};

@@ -1,17 +1,15 @@
 #include "model/MyModel.h"
 
 #include "model/Clock.h"
+#include "model/MainDataTags.h"
 #include "widgets/MyMessageBox.h"
 
 #include <algorithm>
 
+using namespace MainDataTags;
+
 namespace {
-const QString TagMetaKurs = QStringLiteral("META_Kurs");
-const QString TagKurstitel = QStringLiteral("Kurstitel");
-const QString TagKurs = QStringLiteral("Kurs");
-const QString TagId = QStringLiteral("ID");
 const QString TagRaumId = QStringLiteral("RaumID");
-const QString TagStatus = QStringLiteral("Status");
 const QString Aktiv = QStringLiteral("aktiv");
 
 bool isRepeatableKey(const QString& key)

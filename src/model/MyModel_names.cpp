@@ -1,14 +1,14 @@
 #include "model/MyModel.h"
 
+#include "model/MainDataTags.h"
 #include <QSet>
 #include <QStringView>
 
 #include <algorithm>
 
-namespace {
-const QString TagId = QStringLiteral("ID");
-const QString TagKurstitel = QStringLiteral("Kurstitel");
+using namespace MainDataTags;
 
+namespace {
 QSet<QString> toSet(const QStringList& list)
 {
     return QSet<QString>(list.cbegin(), list.cend());

@@ -24,7 +24,7 @@ bool MyModel::addAppToPerson(const QString& personId, const QString& appName, co
     if (person.isNull())
         return false;
     QDomElement app = newAppElement(TagAnwendung, appName, scope);
-    appendText(app, TagTyp, typ);
+    appendTextElement(app, TagTyp, typ);
     return !person.appendChild(app).isNull();
 }
 

@@ -1,15 +1,9 @@
 #include "model/MyModel.h"
 
+#include "model/MainDataTags.h"
 #include "model/ModelLogging.h"
 
-namespace {
-const QString TagPerson = QStringLiteral("Person");
-const QString TagId = QStringLiteral("ID");
-const QString TagName = QStringLiteral("Name");
-const QString TagVorname = QStringLiteral("Vorname");
-const QString TagNachname = QStringLiteral("Nachname");
-const QString TagNamenstitel = QStringLiteral("Namenstitel");
-} // namespace
+using namespace MainDataTags;
 
 QDomElement MyModel::appendNewElement(QDomElement& parent, const QString& tag)
 {
