@@ -14,8 +14,6 @@
 using namespace MainDataTags;
 
 namespace {
-const QString TagKurs = QStringLiteral("Kurs");
-const QString TagKurstitel = QStringLiteral("Kurstitel");
 const QString TagBildname = QStringLiteral("Bildname");
 const QString AttrKurs = QStringLiteral("Kurs");
 const QString KursNotizenEnding = QStringLiteral("_KursNotizen.htm");

@@ -1,6 +1,7 @@
 #include "model/MyModel.h"
 
 #include "model/FileWriter.h"
+#include "model/MainDataTags.h"
 #include "model/ModelLogging.h"
 #include "model/MyPrefModel.h"
 #include "model/SafeFileName.h"
@@ -14,10 +15,11 @@
 #include <QSet>
 #include <QTextDocument>
 
+using namespace MainDataTags;
+
 const QString MyModel::TempPrefix = QStringLiteral("[TEMP]");
 
 namespace {
-const QString TagMetaDB = QStringLiteral("META_DB");
 const QString KeyTempDatei = QStringLiteral("TempDatei");
 const QString AttrDatei = QStringLiteral("Datei");
 
