@@ -3,6 +3,8 @@
 #include <QBuffer>
 #include <QByteArray>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QString>
 #include <QTextStream>
 
 #include <utility>
@@ -32,6 +34,16 @@ template <class Store> bool readInto(Store& store, QByteArray bytes)
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     return store.read(nullptr, &buffer);
+}
+
+// A preference file that holds the data as saved: every change then marks the store modified
+// through the preference store, as in the program.
+inline void writeSavedPreferences(const QString& path)
+{
+    QFile preferences(path);
+    preferences.open(QIODevice::WriteOnly);
+    preferences.write("<schoolprefxbel version=\"1.0\"><META_DB><SaveState>saved</SaveState></META_DB>"
+                      "</schoolprefxbel>\n");
 }
 
 } // namespace tafelbench

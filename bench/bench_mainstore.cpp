@@ -105,13 +105,7 @@ int main(int argc, char** argv)
     QDomDocument rawDocument;
     const double raw = measure("raw QDomDocument::setContent", [&] { rawDocument.setContent(bytes, true); });
 
-    // Every change marks the store modified through the preference store, as in the program.
-    {
-        QFile preferences(folder.filePath(MyPrefModel::FileName));
-        preferences.open(QIODevice::WriteOnly);
-        preferences.write("<schoolprefxbel version=\"1.0\"><META_DB><SaveState>saved</SaveState></META_DB>"
-                          "</schoolprefxbel>\n");
-    }
+    writeSavedPreferences(folder.filePath(MyPrefModel::FileName));
     MyPrefModel prefs(nullptr);
     MyModel model(&prefs, nullptr);
     bool ok = false;
