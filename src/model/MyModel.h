@@ -538,6 +538,12 @@ private:
     void warnWriteFailure(const QString& path, const QString& reason);
 
     // --- element access state ---
+    // Removes the first child key whose text is value and whose attribute attrName is attrValue
+    // (an empty value or attribute name matches any); false when none matches.
+    bool deleteFirstEntry(const QDomElement& parent, const QString& key, const QString& value,
+                          const QString& attrName, const QString& attrValue);
+    // The children named tag (every child element when tag is empty), in document order.
+    static QList<QDomElement> childElements(const QDomElement& parent, const QString& tag = QString());
     // Writes one value into parent: the qualified child, else its first child key, replaced in place
     // or appended when missing (a missing unqualified child only when create is set).
     bool replaceValue(QDomElement& parent, const QString& key, const QString& value, const QString& attrName,

@@ -295,15 +295,7 @@ bool MyModel::deleteMetaAppValue(const QString& appName, const QString& bereich,
                 "Das Programm will gerade ein Meta-App-Element löschen, das nicht gelöscht werden sollte."));
         return false;
     }
-    for (QDomElement entry = app.firstChildElement(key); !entry.isNull();
-         entry = entry.nextSiblingElement(key)) {
-        if ((value.isEmpty() || entry.text() == value) &&
-            (attrName.isEmpty() || entry.attribute(attrName) == attrValue)) {
-            deleteElement(entry);
-            return true;
-        }
-    }
-    return false;
+    return deleteFirstEntry(app, key, value, attrName, attrValue);
 }
 
 bool MyModel::setMetaAppBereich(const QString& appName, const QString& bereich)

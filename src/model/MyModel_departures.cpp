@@ -31,15 +31,6 @@ bool hasScope(const QDomElement& app, const QString& scope)
     return carries(app.firstChildElement(TagAnwendungsname), AttrBereich, scope);
 }
 
-QList<QDomElement> childElements(const QDomElement& parent, const QString& tag = QString())
-{
-    QList<QDomElement> children;
-    for (QDomElement child = parent.firstChildElement(tag); !child.isNull();
-         child = child.nextSiblingElement(tag))
-        children.append(child);
-    return children;
-}
-
 bool firstChildHasText(const QDomElement& parent, const QString& tag, const QString& text)
 {
     const QDomElement child = parent.firstChildElement(tag);

@@ -297,7 +297,14 @@ bool MyModel::deleteMetaDBValue(const QString& key, const QString& value, const 
                 "Das Programm will gerade ein Meta-DB-Element löschen, das nicht gelöscht werden sollte."));
         return false;
     }
-    for (QDomElement entry = meta.firstChildElement(key); !entry.isNull();
+    return deleteFirstEntry(meta, key, value, attrName, attrValue);
+}
+
+bool MyModel::deleteFirstEntry(const QDomElement& parent, const QString& key, const QString& value,
+                               const QString& attrName, const QString& attrValue)
+{
+    // An empty value or attribute name matches every entry.
+    for (QDomElement entry = parent.firstChildElement(key); !entry.isNull();
          entry = entry.nextSiblingElement(key)) {
         if ((value.isEmpty() || entry.text() == value) &&
             (attrName.isEmpty() || entry.attribute(attrName) == attrValue)) {
@@ -306,6 +313,15 @@ bool MyModel::deleteMetaDBValue(const QString& key, const QString& value, const 
         }
     }
     return false;
+}
+
+QList<QDomElement> MyModel::childElements(const QDomElement& parent, const QString& tag)
+{
+    QList<QDomElement> children;
+    for (QDomElement child = parent.firstChildElement(tag); !child.isNull();
+         child = child.nextSiblingElement(tag))
+        children.append(child);
+    return children;
 }
 
 QString MyModel::newPersonId()

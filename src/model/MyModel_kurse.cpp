@@ -61,12 +61,7 @@ QDomElement MyModel::matchingChild(const QDomElement& parent, const QString& key
 
 QList<QDomElement> MyModel::getKursElements() const
 {
-    QList<QDomElement> kurse;
-    const QDomElement root = m_document.documentElement();
-    for (QDomElement kurs = root.firstChildElement(TagMetaKurs); !kurs.isNull();
-         kurs = kurs.nextSiblingElement(TagMetaKurs))
-        kurse.append(kurs);
-    return kurse;
+    return childElements(m_document.documentElement(), TagMetaKurs);
 }
 
 QDomElement MyModel::findMetaKurs(const QString& kurstitel) const

@@ -92,12 +92,7 @@ QStringList MyModel::getAllPersonIds() const
 
 QList<QDomElement> MyModel::getPersonElements() const
 {
-    QList<QDomElement> persons;
-    const QDomElement root = m_document.documentElement();
-    for (QDomElement person = root.firstChildElement(TagPerson); !person.isNull();
-         person = person.nextSiblingElement(TagPerson))
-        persons.append(person);
-    return persons;
+    return childElements(m_document.documentElement(), TagPerson);
 }
 
 QHash<QString, QString> MyModel::getChildTextsByAttribute(const QDomElement* parent, const QString& tag,
