@@ -70,6 +70,17 @@ struct Fixture
         QTimerEvent event(charm.tickerId());
         QCoreApplication::sendEvent(&charm, &event);
     }
+    // A flick upwards at 3000 px/s: press, then `moves` steps of 30 px 10 ms apart, release.
+    void flickUp(QPoint& p, int moves)
+    {
+        press(p);
+        for (int i = 0; i < moves; ++i) {
+            if (i > 0)
+                Clock::advanceMonotonic(10);
+            move(p += QPoint(0, -30));
+        }
+        release(p);
+    }
     int v() const { return area.verticalScrollBar()->value(); }
     int h() const { return area.horizontalScrollBar()->value(); }
 };
@@ -213,11 +224,7 @@ void TestFlickCharm::restingFingerCatchesTheGlide()
 {
     Fixture f;
     QPoint p(150, 250);
-    f.press(p);
-    f.move(p += QPoint(0, -30));
-    Clock::advanceMonotonic(10);
-    f.move(p += QPoint(0, -30));
-    f.release(p);
+    f.flickUp(p, 2);
     f.tick(15);
     const int during = f.v();
 
@@ -239,13 +246,7 @@ void TestFlickCharm::flickAgainAddsAQuarter()
 {
     Fixture f;
     QPoint p(150, 250);
-    f.press(p);
-    f.move(p += QPoint(0, -30));
-    Clock::advanceMonotonic(10);
-    f.move(p += QPoint(0, -30));
-    Clock::advanceMonotonic(10);
-    f.move(p += QPoint(0, -30));
-    f.release(p);
+    f.flickUp(p, 3);
     QCOMPARE(f.charm.speedOf(&f.area), QPoint(0, -2500));
 
     f.press(p); // caught; the press itself starts a new measurement
