@@ -1,4 +1,5 @@
 #include "support/DocumentBytes.h"
+#include "support/MainDataFixture.h"
 #include "support/TestSupport.h"
 
 #include "model/MyModel.h"
@@ -7,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTextDocument>
+#include <memory>
 
 // Leaving a course, bulk membership, renaming and deleting courses, deleting persons with their
 // files.
@@ -45,15 +47,15 @@ private:
     QString bilder(const QString& name = QString()) const { return m_model->getBilderPath() + name; }
     QString backup(const QString& sub) const
     {
-        return m_folder->filePath(QStringLiteral("backups/20260316/") + sub);
+        return m_data->folder().filePath(QStringLiteral("backups/20260316/") + sub);
     }
     void put(const QString& path, const QByteArray& content = "x") const;
     // The main data as they would be saved.
     QString saved() const;
     QString noteText(const QString& name) const;
 
+    std::unique_ptr<tafeltest::MainDataFixture> m_data;
     MyModel* m_model = nullptr;
-    tafeltest::ProgramFolder* m_folder = nullptr;
 };
 
 namespace {
@@ -97,17 +99,15 @@ QStringList childCourses(const QDomElement& app, const QString& tag)
 
 void TestMyModelDepartures::init()
 {
-    m_folder = new tafeltest::ProgramFolder;
-    m_model = new MyModel(nullptr, nullptr);
-    QVERIFY(tafeltest::readFixture(*m_model, QStringLiteral("hauptdaten_abgaenge.xmld")));
+    m_data = std::make_unique<tafeltest::MainDataFixture>(QStringLiteral("hauptdaten_abgaenge.xmld"));
+    QVERIFY(m_data->isRead());
+    m_model = &m_data->model();
 }
 
 void TestMyModelDepartures::cleanup()
 {
-    delete m_model;
     m_model = nullptr;
-    delete m_folder;
-    m_folder = nullptr;
+    m_data.reset();
 }
 
 void TestMyModelDepartures::put(const QString& path, const QByteArray& content) const

@@ -1,4 +1,5 @@
 #include "support/DocumentBytes.h"
+#include "support/MainDataFixture.h"
 #include "support/TestSupport.h"
 
 #include "model/MyModel.h"
@@ -7,6 +8,7 @@
 #include <QFile>
 #include <QTextCodec>
 #include <QTextDocument>
+#include <memory>
 
 // Notes files: the "[TEMP]" copy and its registration, committing, enciphering, encodings and the
 // names built from data.
@@ -50,8 +52,8 @@ private:
     // The text of a rich-text note.
     QString noteText(const QString& name) const;
 
+    std::unique_ptr<tafeltest::MainDataFixture> m_data;
     MyModel* m_model = nullptr;
-    tafeltest::ProgramFolder* m_folder = nullptr;
 };
 
 namespace {
@@ -61,17 +63,15 @@ const QString Umlauts = QStringLiteral("Größe & Übung <ok>");
 
 void TestMyModelNotes::init()
 {
-    m_folder = new tafeltest::ProgramFolder;
-    m_model = new MyModel(nullptr, nullptr);
-    QVERIFY(tafeltest::readFixture(*m_model, QStringLiteral("hauptdaten_plain.xmld")));
+    m_data = std::make_unique<tafeltest::MainDataFixture>(QStringLiteral("hauptdaten_plain.xmld"));
+    QVERIFY(m_data->isRead());
+    m_model = &m_data->model();
 }
 
 void TestMyModelNotes::cleanup()
 {
-    delete m_model;
     m_model = nullptr;
-    delete m_folder;
-    m_folder = nullptr;
+    m_data.reset();
 }
 
 void TestMyModelNotes::writeNote(const QString& name, const QByteArray& bytes) const

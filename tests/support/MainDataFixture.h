@@ -21,11 +21,15 @@ public:
     {
         m_read = fixture.isEmpty() || readFixture(m_model, fixture);
     }
+    MainDataFixture(const MainDataFixture&) = delete;
+    MainDataFixture& operator=(const MainDataFixture&) = delete;
 
     MyModel& model() { return m_model; }
     bool isRead() const { return m_read; }
+    const ProgramFolder& folder() const { return m_folder; }
 
-private:
+protected:
+    // First: the store is made while the folder is the current one.
     ProgramFolder m_folder;
     MyModel m_model;
     bool m_read = false;
