@@ -25,6 +25,10 @@ public:
     // reported to the user, and gives false.
     bool writeFile(const QString& path, QWidget* owner = nullptr) const;
 
+    // The one remover of every store: empties the element, renames it "Löschen" and takes it out of
+    // its parent, so that handles still held see it as removed.
+    static void deleteElement(QDomElement element);
+
 protected:
     // The translated texts of one store's read checks.
     struct FileTexts
@@ -42,8 +46,6 @@ protected:
     // Parses the device into a fresh document and takes it only when it passed the checks; a
     // failed read reports once and leaves the previous content.
     bool readDocument(QWidget* owner, QIODevice* device, const FileTexts& texts);
-    // Empties the element, renames it "Löschen" and takes it out of its parent.
-    static void deleteElement(QDomElement element);
     // A new element named tag holding text as its only child.
     QDomElement textElement(const QString& tag, const QString& text);
 

@@ -76,6 +76,8 @@ public:
     // Deciphers the file with oldKey and enciphers it with newKey (0: plain). A file that does not
     // decipher and is no plain text either is left as it was, and the result is false.
     bool reEncryptFile(const QString& path, quint64 oldKey, quint64 newKey, bool quiet);
+    // A text file's bytes: Base64 cipher text with key, else the text in the file's own encoding.
+    static bool textFileBytes(const QString& text, quint64 key, QByteArray* bytes, QString* error);
 
     // --- main data file ----------------------------------------------------------------------
     // Replaces the document by the device's content when that is a valid main data file (plain or

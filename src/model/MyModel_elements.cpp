@@ -1,5 +1,6 @@
 #include "model/MyModel.h"
 
+#include "model/DocumentStore.h"
 #include "model/MainDataTags.h"
 #include "model/ModelLogging.h"
 #include "model/MyPrefModel.h"
@@ -275,11 +276,7 @@ void MyModel::deleteElement(QDomElement element)
         return;
     if (element.tagName() == TagPerson)
         dropPersonIndex();
-    for (QDomElement child = element.firstChildElement(); !child.isNull();
-         child = element.firstChildElement())
-        element.removeChild(child);
-    element.setTagName(QStringLiteral("Löschen"));
-    element.parentNode().removeChild(element);
+    DocumentStore::deleteElement(element);
 }
 
 bool MyModel::deleteMetaDBValue(const QString& key, const QString& value, const QString& attrName,

@@ -167,17 +167,27 @@ bool MyModel::reEncryptFile(const QString& path, quint64 oldKey, quint64 newKey,
 
     QByteArray result;
     QString error;
-    if (newKey != 0) {
-        SimpleCrypt crypt(newKey);
-        result = crypt.encryptTextToBase64(text).toLatin1();
-        if (result.isEmpty())
-            error = QStringLiteral("Die Verschlüsselung ist fehlgeschlagen");
-    } else if (!TextFileCodec::encode(text, &result)) {
-        error = QStringLiteral("Der Text lässt sich in der Kodierung der Datei nicht darstellen");
-    }
-    if (!error.isEmpty() || !FileWriter::write(path, result, &error)) {
+    if (!textFileBytes(text, newKey, &result, &error) || !FileWriter::write(path, result, &error)) {
         if (!quiet)
             warnWriteFailure(path, error);
+        return false;
+    }
+    return true;
+}
+
+bool MyModel::textFileBytes(const QString& text, quint64 key, QByteArray* bytes, QString* error)
+{
+    if (key != 0) {
+        SimpleCrypt crypt(key);
+        *bytes = crypt.encryptTextToBase64(text).toLatin1();
+        if (bytes->isEmpty()) {
+            *error = QStringLiteral("Die Verschlüsselung ist fehlgeschlagen");
+            return false;
+        }
+        return true;
+    }
+    if (!TextFileCodec::encode(text, bytes)) {
+        *error = QStringLiteral("Der Text lässt sich in der Kodierung der Datei nicht darstellen");
         return false;
     }
     return true;

@@ -100,14 +100,7 @@ bool MyModel::saveTextFile(QTextDocument* document, const QString& fileName, boo
     const QString content = plain ? document->toPlainText() : setBodyStyle(document->toHtml("utf-8"));
     QByteArray bytes;
     QString error;
-    if (hasKey()) {
-        bytes = m_crypt.encryptTextToBase64(content).toLatin1();
-        if (bytes.isEmpty())
-            error = QStringLiteral("Die Verschlüsselung ist fehlgeschlagen");
-    } else if (!TextFileCodec::encode(content, &bytes)) {
-        error = QStringLiteral("Der Text lässt sich in der Kodierung der Datei nicht darstellen");
-    }
-    if (!error.isEmpty() || !FileWriter::write(target, bytes, &error)) {
+    if (!textFileBytes(content, m_key, &bytes, &error) || !FileWriter::write(target, bytes, &error)) {
         warnNotSaved(target, error);
         return false;
     }
