@@ -2,7 +2,7 @@
 
 #include "model/FileWriter.h"
 #include "model/ModelLogging.h"
-#include "widgets/MyMessageBox.h"
+#include "model/UserGateway.h"
 
 #include <QDir>
 #include <QIODevice>
@@ -25,18 +25,18 @@ bool DocumentStore::readDocument(QWidget* owner, QIODevice* device, const FileTe
     if (!device || !fresh.setContent(device, true, &error, &line, &column)) {
         if (!device)
             error = QStringLiteral("no device");
-        MyMessageBox::information(m_model, m_prefs, m_messageOwner, nullptr, texts.title,
+        UserGateway::information(m_model, m_prefs, m_messageOwner, nullptr, texts.title,
                                   texts.parseError.arg(line).arg(column).arg(error));
         return false;
     }
     const QDomElement root = fresh.documentElement();
     if (root.tagName() != texts.rootTag) {
-        MyMessageBox::information(m_model, m_prefs, m_messageOwner, window, texts.title, texts.notThisKind);
+        UserGateway::information(m_model, m_prefs, m_messageOwner, window, texts.title, texts.notThisKind);
         return false;
     }
     const QString versionAttribute = QStringLiteral("version");
     if (root.hasAttribute(versionAttribute) && root.attribute(versionAttribute) != QLatin1String("1.0")) {
-        MyMessageBox::information(m_model, m_prefs, m_messageOwner, window, texts.versionTitle,
+        UserGateway::information(m_model, m_prefs, m_messageOwner, window, texts.versionTitle,
                                   texts.notThisVersion);
         return false;
     }
@@ -58,7 +58,7 @@ bool DocumentStore::writeFile(const QString& path, QWidget* owner) const
     if (FileWriter::write(path, FileWriter::serialize(m_document, 4), &error))
         return true;
     qCWarning(lcModel) << "file not written:" << path << error;
-    MyMessageBox::warning(m_model, m_prefs, m_messageOwner, owner ? owner->window() : nullptr,
+    UserGateway::warning(m_model, m_prefs, m_messageOwner, owner ? owner->window() : nullptr,
                           QStringLiteral("Dateifehler"),
                           QStringLiteral("Die Datei '%1' konnte nicht geschrieben werden:\n%2")
                               .arg(QDir::toNativeSeparators(path), error));

@@ -419,11 +419,6 @@ public:
                                const QString& kind, const QString& filter, const QString& backupFolder);
     // One entry per complete backup set in backups/ of the program folder, in the order of the names.
     QList<QDateTime> getBackupTimes() const;
-    // Test seam for the save-file dialog in which an import asks for another name: while a hook is
-    // set it answers instead of the dialog ("" cancels).
-    using SaveFileNameHook =
-        std::function<QString(const QString& caption, const QString& folder, const QString& filter)>;
-    static void setSaveFileNameHook(SaveFileNameHook hook);
 
     // --- colour scheme -----------------------------------------------------------------------
     bool readCSVcolorsTxt(const QString& folder);

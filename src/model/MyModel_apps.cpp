@@ -2,7 +2,7 @@
 
 #include "model/MainDataTags.h"
 #include "model/ModelLogging.h"
-#include "widgets/MyMessageBox.h"
+#include "model/UserGateway.h"
 
 using namespace MainDataTags;
 
@@ -289,7 +289,7 @@ bool MyModel::deleteMetaAppValue(const QString& appName, const QString& bereich,
         return false;
     // Only the outbox entries may go; the settings of an App stay.
     if (key != QLatin1String("Postausgang")) {
-        MyMessageBox::message(
+        UserGateway::message(
             this, m_prefs, m_messageOwner, nullptr, QStringLiteral("Fehler"),
             QStringLiteral(
                 "Das Programm will gerade ein Meta-App-Element löschen, das nicht gelöscht werden sollte."));

@@ -4,7 +4,7 @@
 #include "model/ModelLogging.h"
 #include "model/MyPrefModel.h"
 #include "model/SafeFileName.h"
-#include "widgets/MyMessageBox.h"
+#include "model/UserGateway.h"
 
 #include <QDir>
 #include <QFile>
@@ -206,7 +206,7 @@ void MyModel::renameKursNotes(const QString& oldTitel, const QString& newTitel)
             continue;
         QFile note(found);
         if (!note.rename(to))
-            MyMessageBox::warning(
+            UserGateway::warning(
                 this, m_prefs, m_messageOwner, nullptr, QStringLiteral("Fehler"),
                 QStringLiteral("Die Notizen des Kurses können nicht umbenannt werden %1:\n%2.")
                     .arg(found, note.errorString()));

@@ -5,7 +5,7 @@
 #include "model/ModelLogging.h"
 #include "model/MyPrefModel.h"
 #include "model/XmlText.h"
-#include "widgets/MyMessageBox.h"
+#include "model/UserGateway.h"
 
 QString MyModel::getMetaDBValue(const QString& key) const
 {
@@ -288,7 +288,7 @@ bool MyModel::deleteMetaDBValue(const QString& key, const QString& value, const 
         return false;
     // Only the repeated entries of the percent templates may go; the counters and sizes must stay.
     if (key != QLatin1String("Prozent")) {
-        MyMessageBox::message(
+        UserGateway::message(
             this, m_prefs, m_messageOwner, nullptr, QStringLiteral("Fehler"),
             QStringLiteral(
                 "Das Programm will gerade ein Meta-DB-Element löschen, das nicht gelöscht werden sollte."));

@@ -3,7 +3,7 @@
 #include "model/MainDataTags.h"
 #include "model/ModelLogging.h"
 #include "model/XmlText.h"
-#include "widgets/MyMessageBox.h"
+#include "model/UserGateway.h"
 
 #include <QSet>
 
@@ -277,7 +277,7 @@ void MyModel::deleteVorfaelleInZeitraum(const QString& appName, const QString& b
                                         const QDate& bis)
 {
     if (bis < von) {
-        MyMessageBox::message(
+        UserGateway::message(
             this, m_prefs, m_messageOwner, nullptr, QStringLiteral("Falsche Daten"),
             QStringLiteral("Das 'bis'-Datum liegt vor dem 'von'-Datum.\n\nNichts wurde gelöscht."));
         return;

@@ -4,7 +4,7 @@
 #include "model/ModelLogging.h"
 #include "model/MyPrefModel.h"
 #include "model/XmlText.h"
-#include "widgets/MyMessageBox.h"
+#include "model/UserGateway.h"
 
 #include <QFileDevice>
 #include <QIODevice>
@@ -74,7 +74,7 @@ bool MyModel::read(QWidget* parent, QIODevice* device)
     }
 
     if (!result.ok) {
-        MyMessageBox::information(
+        UserGateway::information(
             this, m_prefs, m_messageOwner, nullptr, QStringLiteral("Schülerdaten"),
             QStringLiteral("Daten falsch oder fehlend, Zeile %1, Spalte %2:\n%3")
                 .arg(QString::number(result.line), QString::number(result.column), result.error));
@@ -84,13 +84,13 @@ bool MyModel::read(QWidget* parent, QIODevice* device)
     const QDomElement root = result.document.documentElement();
     QWidget* window = parent ? parent->window() : nullptr;
     if (root.tagName() != QLatin1String("schoolxbel")) {
-        MyMessageBox::warning(this, m_prefs, m_messageOwner, window, QStringLiteral("Fehler beim Laden"),
+        UserGateway::warning(this, m_prefs, m_messageOwner, window, QStringLiteral("Fehler beim Laden"),
                               QStringLiteral("Dies ist keine SchoolXBEL-Datei."));
         return false;
     }
     if (root.hasAttribute(QStringLiteral("version")) &&
         root.attribute(QStringLiteral("version")) != QLatin1String("1.0")) {
-        MyMessageBox::warning(this, m_prefs, m_messageOwner, window, QStringLiteral("Fehler"),
+        UserGateway::warning(this, m_prefs, m_messageOwner, window, QStringLiteral("Fehler"),
                               QStringLiteral("Diese Datei ist keine 'SchoolXBEL version 1.0'' Datei."));
         return false;
     }
@@ -119,7 +119,7 @@ QByteArray MyModel::fileBytes(bool enciphered, QString* errorText)
 void MyModel::warnWriteFailure(const QString& path, const QString& reason)
 {
     qCWarning(lcModel) << "file not written:" << path << reason;
-    MyMessageBox::warning(this, m_prefs, m_messageOwner, nullptr, QStringLiteral("Dateifehler"),
+    UserGateway::warning(this, m_prefs, m_messageOwner, nullptr, QStringLiteral("Dateifehler"),
                           QStringLiteral("Datei kann nicht geschrieben werden %1:\n%2.").arg(path, reason));
 }
 

@@ -1,7 +1,7 @@
 #include "model/MyModel.h"
 
 #include "model/XmlText.h"
-#include "widgets/MyMessageBox.h"
+#include "model/UserGateway.h"
 
 #include <QtMath>
 
@@ -179,7 +179,7 @@ bool MyModel::checkProzentvorlageName(const QString& name)
 {
     if (isValidProzentvorlageName(name))
         return true;
-    MyMessageBox::message(
+    UserGateway::message(
         this, m_prefs, m_messageOwner, nullptr, QStringLiteral("Ungültiger Vorlagenname"),
         QStringLiteral("Der Name '%1' kann nicht gespeichert werden.\n\nEin Vorlagenname beginnt mit einem "
                        "Buchstaben oder '_' und enthält nur Buchstaben, Ziffern, '_', '-' und '.', "

@@ -1,33 +1,18 @@
 #include "model/MyModel.h"
 
 #include "model/Clock.h"
+#include "model/FilePaths.h"
 #include "model/FileWriter.h"
 #include "model/ModelLogging.h"
 #include "model/MyPrefModel.h"
 #include "model/SafeFileName.h"
-#include "widgets/FileDialog.h"
-#include "widgets/MyMessageBox.h"
+#include "model/UserGateway.h"
 
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
-#include <QMessageBox>
 
 namespace {
-MyModel::SaveFileNameHook& saveFileNameHook()
-{
-    static MyModel::SaveFileNameHook hook;
-    return hook;
-}
-
-QString askSaveFileName(const QString& caption, const QString& folder, const QString& filter)
-{
-    if (saveFileNameHook())
-        return saveFileNameHook()(caption, folder, filter);
-    return QFileDialog::getSaveFileName(nullptr, caption, folder, filter);
-}
-
 QString withSlash(const QString& folder)
 {
     QString result = folder;
@@ -41,7 +26,7 @@ QString withSlash(const QString& folder)
 // One folder reached by two spellings (a trailing slash, "..", a link) is still one folder.
 bool sameFolder(const QString& a, const QString& b)
 {
-    return FileDialog::samePath(QDir::cleanPath(a), QDir::cleanPath(b));
+    return FilePaths::samePath(QDir::cleanPath(a), QDir::cleanPath(b));
 }
 
 // A copy that either arrives whole or leaves the target as it was.
@@ -84,11 +69,6 @@ QString MyModel::dayBackupFolder(const QString& sub) const
            QLatin1Char('/') + sub;
 }
 
-void MyModel::setSaveFileNameHook(SaveFileNameHook hook)
-{
-    saveFileNameHook() = std::move(hook);
-}
-
 QString MyModel::importBild(const QString& sourcePath, int* answer)
 {
     return importFileToFolder(sourcePath, answer, getBilderPath(), QStringLiteral("Bilddateien"),
@@ -110,7 +90,7 @@ QString MyModel::importDatei(const QString& sourcePath, int* answer)
 void MyModel::warnNotImported(const QString& text)
 {
     qCWarning(lcModel) << "file not imported:" << text;
-    MyMessageBox::warning(this, m_prefs, m_messageOwner, nullptr, QStringLiteral("Fehler"), text);
+    UserGateway::warning(this, m_prefs, m_messageOwner, nullptr, QStringLiteral("Fehler"), text);
 }
 
 bool MyModel::backUpReplacedFile(const QString& path, const QString& backupFolder)
@@ -146,26 +126,20 @@ QString MyModel::importFileToFolder(const QString& sourcePath, int* answer, cons
 
     QString targetName = name;
     if (QFileInfo::exists(target + name)) {
-        MyMessageBox box(this, m_prefs, m_messageOwner);
-        box.setIcon(MyMessageBox::Warning);
-        box.setWindowTitle(QString());
-        box.setText(name + QStringLiteral(" ist im Zielordner (") + target +
-                    QStringLiteral(") schon vorhanden."));
-        box.setInformativeText(QStringLiteral("Soll die Datei dort ersetzt werden?"));
-        box.addButton(QMessageBox::No);
-        box.addButton(QMessageBox::Yes);
-        box.addButton(QMessageBox::NoToAll);
-        box.addButton(QMessageBox::YesToAll);
-        box.addButton(QMessageBox::Abort);
         int reply = stored;
-        if (stored != QMessageBox::YesToAll && stored != QMessageBox::NoToAll) {
-            reply = box.exec();
+        if (stored != UserGateway::YesToAll && stored != UserGateway::NoToAll) {
+            reply = UserGateway::ask(UserGateway::Warning, this, m_prefs, m_messageOwner, nullptr, QString(),
+                                     name + QStringLiteral(" ist im Zielordner (") + target +
+                                         QStringLiteral(") schon vorhanden."),
+                                     QStringLiteral("Soll die Datei dort ersetzt werden?"),
+                                     {UserGateway::No, UserGateway::Yes, UserGateway::NoToAll,
+                                      UserGateway::YesToAll, UserGateway::Abort});
             if (answer)
                 *answer = reply;
         }
 
-        if (reply == QMessageBox::No || reply == QMessageBox::NoToAll) {
-            const QString chosen = askSaveFileName(
+        if (reply == UserGateway::No || reply == UserGateway::NoToAll) {
+            const QString chosen = UserGateway::chooseSaveFileName(
                 QStringLiteral("Bitte vergeben Sie einen in diesem Verzeichnis nicht vorkommenden "
                                "Dateinamen.\n\n") +
                     kind + QStringLiteral(" müssen in diesem Verzeichnis gespeichert sein."),
@@ -191,7 +165,7 @@ QString MyModel::importFileToFolder(const QString& sourcePath, int* answer, cons
                         .arg(targetName));
                 return QString();
             }
-        } else if (reply != QMessageBox::Yes && reply != QMessageBox::YesToAll) {
+        } else if (reply != UserGateway::Yes && reply != UserGateway::YesToAll) {
             // Abort, or the question closed without an answer: nothing changes.
             return QString();
         }

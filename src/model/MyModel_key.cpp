@@ -5,7 +5,7 @@
 #include "model/ModelLogging.h"
 #include "model/MyPrefModel.h"
 #include "model/TextFileCodec.h"
-#include "widgets/MyMessageBox.h"
+#include "model/UserGateway.h"
 
 #include <QFile>
 
@@ -124,7 +124,7 @@ bool MyModel::saveKey(quint64 key, const QString& fileName)
     QString error;
     if (cipher.isEmpty() || !FileWriter::write(m_programPath + fileName, cipher, &error)) {
         qCWarning(lcModel) << "key file not written:" << error;
-        MyMessageBox::warning(this, m_prefs, m_messageOwner, nullptr,
+        UserGateway::warning(this, m_prefs, m_messageOwner, nullptr,
                               QStringLiteral("Fehler beim Schreiben des Keys"),
                               QStringLiteral("Der Verschlüsselungs-Key konnte nicht gespeichert werden"));
         return false;
@@ -140,7 +140,7 @@ bool MyModel::reEncryptFile(const QString& path, quint64 oldKey, quint64 newKey,
         raw = file.readAll();
     if (!file.isOpen() || file.error() != QFileDevice::NoError) {
         if (!quiet)
-            MyMessageBox::warning(
+            UserGateway::warning(
                 this, m_prefs, m_messageOwner, nullptr, QStringLiteral("Dateifehler"),
                 QStringLiteral("Datei kann nicht gelesen werden %1:\n%2.").arg(path, file.errorString()));
         return false;
@@ -155,7 +155,7 @@ bool MyModel::reEncryptFile(const QString& path, quint64 oldKey, quint64 newKey,
         const QByteArray plain = crypt.decryptBytes(QByteArray::fromBase64(upToZero(raw)));
         if (plain.isEmpty() || crypt.lastError() != SimpleCrypt::ErrorNoError) {
             if (!quiet)
-                MyMessageBox::warning(
+                UserGateway::warning(
                     this, m_prefs, m_messageOwner, nullptr, QStringLiteral("Dateifehler"),
                     QStringLiteral("Datei kann nicht entschlüsselt werden %1:\n%2.")
                         .arg(path,

@@ -2,7 +2,7 @@
 
 #include "model/Clock.h"
 #include "model/MainDataTags.h"
-#include "widgets/MyMessageBox.h"
+#include "model/UserGateway.h"
 
 #include <algorithm>
 
@@ -140,7 +140,7 @@ bool MyModel::deleteMetaKursValue(const QString& kurstitel, const QString& key, 
         return false;
     // The title, the icon and the settings are part of every course; only members and rooms go.
     if (!isRepeatableKey(key)) {
-        MyMessageBox::message(
+        UserGateway::message(
             this, m_prefs, m_messageOwner, nullptr, QStringLiteral("Fehler"),
             QStringLiteral(
                 "Das Programm will gerade ein Meta-Kurselement löschen, das nicht gelöscht werden sollte."));

@@ -6,11 +6,12 @@
 #include "model/MyPrefModel.h"
 #include "model/SafeFileName.h"
 #include "model/TextFileCodec.h"
-#include "widgets/MyMessageBox.h"
+#include "model/UserGateway.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QCursor>
 #include <QGuiApplication>
 #include <QSet>
 #include <QTextDocument>
@@ -74,7 +75,7 @@ QString MyModel::tempNotePath(const QString& fileName) const
 void MyModel::warnNotSaved(const QString& path, const QString& reason)
 {
     qCWarning(lcModel) << "note not written:" << path << reason;
-    MyMessageBox::warning(this, m_prefs, m_messageOwner, nullptr, QStringLiteral("Fehler beim Speichern"),
+    UserGateway::warning(this, m_prefs, m_messageOwner, nullptr, QStringLiteral("Fehler beim Speichern"),
                           QStringLiteral("Datei kann nicht gespeichert werden %1:\n%2.").arg(path, reason));
 }
 
@@ -133,7 +134,7 @@ bool MyModel::openTextFile(QTextDocument* document, const QString& fileName, boo
     QByteArray raw;
     QString error;
     if (!readFile(found, &raw, &error)) {
-        MyMessageBox::warning(
+        UserGateway::warning(
             this, m_prefs, m_messageOwner, nullptr, QStringLiteral("Fehler beim Öffnen"),
             QStringLiteral("Text-Datei kann nicht geöffnet werden\n%1:\n%2.").arg(found, error));
         return false;
@@ -210,7 +211,7 @@ bool MyModel::commitTempFiles()
 
     if (failures.isEmpty())
         return true;
-    MyMessageBox::warning(this, m_prefs, m_messageOwner, nullptr, QStringLiteral("Fehler beim Speichern"),
+    UserGateway::warning(this, m_prefs, m_messageOwner, nullptr, QStringLiteral("Fehler beim Speichern"),
                           failures.join(QStringLiteral("\n\n")) +
                               QStringLiteral("\n\nDie Änderungen bleiben in der Arbeitskopie erhalten und "
                                              "werden beim nächsten Speichern erneut übernommen."));

@@ -2,7 +2,7 @@
 
 #include "model/FileWriter.h"
 #include "model/ModelLogging.h"
-#include "widgets/MyMessageBox.h"
+#include "model/UserGateway.h"
 
 #include <QDir>
 #include <QFile>
@@ -79,7 +79,7 @@ bool MyPrefModel::save()
         qCWarning(lcModel) << "preference file not written:" << error;
         // Tell the user once, not at every change while the disk stays full.
         if (!m_lastWriteFailed)
-            MyMessageBox::warning(
+            UserGateway::warning(
                 m_model, this, m_messageOwner, nullptr, QStringLiteral("Dateifehler"),
                 QStringLiteral("Die Datei '%1' konnte nicht geschrieben werden:\n%2").arg(FileName, error));
         m_lastWriteFailed = true;

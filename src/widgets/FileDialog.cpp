@@ -15,12 +15,6 @@
 
 namespace {
 
-FileDialog::Hook& testHook()
-{
-    static FileDialog::Hook hook;
-    return hook;
-}
-
 constexpr int AcceptSave = 1;
 constexpr int ExistingFile = 1;
 constexpr int Directory = 4;
@@ -29,14 +23,25 @@ constexpr int Directory = 4;
 
 const QString FileDialog::AllFilesText = QStringLiteral("Alle Dateien(*.*)");
 
-void FileDialog::setTestHook(Hook hook)
+QString FileDialog::choose(const QString& title, MyModel* model, MyPrefModel* prefModel, QObject* sizeReference,
+                          const QStringList& filters, const QString& startFolder, int acceptMode, int fileMode,
+                          int viewMode)
 {
-    testHook() = std::move(hook);
-}
-
-bool FileDialog::hasTestHook()
-{
-    return bool(testHook());
+    if (Seam::isSet()) {
+        Request request;
+        request.title = title;
+        request.filters = filters;
+        request.startFolder = startFolder;
+        request.acceptMode = acceptMode;
+        request.fileMode = fileMode;
+        request.viewMode = viewMode;
+        return Seam::answer(request);
+    }
+    FileDialog dialog(title, model, prefModel, sizeReference, filters, startFolder, acceptMode, fileMode,
+                      viewMode);
+    if (dialog.exec() == 0)
+        return QString();
+    return dialog.getSelectedFileName();
 }
 
 FileDialog::FileDialog(const QString& title, MyModel* model, MyPrefModel* prefModel, QObject* sizeReference,
@@ -152,25 +157,6 @@ void FileDialog::connectSignals()
     connect(ui->mkDirCreatePushButton, &QPushButton::clicked, this, &FileDialog::mkDirCreateButtonClicked);
 }
 
-int FileDialog::exec()
-{
-    if (testHook()) {
-        Request request;
-        request.title = m_title;
-        request.filters = m_requestedFilters;
-        request.startFolder = m_startFolder;
-        request.acceptMode = m_acceptMode;
-        request.fileMode = m_fileMode;
-        request.viewMode = m_viewMode;
-        m_scripted = true;
-        m_scriptedResult = testHook()(request);
-        const int result = m_scriptedResult.isEmpty() ? 0 : 1;
-        setResult(result);
-        return result;
-    }
-    m_scripted = false;
-    return QDialog::exec();
-}
 
 // --- choosing and ending -------------------------------------------------------------------------
 
@@ -250,8 +236,6 @@ void FileDialog::closeEvent(QCloseEvent* event)
 
 QString FileDialog::getSelectedFileName()
 {
-    if (m_scripted)
-        return m_scriptedResult;
     const QString text = m_ui->choiceLineEdit->text();
     if (m_fileMode == Directory) {
         if (text.isEmpty())

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/TestSeam.h"
+
 #include <QDialog>
 #include <QFont>
 #include <QPersistentModelIndex>
@@ -48,11 +50,25 @@ public:
         int fileMode = 0;
         int viewMode = 0;
     };
-    // Test seam: while a hook is set, exec() shows nothing; the hook sees each request and its
-    // result is the chosen path (an empty text stands for a cancelled dialog).
-    using Hook = std::function<QString(const Request&)>;
-    static void setTestHook(Hook hook);
-    static bool hasTestHook();
+    // Test seam of choose(): while a hook is set, nothing of the dialog is built; the hook sees
+    // each request and its result is the chosen path (an empty text stands for a cancelled dialog).
+    using Seam = TestSeam<FileDialog, Request, QString>;
+    using Hook = Seam::Hook;
+    static void setTestHook(Hook hook) { Seam::set(std::move(hook)); }
+    static bool hasTestHook() { return Seam::isSet(); }
+
+    // A note of the toolkit's plain box about the name of a new folder; its seam answers instead.
+    struct PlainNote
+    {
+        QString title;
+        QString text;
+    };
+    using PlainNoteSeam = TestSeam<PlainNote, PlainNote, int>;
+
+    // One modal run: the chosen path, or the empty text when nothing was chosen.
+    static QString choose(const QString& title, MyModel* model, MyPrefModel* prefModel, QObject* sizeReference,
+                          const QStringList& filters, const QString& startFolder, int acceptMode, int fileMode,
+                          int viewMode);
 
     // Item data under which an entry keeps the real name (views) or path (places) it stands for;
     // the shown text may have been repaired for display.
@@ -63,8 +79,6 @@ public:
                const QStringList& filters, const QString& startFolder, int acceptMode, int fileMode,
                int viewMode);
     ~FileDialog() override;
-
-    int exec() override;
 
     // The chosen path after an accepted run; empty when the name field gives no valid choice. In
     // folder mode the folder with a trailing "/", which is also written back into the name field.
@@ -90,9 +104,6 @@ public:
 
     // Folds the doubled separators that joining a folder and a name produces ("C:/" + "/" + name).
     static QString foldSlashes(QString path);
-    // Two paths name the same file or folder: canonically when either exists, else as cleaned
-    // absolute paths. An empty path equals only an empty one.
-    static bool samePath(const QString& a, const QString& b);
 
 public slots:
     void leftTextChanged(const QString& text);
@@ -127,6 +138,9 @@ protected:
 
 private:
     void connectSignals();
+    // The notes have the dialog as parent: a box without one could open beneath the dialog,
+    // which stays on top, and block it unseen.
+    void showPlainNote(const QString& title, const QString& text);
     void buildPlacesList();
     void addRecentPlace(const QString& path);
     void addLastConfirmedPlace();
@@ -164,6 +178,4 @@ private:
     int m_widgetHeight = 0;
     FlickCharm* m_flickCharm = nullptr;
     HeaderComboBoxModel* m_lookInModel = nullptr;
-    bool m_scripted = false;
-    QString m_scriptedResult;
 };

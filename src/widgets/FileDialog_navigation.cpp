@@ -1,5 +1,6 @@
 #include "widgets/FileDialog.h"
 
+#include "model/FilePaths.h"
 #include "model/MyModel.h"
 #include "model/MyPrefModel.h"
 #include "widgets/HeaderComboBoxModel.h"
@@ -22,11 +23,6 @@ namespace {
 constexpr int Directory = 4;
 constexpr int MaxRecentPlaces = 6;
 
-#ifdef Q_OS_WIN
-constexpr Qt::CaseSensitivity PathCase = Qt::CaseInsensitive;
-#else
-constexpr Qt::CaseSensitivity PathCase = Qt::CaseSensitive;
-#endif
 
 void capRecentPlaces(QStringList& places)
 {
@@ -40,20 +36,6 @@ bool isExistingFolder(const QString& path)
 }
 
 } // namespace
-
-bool FileDialog::samePath(const QString& a, const QString& b)
-{
-    if (a.isEmpty() || b.isEmpty())
-        return a.isEmpty() && b.isEmpty();
-    const QFileInfo first(a);
-    const QFileInfo second(b);
-    const QString canonicalA = first.canonicalFilePath();
-    const QString canonicalB = second.canonicalFilePath();
-    if (!canonicalA.isEmpty() || !canonicalB.isEmpty())
-        return canonicalA.compare(canonicalB, PathCase) == 0;
-    return QDir::cleanPath(first.absoluteFilePath())
-               .compare(QDir::cleanPath(second.absoluteFilePath()), PathCase) == 0;
-}
 
 // --- places list and recent places ---------------------------------------------------------------
 
@@ -69,7 +51,7 @@ void FileDialog::buildPlacesList()
     const int programPlace = places.size();
     places << QDir::currentPath();
     const bool startListed = std::any_of(places.cbegin(), places.cend(), [this](const QString& place) {
-        return samePath(place, m_startFolder);
+        return FilePaths::samePath(place, m_startFolder);
     });
     if (!m_startFolder.isEmpty() && !startListed)
         places << m_startFolder;
@@ -85,7 +67,7 @@ void FileDialog::buildPlacesList()
         auto* item = new QListWidgetItem(icons.icon(info), MyModel::removeAtilde(path), list);
         item->setData(NameRole, path);
         item->setSizeHint(QSize(h, h));
-        if (startRow < 0 && samePath(place, m_startFolder))
+        if (startRow < 0 && FilePaths::samePath(place, m_startFolder))
             startRow = list->count() - 1;
     }
     if (m_model) {
@@ -109,7 +91,7 @@ void FileDialog::buildPlacesList()
 void FileDialog::addRecentPlace(const QString& path)
 {
     m_recentPlaces.erase(std::remove_if(m_recentPlaces.begin(), m_recentPlaces.end(),
-                                        [&path](const QString& place) { return samePath(place, path); }),
+                                        [&path](const QString& place) { return FilePaths::samePath(place, path); }),
                          m_recentPlaces.end());
     m_recentPlaces.prepend(path);
     capRecentPlaces(m_recentPlaces);
@@ -121,7 +103,7 @@ void FileDialog::addLastConfirmedPlace()
     if (last.isEmpty())
         return;
     if (std::any_of(m_recentPlaces.cbegin(), m_recentPlaces.cend(),
-                    [&last](const QString& place) { return samePath(place, last); }))
+                    [&last](const QString& place) { return FilePaths::samePath(place, last); }))
         return;
     m_recentPlaces.prepend(last);
     capRecentPlaces(m_recentPlaces);
@@ -150,7 +132,7 @@ void FileDialog::changeCurrentPath(const QString& path, bool changeHistory)
     places->clearSelection();
     for (int row = 0; row < places->count(); ++row) {
         QListWidgetItem* item = places->item(row);
-        if (samePath(item->data(NameRole).toString(), folder)) {
+        if (FilePaths::samePath(item->data(NameRole).toString(), folder)) {
             item->setSelected(true);
             break;
         }
@@ -163,7 +145,7 @@ void FileDialog::changeCurrentPath(const QString& path, bool changeHistory)
     bool shown = false;
     for (int row = 0; row < lookIn->count() && !shown; ++row)
         shown = !HeaderComboBoxModel::isHeading(m_lookInModel->index(row, 0)) &&
-                samePath(lookIn->itemText(row), folder);
+                FilePaths::samePath(lookIn->itemText(row), folder);
     if (!shown)
         lookIn->addItem(folder);
     updateLookInComboBox(m_currentPath);
@@ -267,21 +249,27 @@ void FileDialog::mkDirCancelButtonClicked()
     showMkDirPanel(false);
 }
 
+void FileDialog::showPlainNote(const QString& title, const QString& text)
+{
+    if (PlainNoteSeam::isSet()) {
+        PlainNoteSeam::answer({title, text});
+        return;
+    }
+    QMessageBox::about(this, title, text);
+}
+
 void FileDialog::mkDirCreateButtonClicked()
 {
     const QString name = m_ui->mkDirLineEdit->text();
     const QString target = m_currentPath + QLatin1Char('/') + name;
-    // The notes have the dialog as parent: a box without one could open beneath the dialog,
-    // which stays on top, and block it unseen.
     if (name.isEmpty()) {
-        QMessageBox::about(this, QStringLiteral("Ordnername leer"),
-                           QStringLiteral("Bitte geben Sie einen Namen für den zu erstellenden Ordner an."));
+        showPlainNote(QStringLiteral("Ordnername leer"),
+                      QStringLiteral("Bitte geben Sie einen Namen für den zu erstellenden Ordner an."));
         return;
     }
     if (QDir(target).exists()) {
-        QMessageBox::about(
-            this, QStringLiteral("Bereits vorhanden"),
-            QStringLiteral("Sie haben versucht, einen Ordner zu erstellen, den es bereits gibt."));
+        showPlainNote(QStringLiteral("Bereits vorhanden"),
+                      QStringLiteral("Sie haben versucht, einen Ordner zu erstellen, den es bereits gibt."));
         return;
     }
     if (QDir().mkpath(target)) {

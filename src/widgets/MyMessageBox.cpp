@@ -15,12 +15,6 @@
 
 namespace {
 
-MyMessageBox::Hook& testHook()
-{
-    static MyMessageBox::Hook hook;
-    return hook;
-}
-
 // The toolkit's QMessageBox values, spelled out so that the box does not depend on that class.
 enum : int
 {
@@ -114,16 +108,6 @@ char answerKeyOf(const QKeyEvent* event)
 }
 
 } // namespace
-
-void MyMessageBox::setTestHook(Hook hook)
-{
-    testHook() = std::move(hook);
-}
-
-bool MyMessageBox::hasTestHook()
-{
-    return bool(testHook());
-}
 
 MyMessageBox::MyMessageBox(MyModel* model, MyPrefModel* prefs, QObject* sizeReference, QWidget* parent)
     : QDialog(nullptr), m_ui(new Ui::MyMessageBox), m_model(model), m_prefs(prefs),
@@ -566,8 +550,8 @@ void MyMessageBox::recordShown()
 int MyMessageBox::exec()
 {
     recordShown();
-    if (testHook()) {
-        const int answer = testHook()(m_shown);
+    if (Seam::isSet()) {
+        const int answer = Seam::answer(m_shown);
         if (answer < 0) {
             m_clickedButton = ownButton(-1 - answer);
             m_clickedValue = 0;
@@ -583,10 +567,24 @@ int MyMessageBox::exec()
 
 int MyMessageBox::showStatic(int icon, MyModel* model, MyPrefModel* prefs, QObject* sizeReference,
                              QWidget* parent, const QString& title, const QString& text,
-                             const QList<int>& buttons)
+                             const QList<int>& buttons, const QString& informativeText)
 {
+    if (Seam::isSet()) {
+        // What the box would show, as exec() records it: a repeated button keeps its first place.
+        Shown shown;
+        shown.icon = icon;
+        shown.title = title;
+        shown.text = text;
+        shown.informativeText = informativeText;
+        for (int each : buttons)
+            if (each != 0 && !shown.buttons.contains(each))
+                shown.buttons.append(each);
+        const int answer = Seam::answer(shown);
+        return answer < 0 ? 0 : answer; // a static box has no buttons of the caller's own
+    }
     MyMessageBox box(model, prefs, sizeReference, parent);
     box.setText(text);
+    box.setInformativeText(informativeText);
     box.setWindowTitle(title);
     box.setIcon(icon);
     for (int each : buttons)
@@ -608,6 +606,13 @@ int MyMessageBox::showStatic(int icon, MyModel* model, MyPrefModel* prefs, QObje
         box.adjustBoxSize();
     }
     return box.exec();
+}
+
+int MyMessageBox::ask(int icon, MyModel* model, MyPrefModel* prefs, QObject* sizeReference, QWidget* parent,
+                      const QString& title, const QString& text, const QString& informativeText,
+                      const QList<int>& buttons)
+{
+    return showStatic(icon, model, prefs, sizeReference, parent, title, text, buttons, informativeText);
 }
 
 void MyMessageBox::message(MyModel* model, MyPrefModel* prefs, QObject* sizeReference, QWidget* parent,

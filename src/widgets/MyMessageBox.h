@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/TestSeam.h"
+
 #include <QDialog>
 #include <QHash>
 #include <QList>
@@ -57,9 +59,11 @@ public:
     // Test seam: while a hook is set, no box is shown; the hook sees each box and its result is
     // the box's answer. An answer naming a standard button of the box also makes it the clicked
     // button; ownButtonAnswer(i) clicks the i-th of the caller's own buttons (the box answers 0).
-    using Hook = std::function<int(const Shown&)>;
-    static void setTestHook(Hook hook);
-    static bool hasTestHook();
+    // The static entry points consult the seam before anything of the box is built.
+    using Seam = TestSeam<MyMessageBox, Shown, int>;
+    using Hook = Seam::Hook;
+    static void setTestHook(Hook hook) { Seam::set(std::move(hook)); }
+    static bool hasTestHook() { return Seam::isSet(); }
     static int ownButtonAnswer(int index) { return -1 - index; }
 
     MyMessageBox(MyModel* model, MyPrefModel* prefs, QObject* sizeReference, QWidget* parent = nullptr);
@@ -73,6 +77,11 @@ public:
     static int warning(MyModel* model, MyPrefModel* prefs, QObject* sizeReference, QWidget* parent,
                        const QString& title, const QString& text, int button0 = 0, int button1 = 0,
                        int button2 = 0, int button3 = 0);
+
+    // A box with a text and an informative text and the standard buttons in the order given.
+    static int ask(int icon, MyModel* model, MyPrefModel* prefs, QObject* sizeReference, QWidget* parent,
+                   const QString& title, const QString& text, const QString& informativeText,
+                   const QList<int>& buttons);
 
     void setText(const QString& text);
     void setInformativeText(const QString& text);
@@ -117,7 +126,7 @@ protected:
 private:
     static int showStatic(int icon, MyModel* model, MyPrefModel* prefs, QObject* sizeReference,
                           QWidget* parent, const QString& title, const QString& text,
-                          const QList<int>& buttons);
+                          const QList<int>& buttons, const QString& informativeText = QString());
     void applyStyle();
     void setBrowserText(int which, const QString& text);
     void registerButton(QPushButton* button, int role, int standardButton, int at = -1);

@@ -75,6 +75,18 @@ void TestMyModelFileChooser::cleanup()
 
 void TestMyModelFileChooser::seamRecordsEachRequest()
 {
+    // The seam answers before anything of the dialog is built.
+    int dialogsBuilt = -1;
+    FileDialog::setTestHook([&dialogsBuilt](const FileDialog::Request&) {
+        dialogsBuilt = 0;
+        for (QWidget* each : QApplication::allWidgets())
+            dialogsBuilt += qobject_cast<FileDialog*>(each) ? 1 : 0;
+        return QString();
+    });
+    QCOMPARE(m_f->model()->getFileName(QStringLiteral("Titel"), m_f->sizeReference(), {}, m_f->tree(), 0, 1, 0),
+             QString());
+    QCOMPARE(dialogsBuilt, 0);
+
     tafeltest::FileDialogRecorder recorder({QStringLiteral("/ziel/liste.xls")});
     MyModel* model = m_f->model();
     QCOMPARE(model->getFileName(QStringLiteral("Excel-Exportdatei"), m_f->sizeReference(), {"*.xls"},

@@ -5,7 +5,7 @@
 
 #include <QDir>
 #include <QFile>
-#include <QMessageBox>
+#include "model/UserGateway.h"
 
 // Importing files into the folders the data refer to, with the question about a file already
 // there, the day's backup of a replaced file, and the listing of backup sets.
@@ -54,8 +54,8 @@ private:
 };
 
 namespace {
-const QList<int> QuestionButtons{QMessageBox::No, QMessageBox::Yes, QMessageBox::NoToAll,
-                                 QMessageBox::YesToAll, QMessageBox::Abort};
+const QList<int> QuestionButtons{UserGateway::No, UserGateway::Yes, UserGateway::NoToAll,
+                                 UserGateway::YesToAll, UserGateway::Abort};
 const QString BilderCaption =
     QStringLiteral("Bitte vergeben Sie einen in diesem Verzeichnis nicht vorkommenden Dateinamen.\n\n"
                    "Bilddateien müssen in diesem Verzeichnis gespeichert sein.");
@@ -70,18 +70,17 @@ void TestMyModelImport::init()
     m_askedFolders.clear();
     m_askedFilters.clear();
     m_chosenNames.clear();
-    MyModel::setSaveFileNameHook(
-        [this](const QString& caption, const QString& folder, const QString& filter) {
-            m_askedCaptions.append(caption);
-            m_askedFolders.append(folder);
-            m_askedFilters.append(filter);
-            return m_chosenNames.isEmpty() ? QString() : m_chosenNames.takeFirst();
-        });
+    UserGateway::SaveFileNameSeam::set([this](const UserGateway::SaveFileNameRequest& request) {
+        m_askedCaptions.append(request.caption);
+        m_askedFolders.append(request.folder);
+        m_askedFilters.append(request.filter);
+        return m_chosenNames.isEmpty() ? QString() : m_chosenNames.takeFirst();
+    });
 }
 
 void TestMyModelImport::cleanup()
 {
-    MyModel::setSaveFileNameHook({});
+    UserGateway::SaveFileNameSeam::set(tafeltest::unexpectedDialog<UserGateway::SaveFileNameSeam>);
     delete m_model;
     m_model = nullptr;
     delete m_folder;
@@ -146,7 +145,7 @@ void TestMyModelImport::yesKeepsOldFileUnderNumberedName()
     place(backupBilder(QStringLiteral("foto2.png")), "zweite Sicherung");
     const QString path = source(QStringLiteral("foto.png"), "neu");
 
-    tafeltest::MessageBoxRecorder boxes({QMessageBox::Yes});
+    tafeltest::MessageBoxRecorder boxes({UserGateway::Yes});
     int answer = 0;
     QCOMPARE(m_model->importBild(path, &answer), QStringLiteral("foto.png"));
 
@@ -157,7 +156,7 @@ void TestMyModelImport::yesKeepsOldFileUnderNumberedName()
                                     QStringLiteral(") schon vorhanden."));
     QCOMPARE(boxes.last().informativeText, QStringLiteral("Soll die Datei dort ersetzt werden?"));
     QCOMPARE(boxes.last().buttons, QuestionButtons);
-    QCOMPARE(answer, int(QMessageBox::Yes));
+    QCOMPARE(answer, int(UserGateway::Yes));
 
     QCOMPARE(tafeltest::fileBytes(bilder(QStringLiteral("foto.png"))), QByteArray("neu"));
     QCOMPARE(tafeltest::fileBytes(backupBilder(QStringLiteral("foto3.png"))), QByteArray("im Ordner"));
@@ -170,7 +169,7 @@ void TestMyModelImport::backupNameWithoutDot()
     place(m_folder->filePath(QStringLiteral("LIESMICH")), "alt");
     place(m_folder->filePath(QStringLiteral("backups/20260316/LIESMICH")), "älter");
     const QString path = source(QStringLiteral("LIESMICH"), "neu");
-    tafeltest::MessageBoxRecorder boxes({QMessageBox::Yes});
+    tafeltest::MessageBoxRecorder boxes({UserGateway::Yes});
     QCOMPARE(m_model->importDatei(path), QStringLiteral("LIESMICH"));
     QCOMPARE(m_folder->readFile(QStringLiteral("LIESMICH")), QByteArray("neu"));
     QCOMPARE(m_folder->readFile(QStringLiteral("backups/20260316/LIESMICH2")), QByteArray("alt"));
@@ -194,7 +193,7 @@ void TestMyModelImport::variantsUseTheirFolders()
     QFETCH(QString, backup);
     place(m_folder->filePath(target + QStringLiteral("a.gif")), "alt");
     const QString path = source(QStringLiteral("a.gif"), "neu");
-    tafeltest::MessageBoxRecorder boxes({QMessageBox::Yes});
+    tafeltest::MessageBoxRecorder boxes({UserGateway::Yes});
     const QString result = variant == 0   ? m_model->importBild(path)
                            : variant == 1 ? m_model->importIcon(path)
                                           : m_model->importDatei(path);
@@ -210,12 +209,12 @@ void TestMyModelImport::batchWithYesToAllAsksOnce()
         place(bilder(name), "alt");
         sources.append(source(name, "neu"));
     }
-    tafeltest::MessageBoxRecorder boxes({QMessageBox::YesToAll});
+    tafeltest::MessageBoxRecorder boxes({UserGateway::YesToAll});
     int answer = 0;
     for (const QString& path : qAsConst(sources))
         QCOMPARE(m_model->importBild(path, &answer), QFileInfo(path).fileName());
     QCOMPARE(boxes.count(), 1);
-    QCOMPARE(answer, int(QMessageBox::YesToAll));
+    QCOMPARE(answer, int(UserGateway::YesToAll));
     for (const QString& name : {QStringLiteral("1.png"), QStringLiteral("2.png"), QStringLiteral("3.png")}) {
         QCOMPARE(tafeltest::fileBytes(bilder(name)), QByteArray("neu"));
         QCOMPARE(tafeltest::fileBytes(backupBilder(name)), QByteArray("alt"));
@@ -227,12 +226,12 @@ void TestMyModelImport::noToAllAsksForNamesOnly()
     place(bilder(QStringLiteral("foto.png")), "alt");
     const QString path = source(QStringLiteral("foto.png"), "neu");
     tafeltest::MessageBoxRecorder boxes;
-    int answer = QMessageBox::NoToAll;
+    int answer = UserGateway::NoToAll;
     m_chosenNames = QStringList{bilder(QStringLiteral("foto_neu.png"))};
     QCOMPARE(m_model->importBild(path, &answer), QStringLiteral("foto_neu.png"));
 
     QCOMPARE(boxes.count(), 0);
-    QCOMPARE(answer, int(QMessageBox::NoToAll));
+    QCOMPARE(answer, int(UserGateway::NoToAll));
     QCOMPARE(m_askedCaptions, QStringList{BilderCaption});
     QCOMPARE(m_askedFolders, QStringList{bilder()});
     QCOMPARE(m_askedFilters, QStringList{QStringLiteral("Bilder (*.png *.gif *.jpg)")});
@@ -246,11 +245,11 @@ void TestMyModelImport::noOntoAnotherTakenName()
     place(bilder(QStringLiteral("foto.png")), "alt");
     place(bilder(QStringLiteral("anders.png")), "auch alt");
     const QString path = source(QStringLiteral("foto.png"), "neu");
-    tafeltest::MessageBoxRecorder boxes({QMessageBox::No});
+    tafeltest::MessageBoxRecorder boxes({UserGateway::No});
     int answer = 0;
     m_chosenNames = QStringList{bilder(QStringLiteral("anders.png"))};
     QCOMPARE(m_model->importBild(path, &answer), QStringLiteral("anders.png"));
-    QCOMPARE(answer, int(QMessageBox::No));
+    QCOMPARE(answer, int(UserGateway::No));
     QCOMPARE(tafeltest::fileBytes(bilder(QStringLiteral("foto.png"))), QByteArray("alt"));
     QCOMPARE(tafeltest::fileBytes(bilder(QStringLiteral("anders.png"))), QByteArray("neu"));
     QCOMPARE(tafeltest::fileBytes(backupBilder(QStringLiteral("anders.png"))), QByteArray("auch alt"));
@@ -260,9 +259,9 @@ void TestMyModelImport::stoppedImportsChangeNothing_data()
 {
     QTest::addColumn<int>("reply");
     QTest::addColumn<int>("stored");
-    QTest::newRow("abort") << int(QMessageBox::Abort) << int(QMessageBox::Abort);
+    QTest::newRow("abort") << int(UserGateway::Abort) << int(UserGateway::Abort);
     QTest::newRow("box closed without an answer") << 0 << 0;
-    QTest::newRow("save dialog cancelled") << int(QMessageBox::No) << int(QMessageBox::No);
+    QTest::newRow("save dialog cancelled") << int(UserGateway::No) << int(UserGateway::No);
 }
 
 void TestMyModelImport::stoppedImportsChangeNothing()
@@ -272,7 +271,7 @@ void TestMyModelImport::stoppedImportsChangeNothing()
     place(bilder(QStringLiteral("foto.png")), "alt");
     const QString path = source(QStringLiteral("foto.png"), "neu");
     tafeltest::MessageBoxRecorder boxes({reply});
-    int answer = QMessageBox::Yes; // an earlier single answer is asked again
+    int answer = UserGateway::Yes; // an earlier single answer is asked again
     QCOMPARE(m_model->importBild(path, &answer), QString());
     QCOMPARE(boxes.count(), 1);
     QCOMPARE(answer, stored);
@@ -285,7 +284,7 @@ void TestMyModelImport::nameOutsideTheFolderIsRefused()
 {
     place(bilder(QStringLiteral("foto.png")), "alt");
     const QString path = source(QStringLiteral("foto.png"), "neu");
-    tafeltest::MessageBoxRecorder boxes({QMessageBox::No});
+    tafeltest::MessageBoxRecorder boxes({UserGateway::No});
     m_chosenNames = QStringList{m_folder->filePath(QStringLiteral("daten/foto.png"))};
     QCOMPARE(m_model->importBild(path), QString());
     QCOMPARE(boxes.count(), 2);
@@ -305,7 +304,7 @@ void TestMyModelImport::failedBackupKeepsOldFile()
     // The day's backup folder cannot be made: a file stands in its place.
     place(m_folder->filePath(QStringLiteral("backups/20260316")), "kein Ordner");
     const QString path = source(QStringLiteral("foto.png"), "neu");
-    tafeltest::MessageBoxRecorder boxes({QMessageBox::Yes});
+    tafeltest::MessageBoxRecorder boxes({UserGateway::Yes});
     QCOMPARE(m_model->importBild(path), QString());
     QCOMPARE(boxes.count(), 2);
     QCOMPARE(boxes.last().title, QStringLiteral("Fehler"));

@@ -3,8 +3,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QMessageBox>
-#include <QTimer>
 
 namespace tafeltest {
 
@@ -93,26 +91,6 @@ QTreeWidgetItem* detailRow(const FileDialog* dialog, const QString& name)
         if (tree->topLevelItem(row)->data(0, FileDialog::NameRole).toString() == name)
             return tree->topLevelItem(row);
     return nullptr;
-}
-
-PlainBoxCatcher::PlainBoxCatcher()
-{
-    QTimer::singleShot(0, &m_context, [this] { catchBox(); });
-}
-
-void PlainBoxCatcher::catchBox()
-{
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (!box) {
-        // Not up yet: look again on the next turns of the box's event loop.
-        if (++m_looks < 100)
-            QTimer::singleShot(0, &m_context, [this] { catchBox(); });
-        return;
-    }
-    ++m_count;
-    m_title = box->windowTitle();
-    m_text = box->text();
-    box->accept();
 }
 
 } // namespace tafeltest

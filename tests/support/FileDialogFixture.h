@@ -74,23 +74,4 @@ QStringList comboTexts(const QComboBox* combo);
 // The entry of the dialog's detail view that stands for the named file or folder; null when none does.
 QTreeWidgetItem* detailRow(const FileDialog* dialog, const QString& name);
 
-// The next modal toolkit message box (QMessageBox) that comes up is recorded and closed.
-class PlainBoxCatcher
-{
-public:
-    PlainBoxCatcher();
-    int count() const { return m_count; }
-    QString title() const { return m_title; }
-    QString text() const { return m_text; }
-
-private:
-    void catchBox();
-
-    QObject m_context;
-    int m_count = 0;
-    int m_looks = 0;
-    QString m_title;
-    QString m_text;
-};
-
 } // namespace tafeltest

@@ -10,76 +10,21 @@
 
 namespace tafeltest {
 
-namespace {
-int unexpectedBox(const MyMessageBox::Shown& shown)
+void failUnexpected(const char* what, const QString& description)
 {
-    QTest::qFail(
-        qPrintable(QStringLiteral("unexpected message box: \"%1\" / \"%2\"").arg(shown.title, shown.text)),
-        __FILE__, __LINE__);
-    return 0;
+    QTest::qFail(qPrintable(QStringLiteral("unexpected dialog %1: \"%2\"").arg(QLatin1String(what), description)),
+                 __FILE__, __LINE__);
 }
-
-QString unexpectedFileDialog(const FileDialog::Request& request)
-{
-    QTest::qFail(qPrintable(QStringLiteral("unexpected file dialog: \"%1\"").arg(request.title)), __FILE__,
-                 __LINE__);
-    return QString();
-}
-} // namespace
 
 void prepareEnvironment()
 {
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     Clock::setFixed(QDateTime(QDate(2026, 3, 16), QTime(9, 30, 0)));
     RandomSource::seed(20260316);
-    MyMessageBox::setTestHook(unexpectedBox);
-    FileDialog::setTestHook(unexpectedFileDialog);
-}
-
-MessageBoxRecorder::MessageBoxRecorder(QList<int> answers) : m_answers(std::move(answers))
-{
-    MyMessageBox::setTestHook([this](const MyMessageBox::Shown& shown) {
-        m_boxes.append(shown);
-        return m_answers.isEmpty() ? 0 : m_answers.takeFirst();
-    });
-}
-
-MessageBoxRecorder::~MessageBoxRecorder()
-{
-    MyMessageBox::setTestHook(unexpectedBox);
-}
-
-RealMessageBoxes::RealMessageBoxes()
-{
-    MyMessageBox::setTestHook({});
-}
-
-RealMessageBoxes::~RealMessageBoxes()
-{
-    MyMessageBox::setTestHook(unexpectedBox);
-}
-
-FileDialogRecorder::FileDialogRecorder(QStringList answers) : m_answers(std::move(answers))
-{
-    FileDialog::setTestHook([this](const FileDialog::Request& request) {
-        m_requests.append(request);
-        return m_answers.isEmpty() ? QString() : m_answers.takeFirst();
-    });
-}
-
-FileDialogRecorder::~FileDialogRecorder()
-{
-    FileDialog::setTestHook(unexpectedFileDialog);
-}
-
-RealFileDialogs::RealFileDialogs()
-{
-    FileDialog::setTestHook({});
-}
-
-RealFileDialogs::~RealFileDialogs()
-{
-    FileDialog::setTestHook(unexpectedFileDialog);
+    MyMessageBox::Seam::set(unexpectedDialog<MyMessageBox::Seam>);
+    FileDialog::Seam::set(unexpectedDialog<FileDialog::Seam>);
+    FileDialog::PlainNoteSeam::set(unexpectedDialog<FileDialog::PlainNoteSeam>);
+    UserGateway::SaveFileNameSeam::set(unexpectedDialog<UserGateway::SaveFileNameSeam>);
 }
 
 ProgramFolder::ProgramFolder() : m_previous(QDir::currentPath())

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/UserGateway.h"
 #include "widgets/FileDialog.h"
 #include "widgets/MyMessageBox.h"
 
@@ -9,74 +10,98 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <type_traits>
+#include <typeinfo>
+
 namespace tafeltest {
 
 // Pins what tests must not take from the machine: locale, clock and random seed.
-// Also makes every message box and file dialog shown without a recorder fail the running test
-// instead of blocking it.
+// Also makes every dialog of a test seam shown without a recorder fail the running test instead of
+// blocking it.
 void prepareEnvironment();
 
-// Records every message box while it lives and answers from a script (0 when it runs out).
-class MessageBoxRecorder
+// The title of a request that has one; found by describeRequest.
+template <typename Request> auto requestTitle(const Request& request, int) -> decltype(QString(request.title))
+{
+    return request.title;
+}
+template <typename Request> auto requestTitle(const Request& request, long) -> decltype(QString(request.caption))
+{
+    return request.caption;
+}
+template <typename Request> void requestTitle(const Request&, ...) {}
+
+// The hook a seam has between recorders: the dialog it stands for fails the running test instead
+// of blocking it.
+template <typename Seam> typename Seam::Result unexpectedDialog(const typename Seam::Request& request);
+
+// Records every request of one seam while it lives and answers from a script; a script that has
+// run out answers with the result's empty value (0, "", no choice).
+template <typename Seam> class Recorder
 {
 public:
-    explicit MessageBoxRecorder(QList<int> answers = {});
-    ~MessageBoxRecorder();
-    MessageBoxRecorder(const MessageBoxRecorder&) = delete;
-    MessageBoxRecorder& operator=(const MessageBoxRecorder&) = delete;
+    using Request = typename Seam::Request;
+    using Result = typename Seam::Result;
 
-    void answerNext(int answer) { m_answers.append(answer); }
-    const QList<MyMessageBox::Shown>& boxes() const { return m_boxes; }
-    int count() const { return m_boxes.size(); }
-    const MyMessageBox::Shown& last() const { return m_boxes.last(); }
-    void clear() { m_boxes.clear(); }
+    explicit Recorder(QList<Result> answers = {}) : m_answers(std::move(answers))
+    {
+        Seam::set([this](const Request& request) {
+            m_requests.append(request);
+            return m_answers.isEmpty() ? Result() : m_answers.takeFirst();
+        });
+    }
+    ~Recorder() { Seam::set(unexpectedDialog<Seam>); }
+    Recorder(const Recorder&) = delete;
+    Recorder& operator=(const Recorder&) = delete;
 
-private:
-    QList<int> m_answers;
-    QList<MyMessageBox::Shown> m_boxes;
-};
-
-// Shows message boxes for real while it lives, for tests that drive a box themselves; afterwards a
-// box shown without a recorder fails the test again.
-class RealMessageBoxes
-{
-public:
-    RealMessageBoxes();
-    ~RealMessageBoxes();
-    RealMessageBoxes(const RealMessageBoxes&) = delete;
-    RealMessageBoxes& operator=(const RealMessageBoxes&) = delete;
-};
-
-// Records every file dialog run while it lives and answers from a script: each answer is the chosen
-// path, an empty one stands for a cancelled dialog (so does a script that has run out).
-class FileDialogRecorder
-{
-public:
-    explicit FileDialogRecorder(QStringList answers = {});
-    ~FileDialogRecorder();
-    FileDialogRecorder(const FileDialogRecorder&) = delete;
-    FileDialogRecorder& operator=(const FileDialogRecorder&) = delete;
-
-    void answerNext(const QString& path) { m_answers.append(path); }
-    const QList<FileDialog::Request>& requests() const { return m_requests; }
+    void answerNext(const Result& answer) { m_answers.append(answer); }
+    const QList<Request>& requests() const { return m_requests; }
     int count() const { return m_requests.size(); }
-    const FileDialog::Request& last() const { return m_requests.last(); }
+    const Request& last() const { return m_requests.last(); }
+    const Request& at(int index) const { return m_requests.at(index); }
+    void clear() { m_requests.clear(); }
 
 private:
-    QStringList m_answers;
-    QList<FileDialog::Request> m_requests;
+    QList<Result> m_answers;
+    QList<Request> m_requests;
 };
 
-// Runs file dialogs for real while it lives, for tests that drive the dialog themselves;
-// afterwards a dialog run without a recorder fails the test again.
-class RealFileDialogs
+// Lets one seam's dialogs come up for real while it lives, for tests that drive a dialog
+// themselves; afterwards the dialog fails the test again.
+template <typename Seam> class RealDialogs
 {
 public:
-    RealFileDialogs();
-    ~RealFileDialogs();
-    RealFileDialogs(const RealFileDialogs&) = delete;
-    RealFileDialogs& operator=(const RealFileDialogs&) = delete;
+    RealDialogs() { Seam::set({}); }
+    ~RealDialogs() { Seam::set(unexpectedDialog<Seam>); }
+    RealDialogs(const RealDialogs&) = delete;
+    RealDialogs& operator=(const RealDialogs&) = delete;
 };
+
+// What a failed test names of an unexpected dialog: its title, where the request has one.
+template <typename Request> QString describeRequest(const Request& request)
+{
+    if constexpr (std::is_same_v<decltype(requestTitle(request, 0)), QString>)
+        return requestTitle(request, 0);
+    else
+        return QString();
+}
+
+void failUnexpected(const char* what, const QString& description);
+
+template <typename Seam> typename Seam::Result unexpectedDialog(const typename Seam::Request& request)
+{
+    failUnexpected(typeid(typename Seam::Request).name(), describeRequest(request));
+    return typename Seam::Result();
+}
+
+using MessageBoxRecorder = Recorder<MyMessageBox::Seam>;
+using RealMessageBoxes = RealDialogs<MyMessageBox::Seam>;
+using FileDialogRecorder = Recorder<FileDialog::Seam>;
+using RealFileDialogs = RealDialogs<FileDialog::Seam>;
+// The toolkit's plain boxes of the file dialog's new-folder panel.
+using PlainNoteRecorder = Recorder<FileDialog::PlainNoteSeam>;
+// The toolkit's save dialog of an import that needs another target name.
+using SaveFileNameRecorder = Recorder<UserGateway::SaveFileNameSeam>;
 
 // A fresh program folder: the process works in a new temporary folder while the object lives.
 class ProgramFolder

@@ -1,6 +1,7 @@
 #include "support/FileDialogFixture.h"
 #include "support/TestSupport.h"
 
+#include "model/FilePaths.h"
 #include "widgets/FileDialog.h"
 #include "widgets/HeaderComboBoxDelegate.h"
 
@@ -213,8 +214,8 @@ void TestFileDialogNavigation::pathsAreComparedCanonically()
         path->replace(QStringLiteral("[tree]"), m_f->tree());
         path->replace(QStringLiteral("[program]"), QDir::currentPath());
     }
-    QCOMPARE(FileDialog::samePath(a, b), same);
-    QCOMPARE(FileDialog::samePath(b, a), same);
+    QCOMPARE(FilePaths::samePath(a, b), same);
+    QCOMPARE(FilePaths::samePath(b, a), same);
 }
 
 void TestFileDialogNavigation::startFolderAmongThePlaces()
@@ -419,16 +420,16 @@ void TestFileDialogNavigation::makeFolder()
     click(dialog.get(), "createDirPushButton");
     part<QLineEdit>(dialog.get(), "mkDirLineEdit")->setText(name);
     tafeltest::MessageBoxRecorder boxes;
-    tafeltest::PlainBoxCatcher plain;
+    tafeltest::PlainNoteRecorder plain;
     click(dialog.get(), "mkDirCreatePushButton");
 
     QCOMPARE(plain.count(), plainBox.isEmpty() ? 0 : 1);
-    QCOMPARE(plain.title(), plainBox);
+    QCOMPARE(plain.count() ? plain.last().title : QString(), plainBox);
     if (plainBox == QLatin1String("Ordnername leer"))
-        QCOMPARE(plain.text(),
+        QCOMPARE(plain.last().text,
                  QStringLiteral("Bitte geben Sie einen Namen für den zu erstellenden Ordner an."));
     if (plainBox == QLatin1String("Bereits vorhanden"))
-        QCOMPARE(plain.text(),
+        QCOMPARE(plain.last().text,
                  QStringLiteral("Sie haben versucht, einen Ordner zu erstellen, den es bereits gibt."));
     QCOMPARE(boxes.count(), warning.isEmpty() ? 0 : 1);
     if (!warning.isEmpty()) {

@@ -13,6 +13,7 @@ class TestMyMessageBoxSeam : public QObject
 private slots:
     void staticCallsAreRecorded();
     void objectFormReplacesButtonsOfTheSameValue();
+    void staticCallsBuildNoBox();
     void clockAndRandomAreFixedForTests();
 };
 
@@ -28,13 +29,13 @@ void TestMyMessageBoxSeam::staticCallsAreRecorded()
                                        QStringLiteral("kaputt")),
              0);
     QCOMPARE(boxes.count(), 3);
-    QCOMPARE(boxes.boxes().at(0).icon, int(MyMessageBox::Information));
-    QCOMPARE(boxes.boxes().at(0).buttons, QList<int>{0x400});
-    QCOMPARE(boxes.boxes().at(1).icon, int(MyMessageBox::Warning));
-    QCOMPARE(boxes.boxes().at(1).text, QStringLiteral("<b>Müller</b>?"));
-    QCOMPARE(boxes.boxes().at(1).buttons, (QList<int>{0x4000, 0x10000}));
-    QCOMPARE(boxes.boxes().at(2).title, QStringLiteral("Schülerdaten"));
-    QVERIFY(boxes.boxes().at(2).buttons.isEmpty());
+    QCOMPARE(boxes.requests().at(0).icon, int(MyMessageBox::Information));
+    QCOMPARE(boxes.requests().at(0).buttons, QList<int>{0x400});
+    QCOMPARE(boxes.requests().at(1).icon, int(MyMessageBox::Warning));
+    QCOMPARE(boxes.requests().at(1).text, QStringLiteral("<b>Müller</b>?"));
+    QCOMPARE(boxes.requests().at(1).buttons, (QList<int>{0x4000, 0x10000}));
+    QCOMPARE(boxes.requests().at(2).title, QStringLiteral("Schülerdaten"));
+    QVERIFY(boxes.requests().at(2).buttons.isEmpty());
 }
 
 void TestMyMessageBoxSeam::objectFormReplacesButtonsOfTheSameValue()
@@ -54,6 +55,32 @@ void TestMyMessageBoxSeam::objectFormReplacesButtonsOfTheSameValue()
     QCOMPARE(boxes.last().icon, int(MyMessageBox::Question));
     QCOMPARE(boxes.last().informativeText, QStringLiteral("bild.png"));
     QCOMPARE(boxes.last().title, QStringLiteral("Datei existiert"));
+}
+
+void TestMyMessageBoxSeam::staticCallsBuildNoBox()
+{
+    int boxesBuilt = -1;
+    MyMessageBox::setTestHook([&boxesBuilt](const MyMessageBox::Shown& shown) {
+        boxesBuilt = 0;
+        for (QWidget* each : QApplication::allWidgets())
+            boxesBuilt += qobject_cast<MyMessageBox*>(each) ? 1 : 0;
+        return shown.buttons.value(0);
+    });
+    QCOMPARE(MyMessageBox::ask(MyMessageBox::Warning, nullptr, nullptr, nullptr, nullptr, QString(),
+                               QStringLiteral("bild.png ist schon vorhanden."), QStringLiteral("Ersetzen?"),
+                               {0x10000, 0x4000, 0x10000}),
+             0x10000);
+    QCOMPARE(boxesBuilt, 0);
+    {
+        // The recorder puts the failing hook back when it ends.
+        MessageBoxRecorder boxes({0x4000});
+        QCOMPARE(MyMessageBox::ask(MyMessageBox::Question, nullptr, nullptr, nullptr, nullptr, QString(),
+                                   QStringLiteral("Text"), QStringLiteral("Frage"), {0x10000, 0x4000, 0x10000}),
+                 0x4000);
+        QCOMPARE(boxes.last().informativeText, QStringLiteral("Frage"));
+        QCOMPARE(boxes.last().buttons, (QList<int>{0x10000, 0x4000}));
+    }
+    QVERIFY(MyMessageBox::hasTestHook());
 }
 
 void TestMyMessageBoxSeam::clockAndRandomAreFixedForTests()
