@@ -46,7 +46,9 @@ public:
     // --- store, folders and modified state ---------------------------------------------------
     QString getProgramPath() const { return m_programPath; }
     void setDataPath(const QString& path) { m_dataPath = path; }
+    // Marks the data as opened temporarily, from the folder given.
     void setTemporaryDataPath(const QString& path);
+    void setTemporary(bool temporary) { m_temporary = temporary; }
     bool isTemporary() const { return m_temporary; }
     QString getDataPath(bool regular = false) const;
     void setModified(bool changed);

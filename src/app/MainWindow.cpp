@@ -1,0 +1,406 @@
+#include "app/MainWindow.h"
+
+#include "app/AppLogging.h"
+#include "app/CentralWidget.h"
+#include "app/SteuerleisteUI.h"
+#include "desk/ClassroomGraphicsScene.h"
+#include "desk/ClassroomGraphicsView.h"
+#include "desk/PultObject.h"
+#include "model/AktuelleStunde.h"
+#include "model/MyModel.h"
+#include "model/MyPrefModel.h"
+#include "model/MyRoomModel.h"
+#include "model/MySchedModel.h"
+#include "resources/Fonts.h"
+#include "widgets/MyMessageBox.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QGraphicsProxyWidget>
+#include <QHBoxLayout>
+#include <QKeySequence>
+#include <QMessageBox>
+#include <QResizeEvent>
+#include <QShortcut>
+#include <QStatusBar>
+
+MainWindow::MainWindow() : QMainWindow(nullptr)
+{
+    autoSaveTimer.setSingleShot(true);
+}
+
+MainWindow::~MainWindow()
+{
+    if (pinRefused)
+        return;
+    // The App and the desk items go before the scene and the stores they point into.
+    delete currentApp;
+    currentApp = nullptr;
+    delete scene;
+    scene = nullptr;
+    delete schedModel;
+    delete roomModel;
+    delete model;
+    delete prefModel;
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    if (resizeCount == 1) {
+        resizeCount = 2;
+        QTimer::singleShot(1, this, &MainWindow::openWelcome);
+    } else {
+        ++resizeCount;
+    }
+}
+
+void MainWindow::openWelcome()
+{
+    if (!initProgram())
+        QCoreApplication::quit();
+}
+
+void MainWindow::registerFonts()
+{
+    const QStringList failed = Fonts::registerEmbedded();
+    if (failed.isEmpty())
+        return;
+    qCWarning(lcApp) << "fonts not registered:" << failed;
+    MyMessageBox::warning(model, prefModel, scene, this, QStringLiteral("Schriftart"),
+                          QStringLiteral("Die Schriftart „%1“ konnte nicht geladen werden. Texte erscheinen "
+                                         "in einer Ersatzschrift.")
+                              .arg(failed.join(QStringLiteral("“, „"))));
+}
+
+bool MainWindow::initProgram()
+{
+    // 1 to 3: the scene and the stores.
+    scene = new ClassroomGraphicsScene(this);
+    prefModel = new MyPrefModel(scene);
+    if (!prefModel->isLoaded()) {
+        // No store exists yet that could style the program's own box.
+        QMessageBox::warning(nullptr, QStringLiteral("Fehler"),
+                             QStringLiteral("Die Datei 'einstellungen.xmlp' konnte nicht geladen werden. Das "
+                                            "Programm schließt nun."),
+                             QMessageBox::Ok);
+        return false;
+    }
+    model = new MyModel(prefModel, scene);
+    prefModel->setModel(model);
+
+    // 4: the lock PIN.
+    pinRefused = false;
+    if (!checkSperrPIN()) {
+        pinRefused = true;
+        return false;
+    }
+
+    // 5 to 10.
+    roomModel = new MyRoomModel(model, prefModel, scene);
+    schedModel = new MySchedModel(model, prefModel, scene);
+    setLocale(QLocale(QLocale::German, QLocale::Germany));
+    QDir().mkpath(QStringLiteral("backups"));
+    statusBar()->hide();
+    startupRunning = true;
+    clicksBlocked = false;
+    setWindowFlags(Qt::Window);
+    registerFonts();
+    previousApps.clear();
+    nextApps.clear();
+    historyStep = false;
+    currentApp = nullptr;
+    createActions();
+    createMenus();
+    setWindowTitle(tr("Tafel Kompass"));
+    statusBar()->showMessage(tr("Ready"));
+    setObjectName(QStringLiteral("mainwindow"));
+
+    // 11 and 12: the view in the central widget.
+    view = new ClassroomGraphicsView(scene, this);
+    auto* layout = new QHBoxLayout;
+    layout->setContentsMargins(0, 0, 0, 0);
+    centralWidget = new CentralWidget;
+    centralWidget->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    setCentralWidget(centralWidget);
+    centralWidget->setLayout(layout);
+    layout->addWidget(view);
+    centralWidget->setView(view);
+    centralWidget->setObjectName(QStringLiteral("Widget"));
+    scene->setObjectName(QStringLiteral("scene"));
+    layout->setObjectName(QStringLiteral("layout"));
+    view->setObjectName(QStringLiteral("view"));
+    view->setRenderHints(QPainter::TextAntialiasing | QPainter::Antialiasing);
+    view->setInteractive(true);
+    view->setMouseTracking(true);
+    scene->setBackgroundBrush(QBrush(model->color1));
+    model->calcSteuerleisteRect(scene);
+    model->calcPultRect(scene);
+
+    // 13 to 16: the data.
+    dataPath = prefModel->getDatapath();
+    model->setDataPath(dataPath);
+    if (!offerRecovery() && !loadDataFolder())
+        return false;
+
+    // 17 to 19: the desk, the control bar and the keys.
+    pult = new PultObject(scene, nullptr, model);
+    if (!pult->scene())
+        scene->addItem(pult);
+    pult->hide();
+    createSteuerleiste(QString());
+    steuerleisteItem->hide();
+    zoomPlusShortcut = new QShortcut(QKeySequence(QStringLiteral("Ctrl++")), this);
+    zoomMinusShortcut = new QShortcut(QKeySequence(QStringLiteral("Ctrl+-")), this);
+    saveShortcut = new QShortcut(QKeySequence(QStringLiteral("Ctrl+s")), this);
+    for (QShortcut* shortcut : {zoomPlusShortcut, zoomMinusShortcut, saveShortcut})
+        shortcut->setContext(Qt::WindowShortcut);
+
+    // 20: the welcome dialog.
+    if (!runWelcomeLoop())
+        return false;
+
+    // 21 to 23: the first lesson and App, the layout.
+    chooseFirstLesson();
+    if (pult)
+        pult->updatePultPixmap();
+    resizeRect();
+    connect(centralWidget, &CentralWidget::centralWidgetWasResized, this, &MainWindow::resizeRect,
+            Qt::UniqueConnection);
+
+    // 24: what the start-up read is the saved state; what it recovered or created is not.
+    model->setModified(startupChangedData);
+
+    // 25: the mail reminder.
+    if (model->getMetaAppValue(QStringLiteral("Hausaufgaben"), currentKursName, QStringLiteral("Mailerinnerung")) ==
+            QLatin1String("ja") &&
+        !model->getMetaAppValue(QStringLiteral("Hausaufgaben"), currentKursName, QStringLiteral("Postausgang"))
+             .isEmpty())
+        MyMessageBox::message(model, prefModel, scene, this, QStringLiteral("Mails verschicken"),
+                              QStringLiteral("Es liegen noch unverschickte Hausaufgaben-Mails vor. Öffnen Sie die "
+                                             "Hausaufgaben-App, um diese zu versenden."));
+
+    // 26 and 27.
+    startupRunning = false;
+    pult->show();
+    steuerleisteItem->show();
+    activateWindow();
+    setFocus();
+    startupDone = true;
+    showMaximized();
+    return true;
+}
+
+bool MainWindow::offerRecovery()
+{
+    if (!prefModel->isUnsaved())
+        return false;
+    const int answer = MyMessageBox::warning(
+        model, prefModel, scene, this, QStringLiteral("Nicht gespeichert"),
+        QStringLiteral("Bei der letzten Nutzung wurden Datenänderungen nicht gespeichert.\n\nSoll Tafelkompass "
+                       "versuchen, sie aus der automatischen Sicherung wiederherzustellen?"),
+        QMessageBox::Yes, QMessageBox::No);
+    if (answer != QMessageBox::Yes) {
+        prefModel->setSaveState(false);
+        return false;
+    }
+    const bool data = openDataFile(QStringLiteral("backups/hauptdaten.bak"), false);
+    const bool rooms = openRoomFile(QStringLiteral("backups/raumliste.bak"), false);
+    const bool times = openStundenplanFile(QStringLiteral("backups/stundenplan.bak"));
+    if (data && rooms && times) {
+        // Recovered data are not on disk yet: they stay marked changed until they are saved.
+        startupChangedData = true;
+        return true;
+    }
+    MyMessageBox::warning(model, prefModel, scene, this, QStringLiteral("Wiederherstellen nicht möglich"),
+                          QStringLiteral("Leider war es nicht möglich, die nicht gespeicherten Daten "
+                                         "wiederherzustellen.\n\nEs wird nun versucht, die zuletzt normal "
+                                         "gespeicherten Daten zu laden."));
+    return false;
+}
+
+bool MainWindow::loadDataFolder()
+{
+    bool keyEntered = false;
+    bool folderChosen = false;
+    for (;;) {
+        const bool data = openDataFile(dataPath + QStringLiteral("hauptdaten.xmld"), false);
+        const bool rooms = openRoomFile(dataPath + QStringLiteral("raumliste.xmlr"), false);
+        const bool times = openStundenplanFile(dataPath + QStringLiteral("stundenplan.xmlt"));
+        if (data && rooms && times) {
+            if ((keyEntered || folderChosen) && !model->isTemporary())
+                askToKeepKeyAndFolder(keyEntered, folderChosen);
+            return true;
+        }
+        const QString attempt = model->getKey() == 0
+                                    ? QStringLiteral("Es wurde versucht, die Daten ohne Verschlüsselung "
+                                                     "(Key='0000000000000000') zu öffnen.")
+                                    : QStringLiteral("Es wurde versucht, die Daten mit einem falschen "
+                                                     "Verschlüsselungs-Key zu öffnen.");
+        if (MyMessageBox::warning(model, prefModel, scene, this, QStringLiteral("Laden nicht möglich"),
+                                  QStringLiteral("Leider war es nicht möglich, gespeicherte Daten zu laden.\n\n") +
+                                      attempt +
+                                      QStringLiteral("\n\nWollen Sie einen anderen Verschlüsselungskey eingeben?"),
+                                  QMessageBox::Yes, QMessageBox::No) == QMessageBox::Yes &&
+            enterKey()) {
+            keyEntered = true;
+            continue;
+        }
+        if (MyMessageBox::warning(model, prefModel, scene, this, QStringLiteral("Kein Lesen möglich"),
+                                  QStringLiteral("Es war nicht möglich, die Daten im Pfad\n\n") + dataPath +
+                                      QStringLiteral("\n\nzu lesen.\n\nMöchten Sie einen anderen Datenordner "
+                                                     "angeben?"),
+                                  QMessageBox::Yes, QMessageBox::No) == QMessageBox::Yes) {
+            const QString chosen = chooseDataFolder();
+            if (!chosen.isEmpty() && MyPrefModel::isDataFolder(chosen)) {
+                dataPath = chosen.endsWith(QLatin1Char('/')) ? chosen : chosen + QLatin1Char('/');
+                model->setDataPath(dataPath);
+                folderChosen = true;
+                continue;
+            }
+            MyMessageBox::warning(model, prefModel, scene, this, QStringLiteral("Falsche Dateien"),
+                                  QStringLiteral("Im angegebenen Ordner\n") + chosen +
+                                      QStringLiteral("\nliegen nicht die richtigen Dateien für Tafelkompass"));
+        }
+        giveUp();
+        return false;
+    }
+}
+
+void MainWindow::askToKeepKeyAndFolder(bool keyEntered, bool folderChosen)
+{
+    const QString title = folderChosen ? QStringLiteral("Key und Ordner speichern?") : QStringLiteral("Key speichern?");
+    const QString text = folderChosen ? QStringLiteral("Diese Eingabe war erfolgreich.\nDer Ordner ist\n") + dataPath +
+                                            QStringLiteral(".\n\nSoll dies anstatt des alten Ordners") +
+                                            (keyEntered ? QStringLiteral(" und Keys") : QString()) +
+                                            QStringLiteral("\nabgespeichert werden?")
+                                      : QStringLiteral("Diese Eingabe war erfolgreich.\n\nSoll er anstatt des "
+                                                       "bisherigen Keys\nabgespeichert werden?");
+    if (MyMessageBox::warning(model, prefModel, scene, this, title, text, QMessageBox::Yes, QMessageBox::No) ==
+        QMessageBox::Yes) {
+        model->saveKey(model->getKey(), QStringLiteral("iconLogo.ico"));
+        model->setDataPath(dataPath);
+        prefModel->setDatapath(dataPath);
+        return;
+    }
+    MyMessageBox::information(model, prefModel, scene, this, QStringLiteral("Öffne temporär"),
+                              QStringLiteral("Die Einstellungen wurden nicht abgespeichert, die Daten werden somit "
+                                             "jetzt als temporäre Daten geöffnet."));
+    model->setTemporaryDataPath(dataPath);
+}
+
+void MainWindow::chooseFirstLesson()
+{
+    const AktuelleStunde stunde(schedModel, prefModel);
+    if (!stunde.getKursname().isEmpty()) {
+        currentKursName = stunde.getKursname();
+        currentRoomId = stunde.getRaumID();
+    } else {
+        currentKursName = model->getKurse().value(0);
+        currentRoomId = roomModel->getLastUsedRoomId();
+        if (currentRoomId.isEmpty())
+            currentRoomId = roomModel->getRaumIds().value(0);
+    }
+    steuerleiste->updateKursList(currentKursName);
+    steuerleiste->updateRoomList(currentRoomId);
+    if (stunde.isGefunden()) {
+        steuerleiste->updateAppList(currentKursName);
+        appDispatcher(QStringLiteral("Anwesenheit"));
+    } else {
+        steuerleiste->updateAppList(currentKursName, QStringLiteral("Stundenplan"));
+        appDispatcher(QStringLiteral("Stundenplan"));
+    }
+}
+
+void MainWindow::giveUp()
+{
+    // The window closes without a question: the start-up has not finished.
+    givenUp = true;
+    QWidget::close();
+    QCoreApplication::exit(0);
+}
+
+void MainWindow::createSteuerleiste(const QString& appName)
+{
+    steuerleiste = new SteuerleisteUI(model, roomModel, schedModel, scene, appName, currentKursName,
+                                      roomModel->getRaumName(currentRoomId));
+    steuerleisteItem = scene->addWidget(steuerleiste);
+    steuerleisteItem->setZValue(100);
+    steuerleisteItem->setData(0, QStringLiteral("Steuerleiste"));
+    steuerleiste->show();
+    connect(steuerleiste, &SteuerleisteUI::appSelected, this, &MainWindow::appDispatcher, Qt::UniqueConnection);
+    connect(steuerleiste, &SteuerleisteUI::kursSelected, this, &MainWindow::changeCurrentKurs, Qt::UniqueConnection);
+    connect(steuerleiste, &SteuerleisteUI::roomSelected, this, &MainWindow::changeCurrentRoom, Qt::UniqueConnection);
+    connect(steuerleiste, &SteuerleisteUI::displaySelected, this, &MainWindow::changeCurrentDisplay,
+            Qt::UniqueConnection);
+}
+
+bool MainWindow::checkSperrPIN()
+{
+    return true;
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+}
+
+bool MainWindow::runWelcomeLoop()
+{
+    const auto dataMissing = [this] { return model->getKurse().isEmpty() || roomModel->getRaumIds().isEmpty(); };
+    bool first = true;
+    while (first ? (prefModel->getWelcomedialog() || dataMissing()) : dataMissing()) {
+        first = false;
+        const QString answer = WelcomeDialog::ask(model, roomModel, schedModel, prefModel, scene);
+        if (answer == QLatin1String("Abbrechen"))
+            return false;
+        if (answer == QLatin1String("Beispiel")) {
+            beispielSetOeffnen();
+        } else if (answer == QLatin1String("Verbinden")) {
+            QString chosen = chooseDataFolder();
+            if (!chosen.isEmpty() && MyPrefModel::isDataFolder(chosen)) {
+                if (!chosen.endsWith(QLatin1Char('/')))
+                    chosen += QLatin1Char('/');
+                if (MyMessageBox::warning(
+                        model, prefModel, scene, this, QStringLiteral("Ändern des Datenpfades"),
+                        QStringLiteral("Achtung!\n\nWenn Sie diese Änderung übernehmen, wird der Pfad zu den "
+                                       "Daten des Programms auf einen neuen Ordner geändert.\n\nDort scheinen "
+                                       "passende Dateien zu liegen, es liegt aber in Ihrer Verantwortung, ob es "
+                                       "die richtigen sind.\n\nWollen Sie das wirklich?"),
+                        QMessageBox::Yes, QMessageBox::No) == QMessageBox::Yes) {
+                    prefModel->setDatapath(chosen);
+                    model->setDataPath(chosen);
+                    open(false, chosen);
+                }
+            }
+        }
+        if (givenUp)
+            return false;
+        if (!dataMissing())
+            break;
+        const bool noKurs = model->getKurse().isEmpty();
+        const bool noRaum = roomModel->getRaumIds().isEmpty();
+        const QString what =
+            noKurs && noRaum
+                ? QStringLiteral("müssen wenigstens ein Kurs und ein Raum vorhanden sein.\n\nSollen ein Kurs und ein "
+                                 "Raum")
+            : noKurs ? QStringLiteral("muss wenigstens ein Kurs vorhanden sein.\n\nSoll ein Kurs")
+                     : QStringLiteral("muss wenigstens ein Raum vorhanden sein.\n\nSoll ein Raum");
+        if (MyMessageBox::warning(model, prefModel, scene, this, QStringLiteral("Daten nicht ausreichend"),
+                                  QStringLiteral("Um das Programm zu starten, ") + what +
+                                      QStringLiteral(" automatisch eingerichtet werden?"),
+                                  QMessageBox::Yes, QMessageBox::No) != QMessageBox::Yes)
+            continue;
+        if (noKurs && model->createMetaKurs(QStringLiteral("Kurs 1"))) {
+            currentKursName = QStringLiteral("Kurs 1");
+            startupChangedData = true;
+        }
+        if (noRaum) {
+            currentRoomId = roomModel->createRaum();
+            roomModel->setRaumValue(currentRoomId, QStringLiteral("Name"), QStringLiteral("Raum 1"));
+            startupChangedData = true;
+        }
+    }
+    return true;
+}

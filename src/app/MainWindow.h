@@ -1,0 +1,166 @@
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <QMainWindow>
+#include <QPointF>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+
+class AbstractApp;
+class AppButton;
+class ButtonItem;
+class CentralWidget;
+class ClassroomGraphicsScene;
+class ClassroomGraphicsView;
+class MyModel;
+class MyPrefModel;
+class MyRoomModel;
+class MySchedModel;
+class PultObject;
+class QAction;
+class QGraphicsProxyWidget;
+class QMenu;
+class QShortcut;
+class SteuerleisteUI;
+
+// The program's frame: it owns the four stores, the desk scene and view, the control bar and the
+// current App, runs the start-up once the window has its size, and reads the data folder.
+class MainWindow : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    MainWindow();
+    ~MainWindow() override;
+
+    // The start-up: true when the window is ready for work. Runs once, from openWelcome().
+    bool initProgram();
+    // The lock PIN, when one is set: true when it was entered.
+    bool checkSperrPIN();
+    // The files and folders of the program folder, relative to the current folder.
+    static QString exampleFolderName() { return QStringLiteral("beispieldaten/"); }
+
+    bool isStartupDone() const { return startupDone; }
+    bool isStartupRunning() const { return startupRunning; }
+    bool isPinRefused() const { return pinRefused; }
+    MyModel* mainModel() const { return model; }
+    MyPrefModel* preferences() const { return prefModel; }
+    MyRoomModel* rooms() const { return roomModel; }
+    MySchedModel* timetable() const { return schedModel; }
+    ClassroomGraphicsScene* deskScene() const { return scene; }
+    ClassroomGraphicsView* deskView() const { return view; }
+    SteuerleisteUI* controlBar() const { return steuerleiste; }
+    PultObject* desk() const { return pult; }
+    QString currentKurs() const { return currentKursName; }
+    QString currentRoom() const { return currentRoomId; }
+    QString currentAppName() const { return m_currentAppName; }
+    // The texts of the file menu's items, in their order (separators as "").
+    QStringList fileMenuTexts() const;
+    QList<QMenu*> menus() const { return {dateienMenu, importMenu, exportMenu, hilfeMenu}; }
+
+    // true when subfolder lies inside folder (a plain comparison of the leading characters).
+    static bool livesInFolder(const QString& folder, const QString& subfolder);
+
+signals:
+    void reDrawNecessary();
+
+public slots:
+    void openWelcome();
+    void registerFonts();
+
+    bool openDataFile(const QString& fileName = QString(), bool resetApp = true);
+    bool openRoomFile(const QString& fileName = QString(), bool resetApp = true);
+    bool openStundenplanFile(const QString& fileName = QString());
+    void open(bool openTemporarily = false, const QString& forceDataPath = QString());
+    void openTemporarily();
+    void beispielSetOeffnen();
+    void zurueckDataOeffnen();
+    void changeDataPath(const QString& newPath);
+
+    // Builds the App of the name; the Apps arrive with their families.
+    void appDispatcher(const QString& appName);
+    void changeCurrentKurs(const QString& kursName);
+    void changeCurrentRoom(const QString& roomName);
+    void changeCurrentDisplay(const QString& displayState);
+
+    void about();
+    void helpMenuClicked();
+    void anleitungClicked();
+    bool close();
+    void resizeRect();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void createActions();
+    void createMenus();
+    void createSteuerleiste(const QString& appName);
+    // Start-up steps.
+    bool offerRecovery();
+    bool loadDataFolder();
+    void askToKeepKeyAndFolder(bool keyEntered, bool folderChosen);
+    bool runWelcomeLoop();
+    void chooseFirstLesson();
+    // Asks for a key with the key dialog; true when one was entered and taken.
+    bool enterKey();
+    // The folder chooser of the start-up and the file menu; "" when nothing was chosen.
+    QString chooseDataFolder();
+    // Ends the program from inside a modal road (a refused folder, a given-up key).
+    void giveUp();
+    void updateFileMenu();
+    bool isExampleOpen() const;
+    bool askToSaveBeforeOpening(const QString& informativeText, bool markUnchanged);
+    bool readFile(const QString& fileName, const QString& title, const QString& filter, const QString& errorText,
+                  int store);
+
+    ClassroomGraphicsView* view = nullptr;
+    QStringList previousApps;
+    QStringList nextApps;
+    bool historyStep = false;
+    bool pinRefused = false;
+    bool startupDone = false;
+    int resizeCount = 0;
+    MyModel* model = nullptr;
+    MyRoomModel* roomModel = nullptr;
+    MySchedModel* schedModel = nullptr;
+    MyPrefModel* prefModel = nullptr;
+    ClassroomGraphicsScene* scene = nullptr;
+    CentralWidget* centralWidget = nullptr;
+    QTimer autoSaveTimer;
+    QMenu* dateienMenu = nullptr;
+    QMenu* importMenu = nullptr;
+    QMenu* exportMenu = nullptr;
+    QMenu* hilfeMenu = nullptr;
+    QAction* speichernAct = nullptr;
+    QAction* beispielAct = nullptr;
+    QAction* temporaerAct = nullptr;
+    QAction* zurueckAct = nullptr;
+    QAction* exitAct = nullptr;
+    QAction* anleitungAct = nullptr;
+    QAction* hilfeAct = nullptr;
+    QAction* aboutAct = nullptr;
+    QAction* aboutQtAct = nullptr;
+    QShortcut* zoomPlusShortcut = nullptr;
+    QShortcut* zoomMinusShortcut = nullptr;
+    QShortcut* saveShortcut = nullptr;
+    QList<ButtonItem*> personButtons;
+    QList<AppButton*> pultIcons;
+    QString dataPath;
+    bool startupRunning = false;
+    bool clicksBlocked = false;
+    bool givenUp = false;
+    bool startupChangedData = false;
+    QHash<ButtonItem*, QString> buttonToId;
+    QHash<QString, ButtonItem*> idToButton;
+    AbstractApp* currentApp = nullptr;
+    QString m_currentAppName;
+    QString currentKursName;
+    QString currentRoomId;
+    SteuerleisteUI* steuerleiste = nullptr;
+    QGraphicsProxyWidget* steuerleisteItem = nullptr;
+    PultObject* pult = nullptr;
+};

@@ -1,0 +1,184 @@
+#include "app/MainWindow.h"
+
+#include "app/CentralWidget.h"
+#include "app/SteuerleisteUI.h"
+#include "desk/ClassroomGraphicsScene.h"
+#include "desk/ClassroomGraphicsView.h"
+#include "desk/PultObject.h"
+#include "model/MyModel.h"
+#include "model/MyPrefModel.h"
+#include "widgets/MyMessageBox.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDesktopServices>
+#include <QGraphicsProxyWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QUrl>
+
+void MainWindow::createActions()
+{
+    const auto action = [this](const QString& text, auto slot) {
+        auto* created = new QAction(text, this);
+        connect(created, &QAction::triggered, this, slot);
+        return created;
+    };
+    beispielAct = action(tr("&Beispieldaten"), &MainWindow::beispielSetOeffnen);
+    temporaerAct = action(tr("Daten &temporär öffnen"), &MainWindow::openTemporarily);
+    zurueckAct = action(tr("&Zurück zu normalen Daten"), &MainWindow::zurueckDataOeffnen);
+    exitAct = action(tr("E&xit"), &MainWindow::close);
+    exitAct->setShortcuts(QKeySequence::Quit);
+    anleitungAct = action(tr("&Anleitung"), &MainWindow::anleitungClicked);
+    hilfeAct = action(tr("&Hilfe"), &MainWindow::helpMenuClicked);
+    aboutAct = action(tr("A&bout"), &MainWindow::about);
+    aboutQtAct = new QAction(tr("About &Qt"), this);
+    connect(aboutQtAct, &QAction::triggered, qApp, &QApplication::aboutQt);
+}
+
+void MainWindow::createMenus()
+{
+    // The commands of saving, the new period, the imports, the exports and the settings join
+    // these menus with the windows that carry them out.
+    dateienMenu = menuBar()->addMenu(tr("&Dateien"));
+    dateienMenu->addAction(beispielAct);
+    dateienMenu->addAction(temporaerAct);
+    dateienMenu->addSeparator();
+    dateienMenu->addAction(exitAct);
+    importMenu = menuBar()->addMenu(tr("&Import"));
+    exportMenu = menuBar()->addMenu(tr("&Export"));
+    hilfeMenu = menuBar()->addMenu(tr("&Hilfe"));
+    hilfeMenu->addAction(anleitungAct);
+    hilfeMenu->addAction(hilfeAct);
+    hilfeMenu->addSeparator();
+    hilfeMenu->addAction(aboutAct);
+    hilfeMenu->addAction(aboutQtAct);
+    // Menus without a command yet stay out of the bar rather than open empty.
+    importMenu->menuAction()->setVisible(false);
+    exportMenu->menuAction()->setVisible(false);
+
+    menuBar()->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Minimum);
+    const QString c1 = model->colorString1;
+    const QString c2 = model->colorString2;
+    setStyleSheet(QStringLiteral("QMenuBar::item { spacing: 3px; padding: 8px 15px; background: transparent; "
+                                 "background-color: ") +
+                  c2 + QStringLiteral("; color: ") + c1 +
+                  QStringLiteral("; } QMenuBar { background: transparent; background-color: ") + c2 +
+                  QStringLiteral("; color: ") + c1 +
+                  QStringLiteral(";} QMenuBar::item:selected { border-color: darkblue; background: rgba(100, "
+                                 "100, 100, 150);} "));
+    const QString menuSheet =
+        QStringLiteral("QMenu::item { spacing: 3px; padding: 12px 25px 12px 20px; color: ") + c2 +
+        QStringLiteral("; background-color: ") + c1 +
+        QStringLiteral(";} QMenu::item:selected { border-color: darkblue; background: rgba(100, 100, 100, 150); "
+                       "background-color: ") +
+        c2 + QStringLiteral("; color: ") + c1 + QStringLiteral(";} QMenu { border: 1px solid black; color: ") + c2 +
+        QStringLiteral("; background-color: ") + c1 + QStringLiteral("; }");
+    for (QMenu* menu : menus())
+        menu->setStyleSheet(menuSheet);
+}
+
+QStringList MainWindow::fileMenuTexts() const
+{
+    QStringList texts;
+    if (dateienMenu)
+        for (const QAction* each : dateienMenu->actions())
+            texts.append(each->isSeparator() ? QString() : each->text());
+    return texts;
+}
+
+void MainWindow::about()
+{
+    MyMessageBox::message(
+        model, prefModel, scene, nullptr, QStringLiteral("Über diese Software:"),
+        QStringLiteral("Tafelkompass soll das alltägliche Arbeiten in der Schule im organisatorischen Bereich "
+                       "erleichtern.\n\n2026, das Tafelkompass-Team\n\n(Version %1)\n\nDiese Software benutzt:\n"
+                       "Qt %2 (The Qt Company Ltd., GNU Lesser General Public License v3),\n"
+                       "die Schriften DejaVu Sans Condensed (DejaVu-Fonts-Lizenz, frei nach der Bitstream-Vera-"
+                       "Lizenz).\n\nDanke allen, die diese Bausteine frei zur Verfügung stellen.")
+            .arg(QCoreApplication::applicationVersion().isEmpty() ? QStringLiteral("0.1")
+                                                                  : QCoreApplication::applicationVersion(),
+                 QString::fromLatin1(qVersion())));
+}
+
+void MainWindow::helpMenuClicked()
+{
+    MyMessageBox::message(model, prefModel, scene, nullptr, QStringLiteral("Kontexthilfe"),
+                          QStringLiteral("Um Kontexthilfe zu erhalten, ziehen Sie das orangene Fragezeichen (unten "
+                                         "auf dem Pult) zu dem Element, für das sie Informationen wünschen."));
+}
+
+void MainWindow::anleitungClicked()
+{
+    QDesktopServices::openUrl(QUrl::fromLocalFile(model->getProgramPath() + QStringLiteral("Tafelkompass-Anleitung.pdf")));
+}
+
+bool MainWindow::close()
+{
+    const bool closed = QWidget::close();
+    if (closed)
+        QCoreApplication::exit(0);
+    return closed;
+}
+
+void MainWindow::resizeRect()
+{
+    if (!model || !view || !steuerleiste)
+        return;
+    QApplication::setFont(MyModel::getStandardFont(scene));
+    const int w = view->viewport()->width();
+    const int h = view->viewport()->height();
+    model->setSceneRect(QRectF(0, 0, w, h));
+    scene->setSceneRect(0, 0, w, h);
+
+    steuerleiste->redraw();
+    steuerleisteItem->setPos(w / 2 - steuerleiste->width() / 2, h - steuerleiste->height());
+    const QRectF bar = model->getSteuerleisteRect();
+    steuerleisteItem->setPos(int(bar.left()), int(bar.top()));
+
+    model->calcPultRect(scene);
+    if (pult) {
+        pult->updatePultPixmap();
+        if (!m_currentAppName.isEmpty())
+            pult->setTitle(m_currentAppName);
+        pult->setPos(model->getPultRect().topLeft());
+    }
+    QApplication::setFont(MyModel::getStandardFont(scene));
+    menuBar()->setFont(MyModel::getStandardFont(scene));
+    emit reDrawNecessary();
+}
+
+// --- the App switch ------------------------------------------------------------------------------
+
+void MainWindow::appDispatcher(const QString& appName)
+{
+    if (startupRunning && !startupDone && appName == QLatin1String("Anwesenheit") && !steuerleiste)
+        return; // a room file read inside the start-up builds no App
+    if (!appName.isEmpty() && appName != m_currentAppName && !historyStep && !m_currentAppName.isEmpty()) {
+        previousApps.append(m_currentAppName);
+        nextApps.clear();
+    }
+    historyStep = false;
+    m_currentAppName = appName;
+    if (steuerleiste)
+        steuerleiste->updateAppList(currentKursName, appName);
+    if (pult && !appName.isEmpty())
+        pult->setTitle(appName);
+}
+
+void MainWindow::changeCurrentKurs(const QString& kursName)
+{
+    currentKursName = kursName;
+    if (steuerleiste)
+        steuerleiste->updateAppList(kursName, m_currentAppName);
+}
+
+void MainWindow::changeCurrentRoom(const QString& roomName)
+{
+    Q_UNUSED(roomName)
+}
+
+void MainWindow::changeCurrentDisplay(const QString& displayState)
+{
+    Q_UNUSED(displayState)
+}
