@@ -1,5 +1,6 @@
 #include "app/MainWindow.h"
 
+#include "BuildSettings.h"
 #include "app/CentralWidget.h"
 #include "app/SteuerleisteUI.h"
 #include "desk/ClassroomGraphicsScene.h"
@@ -96,9 +97,7 @@ void MainWindow::about()
                        "Qt %2 (The Qt Company Ltd., GNU Lesser General Public License v3),\n"
                        "die Schriften DejaVu Sans Condensed (DejaVu-Fonts-Lizenz, frei nach der Bitstream-Vera-"
                        "Lizenz).\n\nDanke allen, die diese Bausteine frei zur Verfügung stellen.")
-            .arg(QCoreApplication::applicationVersion().isEmpty() ? QStringLiteral("0.1")
-                                                                  : QCoreApplication::applicationVersion(),
-                 QString::fromLatin1(qVersion())));
+            .arg(QStringLiteral(TAFEL_VERSION_TEXT), QString::fromLatin1(qVersion())));
 }
 
 void MainWindow::helpMenuClicked()
