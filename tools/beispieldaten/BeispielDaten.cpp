@@ -7,6 +7,8 @@
 #include "model/RandomSource.h"
 #include "model/SafeFileName.h"
 
+#include <algorithm>
+
 #include <QBuffer>
 #include <QColor>
 #include <QDate>
