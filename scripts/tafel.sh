@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Set-up, build and start of Tafelkompass on Debian.
 #   bash scripts/tafel.sh run    install what is missing, build optimised, start the program
+#   bash scripts/tafel.sh run --beispieldaten
+#                                the same, on a fresh throw-away program folder whose data folder is
+#                                the example data set (the teacher's run folder is not touched)
 #   bash scripts/tafel.sh test   install what is missing, build with sanitizers, run every test
 #   bash scripts/tafel.sh sheet  install what is missing, build, render the contact sheet of all pictures
 set -euo pipefail
@@ -29,15 +32,16 @@ install_missing() {
 
 install_missing
 
-# Copies the assembled program folder into the run folder. The pictures are the program's own and
-# are renewed every time; any other file is copied only while it is missing, so the teacher's data,
-# preferences, key file and an edited colour file survive.
+# Copies the assembled program folder into the run folder. The pictures and the empty templates are
+# the program's own and are renewed every time; any other file is copied only while it is missing,
+# so the teacher's data (daten/), preferences, key file, an edited colour file and changes made to
+# the example data survive.
 copy_program_folder() {
     local from="$1" to="$2" file
     while IFS= read -r -d '' file; do
         file="${file#./}"
         case "$file" in
-        icons/*.png | icons/*.jpg) ;;
+        icons/*.png | icons/*.jpg | leerdateien/*) ;;
         *) [ -e "$to/$file" ] && continue ;;
         esac
         mkdir -p "$to/$(dirname "$file")"
@@ -56,6 +60,26 @@ run)
     if [ ! -d "$build/programmordner/icons" ]; then
         echo "The build left no program folder in $build/programmordner." >&2
         exit 1
+    fi
+    if [ "${2:-}" = "--beispieldaten" ]; then
+        # A fresh copy each time, so that the example always starts as shipped. Its preferences
+        # name the example folder as the data folder and skip the welcome dialog. The folder's path
+        # goes into an XML file and a sed expression: only plain path characters are accepted.
+        exampledir="$(mktemp -d "${TMPDIR:-/tmp}/tafelkompass-beispiel.XXXXXX")"
+        trap 'rm -rf -- "$exampledir"' EXIT
+        case "$exampledir" in
+        *[!A-Za-z0-9._/-]*)
+            echo "The temporary folder $exampledir has characters that cannot stand in the preferences." >&2
+            exit 1
+            ;;
+        esac
+        copy_program_folder "$build/programmordner" "$exampledir"
+        sed -i -e "s|<Datapath/>|<Datapath>$exampledir/beispieldaten/</Datapath>|" \
+               -e "s|<Welcomedialog>ja</Welcomedialog>|<Welcomedialog>nein</Welcomedialog>|" \
+            "$exampledir/einstellungen.xmlp"
+        cd "$exampledir"
+        "$build/tafelkompass" "${@:3}"
+        exit $?
     fi
     copy_program_folder "$build/programmordner" "$rundir"
     cd "$rundir"
