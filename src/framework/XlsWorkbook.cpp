@@ -189,21 +189,20 @@ QByteArray XlsWorkbook::workbookStream() const
         fontIndex.insert(m_fonts[i].get(), FirstOwnFont + int(i));
     QVector<int> cellFormatFonts;
     QHash<QPair<const XlsFormat*, const XlsFont*>, int> cellFormats;
-    QHash<const XlsCell*, int> xfOfCell;
     QStringList strings;
     QHash<QString, int> stringIndex;
     quint32 references = 0;
+    qint64 cellCount = 0;
     for (const auto& sheet : m_sheets) {
+        cellCount += qint64(sheet->cells().size());
         for (const auto& entry : sheet->cells()) {
             const XlsCell* cell = entry.second.get();
             if (cell->format() || cell->font()) {
                 const QPair<const XlsFormat*, const XlsFont*> key(cell->format(), cell->font());
-                auto found = cellFormats.find(key);
-                if (found == cellFormats.end()) {
-                    found = cellFormats.insert(key, FirstOwnFormat + cellFormatFonts.size());
+                if (!cellFormats.contains(key)) {
+                    cellFormats.insert(key, FirstOwnFormat + cellFormatFonts.size());
                     cellFormatFonts.append(fontIndex.value(cell->font(), 0));
                 }
-                xfOfCell.insert(cell, found.value());
             }
             if (cell->kind() == XlsCell::Label) {
                 ++references;
@@ -216,6 +215,7 @@ QByteArray XlsWorkbook::workbookStream() const
     }
 
     QByteArray out;
+    out.reserve(int(std::min<qint64>(cellCount * 18 + 8192, 1 << 30)));
     append(out, Bof, bof(0x0005));
     QByteArray data;
     put16(data, 1200); // texts are UTF-16
@@ -295,7 +295,8 @@ QByteArray XlsWorkbook::workbookStream() const
             data.clear();
             put16(data, cell.row());
             put16(data, cell.column());
-            put16(data, xfOfCell.value(&cell, DefaultCellFormat));
+            const bool own = cell.format() || cell.font();
+            put16(data, own ? cellFormats.value({cell.format(), cell.font()}) : DefaultCellFormat);
             switch (cell.kind()) {
             case XlsCell::Label:
                 put32(data, quint32(stringIndex.value(cell.text())));

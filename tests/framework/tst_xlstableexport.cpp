@@ -51,19 +51,31 @@ private:
     QSortFilterProxyModel m_proxy;
 };
 
-// Rows whose cells say where they stand: a name first, then row * 1000 + column.
-QList<QList<QVariant>> filled(int columns, int rows)
+// A table of any size whose cells say where they stand: a name first, then row * 1000 + column;
+// computed when asked, as big tables would take long to build item by item.
+class Grid : public QAbstractTableModel
 {
-    QList<QList<QVariant>> values;
-    for (int r = 0; r < rows; ++r) {
-        QList<QVariant> row;
-        for (int c = 0; c < columns; ++c)
-            row.append(c == 0 ? QVariant(QStringLiteral("Name%1").arg(r, 4, 10, QLatin1Char('0')))
-                              : QVariant(QString::number(r * 1000 + c)));
-        values.append(row);
+public:
+    Grid(int columns, int rows) : m_columns(columns), m_rows(rows) {}
+    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : m_rows; }
+    int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : m_columns; }
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (role == 257)
+            return QStringLiteral("P%1").arg(index.row());
+        if (role == 258)
+            return Table::key(index.column());
+        if (role != Qt::DisplayRole)
+            return {};
+        return index.column() == 0 ? QStringLiteral("Name%1").arg(index.row(), 4, 10, QLatin1Char('0'))
+                                   : QString::number(index.row() * 1000 + index.column());
     }
-    return values;
-}
+    const QAbstractItemModel* proxy() const { return this; }
+
+private:
+    int m_columns;
+    int m_rows;
+};
 
 XlsTableExport::Parameters attendance(int columns, bool events, bool notes)
 {
@@ -331,7 +343,7 @@ void TestXlsTableExport::columnLimit()
     QFETCH(int, questions);
     QFETCH(int, written);
 
-    Table table(columns, filled(columns, 2));
+    Grid table(columns, 2);
     XlsTableExport::Parameters p = attendance(columns, true, notes);
     p.askAboveLimit = ask;
     p.sumRow = false;
@@ -403,7 +415,7 @@ void TestXlsTableExport::cellsReadBack()
 
 void TestXlsTableExport::packedColumnsWithoutNotes()
 {
-    Table table(14, filled(14, 1));
+    Grid table(14, 1);
     const QJsonObject sheet = exportAndRead(table.proxy(), attendance(14, true, false));
     QCOMPARE(sheet.value("cols").toInt(), 13);
     QCOMPARE(cellAt(sheet, 0, 9).at(1).toString(), Table::key(9));
@@ -414,7 +426,7 @@ void TestXlsTableExport::packedColumnsWithoutNotes()
     QCOMPARE(cellAt(sheet, 4, 10).at(1).toDouble(), 11.0);
 
     // Without the event columns only the fixed ones are candidates, and nothing is asked.
-    Table wide(300, filled(300, 1));
+    Grid wide(300, 1);
     const QJsonObject fixed = exportAndRead(wide.proxy(), attendance(300, false, true));
     QCOMPARE(fixed.value("cols").toInt(), 11);
 }
@@ -430,7 +442,7 @@ void TestXlsTableExport::sumRow_data()
 void TestXlsTableExport::sumRow()
 {
     QFETCH(int, rows);
-    Table table(12, filled(12, rows));
+    Grid table(12, rows);
     const QJsonObject sheet = exportAndRead(table.proxy(), attendance(12, true, true));
     if (rows == 0) {
         // Only the header, with empty keys: there is no row to take them from.
@@ -476,7 +488,7 @@ void TestXlsTableExport::sheetNameMadeLegal()
 
 void TestXlsTableExport::largeSheet()
 {
-    Table table(255, filled(255, 2000));
+    Grid table(255, 2000);
     XlsTableExport::Parameters p = plain(255);
     const QString path = target(QStringLiteral("gross.xls"));
     tafeltest::FileDialogRecorder chooser({path});
