@@ -24,8 +24,8 @@ public:
     XlsCell(int row, int column, const QString& text);
     XlsCell(int row, int column, double number);
     XlsCell(int row, int column, std::unique_ptr<XlsExpression> expression);
-    XlsCell(const XlsCell&) = delete;
-    XlsCell& operator=(const XlsCell&) = delete;
+    XlsCell(XlsCell&&) noexcept = default;
+    XlsCell& operator=(XlsCell&&) noexcept = default;
 
     int row() const { return m_row; }
     int column() const { return m_column; }

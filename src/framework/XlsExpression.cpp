@@ -56,13 +56,15 @@ double XlsExpression::value(const XlsWorksheet& sheet) const
 {
     double sum = 0.0;
     if (m_kind == Area) {
-        const auto& cells = sheet.cells();
+        const std::vector<XlsCell*>& cells = sheet.cells();
         for (int row = m_firstRow; row <= m_lastRow; ++row) {
-            auto it = cells.lower_bound(row * XlsWorksheet::MaxColumns + m_firstColumn);
+            const int begin = row * XlsWorksheet::MaxColumns + m_firstColumn;
             const int end = row * XlsWorksheet::MaxColumns + m_lastColumn;
-            for (; it != cells.end() && it->first <= end; ++it) {
-                if (it->second->kind() == XlsCell::Number)
-                    sum += it->second->number();
+            auto it = std::lower_bound(cells.begin(), cells.end(), begin,
+                                       [](const XlsCell* cell, int k) { return XlsWorksheet::key(*cell) < k; });
+            for (; it != cells.end() && XlsWorksheet::key(**it) <= end; ++it) {
+                if ((*it)->kind() == XlsCell::Number)
+                    sum += (*it)->number();
             }
         }
         return sum;

@@ -169,9 +169,19 @@ QString XlsTableExport::cellText(const QVariant& value)
 
 bool XlsTableExport::isIntegerText(const QString& text, int* value)
 {
+    // The decimal form of an integer: a minus sign only before a number other than 0, no plus
+    // sign, no blanks, no leading zeros; whether it fits into 32 bits the conversion says.
+    const int digitsFrom = text.startsWith(QLatin1Char('-')) ? 1 : 0;
+    const int digits = text.size() - digitsFrom;
+    if (digits < 1 || (text.at(digitsFrom) == QLatin1Char('0') && (digits > 1 || digitsFrom == 1)))
+        return false;
+    for (int i = digitsFrom; i < text.size(); ++i) {
+        if (text.at(i) < QLatin1Char('0') || text.at(i) > QLatin1Char('9'))
+            return false;
+    }
     bool ok = false;
     const int number = text.toInt(&ok, 10);
-    if (!ok || QString::number(number) != text)
+    if (!ok)
         return false;
     if (value)
         *value = number;

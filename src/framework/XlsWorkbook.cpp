@@ -195,8 +195,7 @@ QByteArray XlsWorkbook::workbookStream() const
     qint64 cellCount = 0;
     for (const auto& sheet : m_sheets) {
         cellCount += qint64(sheet->cells().size());
-        for (const auto& entry : sheet->cells()) {
-            const XlsCell* cell = entry.second.get();
+        for (const XlsCell* cell : sheet->cells()) {
             if (cell->format() || cell->font()) {
                 const QPair<const XlsFormat*, const XlsFont*> key(cell->format(), cell->font());
                 if (!cellFormats.contains(key)) {
@@ -276,45 +275,50 @@ QByteArray XlsWorkbook::workbookStream() const
         int lastRow = -1;
         int firstColumn = XlsWorksheet::MaxColumns;
         int lastColumn = -1;
-        for (const auto& entry : sheet.cells()) {
-            lastRow = std::max(lastRow, entry.second->row());
-            firstColumn = std::min(firstColumn, entry.second->column());
-            lastColumn = std::max(lastColumn, entry.second->column());
+        for (const XlsCell* cell : sheet.cells()) {
+            lastRow = std::max(lastRow, cell->row());
+            firstColumn = std::min(firstColumn, cell->column());
+            lastColumn = std::max(lastColumn, cell->column());
         }
         const bool empty = sheet.cells().empty();
         data.clear();
-        put32(data, empty ? 0 : quint32(sheet.cells().begin()->second->row()));
+        put32(data, empty ? 0 : quint32(sheet.cells().front()->row()));
         put32(data, quint32(lastRow + 1));
         put16(data, empty ? 0 : firstColumn);
         put16(data, lastColumn + 1);
         put16(data, 0);
         append(out, Dimensions, data);
 
-        for (const auto& entry : sheet.cells()) {
-            const XlsCell& cell = *entry.second;
-            data.clear();
-            put16(data, cell.row());
-            put16(data, cell.column());
+        // Cell records go straight into the stream: there are many of them.
+        for (const XlsCell* cellInSheet : sheet.cells()) {
+            const XlsCell& cell = *cellInSheet;
             const bool own = cell.format() || cell.font();
-            put16(data, own ? cellFormats.value({cell.format(), cell.font()}) : DefaultCellFormat);
+            const int xf = own ? cellFormats.value({cell.format(), cell.font()}) : DefaultCellFormat;
+            const auto header = [&](int type, int size) {
+                put16(out, type);
+                put16(out, size);
+                put16(out, cell.row());
+                put16(out, cell.column());
+                put16(out, xf);
+            };
             switch (cell.kind()) {
             case XlsCell::Label:
-                put32(data, quint32(stringIndex.value(cell.text())));
-                append(out, LabelSst, data);
+                header(LabelSst, 10);
+                put32(out, quint32(stringIndex.value(cell.text())));
                 break;
             case XlsCell::Number:
-                putDouble(data, cell.number());
-                append(out, Number, data);
+                header(Number, 14);
+                putDouble(out, cell.number());
                 break;
             case XlsCell::Formula: {
                 QByteArray tokens;
                 cell.expression()->encode(tokens);
-                putDouble(data, cell.expression()->value(sheet));
-                put16(data, 0x0001); // computed again whenever the sheet is
-                put32(data, 0);
-                put16(data, tokens.size());
-                data.append(tokens);
-                append(out, Formula, data);
+                header(Formula, 22 + tokens.size());
+                putDouble(out, cell.expression()->value(sheet));
+                put16(out, 0x0001); // computed again whenever the sheet is
+                put32(out, 0);
+                put16(out, tokens.size());
+                out.append(tokens);
                 break;
             }
             }

@@ -4,8 +4,9 @@
 
 #include <QString>
 
-#include <map>
+#include <deque>
 #include <memory>
+#include <vector>
 
 class XlsExpression;
 class XlsFormat;
@@ -13,6 +14,8 @@ class XlsFormat;
 // One worksheet of an XlsWorkbook: its cells by row and column, counted from 0. A cell written
 // where one stands replaces it. What the file format cannot hold is refused (null): rows from
 // 65536 and columns from 256 on; texts are cut to the 32767 characters a cell can hold.
+// A cell stays where it is for the sheet's life; one written over keeps its place in memory but
+// no longer belongs to the sheet.
 class XlsWorksheet
 {
 public:
@@ -40,12 +43,21 @@ public:
     XlsCell* findCell(int row, int column) const;
 
     // Row by row, each row from left to right.
-    const std::map<int, std::unique_ptr<XlsCell>>& cells() const { return m_cells; }
+    const std::vector<XlsCell*>& cells() const;
+
+    static int key(const XlsCell& cell) { return cell.row() * MaxColumns + cell.column(); }
 
 private:
     static bool fits(int row, int column);
-    XlsCell* place(std::unique_ptr<XlsCell> cell, XlsFormat* format);
+    XlsCell* place(XlsCell&& cell, XlsFormat* format);
+    void putInOrder() const;
 
     QString m_name;
-    std::map<int, std::unique_ptr<XlsCell>> m_cells; // key: row * MaxColumns + column
+    // The cells in the order they were written, in blocks that never move, so that a large sheet
+    // costs no allocation per cell.
+    std::deque<XlsCell> m_store;
+    // The cells of the sheet by place: in order while cells come row by row, as they do from a
+    // table; sorted when asked otherwise.
+    mutable std::vector<XlsCell*> m_cells;
+    mutable bool m_ordered = true;
 };

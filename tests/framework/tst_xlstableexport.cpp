@@ -51,30 +51,46 @@ private:
     QSortFilterProxyModel m_proxy;
 };
 
-// A table of any size whose cells say where they stand: a name first, then row * 1000 + column;
-// computed when asked, as big tables would take long to build item by item.
+// A table of any size, computed when asked: a name first, then the numbers value(row, column).
+// Its texts are made once and shared, as big tables would otherwise take long under the sanitizers.
 class Grid : public QAbstractTableModel
 {
 public:
-    Grid(int columns, int rows) : m_columns(columns), m_rows(rows) {}
+    static int value(int row, int column) { return (row * 7 + column) % 1000; }
+
+    Grid(int columns, int rows) : m_columns(columns), m_rows(rows)
+    {
+        for (int i = 0; i < 1000; ++i)
+            m_numbers.append(QString::number(i));
+        for (int c = 0; c < columns; ++c)
+            m_keys.append(Table::key(c));
+    }
     int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : m_rows; }
     int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : m_columns; }
     QVariant data(const QModelIndex& index, int role) const override
     {
-        if (role == 257)
-            return QStringLiteral("P%1").arg(index.row());
         if (role == 258)
-            return Table::key(index.column());
+            return m_keys.at(index.column());
         if (role != Qt::DisplayRole)
             return {};
         return index.column() == 0 ? QStringLiteral("Name%1").arg(index.row(), 4, 10, QLatin1Char('0'))
-                                   : QString::number(index.row() * 1000 + index.column());
+                                   : m_numbers.at(value(index.row(), index.column()));
     }
     const QAbstractItemModel* proxy() const { return this; }
+    // The sum of a column over the first rows.
+    static double sum(int column, int rows)
+    {
+        double total = 0;
+        for (int r = 0; r < rows; ++r)
+            total += value(r, column);
+        return total;
+    }
 
 private:
     int m_columns;
     int m_rows;
+    QStringList m_numbers;
+    QStringList m_keys;
 };
 
 XlsTableExport::Parameters attendance(int columns, bool events, bool notes)
@@ -375,7 +391,7 @@ void TestXlsTableExport::columnLimit()
     const QJsonObject sheet = sheets.first().toObject();
     QCOMPARE(sheet.value("cols").toInt(), written);
     // The last sheet column holds table column 254.
-    QCOMPARE(sheet.value("last").toArray(), (QJsonArray{"number", 1254.0}));
+    QCOMPARE(sheet.value("last").toArray(), (QJsonArray{"number", double(Grid::value(1, 254))}));
 }
 
 void TestXlsTableExport::sheetLayout()
@@ -421,9 +437,10 @@ void TestXlsTableExport::packedColumnsWithoutNotes()
     QCOMPARE(cellAt(sheet, 0, 9).at(1).toString(), Table::key(9));
     QCOMPARE(cellAt(sheet, 0, 10).at(1).toString(), Table::key(11));
     QCOMPARE(cellAt(sheet, 0, 12).at(1).toString(), Table::key(13));
-    QCOMPARE(cellAt(sheet, 2, 10).at(1).toDouble(), 11.0);
+    QCOMPARE(cellAt(sheet, 2, 10).at(1).toDouble(), double(Grid::value(0, 11)));
+    QCOMPARE(cellAt(sheet, 2, 11).at(1).toDouble(), double(Grid::value(0, 12)));
     // The sums follow the packed columns.
-    QCOMPARE(cellAt(sheet, 4, 10).at(1).toDouble(), 11.0);
+    QCOMPARE(cellAt(sheet, 4, 10).at(1).toDouble(), double(Grid::value(0, 11)));
 
     // Without the event columns only the fixed ones are candidates, and nothing is asked.
     Grid wide(300, 1);
@@ -457,12 +474,8 @@ void TestXlsTableExport::sumRow()
     QCOMPARE(label.at(0).toString(), QStringLiteral("text"));
     QCOMPARE(label.at(1).toString(), QStringLiteral("Summe:"));
     QCOMPARE(cellAt(sheet, rows + 3, 1).at(0).toString(), QStringLiteral("empty"));
-    for (int c = 2; c < 12; ++c) {
-        double sum = 0;
-        for (int r = 0; r < rows; ++r)
-            sum += r * 1000 + c;
-        QCOMPARE(cellAt(sheet, rows + 3, c).at(1).toDouble(), sum);
-    }
+    for (int c = 2; c < 12; ++c)
+        QCOMPARE(cellAt(sheet, rows + 3, c).at(1).toDouble(), Grid::sum(c, rows));
 }
 
 void TestXlsTableExport::sheetNameMadeLegal_data()
@@ -503,11 +516,10 @@ void TestXlsTableExport::largeSheet()
     QCOMPARE(sheet.value("texts").toInt(), 255 + 2000);
     QCOMPARE(sheet.value("numbers").toInt(), 254 * 2000);
     double sum = 0;
-    for (int r = 0; r < 2000; ++r)
-        for (int c = 1; c < 255; ++c)
-            sum += r * 1000 + c;
+    for (int c = 1; c < 255; ++c)
+        sum += Grid::sum(c, 2000);
     QCOMPARE(sheet.value("sum").toDouble(), sum);
-    QCOMPARE(sheet.value("last").toArray(), (QJsonArray{"number", 1999254.0}));
+    QCOMPARE(sheet.value("last").toArray(), (QJsonArray{"number", double(Grid::value(1999, 254))}));
 }
 
 void TestXlsTableExport::gnumericReadsValuesAndSums()

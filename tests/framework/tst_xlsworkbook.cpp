@@ -169,11 +169,21 @@ void TestXlsWorkbook::cellWrittenTwiceKeepsTheLast()
     sheet->label(0, 0, QStringLiteral("alt"));
     sheet->number(0, 0, 7);
     QCOMPARE(sheet->cells().size(), size_t(1));
+    // Out of order as well: rows written backwards, one place twice.
+    sheet->label(2, 1, QStringLiteral("b"));
+    sheet->label(1, 0, QStringLiteral("a"));
+    sheet->number(2, 1, 8);
+    sheet->label(2, 0, QStringLiteral("c"));
+    QCOMPARE(sheet->cells().size(), size_t(4));
     QCOMPARE(sheet->findCell(0, 0)->kind(), XlsCell::Number);
-    QVERIFY(!sheet->findCell(1, 0));
+    QCOMPARE(sheet->findCell(2, 1)->number(), 8.0);
+    QVERIFY(!sheet->findCell(1, 1));
     const QJsonArray sheets = readBack(workbook);
-    QCOMPARE(sheets.first().toObject().value("cells").toArray().at(0).toArray().at(0).toArray(),
-             (QJsonArray{"number", 7.0, "Arial", 400}));
+    const QJsonArray rows = sheets.first().toObject().value("cells").toArray();
+    QCOMPARE(rows.at(0).toArray().at(0).toArray(), (QJsonArray{"number", 7.0, "Arial", 400}));
+    QCOMPARE(rows.at(1).toArray().at(0).toArray().at(1).toString(), QStringLiteral("a"));
+    QCOMPARE(rows.at(2).toArray().at(0).toArray().at(1).toString(), QStringLiteral("c"));
+    QCOMPARE(rows.at(2).toArray().at(1).toArray().at(1).toDouble(), 8.0);
 }
 
 void TestXlsWorkbook::failedDumpSaysWhy()
