@@ -467,6 +467,8 @@ public:
     // pictures handed out before stay valid.
     void invalidatePixmap(const QString& fileName, const QString& folder);
     static QString pixmapKey(const QString& fileName, const QString& folder, double width, double height);
+    // How many pictures were read from disk; a measure of how well the cache is shared.
+    int getPixmapLoadCount() const { return m_pixmapLoads; }
     QString getIconsPath() const { return m_programPath + QStringLiteral("icons/"); }
     // Repairs file names whose UTF-8 bytes were read as Latin-1 ("Ã¤" for "ä"); never leaves a "Ã".
     static QString removeAtilde(const QString& text);
@@ -522,6 +524,7 @@ private:
     QRectF m_sceneRect;
     bool m_placementGrid = true;
     QHash<QString, QPixmap*> m_pixmapCache;
+    int m_pixmapLoads = 0;
     MyPrefModel* m_prefs;
     SimpleCrypt m_crypt;
     QObject* m_messageOwner;

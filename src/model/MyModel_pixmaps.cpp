@@ -51,6 +51,7 @@ QPixmap* MyModel::getPixmap(const QString& fileName, const QString& folder, bool
     QImage loaded;
     if (!loadPicture(loaded, folder + fileName))
         return nullptr;
+    ++m_pixmapLoads;
 
     QImage picture;
     if (!(width > 0.0) && height > 0.0)

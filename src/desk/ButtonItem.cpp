@@ -1,0 +1,439 @@
+#include "desk/ButtonItem.h"
+
+#include "desk/GraphicsTextEditableItem.h"
+#include "model/MyModel.h"
+
+#include <QGraphicsPixmapItem>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
+#include <QPainter>
+#include <QTextDocument>
+#include <QTimer>
+
+namespace {
+
+const QString NoIcon = QStringLiteral("noIcon.png");
+
+QString frontHtml(const QString& colour, const QString& text)
+{
+    return QStringLiteral("<font color=") + colour.toHtmlEscaped() + QStringLiteral("><strong>") +
+           text.toHtmlEscaped() + QStringLiteral("</strong></font>");
+}
+
+QString nameHtml(const QString& colour, const QString& text)
+{
+    return QStringLiteral("<strong><font color=") + colour.toHtmlEscaped() + QStringLiteral(">") +
+           text.toHtmlEscaped() + QStringLiteral("</font></strong>");
+}
+
+} // namespace
+
+ButtonItem::ButtonItem(double size, MyModel* model, QGraphicsObject* parent, QGraphicsScene* scene)
+    : QGraphicsObject(parent), m_size(size), m_scene(scene), m_parentObject(parent), m_model(model)
+{
+    setZValue(3);
+    setAcceptHoverEvents(true);
+
+    m_cornerFont = QFont(QStringLiteral("Arial"), 9);
+    m_cornerFont.setPixelSize(qMax(1, int(size / 4)));
+    m_cornerFont.setWeight(75);
+
+    m_nameFont = QFont(QStringLiteral("Arial"), 9);
+    int namePixels = int(size / 6);
+    if (MyModel::pxToMm(namePixels, scene) > 4.0)
+        namePixels = MyModel::mmToPx(4.0, scene);
+    if (MyModel::pxToMm(namePixels, scene) < 1.3)
+        namePixels = MyModel::mmToPx(1.3, scene);
+    m_nameFont.setPixelSize(qMax(1, namePixels));
+
+    setAcceptTouchEvents(true);
+    grabGesture(Qt::TapAndHoldGesture);
+    setData(0, QStringLiteral("ButtonItem"));
+    setFlag(QGraphicsItem::ItemIsSelectable);
+
+    const QString icons = m_model->getIconsPath();
+    m_background =
+        m_model->getPixmap(QStringLiteral("background.png"), icons, true, size, size, Qt::KeepAspectRatio);
+    m_backgroundItem = new QGraphicsPixmapItem(this);
+    m_photo = m_model->getPixmap(QStringLiteral("emptyf.png"), icons, true, 0, size - size / 15);
+    m_photoItem = new QGraphicsPixmapItem(this);
+    m_overlayItem = new QGraphicsPixmapItem(this);
+    m_overlay2Item = new QGraphicsPixmapItem(this);
+    m_topLeftIconItem = new QGraphicsPixmapItem(this);
+    m_bottomLeftIconItem = new QGraphicsPixmapItem(this);
+    if (const QPixmap* ghost =
+            m_model->getPixmap(QStringLiteral("moving.png"), icons, true, size, size, Qt::IgnoreAspectRatio))
+        m_ghost = *ghost;
+    m_ghostItem = new QGraphicsPixmapItem(this);
+
+    m_topItem = new GraphicsTextEditableItem(this, nullptr);
+    m_topItem->setObjectName(QStringLiteral("TopItem"));
+    m_bottomItem = new GraphicsTextEditableItem(this, nullptr);
+    m_bottomItem->setObjectName(QStringLiteral("BottomItem"));
+    for (GraphicsTextEditableItem* line : {m_topItem, m_bottomItem}) {
+        line->setEditable(false);
+        connect(line, &GraphicsTextEditableItem::tabPressed, this, &ButtonItem::textItemTabPressed,
+                Qt::UniqueConnection);
+        connect(line, &GraphicsTextEditableItem::enterPressed, this, &ButtonItem::textItemEnterPressed,
+                Qt::UniqueConnection);
+        line->document()->setDocumentMargin(0);
+    }
+
+    m_topRight = makeCornerText(true);
+    m_middleRight = makeCornerText(true);
+    m_bottomRight = makeCornerText(true);
+    m_left = makeCornerText(false);
+
+    m_topItem->setFont(m_nameFont);
+    m_bottomItem->setFont(m_nameFont);
+
+    m_flashTimer = new QTimer(this);
+    m_flashTimer->setObjectName(QStringLiteral("flashTimer"));
+    m_flashTimer->setSingleShot(true);
+    m_flashTimer->setInterval(100);
+    connect(m_flashTimer, &QTimer::timeout, this, [this] { signalizeButtonPrivate(); });
+
+    reDraw();
+}
+
+ButtonItem::~ButtonItem() = default;
+
+ButtonItem::CornerText ButtonItem::makeCornerText(bool withMargin)
+{
+    CornerText group;
+    group.shadowA = new QGraphicsTextItem(this);
+    group.shadowB = new QGraphicsTextItem(this);
+    group.front = new QGraphicsTextItem(this);
+    for (QGraphicsTextItem* item : {group.shadowA, group.shadowB, group.front}) {
+        item->setFont(m_cornerFont);
+        if (!withMargin)
+            item->document()->setDocumentMargin(0);
+    }
+    return group;
+}
+
+// --- geometry --------------------------------------------------------------------------------
+
+QRectF ButtonItem::boundingRect() const
+{
+    return QRectF(0, 0, m_size, m_size + 2 * m_model->getButtonTextLineHeight());
+}
+
+void ButtonItem::paint(QPainter*, const QStyleOptionGraphicsItem*, QWidget*) {}
+
+QPainterPath ButtonItem::buttonShape()
+{
+    QPainterPath path;
+    path.addRect(0, 0, int(m_size), int(m_size + 2 * m_model->getButtonTextLineHeight()));
+    return path;
+}
+
+double ButtonItem::getTotalHeight() const
+{
+    return m_size + 2 * m_model->getButtonTextLineHeight();
+}
+
+double ButtonItem::getBottomTextHeight() const
+{
+    return m_bottomItem->boundingRect().height();
+}
+
+// --- pictures --------------------------------------------------------------------------------
+
+QPixmap* ButtonItem::loadOwned(const QString& fileName, const QString& folder, double width, double height,
+                               Qt::AspectRatioMode mode) const
+{
+    return m_model->getPixmap(fileName, folder, true, width, height, mode);
+}
+
+bool ButtonItem::setPhoto(const QString& fileName, const QString& folder, bool redraw)
+{
+    if (fileName.isEmpty()) {
+        m_photoItem->hide();
+        return true;
+    }
+    QString name = fileName;
+    if (name == QLatin1String("emptyf.jpg"))
+        name = QStringLiteral("emptyf.png");
+    else if (name == QLatin1String("emptym.jpg"))
+        name = QStringLiteral("emptym.png");
+    m_photoItem->show();
+    const bool placeholder = name == QLatin1String("emptyf.png") || name == QLatin1String("emptym.png");
+    const QPixmap* picture = loadOwned(name, placeholder ? m_model->getIconsPath() : folder, 0,
+                                       m_size - m_size / 15, Qt::KeepAspectRatio);
+    if (!picture)
+        return false;
+    m_photo = picture;
+    m_photoItem->setPixmap(*m_photo);
+    if (redraw)
+        reDraw();
+    return true;
+}
+
+void ButtonItem::setIcon(QPixmap& icon, QGraphicsPixmapItem* item, const QString& fileName,
+                         const QString& folder, bool redraw)
+{
+    if (fileName.isEmpty()) {
+        item->hide();
+        return;
+    }
+    const double height = m_size / 3;
+    const QPixmap* picture = loadOwned(fileName, folder, 0, height, Qt::KeepAspectRatio);
+    if (!picture)
+        picture = loadOwned(NoIcon, m_model->getIconsPath(), 0, height, Qt::KeepAspectRatio);
+    if (picture)
+        icon = *picture;
+    item->show();
+    if (redraw)
+        reDraw();
+}
+
+void ButtonItem::setTopLeftIcon(const QString& fileName, const QString& folder, bool redraw)
+{
+    setIcon(m_topLeftIcon, m_topLeftIconItem, fileName, folder, redraw);
+}
+
+void ButtonItem::setBottomLeftIcon(const QString& fileName, const QString& folder, bool redraw)
+{
+    setIcon(m_bottomLeftIcon, m_bottomLeftIconItem, fileName, folder, redraw);
+}
+
+void ButtonItem::setBackground(const QString& fileName, const QString& folder, bool redraw)
+{
+    if (fileName.isEmpty()) {
+        m_backgroundItem->hide();
+        return;
+    }
+    const QPixmap* picture = loadOwned(fileName, folder, m_size, m_size, Qt::KeepAspectRatio);
+    if (!picture)
+        picture = loadOwned(NoIcon, m_model->getIconsPath(), m_size, m_size, Qt::KeepAspectRatio);
+    if (picture) {
+        m_background = picture;
+        m_backgroundItem->setPixmap(*m_background);
+    }
+    m_backgroundItem->show();
+    if (redraw)
+        reDraw();
+}
+
+void ButtonItem::setOverlayPicture(QPixmap& overlay, QGraphicsPixmapItem* item, const QString& fileName,
+                                   const QString& folder, bool redraw)
+{
+    if (fileName.isEmpty()) {
+        item->hide();
+        return;
+    }
+    if (const QPixmap* picture = loadOwned(fileName, folder, m_size, m_size, Qt::IgnoreAspectRatio))
+        overlay = *picture;
+    item->show();
+    if (redraw)
+        reDraw();
+}
+
+void ButtonItem::setOverlay(const QString& fileName, const QString& folder, bool redraw)
+{
+    setOverlayPicture(m_overlay, m_overlayItem, fileName, folder, redraw);
+}
+
+void ButtonItem::setOverlay2(const QString& fileName, const QString& folder, bool redraw)
+{
+    setOverlayPicture(m_overlay2, m_overlay2Item, fileName, folder, redraw);
+}
+
+// --- texts -----------------------------------------------------------------------------------
+
+void ButtonItem::setTopText(const QString& text, const QString& colour, bool redraw)
+{
+    m_topItem->setHtml(nameHtml(colour, text));
+    m_topItem->document()->setDocumentMargin(0);
+    if (redraw)
+        reDraw();
+}
+
+void ButtonItem::setBottomText(const QString& text, const QString& colour, bool redraw)
+{
+    m_bottomItem->setHtml(nameHtml(colour, text));
+    m_bottomItem->document()->setDocumentMargin(0);
+    if (redraw)
+        reDraw();
+}
+
+void ButtonItem::centerTopText()
+{
+    m_topItem->setX(m_size / 2 - m_topItem->boundingRect().width() / 2);
+}
+
+void ButtonItem::centerBottomText()
+{
+    m_bottomItem->setX(m_size / 2 - m_bottomItem->boundingRect().width() / 2);
+}
+
+void ButtonItem::setCornerText(CornerText& group, const QString& text, const QString& colour, bool redraw)
+{
+    const QString shadow = frontHtml(QStringLiteral("black"), text);
+    group.shadowA->setHtml(shadow);
+    group.shadowB->setHtml(shadow);
+    group.front->setHtml(frontHtml(colour, text));
+    if (redraw)
+        reDraw();
+}
+
+void ButtonItem::setTopRightText(const QString& text, const QString& colour, bool redraw)
+{
+    setCornerText(m_topRight, text, colour.isEmpty() ? QStringLiteral("white") : colour, redraw);
+}
+
+void ButtonItem::setMiddleRightText(const QString& text, const QString& colour, bool redraw)
+{
+    setCornerText(m_middleRight, text, colour, redraw);
+}
+
+void ButtonItem::setMiddleRightText(const QString& text, bool redraw)
+{
+    setMiddleRightText(text, QStringLiteral("white"), redraw);
+}
+
+void ButtonItem::setBottomRightText(const QString& text, const QString& colour, bool redraw)
+{
+    setCornerText(m_bottomRight, text, colour, redraw);
+}
+
+void ButtonItem::setBottomRightText(const QString& text, bool redraw)
+{
+    setBottomRightText(text, QStringLiteral("white"), redraw);
+}
+
+void ButtonItem::setLeftText(const QString& text, const QString& colour, bool redraw)
+{
+    setCornerText(m_left, text, colour, redraw);
+}
+
+// --- fading ----------------------------------------------------------------------------------
+
+void ButtonItem::setFaded(bool on, int part, bool redraw)
+{
+    switch (part) {
+    case 2:
+        m_faded[TopLeft] = on;
+        break;
+    case 3:
+        m_faded[TopLeft] = m_faded[TopRight] = on;
+        break;
+    case 4:
+        m_faded[TopRight] = on;
+        break;
+    case 6:
+        m_faded[BottomRight] = on;
+        break;
+    case 7:
+        m_faded[BottomLeft] = m_faded[BottomRight] = on;
+        break;
+    case 8:
+        m_faded[BottomLeft] = on;
+        break;
+    default:
+        for (bool& faded : m_faded)
+            faded = on;
+        break;
+    }
+    if (redraw)
+        reDraw();
+}
+
+void ButtonItem::applyFading(QGraphicsPixmapItem* item)
+{
+    const QPixmap old = item->pixmap();
+    if (old.isNull())
+        return;
+    QPixmap faded(old.size());
+    faded.fill(Qt::transparent);
+    QPainter painter(&faded);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawPixmap(0, 0, old);
+    painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+    const int w = old.width();
+    const int h = old.height();
+    const int halfW = w / 2;
+    const int halfH = h / 2;
+    const QColor veil(0, 0, 0, 100);
+    if (m_faded[TopLeft])
+        painter.fillRect(0, 0, halfW, halfH, veil);
+    if (m_faded[TopRight])
+        painter.fillRect(halfW, 0, w - halfW, halfH, veil);
+    if (m_faded[BottomLeft])
+        painter.fillRect(0, halfH, halfW, h - halfH, veil);
+    if (m_faded[BottomRight])
+        painter.fillRect(halfW, halfH, w - halfW, h - halfH, veil);
+    painter.end();
+    item->setPixmap(faded);
+    item->setTransformationMode(Qt::SmoothTransformation);
+}
+
+// --- redraw ----------------------------------------------------------------------------------
+
+void ButtonItem::reDraw()
+{
+    const QRectF own = boundingRect();
+    const double bw = own.width();
+    const double bh = own.height();
+    const double line = m_model->getButtonTextLineHeight();
+    const double e = m_size;
+
+    if (m_background && !m_background->isNull() && m_backgroundItem->isVisibleTo(this)) {
+        m_backgroundItem->setPixmap(*m_background);
+        m_backgroundItem->setTransformationMode(Qt::SmoothTransformation);
+    }
+    if (m_photo && !m_photo->isNull()) {
+        m_photoItem->setPixmap(*m_photo);
+        const QRectF photo = m_photoItem->boundingRect();
+        m_photoItem->setPos((bw - photo.width()) / 2, ((bh - 2 * line) - photo.height()) / 2);
+    }
+    const struct
+    {
+        const QPixmap& picture;
+        QGraphicsPixmapItem* item;
+    } plain[] = {
+        {m_overlay, m_overlayItem}, {m_overlay2, m_overlay2Item}, {m_topLeftIcon, m_topLeftIconItem}};
+    for (const auto& part : plain) {
+        if (!part.picture.isNull() && part.item->isVisibleTo(this)) {
+            part.item->setPixmap(part.picture);
+            part.item->setPos(0, 0);
+        }
+    }
+    if (!m_bottomLeftIcon.isNull() && m_bottomLeftIconItem->isVisibleTo(this)) {
+        m_bottomLeftIconItem->setPixmap(m_bottomLeftIcon);
+        m_bottomLeftIconItem->setPos(0, e - m_bottomLeftIcon.height());
+    }
+    if (!m_ghost.isNull()) {
+        m_ghostItem->setPixmap(m_ghost);
+        m_ghostItem->setFlag(QGraphicsItem::ItemIsMovable);
+        m_ghostItem->hide();
+    }
+    if (m_faded[TopLeft] || m_faded[TopRight] || m_faded[BottomLeft] || m_faded[BottomRight]) {
+        applyFading(m_photoItem);
+        applyFading(m_backgroundItem);
+    }
+
+    m_topItem->setPos(0, e);
+    m_bottomItem->setPos(e - m_bottomItem->boundingRect().width(), e + m_topItem->boundingRect().height());
+
+    placeRightGroup(m_topRight, bw, 1);
+    placeRightGroup(m_middleRight, bw, e / 2 - m_topRight.front->boundingRect().height() / 2);
+    placeRightGroup(m_bottomRight, bw, e - 1 - m_bottomRight.front->boundingRect().height());
+    placeLeftGroup(m_left, 3, e / 6 + 1);
+}
+
+void ButtonItem::placeRightGroup(CornerText& group, double right, double y)
+{
+    const auto xOf = [right](QGraphicsTextItem* item) { return right + 3 - item->boundingRect().width(); };
+    group.front->setPos(xOf(group.front), y);
+    group.shadowA->setPos(xOf(group.shadowA) - 1, y - 1);
+    group.shadowB->setPos(xOf(group.shadowB) + 1, y + 1);
+}
+
+void ButtonItem::placeLeftGroup(CornerText& group, double x, double y)
+{
+    group.front->setPos(x, y);
+    group.shadowA->setPos(x - 1, y - 1);
+    group.shadowB->setPos(x + 1, y + 1);
+}

@@ -1,0 +1,194 @@
+#pragma once
+
+#include <QFont>
+#include <QGraphicsObject>
+#include <QPainterPath>
+#include <QPixmap>
+#include <QPointF>
+#include <QString>
+
+class GraphicsTextEditableItem;
+class MyModel;
+class QGraphicsPixmapItem;
+class QGraphicsScene;
+class QGraphicsTextItem;
+class QTimer;
+
+// The square desk button: a pupil, an App's arrow, a toolbar button. It draws nothing itself; it
+// stacks picture items (background, photo, two overlays, two corner icons) and text items (two
+// name lines, four corner texts with outline shadows) and places them on every redraw. A button
+// of edge e is e wide and e + 2 text lines high.
+//
+// Input: a tap reports by region (upper half, lower half, name lines); dragging far enough shows
+// a ghost that opens the pupil's context panel when dropped wholly on the desk; a movable button
+// is arranged by dragging and kept off the desk and the control bar; a long press asks for the
+// right-click panel.
+class ButtonItem : public QGraphicsObject
+{
+    Q_OBJECT
+
+public:
+    ButtonItem(double size, MyModel* model, QGraphicsObject* parent, QGraphicsScene* scene);
+    ~ButtonItem() override;
+
+    // Redraws and places every part; subclasses place their extras after it.
+    virtual void reDraw();
+    QRectF boundingRect() const override;
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+    virtual QPainterPath buttonShape();
+
+    // Picture setters: folder ends with "/"; an empty file name hides the part without redrawing.
+    bool setPhoto(const QString& fileName, const QString& folder, bool redraw);
+    void setTopLeftIcon(const QString& fileName, const QString& folder, bool redraw);
+    void setBottomLeftIcon(const QString& fileName, const QString& folder, bool redraw);
+    void setBackground(const QString& fileName, const QString& folder, bool redraw);
+    void setOverlay(const QString& fileName, const QString& folder, bool redraw);
+    void setOverlay2(const QString& fileName, const QString& folder, bool redraw);
+
+    // Texts are shown as plain text, whatever characters they hold.
+    void setTopText(const QString& text, const QString& colour, bool redraw);
+    void setBottomText(const QString& text, const QString& colour, bool redraw);
+    void centerTopText();
+    void centerBottomText();
+    // An empty colour stands for white.
+    void setTopRightText(const QString& text, const QString& colour, bool redraw);
+    void setMiddleRightText(const QString& text, const QString& colour, bool redraw);
+    void setMiddleRightText(const QString& text, bool redraw);
+    void setBottomRightText(const QString& text, const QString& colour, bool redraw);
+    void setBottomRightText(const QString& text, bool redraw);
+    void setLeftText(const QString& text, const QString& colour, bool redraw);
+
+    // part: 2 top-left, 3 upper half, 4 top-right, 6 bottom-right, 7 lower half, 8 bottom-left,
+    // anything else all four quadrants.
+    void setFaded(bool on, int part, bool redraw);
+    bool isFaded(int quadrant) const { return m_faded[quadrant]; }
+
+    double getSize() const { return m_size; }
+    double getTotalHeight() const;
+    double getBottomTextHeight() const;
+
+    bool isMovable() const;
+    void setMovable(bool movable);
+    // For good: arrows and toolbar buttons only ever report a click.
+    void setClickOnly() { m_clickOnly = true; }
+    bool isClickOnly() const { return m_clickOnly; }
+
+    GraphicsTextEditableItem* topItem() const { return m_topItem; }
+    GraphicsTextEditableItem* bottomItem() const { return m_bottomItem; }
+    QGraphicsPixmapItem* ghostItem() const { return m_ghostItem; }
+    QGraphicsPixmapItem* photoItem() const { return m_photoItem; }
+
+public slots:
+    void textItemTabPressed();
+    void textItemEnterPressed();
+    // Blinks the button every 100 ms for about msecs and leaves it visible.
+    void signalizeButton(int msecs = 1000);
+    void signalizeButtonPrivate(int msecs = -1);
+
+signals:
+    void buttonClicked(ButtonItem* button);
+    void buttonUpClicked(ButtonItem* button);
+    void buttonDownClicked(ButtonItem* button);
+    void buttonNameClicked(ButtonItem* button);
+    void buttonDoubleClicked(ButtonItem* button);
+    void buttonHoverEnter(ButtonItem* button);
+    void buttonHoverLeave(ButtonItem* button);
+    void openButtonContext(ButtonItem* button);
+    void openRClickMenu(ButtonItem* button);
+    void buttonHasBeenMoved(ButtonItem* button, bool shiftPressed = false);
+    void topItemTabPressed(ButtonItem* button, QString text);
+    void topItemEnterPressed(ButtonItem* button, QString text);
+    void bottomItemTabPressed(ButtonItem* button, QString text);
+    void bottomItemEnterPressed(ButtonItem* button, QString text);
+
+protected:
+    bool sceneEvent(QEvent* event) override;
+    void mouseMoveEvent(QGraphicsSceneMouseEvent* event) override;
+    void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event) override;
+    void contextMenuEvent(QGraphicsSceneContextMenuEvent* event) override;
+    void hoverEnterEvent(QGraphicsSceneHoverEvent* event) override;
+    void hoverMoveEvent(QGraphicsSceneHoverEvent* event) override;
+    void hoverLeaveEvent(QGraphicsSceneHoverEvent* event) override;
+
+    // Shared by the subclasses that judge a click themselves: the region signal by the release
+    // point's y, then buttonClicked.
+    void emitClickByRegion(const QPointF& pos);
+    // Shows the ghost once the pointer is more than 0.9 edges from the press point.
+    void showGhostBeyondThreshold(const QPointF& pos);
+    // The ghost lies wholly on the desk: openButtonContext, once per desk item.
+    void dropGhost();
+    void resetGhost();
+    static bool shiftAlone(Qt::KeyboardModifiers modifiers);
+
+    bool m_notDragged = true;
+    bool m_clickOnly = false;
+    QPointF m_pressPos;
+    double m_size;
+    QGraphicsScene* m_scene;
+    QGraphicsObject* m_parentObject;
+    MyModel* m_model;
+    QFont m_nameFont;
+    QFont m_cornerFont;
+
+private:
+    enum Quadrant
+    {
+        TopLeft = 0,
+        TopRight = 1,
+        BottomLeft = 2,
+        BottomRight = 3
+    };
+    struct CornerText
+    {
+        QGraphicsTextItem* shadowA = nullptr;
+        QGraphicsTextItem* shadowB = nullptr;
+        QGraphicsTextItem* front = nullptr;
+    };
+
+    QPixmap* loadOwned(const QString& fileName, const QString& folder, double width, double height,
+                       Qt::AspectRatioMode mode) const;
+    void setIcon(QPixmap& icon, QGraphicsPixmapItem* item, const QString& fileName, const QString& folder,
+                 bool redraw);
+    void setOverlayPicture(QPixmap& overlay, QGraphicsPixmapItem* item, const QString& fileName,
+                           const QString& folder, bool redraw);
+    CornerText makeCornerText(bool withMargin);
+    void setCornerText(CornerText& group, const QString& text, const QString& colour, bool redraw);
+    void placeRightGroup(CornerText& group, double right, double y);
+    void placeLeftGroup(CornerText& group, double x, double y);
+    void applyFading(QGraphicsPixmapItem* item);
+    // A movable button released over the desk or the control bar goes up until it is clear of
+    // them, and stays inside the scene rectangle.
+    void pushOff();
+    bool meetsObstacle() const;
+
+    // Borrowed from the store's cache, which keeps them as long as it lives.
+    const QPixmap* m_photo = nullptr;
+    const QPixmap* m_background = nullptr;
+    QPixmap m_topLeftIcon;
+    QPixmap m_bottomLeftIcon;
+    QPixmap m_overlay;
+    QPixmap m_overlay2;
+    QPixmap m_ghost;
+
+    QGraphicsPixmapItem* m_backgroundItem;
+    QGraphicsPixmapItem* m_photoItem;
+    QGraphicsPixmapItem* m_overlayItem;
+    QGraphicsPixmapItem* m_overlay2Item;
+    QGraphicsPixmapItem* m_topLeftIconItem;
+    QGraphicsPixmapItem* m_bottomLeftIconItem;
+    QGraphicsPixmapItem* m_ghostItem;
+    GraphicsTextEditableItem* m_topItem;
+    GraphicsTextEditableItem* m_bottomItem;
+    CornerText m_topRight;
+    CornerText m_middleRight;
+    CornerText m_bottomRight;
+    CornerText m_left;
+
+    bool m_faded[4] = {false, false, false, false};
+
+    // The flash belongs to the button: deleted with it, never stepping a button that is gone.
+    QTimer* m_flashTimer;
+    int m_flashRemaining = 0;
+};

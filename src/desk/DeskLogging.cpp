@@ -1,0 +1,3 @@
+#include "desk/DeskLogging.h"
+
+Q_LOGGING_CATEGORY(lcDesk, "tafel.desk")

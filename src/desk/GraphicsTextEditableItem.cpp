@@ -1,0 +1,47 @@
+#include "desk/GraphicsTextEditableItem.h"
+
+#include <QClipboard>
+#include <QGraphicsScene>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QRegularExpression>
+#include <QTextCursor>
+
+GraphicsTextEditableItem::GraphicsTextEditableItem(QGraphicsItem* parent, QGraphicsScene* scene)
+    : QGraphicsTextItem(parent)
+{
+    if (scene)
+        scene->addItem(this);
+}
+
+void GraphicsTextEditableItem::setEditable(bool editable)
+{
+    setTextInteractionFlags(editable ? Qt::TextEditorInteraction : Qt::NoTextInteraction);
+}
+
+bool GraphicsTextEditableItem::sceneEvent(QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return QGraphicsTextItem::sceneEvent(event);
+
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (key->matches(QKeySequence::Paste)) {
+        static const QRegularExpression separators(QStringLiteral("\t|\n|\r|[ ]"));
+        QString text = QGuiApplication::clipboard()->text();
+        text.remove(separators);
+        QTextCursor cursor = textCursor();
+        cursor.insertText(text);
+        setTextCursor(cursor);
+        return true;
+    }
+    if (key->key() == Qt::Key_Tab) {
+        emit tabPressed();
+        emit enterPressed();
+        return true;
+    }
+    if (key->key() == Qt::Key_Return) {
+        emit enterPressed();
+        return true;
+    }
+    return QGraphicsTextItem::sceneEvent(event);
+}

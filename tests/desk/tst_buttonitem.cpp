@@ -1,0 +1,260 @@
+#include "support/DeskFixture.h"
+
+#include "desk/ButtonItem.h"
+#include "desk/ClassroomGraphicsScene.h"
+#include "desk/GraphicsTextEditableItem.h"
+#include "model/MyModel.h"
+
+#include <QGraphicsPixmapItem>
+#include <QImage>
+#include <QPainter>
+#include <QTextDocument>
+
+using tafeltest::DeskColours::Background;
+using tafeltest::DeskColours::NoIcon;
+using tafeltest::DeskColours::PhotoFemale;
+using tafeltest::DeskColours::PhotoMale;
+
+namespace {
+
+// The button alone, drawn on white at one pixel per scene unit.
+QImage render(QGraphicsScene* scene, ButtonItem* button)
+{
+    const QRectF rect = button->sceneBoundingRect();
+    QImage image(rect.size().toSize(), QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    scene->render(&painter, QRectF(QPointF(0, 0), rect.size()), rect);
+    painter.end();
+    return image;
+}
+
+bool near(const QColor& a, const QColor& b, int tolerance = 8)
+{
+    return qAbs(a.red() - b.red()) <= tolerance && qAbs(a.green() - b.green()) <= tolerance &&
+           qAbs(a.blue() - b.blue()) <= tolerance;
+}
+
+// Pixels in the rectangle that are close to the colour.
+int countNear(const QImage& image, const QRect& rect, const QColor& colour, int tolerance = 40)
+{
+    int count = 0;
+    for (int y = rect.top(); y <= rect.bottom(); ++y)
+        for (int x = rect.left(); x <= rect.right(); ++x)
+            count += near(image.pixelColor(x, y), colour, tolerance) ? 1 : 0;
+    return count;
+}
+
+} // namespace
+
+class TestButtonItem : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        m_desk = std::make_unique<tafeltest::DeskFixture>();
+        m_button = new ButtonItem(60, m_desk->model(), nullptr, m_desk->scene());
+        m_desk->scene()->addItem(m_button);
+        m_button->setPos(100, 100);
+    }
+    void cleanup() { m_desk.reset(); }
+
+    void geometryOfEdge60()
+    {
+        QCOMPARE(m_button->boundingRect(), QRectF(0, 0, 60, 80));
+        QCOMPARE(m_button->getTotalHeight(), 80.0);
+        QCOMPARE(m_button->getSize(), 60.0);
+        QCOMPARE(m_button->buttonShape().boundingRect(), QRectF(0, 0, 60, 80));
+        QCOMPARE(m_button->data(0).toString(), QStringLiteral("ButtonItem"));
+        QCOMPARE(m_button->zValue(), 3.0);
+        QVERIFY(m_button->flags() & QGraphicsItem::ItemIsSelectable);
+        QVERIFY(m_button->acceptHoverEvents());
+        QCOMPARE(m_button->topItem()->objectName(), QStringLiteral("TopItem"));
+        QCOMPARE(m_button->bottomItem()->objectName(), QStringLiteral("BottomItem"));
+        QCOMPARE(m_button->topItem()->textInteractionFlags(), Qt::NoTextInteraction);
+    }
+
+    void fonts_data()
+    {
+        QTest::addColumn<double>("edge");
+        QTest::addColumn<int>("namePixels");
+        QTest::addColumn<int>("cornerPixels");
+        QTest::newRow("120: name capped at 4 mm") << 120.0 << 15 << 30;
+        QTest::newRow("60") << 60.0 << 10 << 15;
+        QTest::newRow("3: name raised to 1.3 mm") << 3.0 << 5 << 1;
+    }
+    void fonts()
+    {
+        QFETCH(double, edge);
+        QFETCH(int, namePixels);
+        QFETCH(int, cornerPixels);
+        ButtonItem button(edge, m_desk->model(), nullptr, m_desk->scene());
+        QCOMPARE(button.topItem()->font().pixelSize(), namePixels);
+        QCOMPARE(button.bottomItem()->font().pixelSize(), namePixels);
+        const QList<QGraphicsItem*> children = button.childItems();
+        int corners = 0;
+        for (QGraphicsItem* child : children) {
+            auto* text = dynamic_cast<QGraphicsTextItem*>(child);
+            if (text && !dynamic_cast<GraphicsTextEditableItem*>(child)) {
+                ++corners;
+                QCOMPARE(text->font().pixelSize(), cornerPixels);
+                QCOMPARE(text->font().weight(), 75);
+            }
+        }
+        QCOMPARE(corners, 12);
+    }
+
+    void newButtonShowsThePlaceholderPhoto()
+    {
+        const QImage image = render(m_desk->scene(), m_button);
+        QVERIFY(near(image.pixelColor(30, 30), PhotoFemale));
+        // The photo is 56 high and 42 wide, centred; the background shows beside it.
+        QCOMPARE(m_button->photoItem()->pos(), QPointF(9, 2));
+        QVERIFY(near(image.pixelColor(3, 30), Background));
+    }
+
+    void placeholderJpgNamesLoadThePngFromTheIcons()
+    {
+        QVERIFY(m_button->setPhoto(QStringLiteral("emptym.jpg"), QStringLiteral("/nirgends/"), true));
+        QVERIFY(near(render(m_desk->scene(), m_button).pixelColor(30, 30), PhotoMale));
+    }
+
+    void photoFromItsFolder()
+    {
+        m_desk->writePicture(QStringLiteral("daten/bilder/anna.png"), 30, 40, QColor(200, 200, 0));
+        const QString bilder = m_desk->folder().filePath(QStringLiteral("daten/bilder/"));
+        QVERIFY(m_button->setPhoto(QStringLiteral("anna.png"), bilder, true));
+        QVERIFY(near(render(m_desk->scene(), m_button).pixelColor(30, 30), QColor(200, 200, 0)));
+    }
+
+    void missingPhotoKeepsThePrevious()
+    {
+        QVERIFY(m_button->setPhoto(QStringLiteral("emptym.png"), QString(), true));
+        QVERIFY(!m_button->setPhoto(QStringLiteral("fehlt.png"), m_desk->iconsPath(), true));
+        QVERIFY(m_button->photoItem()->isVisible());
+        QVERIFY(near(render(m_desk->scene(), m_button).pixelColor(30, 30), PhotoMale));
+    }
+
+    void emptyPhotoNameHidesThePhoto()
+    {
+        QVERIFY(m_button->setPhoto(QString(), QString(), true));
+        QVERIFY(!m_button->photoItem()->isVisible());
+        QVERIFY(near(render(m_desk->scene(), m_button).pixelColor(30, 30), Background));
+    }
+
+    void unloadableIconFallsBackToNoIcon()
+    {
+        m_button->setTopLeftIcon(QStringLiteral("fehlt.png"), m_desk->iconsPath(), true);
+        const QImage image = render(m_desk->scene(), m_button);
+        // A third of the edge: 20 by 20 in the top-left corner.
+        QVERIFY(near(image.pixelColor(10, 10), NoIcon));
+        QVERIFY(!near(image.pixelColor(25, 25), NoIcon));
+    }
+
+    void nameLinesAndCornerTexts()
+    {
+        m_button->setTopText(QStringLiteral("Anna"), QStringLiteral("#000000"), false);
+        m_button->setBottomText(QStringLiteral("Musterfrau"), QStringLiteral("#000000"), false);
+        m_button->setTopRightText(QStringLiteral("3"), QString(), true);
+        const QImage image = render(m_desk->scene(), m_button);
+        // Dark writing on both name lines below the square.
+        QVERIFY(countNear(image, QRect(0, 60, 60, 10), Qt::black) > 5);
+        QVERIFY(countNear(image, QRect(0, 70, 60, 10), Qt::black) > 5);
+        // A white figure with black outlines at the top right, over the photo.
+        const QRect corner(35, 0, 25, 25);
+        QVERIFY(countNear(image, corner, Qt::white, 30) > 5);
+        QVERIFY(countNear(image, corner, Qt::black, 30) > 5);
+        // Nothing white on the left: the other corners are empty.
+        QVERIFY(countNear(image, QRect(0, 0, 20, 60), Qt::white, 30) == 0);
+    }
+
+    void textsFromDataArePlainText()
+    {
+        const QString name = QStringLiteral("<b>Ben</b> & <img src=x>");
+        m_button->setTopText(name, QStringLiteral("#000000"), true);
+        m_button->setLeftText(QStringLiteral("<i>5</i>"), QStringLiteral("red"), true);
+        QCOMPARE(m_button->topItem()->toPlainText(), name);
+        QVERIFY(!m_button->topItem()->toHtml().contains(QLatin1String("<img")));
+    }
+
+    void fadedQuadrants_data()
+    {
+        QTest::addColumn<bool>("on");
+        QTest::addColumn<int>("part");
+        QTest::addColumn<QList<bool>>("faded");
+        QTest::newRow("2") << true << 2 << QList<bool>{true, false, false, false};
+        QTest::newRow("3") << true << 3 << QList<bool>{true, true, false, false};
+        QTest::newRow("4") << true << 4 << QList<bool>{false, true, false, false};
+        QTest::newRow("6") << true << 6 << QList<bool>{false, false, false, true};
+        QTest::newRow("7") << true << 7 << QList<bool>{false, false, true, true};
+        QTest::newRow("8") << true << 8 << QList<bool>{false, false, true, false};
+        QTest::newRow("5 is all") << true << 5 << QList<bool>{true, true, true, true};
+        QTest::newRow("off 3 clears the upper two") << false << 3 << QList<bool>{false, false, true, true};
+    }
+    void fadedQuadrants()
+    {
+        QFETCH(bool, on);
+        QFETCH(int, part);
+        QFETCH(QList<bool>, faded);
+        if (!on)
+            m_button->setFaded(true, 0, false);
+        m_button->setFaded(on, part, true);
+        for (int quadrant = 0; quadrant < 4; ++quadrant)
+            QCOMPARE(m_button->isFaded(quadrant), faded.at(quadrant));
+    }
+
+    void fadingShowsInThePictureAndDoesNotAccumulate()
+    {
+        m_button->setFaded(true, 2, true);
+        const QImage once = render(m_desk->scene(), m_button);
+        m_button->reDraw();
+        const QImage twice = render(m_desk->scene(), m_button);
+        // Top-left of the photo is paled against white; bottom-right keeps its colour.
+        const QColor fadedPixel = once.pixelColor(20, 15);
+        QVERIFY(near(once.pixelColor(40, 45), PhotoFemale));
+        // Both photo and background there keep 100/255 of their cover: green over blue over white.
+        QVERIFY2(near(fadedPixel, QColor(94, 172, 155), 6), qPrintable(fadedPixel.name()));
+        QCOMPARE(twice.pixelColor(20, 15), fadedPixel);
+        // The background is faded in the same quadrant.
+        const QColor background = once.pixelColor(3, 10);
+        QVERIFY2(background.red() > 100 && background.blue() > 200, qPrintable(background.name()));
+        QVERIFY(near(once.pixelColor(57, 50), Background));
+    }
+
+    void overlayAndBackgroundSetters()
+    {
+        m_desk->writePicture(QStringLiteral("icons/overlay.png"), 10, 10, QColor(255, 255, 0));
+        m_button->setOverlay(QStringLiteral("overlay.png"), m_desk->iconsPath(), true);
+        QVERIFY(near(render(m_desk->scene(), m_button).pixelColor(30, 30), QColor(255, 255, 0)));
+        // A missing overlay keeps the old one.
+        m_button->setOverlay(QStringLiteral("fehlt.png"), m_desk->iconsPath(), true);
+        QVERIFY(near(render(m_desk->scene(), m_button).pixelColor(30, 30), QColor(255, 255, 0)));
+        m_button->setOverlay(QString(), QString(), false);
+        m_button->setBackground(QStringLiteral("fehlt.png"), m_desk->iconsPath(), true);
+        QVERIFY(near(render(m_desk->scene(), m_button).pixelColor(3, 30), NoIcon));
+    }
+
+    void ghostIsPreparedHidden()
+    {
+        QVERIFY(!m_button->ghostItem()->isVisible());
+        QCOMPARE(m_button->ghostItem()->pixmap().size(), QSize(60, 60));
+        QVERIFY(m_button->ghostItem()->flags() & QGraphicsItem::ItemIsMovable);
+    }
+
+    void sharedPicturesAreLoadedOnce()
+    {
+        const int before = m_desk->model()->getPixmapLoadCount();
+        ButtonItem second(60, m_desk->model(), nullptr, m_desk->scene());
+        ButtonItem third(60, m_desk->model(), nullptr, m_desk->scene());
+        QCOMPARE(m_desk->model()->getPixmapLoadCount(), before);
+    }
+
+private:
+    std::unique_ptr<tafeltest::DeskFixture> m_desk;
+    ButtonItem* m_button = nullptr;
+};
+
+TAFEL_TEST_MAIN(TestButtonItem)
+#include "tst_buttonitem.moc"
