@@ -29,7 +29,7 @@ void AppTableModel::setShortLabels(bool shortLabels)
 void AppTableModel::applyLabels()
 {
     for (int c = 0; c < m_columns.size() && c < columnCount(); ++c) {
-        const Column& column = m_columns.at(c);
+        const ColumnInfo& column = m_columns.at(c);
         setHeaderData(c, Qt::Horizontal, m_shortLabels ? column.shortLabel : column.longLabel, Qt::DisplayRole);
     }
 }
@@ -100,7 +100,7 @@ void AppTableModel::updateRow(const QString& id)
             removeRow(row);
         return;
     }
-    const QList<Column> columnsNow = buildColumns();
+    const QList<ColumnInfo> columnsNow = buildColumns();
     bool sameColumns = columnsNow.size() == m_columns.size();
     for (int c = 0; sameColumns && c < columnsNow.size(); ++c)
         sameColumns = columnsNow.at(c).key == m_columns.at(c).key;

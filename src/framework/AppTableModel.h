@@ -24,7 +24,7 @@ class AppTableModel : public QStandardItemModel
     Q_OBJECT
 
 public:
-    struct Column
+    struct ColumnInfo
     {
         QString key;
         QString longLabel;
@@ -40,7 +40,7 @@ public:
 
     void setShortLabels(bool shortLabels);
     bool shortLabels() const { return m_shortLabels; }
-    QList<Column> columns() const { return m_columns; }
+    QList<ColumnInfo> columns() const { return m_columns; }
     // -1 when no column has that key.
     int columnOfKey(const QString& key) const;
     QString keyOfColumn(int column) const;
@@ -64,7 +64,7 @@ public:
 
 protected:
     // The columns of the table; may depend on the data (read when the table is built).
-    virtual QList<Column> buildColumns() = 0;
+    virtual QList<ColumnInfo> buildColumns() = 0;
     // The row ids in their first order.
     virtual QStringList buildRowIds() = 0;
     // The cells of one row, one per column.
@@ -84,6 +84,6 @@ private:
     void fill();
     void applyLabels();
 
-    QList<Column> m_columns;
+    QList<ColumnInfo> m_columns;
     bool m_shortLabels = false;
 };
