@@ -2,6 +2,7 @@
 
 #include "framework/AppTableToolbar.h"
 
+#include <QGraphicsObject>
 #include <QGraphicsScene>
 #include <QList>
 #include <QObject>
