@@ -1,0 +1,351 @@
+#include "framework/AbstractRClickMenu.h"
+
+#include "model/MyModel.h"
+
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSpacerItem>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace {
+const int MainLayoutSpacing = 2;
+}
+
+AbstractRClickMenu::Geometry AbstractRClickMenu::geometryFor(const QSizeF& mainWindowMM)
+{
+    const double w = mainWindowMM.width();
+    const double h = mainWindowMM.height();
+    Geometry g;
+    g.rowMM = qBound(6, int(std::trunc(h / 10.0)), 10);
+    g.widthMM = qMin(130, int(std::trunc(h > w ? w : w / 3.0)));
+    g.heightMM = qMin(80, int(std::trunc(w > h ? h : h / 3.0)));
+    return g;
+}
+
+int AbstractRClickMenu::autoPixelSize(int labelHeight)
+{
+    return qMax(1, int(labelHeight / 2.1));
+}
+
+AbstractRClickMenu::AbstractRClickMenu(int x, int y, bool build, int buttonsPerRow, const QString& id,
+                                       const QString& bereich, const QString& appName, MyModel* model,
+                                       MyPrefModel* prefs, ButtonItem* button, QObject* owner, int spare,
+                                       Qt::WindowFlags flags)
+    : QDialog(nullptr, flags), m_x(x), m_y(y), m_buttonsPerRow(qBound(0, buttonsPerRow, 3)), m_id(id),
+      m_bereich(bereich), m_appName(appName), m_model(model), m_prefs(prefs), m_button(button), m_spare(spare),
+      m_flags(flags), m_owner(owner)
+{
+    if (build)
+        this->build();
+}
+
+AbstractRClickMenu::~AbstractRClickMenu()
+{
+    // The widgets go with the dialog; the button lists are the panel's own.
+    qDeleteAll(m_rowButtons);
+}
+
+void AbstractRClickMenu::build()
+{
+    setModal(true);
+    m_closing = false;
+
+    const Geometry g = geometryFor(MyModel::mainWindowSizeMM(m_owner));
+    m_rowHeight = MyModel::mmToPx(g.rowMM, m_owner);
+    resize(MyModel::mmToPx(g.widthMM, m_owner), MyModel::mmToPx(g.heightMM, m_owner));
+
+    const int r = m_rowHeight;
+    m_spacerWidth = (2 * r) / 3;
+    m_spacerHeight = 2 * m_spacerWidth;
+    m_scrollBarWidth = m_spacerWidth;
+    m_buttonWidth = r;
+    m_buttonHeight = r;
+    m_labelMinWidth = r;
+
+    setWindowFlags(Qt::FramelessWindowHint);
+    setAttribute(Qt::WA_TranslucentBackground);
+
+    m_mainLayout = new QVBoxLayout(this);
+    m_mainLayout->setContentsMargins(0, 0, 0, 0);
+    m_mainLayout->setSpacing(MainLayoutSpacing);
+
+    m_titleBar = new QWidget(this);
+    m_titleLayout = new QHBoxLayout(m_titleBar);
+    m_titleLayout->setContentsMargins(0, 0, 0, 0);
+    m_titleLayout->setSpacing(0);
+    m_mainLayout->addWidget(m_titleBar);
+
+    m_titleLabel = new QLabel(m_titleBar);
+    m_titleLabel->setTextFormat(Qt::PlainText);
+    m_titleLabel->setText(QStringLiteral("  Unentschuldigte Stunden"));
+    m_titleLabel->setStyleSheet(QStringLiteral(
+        "font-weight: bold; padding-left: 7px; color: black; background-color: lightgray; border-width:10px; "
+        "border-color:black; border-top-left-radius: 10px; padding: 0px;"));
+    m_titleLabel->setIndent(r / 3);
+    m_titleLayout->addWidget(m_titleLabel);
+
+    m_closeButton = new QPushButton(QStringLiteral("X"), m_titleBar);
+    m_closeButton->setStyleSheet(QStringLiteral("spacing:0; font-weight: bold;"));
+    m_closeButton->setFixedSize(r, r);
+    m_closeButton->setAutoDefault(false);
+    connect(m_closeButton, &QPushButton::clicked, this, &AbstractRClickMenu::closeRClickMenuSlot);
+    m_titleLayout->addWidget(m_closeButton);
+
+    m_nameLabel = new QLabel(this);
+    m_nameLabel->setTextFormat(Qt::RichText);
+    m_nameLabel->setText(QStringLiteral("Name"));
+    m_nameLabel->setStyleSheet(QStringLiteral(
+        "color: black; background-color: white; border-width:10px; border-color:black; "
+        "border-top-left-radius: 0px; border-top-right-radius: 0px; border-bottom-left-radius: 10px; "
+        "border-bottom-right-radius: 10px; padding: 0px "));
+    m_nameLabel->setMinimumSize(0, r);
+    m_nameLabel->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Minimum);
+    m_nameLabel->setAlignment(Qt::AlignCenter);
+    m_mainLayout->addWidget(m_nameLabel);
+
+    m_scrollArea = new QScrollArea(this);
+    m_scrollArea->setWindowFlags(Qt::FramelessWindowHint);
+    m_scrollArea->setAttribute(Qt::WA_TranslucentBackground);
+    m_scrollArea->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    m_scrollArea->show();
+    m_scrollArea->setMinimumSize(size());
+    m_scrollArea->setContentsMargins(0, 0, 0, 0);
+    m_mainLayout->addWidget(m_scrollArea);
+    m_scrollArea->setFrameShape(QFrame::NoFrame);
+    if (m_model)
+        m_scrollArea->setStyleSheet(m_model->getScrollAreaStyleSheet(m_owner, m_scrollBarWidth));
+
+    m_rowsContainer = new QWidget(m_scrollArea);
+    m_rowsContainer->show();
+    m_scrollArea->setWidget(m_rowsContainer);
+    m_scrollArea->ensureWidgetVisible(m_rowsContainer);
+    m_rowsContainer->setMinimumSize(20, 10);
+    m_rowsContainer->setContentsMargins(0, 0, 0, 0);
+    m_rowsContainer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    m_rowsContainer->setWindowFlags(Qt::FramelessWindowHint);
+    m_rowsContainer->setAttribute(Qt::WA_TranslucentBackground);
+    m_rowsLayout = new QVBoxLayout(m_rowsContainer);
+    m_rowsLayout->setContentsMargins(0, 0, 0, 0);
+    m_rowsLayout->setSpacing(2);
+    appendTrailingSpacer();
+
+    show();
+    fitRowsContainer();
+}
+
+void AbstractRClickMenu::appendTrailingSpacer()
+{
+    m_trailingSpacer = new QSpacerItem(m_spacerWidth, m_spacerHeight, QSizePolicy::Minimum, QSizePolicy::Expanding);
+    m_rowsLayout->addItem(m_trailingSpacer);
+}
+
+void AbstractRClickMenu::addRow()
+{
+    if (!m_rowsLayout)
+        return;
+    m_rowsLayout->removeItem(m_trailingSpacer);
+    delete m_trailingSpacer;
+    m_trailingSpacer = nullptr;
+
+    const int row = m_rowCount;
+    auto* rowWidget = new QWidget(this);
+    m_rowWidgets.append(rowWidget);
+    ++m_rowCount;
+    rowWidget->setContentsMargins(0, 0, m_rowGap, 0);
+    rowWidget->setWindowFlags(Qt::FramelessWindowHint);
+    rowWidget->setAttribute(Qt::WA_TranslucentBackground);
+    m_rowsLayout->addWidget(rowWidget);
+
+    auto* rowLayout = new QHBoxLayout(rowWidget);
+    rowLayout->setContentsMargins(0, 0, 0, 0);
+    rowLayout->setSpacing(2);
+    m_rowLayouts.append(rowLayout);
+    auto* buttons = new QList<QPushButton*>;
+    m_rowButtons.append(buttons);
+
+    static const char* const texts[] = {"&", "X", "Edit"};
+    for (int i = 0; i < m_buttonsPerRow; ++i) {
+        auto* button = new QPushButton(rowWidget);
+        button->setText(QString::fromLatin1(texts[i]));
+        button->setAutoDefault(false);
+        buttons->append(button);
+        // The font follows the toolkit's default height of a fresh child widget.
+        const int h = button->height();
+        QFont font = button->font();
+        font.setPixelSize(qMax(1, button->text().size() == 1 ? (5 * h) / 7 : h / 2));
+        button->setFont(font);
+        button->setFixedSize(m_buttonWidth, m_buttonHeight);
+        button->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Fixed);
+        rowLayout->addWidget(button);
+    }
+
+    auto* label = new QLabel(rowWidget);
+    m_rowLabels.append(label);
+    label->setMinimumSize(m_labelMinWidth, m_rowHeight);
+    label->setContentsMargins(5, 0, 5, 0);
+    label->setWindowFlags(Qt::FramelessWindowHint);
+    label->setFrameShape(QFrame::Box);
+    label->setStyleSheet(QStringLiteral(
+        "color: black; background-color: white; border-width:10px; border-color:black; border-radius: 10px;"));
+    label->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Minimum);
+    label->setAlignment(Qt::AlignCenter);
+    setRow(row, QStringLiteral("Hallo ") + QString::number(row), QString(), QString(), 0);
+    rowLayout->addWidget(label);
+
+    rowWidget->show();
+    appendTrailingSpacer();
+    show();
+    fitRowsContainer();
+}
+
+void AbstractRClickMenu::fitRowsContainer()
+{
+    if (!m_scrollArea)
+        return;
+    const int h1 = m_rowLabels.isEmpty() ? 0 : m_rowLabels.first()->height();
+    if (m_rowCount > 0 && m_rowCount * h1 >= m_scrollArea->height()) {
+        m_rowsContainer->setFixedWidth(m_scrollArea->width() - m_spacerWidth);
+        m_rowsContainer->setFixedHeight((h1 + m_rowGap) * m_rowCount);
+    } else {
+        m_rowsContainer->resize(m_scrollArea->size());
+    }
+}
+
+QLabel* AbstractRClickMenu::rowLabel(int row) const
+{
+    return row >= 0 && row < m_rowLabels.size() ? m_rowLabels.at(row) : nullptr;
+}
+
+QPushButton* AbstractRClickMenu::rowButton(int row, int column) const
+{
+    if (row < 0 || row >= m_rowButtons.size())
+        return nullptr;
+    const QList<QPushButton*>& buttons = *m_rowButtons.at(row);
+    return column >= 0 && column < buttons.size() ? buttons.at(column) : nullptr;
+}
+
+void AbstractRClickMenu::setRow(int row, const QString& text, const QString& icon, const QString& folder,
+                                int pixelSize)
+{
+    QLabel* label = rowLabel(row);
+    if (!label)
+        return;
+    QFont font = label->font();
+    font.setPixelSize(pixelSize < 1 ? autoPixelSize(label->height()) : pixelSize);
+    label->setFont(font);
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text);
+    if (!icon.isEmpty() && m_model) {
+        if (const QPixmap* pixmap =
+                m_model->getPixmap(icon, folder, true, label->height(), label->height(), Qt::KeepAspectRatio))
+            label->setPixmap(*pixmap);
+    }
+}
+
+void AbstractRClickMenu::setTitle(const QString& text)
+{
+    if (!m_titleLabel)
+        return;
+    QFont font = m_titleLabel->font();
+    font.setPixelSize(autoPixelSize(m_titleLabel->height()));
+    m_titleLabel->setFont(font);
+    m_titleLabel->setText(text);
+}
+
+void AbstractRClickMenu::setPersonName(const QString& name)
+{
+    if (m_nameLabel)
+        m_nameLabel->setText(QStringLiteral("<b><font size=+1>") + name.toHtmlEscaped() +
+                             QStringLiteral("</font></b>"));
+}
+
+QSize AbstractRClickMenu::getOptimalSize() const
+{
+    const int spacing = m_mainLayout ? m_mainLayout->spacing() : MainLayoutSpacing;
+    return QSize(width(), (m_rowCount + 2) * (m_rowHeight + spacing));
+}
+
+void AbstractRClickMenu::placeInsideMainWindow()
+{
+    const QSize panel = getOptimalSize();
+    const QSize window = MyModel::mainWindowSize(m_owner);
+    int x = m_x;
+    int y = m_y;
+    if (x + panel.width() > window.width())
+        x = window.width() - panel.width();
+    if (y + panel.height() > window.height())
+        y = window.height() - panel.height();
+    move(x, y);
+}
+
+void AbstractRClickMenu::setButton(int row, int column, const QString& text, const QString& icon,
+                                   const QString& folder)
+{
+    QPushButton* button = rowButton(row, column);
+    if (!button)
+        return;
+    button->setText(text);
+    if (!icon.isEmpty() && m_model) {
+        if (const QPixmap* pixmap = m_model->getPixmap(icon, folder, true, button->width(), button->height(),
+                                                       Qt::KeepAspectRatio))
+            button->setIcon(QIcon(*pixmap));
+    }
+}
+
+void AbstractRClickMenu::removeRow(int row)
+{
+    if (row < 0 || row >= m_rowWidgets.size())
+        return;
+    // The row may be removed from a click on one of its own buttons: the row widget, and with it
+    // its label and buttons, goes through the event loop.
+    QWidget* rowWidget = m_rowWidgets.takeAt(row);
+    m_rowLayouts.removeAt(row);
+    m_rowLabels.removeAt(row);
+    delete m_rowButtons.takeAt(row);
+    m_rowsLayout->removeWidget(rowWidget);
+    rowWidget->hide();
+    rowWidget->deleteLater();
+    --m_rowCount;
+}
+
+void AbstractRClickMenu::signalClose()
+{
+    if (m_closeSignalled)
+        return;
+    m_closeSignalled = true;
+    emit closeRClickMenuSignal();
+}
+
+void AbstractRClickMenu::closeRClickMenuSlot()
+{
+    m_closing = true;
+    signalClose();
+}
+
+void AbstractRClickMenu::edit()
+{
+    const QObject* origin = sender();
+    const QString vorfallId = origin ? origin->objectName() : QString();
+    emit vorfallZuBearbeiten(m_id, m_appName, m_bereich, vorfallId, false, QStringList());
+    m_closing = true;
+    signalClose();
+}
+
+void AbstractRClickMenu::done(int result)
+{
+    signalClose();
+    QDialog::done(result);
+}
+
+void AbstractRClickMenu::closeEvent(QCloseEvent* event)
+{
+    if (!m_closing)
+        signalClose();
+    event->accept();
+}

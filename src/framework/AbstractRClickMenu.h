@@ -1,0 +1,135 @@
+#pragma once
+
+#include <QDialog>
+#include <QList>
+#include <QSize>
+#include <QSizeF>
+#include <QString>
+#include <QStringList>
+
+class ButtonItem;
+class MyModel;
+class MyPrefModel;
+class QCloseEvent;
+class QHBoxLayout;
+class QLabel;
+class QPushButton;
+class QScrollArea;
+class QSpacerItem;
+class QVBoxLayout;
+
+// The base of the small frameless panels that open at a pupil's desk button on a right-click:
+// a title bar with a close button, a name line and a scrolling list of rows, each row a few push
+// buttons and a label. Everything is sized from the main window's size in millimetres, measured
+// through the owner (the desk scene, whose parent is the main window).
+//
+// Whoever opens a panel connects closeRClickMenuSignal and disposes of the panel with
+// deleteLater(): the signal may come from a click on the panel's own button or from inside its
+// closeEvent. The signal is sent exactly once, whichever way the panel closes.
+class AbstractRClickMenu : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // Row height and panel size in whole millimetres for a main window of that size.
+    struct Geometry
+    {
+        int rowMM = 6;
+        int widthMM = 0;
+        int heightMM = 0;
+    };
+    static Geometry geometryFor(const QSizeF& mainWindowMM);
+    // The label font for pixelSize below 1: the label's height / 2.1, at least 1.
+    static int autoPixelSize(int labelHeight);
+
+    // appName is the name of the App the panel belongs to; button is the right-clicked desk
+    // button, kept for the derived panels. Without build only the arguments are kept.
+    AbstractRClickMenu(int x, int y, bool build, int buttonsPerRow, const QString& id, const QString& bereich,
+                       const QString& appName, MyModel* model, MyPrefModel* prefs, ButtonItem* button,
+                       QObject* owner, int spare, Qt::WindowFlags flags);
+    ~AbstractRClickMenu() override;
+
+    void addRow();
+    // The text is shown as plain text; with an icon, the picture replaces it.
+    void setRow(int row, const QString& text, const QString& icon, const QString& folder, int pixelSize);
+    void setTitle(const QString& text);
+    // The person's name in the name line, bold and one size larger; shown as the name, never as markup.
+    void setPersonName(const QString& name);
+    bool isEmpty() const { return m_rowCount == 0; }
+    QSize getOptimalSize() const;
+    void setButton(int row, int column, const QString& text, const QString& icon, const QString& folder);
+    void removeRow(int row);
+    // Moves the panel to (x, y), pulled back so that it stays inside the main window.
+    void placeInsideMainWindow();
+
+    int rowCount() const { return m_rowCount; }
+    int rowHeight() const { return m_rowHeight; }
+    QLabel* titleLabel() const { return m_titleLabel; }
+    QLabel* nameLabel() const { return m_nameLabel; }
+    QPushButton* closeButton() const { return m_closeButton; }
+    QScrollArea* scrollArea() const { return m_scrollArea; }
+    QWidget* rowsContainer() const { return m_rowsContainer; }
+    QLabel* rowLabel(int row) const;
+    QPushButton* rowButton(int row, int column) const;
+    bool isClosing() const { return m_closing; }
+
+signals:
+    void closeRClickMenuSignal();
+    void vorfallZuBearbeiten(QString id, QString appName, QString bereich, QString vorfallId, bool closeFlag,
+                             QStringList data);
+
+public slots:
+    void closeRClickMenuSlot();
+    void edit();
+    // Escape and accept/reject end the panel as well; they do not pass through closeEvent.
+    void done(int result) override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+    int m_x;
+    int m_y;
+    int m_rowCount = 0;
+    int m_buttonsPerRow;
+    QString m_id;
+    QString m_bereich;
+    QString m_appName;
+    MyModel* m_model;
+    MyPrefModel* m_prefs;
+    ButtonItem* m_button;
+    int m_spare;
+    Qt::WindowFlags m_flags;
+
+private:
+    void build();
+    void fitRowsContainer();
+    void appendTrailingSpacer();
+    // Sends closeRClickMenuSignal unless it was sent already.
+    void signalClose();
+
+    QVBoxLayout* m_mainLayout = nullptr;
+    QHBoxLayout* m_titleLayout = nullptr;
+    QWidget* m_titleBar = nullptr;
+    QLabel* m_titleLabel = nullptr;
+    QPushButton* m_closeButton = nullptr;
+    QLabel* m_nameLabel = nullptr;
+    QVBoxLayout* m_rowsLayout = nullptr;
+    QScrollArea* m_scrollArea = nullptr;
+    QWidget* m_rowsContainer = nullptr;
+    QList<QWidget*> m_rowWidgets;
+    QList<QHBoxLayout*> m_rowLayouts;
+    QList<QLabel*> m_rowLabels;
+    QList<QList<QPushButton*>*> m_rowButtons;
+    QSpacerItem* m_trailingSpacer = nullptr;
+    QObject* m_owner;
+    int m_spacerWidth = 0;
+    int m_spacerHeight = 0;
+    int m_scrollBarWidth = 0;
+    int m_rowGap = 5;
+    int m_buttonWidth = 0;
+    int m_buttonHeight = 0;
+    int m_labelMinWidth = 0;
+    int m_rowHeight = 0;
+    bool m_closing = false;
+    bool m_closeSignalled = false;
+};

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QJsonArray>
+#include <QString>
+#include <QStringList>
+
+namespace tafeltest {
+
+// Reads .xls files back with an independent reader, Debian's python3-xlrd, and runs Gnumeric's
+// ssconvert on them.
+class XlsReader
+{
+public:
+    // The Python that has xlrd: Debian's own before any other on the search path.
+    static QString python();
+
+    // One object per sheet: "name", "rows", "cols" and "cells", a list of rows, each a list of
+    // [kind, value, font name, font weight] with kind "empty", "text" or "number".
+    // Empty on failure, with the reader's complaint in *error.
+    static QJsonArray read(const QString& path, QString* error);
+    // Per sheet only "name", "rows", "cols", "texts" (count), "numbers" (count), "sum" (of the
+    // numbers) and "last" (the cell at the last row and column as [kind, value]): fast on big files.
+    static QJsonArray summary(const QString& path, QString* error);
+
+    // ssconvert's path, empty when Gnumeric is missing.
+    static QString ssconvert();
+    // The first sheet as CSV rows after Gnumeric has computed every formula again; empty rows are
+    // kept as empty lists. Empty on failure, with the complaint in *error.
+    static QList<QStringList> gnumericCsv(const QString& path, QString* error);
+};
+
+} // namespace tafeltest
