@@ -81,10 +81,13 @@ bool MainWindow::initProgram()
     prefModel = new MyPrefModel(scene);
     if (!prefModel->isLoaded()) {
         // No store exists yet that could style the program's own box.
-        QMessageBox::warning(nullptr, QStringLiteral("Fehler"),
-                             QStringLiteral("Die Datei 'einstellungen.xmlp' konnte nicht geladen werden. Das "
-                                            "Programm schließt nun."),
-                             QMessageBox::Ok);
+        const PlainWarning warning{QStringLiteral("Fehler"),
+                                   QStringLiteral("Die Datei 'einstellungen.xmlp' konnte nicht geladen werden. Das "
+                                                  "Programm schließt nun.")};
+        if (PlainWarningSeam::isSet())
+            PlainWarningSeam::answer(warning);
+        else
+            QMessageBox::warning(nullptr, warning.title, warning.text, QMessageBox::Ok);
         return false;
     }
     model = new MyModel(prefModel, scene);

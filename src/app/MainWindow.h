@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/TestSeam.h"
+
 #include <QHash>
 #include <QList>
 #include <QMainWindow>
@@ -32,6 +34,15 @@ class MainWindow : public QMainWindow
     Q_OBJECT
 
 public:
+    // The toolkit's plain warning of a start-up that has no preference store to style the
+    // program's own box; its seam answers instead.
+    struct PlainWarning
+    {
+        QString title;
+        QString text;
+    };
+    using PlainWarningSeam = TestSeam<PlainWarning, PlainWarning, int>;
+
     MainWindow();
     ~MainWindow() override;
 

@@ -1,5 +1,6 @@
 #include "support/TestSupport.h"
 
+#include "app/MainWindow.h"
 #include "model/Clock.h"
 #include "model/RandomSource.h"
 
@@ -25,6 +26,7 @@ void prepareEnvironment()
     FileDialog::Seam::set(unexpectedDialog<FileDialog::Seam>);
     FileDialog::PlainNoteSeam::set(unexpectedDialog<FileDialog::PlainNoteSeam>);
     UserGateway::SaveFileNameSeam::set(unexpectedDialog<UserGateway::SaveFileNameSeam>);
+    MainWindow::PlainWarningSeam::set(unexpectedDialog<MainWindow::PlainWarningSeam>);
 }
 
 ProgramFolder::ProgramFolder() : m_previous(QDir::currentPath())
