@@ -2,6 +2,8 @@
 
 #include "model/Clock.h"
 #include "model/RandomSource.h"
+#include "settings/HexKeyDialog.h"
+#include "settings/WelcomeDialog.h"
 
 #include <QDir>
 #include <QFile>
@@ -25,6 +27,8 @@ void prepareEnvironment()
     FileDialog::Seam::set(unexpectedDialog<FileDialog::Seam>);
     FileDialog::PlainNoteSeam::set(unexpectedDialog<FileDialog::PlainNoteSeam>);
     UserGateway::SaveFileNameSeam::set(unexpectedDialog<UserGateway::SaveFileNameSeam>);
+    HexKeyDialog::Seam::set(unexpectedDialog<HexKeyDialog::Seam>);
+    WelcomeDialog::Seam::set(unexpectedDialog<WelcomeDialog::Seam>);
 }
 
 ProgramFolder::ProgramFolder() : m_previous(QDir::currentPath())
