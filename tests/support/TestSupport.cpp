@@ -3,6 +3,8 @@
 #include "app/MainWindow.h"
 #include "model/Clock.h"
 #include "model/RandomSource.h"
+#include "settings/HexKeyDialog.h"
+#include "settings/WelcomeDialog.h"
 
 #include <QDir>
 #include <QFile>
@@ -27,6 +29,8 @@ void prepareEnvironment()
     FileDialog::PlainNoteSeam::set(unexpectedDialog<FileDialog::PlainNoteSeam>);
     UserGateway::SaveFileNameSeam::set(unexpectedDialog<UserGateway::SaveFileNameSeam>);
     MainWindow::PlainWarningSeam::set(unexpectedDialog<MainWindow::PlainWarningSeam>);
+    HexKeyDialog::Seam::set(unexpectedDialog<HexKeyDialog::Seam>);
+    WelcomeDialog::Seam::set(unexpectedDialog<WelcomeDialog::Seam>);
 }
 
 ProgramFolder::ProgramFolder() : m_previous(QDir::currentPath())

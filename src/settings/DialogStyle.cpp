@@ -1,0 +1,15 @@
+#include "settings/DialogStyle.h"
+
+QString DialogStyle::rule(const QString& selector, std::initializer_list<Declaration> declarations)
+{
+    return selector + QStringLiteral(" {") + DialogStyle::declarations(declarations) + QStringLiteral("}");
+}
+
+QString DialogStyle::declarations(std::initializer_list<Declaration> declarations)
+{
+    QString text;
+    for (const Declaration& declaration : declarations)
+        text += QLatin1String(declaration.first) + QStringLiteral(": ") + declaration.second +
+                QStringLiteral("; ");
+    return text;
+}
