@@ -57,22 +57,30 @@ QByteArray SperrPin::derive(const QString& pin, const QByteArray& salt, int iter
     mac.addData(QByteArray::fromRawData("\x00\x00\x00\x01", 4));
     QByteArray u = mac.result();
     QByteArray t = u;
+    char* sum = t.data();
     for (int i = 1; i < iterations; ++i) {
         mac.reset();
         mac.addData(u);
         u = mac.result();
+        const char* next = u.constData();
         for (int j = 0; j < t.size(); ++j)
-            t[j] = char(t.at(j) ^ u.at(j));
+            sum[j] = char(sum[j] ^ next[j]);
     }
     return t;
 }
 
 QString SperrPin::hash(const QString& pin)
 {
+    return hash(pin, Iterations);
+}
+
+QString SperrPin::hash(const QString& pin, int iterations)
+{
+    iterations = qBound(1, iterations, MaxIterations);
     QByteArray salt(SaltBytes, Qt::Uninitialized);
     QRandomGenerator::system()->fillRange(reinterpret_cast<quint32*>(salt.data()), SaltBytes / 4);
-    return Prefix + QString::number(Iterations) + QLatin1Char('$') + QString::fromLatin1(salt.toBase64()) +
-           QLatin1Char('$') + QString::fromLatin1(derive(pin, salt, Iterations).toBase64());
+    return Prefix + QString::number(iterations) + QLatin1Char('$') + QString::fromLatin1(salt.toBase64()) +
+           QLatin1Char('$') + QString::fromLatin1(derive(pin, salt, iterations).toBase64());
 }
 
 bool SperrPin::matches(const QString& stored, const QString& entered)

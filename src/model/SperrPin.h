@@ -17,6 +17,9 @@ public:
     static bool isHashed(const QString& stored);
     // A fresh salt for every call, so two equal PINs never give the same text.
     static QString hash(const QString& pin);
+    // The same with another iteration count; stored texts carry their count, so a stronger
+    // default later still reads the digests made before.
+    static QString hash(const QString& pin, int iterations);
     // Whether entered is the PIN that stored stands for. A stored digest is compared by digest;
     // any other stored text is a PIN in the clear (an old preference, or a new PIN still to be
     // confirmed) and compared as text. Both comparisons take the same time for every entry.
@@ -25,6 +28,6 @@ public:
     // The same digest from a given salt; for the tests and for matches().
     static QByteArray derive(const QString& pin, const QByteArray& salt, int iterations);
 
-    static constexpr int Iterations = 20000;
+    static constexpr int Iterations = 10000;
     static constexpr int SaltBytes = 16;
 };
