@@ -98,19 +98,13 @@ Wahlfeld::Wahlfeld(double x, double y, int rows, int columns, double buttonSize,
 
     m_grid = new QGridLayout(this);
     m_grid->setContentsMargins(0, 0, 0, 0);
+    // No spacing: the pad's fixed size holds exactly the title, the grid and the occasion line,
+    // and any gap would push the last column and the occasion line out of it.
     m_grid->setSpacing(0);
-    m_grid->setHorizontalSpacing(1);
-    m_grid->setVerticalSpacing(17);
 
     m_titleLabel = new QLabel(model ? model->getName(id) : QString(), this);
     QFont titleFont = m_titleLabel->font();
-    int pixels = qMax(1, 3 * m_titleHeight / 5);
-    titleFont.setPixelSize(pixels);
-    // A name wider than the pad shrinks its font; one that stays too wide stops at one pixel.
-    while (pixels > 1 && QFontMetrics(titleFont).horizontalAdvance(m_titleLabel->text()) > width) {
-        --pixels;
-        titleFont.setPixelSize(pixels);
-    }
+    titleFont.setPixelSize(titlePixelSize(titleFont, m_titleLabel->text(), width, 3 * m_titleHeight / 5));
     m_titleLabel->setFont(titleFont);
     m_titleLabel->setMinimumSize(width, m_titleHeight);
     m_titleLabel->setStyleSheet(QStringLiteral("QLabel {background-color : ") + dark + QStringLiteral("; color:") +
@@ -189,6 +183,18 @@ double Wahlfeld::computeButtonSize(QObject* scene, int rows, int columns, double
     const double h = MyModel::getWidgetHeight(scene);
     return qMax(qMin(double(window.width()) / (4.0 * columns), double(window.height()) / (4.0 * (rows + 1))),
                 1.2 * h);
+}
+
+int Wahlfeld::titlePixelSize(QFont font, const QString& text, int width, int start)
+{
+    int pixels = qMax(1, start);
+    font.setPixelSize(pixels);
+    // A name that stays too wide stops at one pixel.
+    while (pixels > 1 && QFontMetrics(font).horizontalAdvance(text) > width) {
+        --pixels;
+        font.setPixelSize(pixels);
+    }
+    return pixels;
 }
 
 QPoint Wahlfeld::placement(int x, int y, int columns, int rows, double size, int titleHeight, const QSize& window)

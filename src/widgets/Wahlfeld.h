@@ -3,6 +3,7 @@
 #include "model/TestSeam.h"
 
 #include <QDialog>
+#include <QFont>
 #include <QHash>
 #include <QList>
 #include <QPoint>
@@ -87,6 +88,8 @@ public:
     // The side of one button: buttonSize when it is not 0, else from the main window (W x H) and
     // the standard control height h: max(min(W / (4 columns), H / (4 (rows + 1))), 1.2 h).
     static double computeButtonSize(QObject* scene, int rows, int columns, double buttonSize);
+    // The title's pixel size: from start down by one while text is wider than width, at least 1.
+    static int titlePixelSize(QFont font, const QString& text, int width, int start);
     // Where moveTo puts the top-left corner for a pad of that geometry in a W x H main window.
     static QPoint placement(int x, int y, int columns, int rows, double size, int titleHeight, const QSize& window);
 
