@@ -247,10 +247,16 @@ void Wahlfeld::restyleButton(QPushButton* button)
         .replace(QLatin1String("[colH]"), m_hoverTextColours.value(button))
         .replace(QLatin1String("[bkgH]"), m_hoverBackgrounds.value(button))
         .replace(QLatin1String("[bord]"), lightColour());
+    if (button->styleSheet() == sheet)
+        return;
     button->setStyleSheet(QString());
     button->setStyleSheet(sheet);
-    button->style()->unpolish(button);
-    button->style()->polish(button);
+    // A button already on screen shows its new colours at once; one not yet polished takes them
+    // when it is first shown.
+    if (button->testAttribute(Qt::WA_WState_Polished)) {
+        button->style()->unpolish(button);
+        button->style()->polish(button);
+    }
 }
 
 void Wahlfeld::setButtonText(int row, int column, const QString& text, const QString& textColour)

@@ -23,7 +23,9 @@ bool meets(double lo, double hi, bool open, double a, double b, bool integral)
         from = std::ceil(from);
     if (from > b)
         return false;
-    return open ? from < hi : from <= hi;
+    // The open end is never reached: 1,1 grows below 1,2 however many digits follow, also where
+    // 1.1 + 0.1 lands a little above 1.2.
+    return open ? from < hi - 1e-9 * qMax(1.0, std::fabs(hi)) : from <= hi;
 }
 
 } // namespace
