@@ -31,6 +31,9 @@ void prepareEnvironment()
     MainWindow::PlainWarningSeam::set(unexpectedDialog<MainWindow::PlainWarningSeam>);
     HexKeyDialog::Seam::set(unexpectedDialog<HexKeyDialog::Seam>);
     WelcomeDialog::Seam::set(unexpectedDialog<WelcomeDialog::Seam>);
+    Wahlfeld::Seam::set(unexpectedDialog<Wahlfeld::Seam>);
+    ZahlWahlfeld::Seam::set(unexpectedDialog<ZahlWahlfeld::Seam>);
+    LockscreenWahlfeld::Seam::set(unexpectedDialog<LockscreenWahlfeld::Seam>);
 }
 
 ProgramFolder::ProgramFolder() : m_previous(QDir::currentPath())
