@@ -12,6 +12,8 @@
 #include "model/MyRoomModel.h"
 #include "model/MySchedModel.h"
 #include "resources/Fonts.h"
+#include "settings/WelcomeDialog.h"
+#include "widgets/LockscreenWahlfeld.h"
 #include "widgets/MyMessageBox.h"
 
 #include <QApplication>
@@ -341,7 +343,10 @@ void MainWindow::createSteuerleiste(const QString& appName)
 
 bool MainWindow::checkSperrPIN()
 {
-    return true;
+    if (!prefModel->hasSperrPIN())
+        return true;
+    // The stored digest (a PIN kept in the clear by an older version becomes one here).
+    return LockscreenWahlfeld::ask(model, scene, prefModel->getSperrPIN());
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)
@@ -351,59 +356,47 @@ void MainWindow::closeEvent(QCloseEvent* event)
 
 bool MainWindow::runWelcomeLoop()
 {
-    const auto dataMissing = [this] { return model->getKurse().isEmpty() || roomModel->getRaumIds().isEmpty(); };
-    bool first = true;
-    while (first ? (prefModel->getWelcomedialog() || dataMissing()) : dataMissing()) {
-        first = false;
-        const QString answer = WelcomeDialog::ask(model, roomModel, schedModel, prefModel, scene);
-        if (answer == QLatin1String("Abbrechen"))
+    bool wanted = WelcomeDialog::isWantedAtStart(model, roomModel, prefModel);
+    while (wanted) {
+        const QString answer = WelcomeDialog::run(model, roomModel, schedModel, prefModel, scene);
+        if (answer == WelcomeDialog::Abbrechen)
             return false;
-        if (answer == QLatin1String("Beispiel")) {
+        if (answer == WelcomeDialog::Beispiel)
             beispielSetOeffnen();
-        } else if (answer == QLatin1String("Verbinden")) {
-            QString chosen = chooseDataFolder();
-            if (!chosen.isEmpty() && MyPrefModel::isDataFolder(chosen)) {
-                if (!chosen.endsWith(QLatin1Char('/')))
-                    chosen += QLatin1Char('/');
-                if (MyMessageBox::warning(
-                        model, prefModel, scene, this, QStringLiteral("Ändern des Datenpfades"),
-                        QStringLiteral("Achtung!\n\nWenn Sie diese Änderung übernehmen, wird der Pfad zu den "
-                                       "Daten des Programms auf einen neuen Ordner geändert.\n\nDort scheinen "
-                                       "passende Dateien zu liegen, es liegt aber in Ihrer Verantwortung, ob es "
-                                       "die richtigen sind.\n\nWollen Sie das wirklich?"),
-                        QMessageBox::Yes, QMessageBox::No) == QMessageBox::Yes) {
-                    prefModel->setDatapath(chosen);
-                    model->setDataPath(chosen);
-                    open(false, chosen);
-                }
-            }
-        }
+        else if (answer == WelcomeDialog::Verbinden)
+            connectDataFolder();
         if (givenUp)
             return false;
-        if (!dataMissing())
-            break;
-        const bool noKurs = model->getKurse().isEmpty();
-        const bool noRaum = roomModel->getRaumIds().isEmpty();
-        const QString what =
-            noKurs && noRaum
-                ? QStringLiteral("müssen wenigstens ein Kurs und ein Raum vorhanden sein.\n\nSollen ein Kurs und ein "
-                                 "Raum")
-            : noKurs ? QStringLiteral("muss wenigstens ein Kurs vorhanden sein.\n\nSoll ein Kurs")
-                     : QStringLiteral("muss wenigstens ein Raum vorhanden sein.\n\nSoll ein Raum");
-        if (MyMessageBox::warning(model, prefModel, scene, this, QStringLiteral("Daten nicht ausreichend"),
-                                  QStringLiteral("Um das Programm zu starten, ") + what +
-                                      QStringLiteral(" automatisch eingerichtet werden?"),
-                                  QMessageBox::Yes, QMessageBox::No) != QMessageBox::Yes)
-            continue;
-        if (noKurs && model->createMetaKurs(QStringLiteral("Kurs 1"))) {
-            currentKursName = QStringLiteral("Kurs 1");
+        if (answer == WelcomeDialog::Einrichten)
             startupChangedData = true;
-        }
-        if (noRaum) {
-            currentRoomId = roomModel->createRaum();
-            roomModel->setRaumValue(currentRoomId, QStringLiteral("Name"), QStringLiteral("Raum 1"));
-            startupChangedData = true;
-        }
+        const WelcomeDialog::Created created =
+            WelcomeDialog::createMissingOnRequest(model, roomModel, prefModel, scene);
+        if (!created.kursName.isEmpty())
+            currentKursName = created.kursName;
+        if (!created.raumId.isEmpty())
+            currentRoomId = created.raumId;
+        // What the start-up created is not on disk yet.
+        startupChangedData = startupChangedData || !created.kursName.isEmpty() || !created.raumId.isEmpty();
+        wanted = WelcomeDialog::isDataMissing(model, roomModel);
     }
     return true;
+}
+
+void MainWindow::connectDataFolder()
+{
+    QString chosen = chooseDataFolder();
+    if (chosen.isEmpty() || !MyPrefModel::isDataFolder(chosen))
+        return;
+    if (!chosen.endsWith(QLatin1Char('/')))
+        chosen += QLatin1Char('/');
+    if (MyMessageBox::warning(model, prefModel, scene, this, QStringLiteral("Ändern des Datenpfades"),
+                              QStringLiteral("Achtung!\n\nWenn Sie diese Änderung übernehmen, wird der Pfad zu den "
+                                             "Daten des Programms auf einen neuen Ordner geändert.\n\nDort scheinen "
+                                             "passende Dateien zu liegen, es liegt aber in Ihrer Verantwortung, ob "
+                                             "es die richtigen sind.\n\nWollen Sie das wirklich?"),
+                              QMessageBox::Yes, QMessageBox::No) != QMessageBox::Yes)
+        return;
+    prefModel->setDatapath(chosen);
+    model->setDataPath(chosen);
+    open(false, chosen);
 }

@@ -115,6 +115,7 @@ private:
     bool loadDataFolder();
     void askToKeepKeyAndFolder(bool keyEntered, bool folderChosen);
     bool runWelcomeLoop();
+    void connectDataFolder();
     void chooseFirstLesson();
     // Asks for a key with the key dialog; true when one was entered and taken.
     bool enterKey();

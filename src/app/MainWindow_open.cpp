@@ -7,6 +7,7 @@
 #include "model/MyPrefModel.h"
 #include "model/MyRoomModel.h"
 #include "model/MySchedModel.h"
+#include "settings/HexKeyDialog.h"
 #include "widgets/MyMessageBox.h"
 
 #include <QAction>
@@ -95,10 +96,10 @@ QString MainWindow::chooseDataFolder()
 
 bool MainWindow::enterKey()
 {
-    quint64 key = 0;
-    if (!HexKeyDialog::askKey(model, prefModel, scene, &key))
+    const std::optional<quint64> key = HexKeyDialog::askKey(model, prefModel, scene);
+    if (!key)
         return false;
-    model->setKey(key);
+    model->setKey(*key);
     return true;
 }
 
