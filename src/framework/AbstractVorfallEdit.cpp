@@ -37,8 +37,8 @@ AbstractVorfallEdit::AbstractVorfallEdit(const QString& id, const QString& appNa
     setAttribute(Qt::WA_DeleteOnClose);
     const QString& c1 = model->colorString1;
     const QString& c2 = model->colorString2;
-    setStyleSheet(QStringLiteral("#AbstractVorfallEdit {background-color: ") + c1 + QStringLiteral("; color: ") +
-                  c2 + QStringLiteral(";}"));
+    setStyleSheet(QStringLiteral("#AbstractVorfallEdit {background-color: ") + c1 +
+                  QStringLiteral("; color: ") + c2 + QStringLiteral(";}"));
 
     const QSizeF windowMM = MyModel::mainWindowSizeMM(owner);
     widgetHeight = MyModel::getWidgetHeight(owner);
@@ -67,14 +67,15 @@ AbstractVorfallEdit::AbstractVorfallEdit(const QString& id, const QString& appNa
     topLayout->setSpacing(0);
     topLayout->setContentsMargins(leftMargin, 0, 0, 0);
     topPanel->setStyleSheet(QStringLiteral("QWidget {background-color: ") + c1 +
-                            QStringLiteral(";}QPushButton {background-color: ") + c2 + QStringLiteral("; color:") +
-                            c1 + QStringLiteral(";margin:1px;}"));
+                            QStringLiteral(";}QPushButton {background-color: ") + c2 +
+                            QStringLiteral("; color:") + c1 + QStringLiteral(";margin:1px;}"));
     topPanel->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Minimum);
     rowsHeight += topPanel->minimumHeight();
 
-    const QString buttonStyle = QStringLiteral("QPushButton {background-color: ") + c2 + QStringLiteral("; color: ") +
-                                c1 + QStringLiteral("; border: 1px solid  ") + c1 + QStringLiteral("; height:") +
-                                px(h) + QStringLiteral("px; border-radius: 3px;margin: 0px; padding: 0px;}");
+    const QString buttonStyle = QStringLiteral("QPushButton {background-color: ") + c2 +
+                                QStringLiteral("; color: ") + c1 + QStringLiteral("; border: 1px solid  ") +
+                                c1 + QStringLiteral("; height:") + px(h) +
+                                QStringLiteral("px; border-radius: 3px;margin: 0px; padding: 0px;}");
     const auto makeButton = [&](const QString& text, const QFont& buttonFont) {
         auto* button = new QPushButton(text, topPanel);
         button->setMinimumSize(2 * h, h);
@@ -89,7 +90,8 @@ AbstractVorfallEdit::AbstractVorfallEdit(const QString& id, const QString& appNa
     topSpacer = new QSpacerItem(1, 1, QSizePolicy::MinimumExpanding, QSizePolicy::Minimum);
     connect(okButton, &QPushButton::clicked, this, qOverload<>(&AbstractVorfallEdit::vorfallUebernehmen),
             Qt::UniqueConnection);
-    connect(neuButton, &QPushButton::clicked, this, &AbstractVorfallEdit::vorfallNeuAnlegen, Qt::UniqueConnection);
+    connect(neuButton, &QPushButton::clicked, this, &AbstractVorfallEdit::vorfallNeuAnlegen,
+            Qt::UniqueConnection);
     connect(loeschenButton, &QPushButton::clicked, this, &AbstractVorfallEdit::vorfallLoeschen,
             Qt::UniqueConnection);
     connect(abbrechenButton, &QPushButton::clicked, this, &AbstractVorfallEdit::vorfallVerwerfen,
@@ -108,8 +110,8 @@ AbstractVorfallEdit::AbstractVorfallEdit(const QString& id, const QString& appNa
     rowsPanel = new QWidget(scrollArea);
     rowsPanel->setObjectName(QStringLiteral("abstrVorfEditPanel"));
     rowsPanel->setStyleSheet(QStringLiteral("QWidget#abstrVorfEditPanel {background-color: ") + c1 +
-                             QStringLiteral(";}QPushButton {background: ") + c2 + QStringLiteral("; color:") + c1 +
-                             QStringLiteral(";}"));
+                             QStringLiteral(";}QPushButton {background: ") + c2 + QStringLiteral("; color:") +
+                             c1 + QStringLiteral(";}"));
     rowsLayout = new QVBoxLayout(rowsPanel);
     mainLayout->setContentsMargins(0, 0, 0, 0);
     mainLayout->setSpacing(2);
@@ -131,14 +133,19 @@ AbstractVorfallEdit::AbstractVorfallEdit(const QString& id, const QString& appNa
     rowsLayout->setSpacing(0);
 
     auto* flickCharm = new FlickCharm(this);
-    flickCharm->setShowScrollbars(!prefModel ||
-                                  prefModel->getValue(QStringLiteral("ScrollbarWithFlickcharm")) != QLatin1String("nein"));
+    flickCharm->setShowScrollbars(!prefModel || prefModel->getValue(QStringLiteral(
+                                                    "ScrollbarWithFlickcharm")) != QLatin1String("nein"));
     flickCharm->activateOn(scrollArea);
 }
 
 AbstractVorfallEdit::~AbstractVorfallEdit()
 {
-    // The rows go with their panel; only the document copies belong to nobody else.
+    // The rows go with the dialog after this destructor has run; a field that loses the focus on
+    // its way out must not reach a slot of an editor that is no longer one.
+    const QList<QObject*> children = findChildren<QObject*>();
+    for (QObject* child : children)
+        QObject::disconnect(child, nullptr, this, nullptr);
+    // Only the document copies belong to nobody else.
     qDeleteAll(textDocuments);
     textDocuments.clear();
 }
@@ -316,11 +323,11 @@ void AbstractVorfallEdit::vorfallLoeschen()
         discardNewEvent();
         return;
     }
-    const int answer = MyMessageBox::ask(
-        MyMessageBox::NoIcon, model, prefModel, owner, this, QString(),
-        QStringLiteral("Das Löschen eines Vorgangs kann nicht rückgängig gemacht werden."),
-        QStringLiteral("Sind sie sicher, dass sie ihn aus der Datenbank entfernen wollen?"),
-        {UserGateway::Yes, UserGateway::No});
+    const int answer =
+        MyMessageBox::ask(MyMessageBox::NoIcon, model, prefModel, owner, this, QString(),
+                          QStringLiteral("Das Löschen eines Vorgangs kann nicht rückgängig gemacht werden."),
+                          QStringLiteral("Sind sie sicher, dass sie ihn aus der Datenbank entfernen wollen?"),
+                          {UserGateway::Yes, UserGateway::No});
     if (answer != UserGateway::Yes)
         return;
     if (!model->deleteVorfall(id, appName, bereich, vorfallId)) {
@@ -348,8 +355,8 @@ void AbstractVorfallEdit::discardNewEvent()
 void AbstractVorfallEdit::vorfallNeuAnlegen()
 {
     MyMessageBox::ask(MyMessageBox::NoIcon, model, prefModel, owner, this, QString(),
-                      QStringLiteral("Gibt's hier nicht."), QStringLiteral("Unsicher, ob der Knopf hier gut ist..."),
-                      {UserGateway::Ok});
+                      QStringLiteral("Gibt's hier nicht."),
+                      QStringLiteral("Unsicher, ob der Knopf hier gut ist..."), {UserGateway::Ok});
 }
 
 void AbstractVorfallEdit::vorfallVerwerfen()

@@ -86,6 +86,11 @@ public:
     // name.
     QString textFileName(const QString& key) const;
 
+    // The size the rows ask for, within the main window, and the dialog's place at a third of the
+    // free space.
+    QSize contentSize() const;
+    QPoint dialogPosition() const;
+
 signals:
     void dataNeedsUpdate(const QString& id);
     void newApplication(const QString& appName, const QString& roomId, const QString& kurs);
@@ -112,10 +117,6 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
     void finishLayout();
-    // The size the rows ask for, within the main window, and the dialog's place at a third of the
-    // free space.
-    QSize contentSize() const;
-    QPoint dialogPosition() const;
     void updateLayout(int width, int height);
     void updateLayout() { updateLayout(0, 0); }
 
@@ -126,12 +127,14 @@ protected:
     QCheckBox* addCheckBoxRow(const QString& caption, const QString& key, bool on);
     QTextEdit* addTextEditRow(const QString& caption, const QString& key, const QString& text, bool plain);
     MyYesNoWidget* addYesNoRow(const QString& caption, const QString& key, bool nein, QStringList labels);
-    MyExtendedSpinBox* addSpinBoxRow(const QString& caption, const QString& key, const QString& value, int min,
-                                     int max);
+    MyExtendedSpinBox* addSpinBoxRow(const QString& caption, const QString& key, const QString& value,
+                                     int min, int max);
     MyDateTimeEdit* addDateTimeEditRow(const QString& caption, const QString& key, const QDateTime& value);
     MyDateEdit* addDateEditRow(const QString& caption, const QString& key, const QDate& date);
-    MyTimeEdit* addTimeEditRow(const QString& caption, const QString& key, const QTime& time, bool withSeconds);
-    QPushButton* addFileSelectRow(const QString& caption, const QString& key, const QString& text, bool pathOnly);
+    MyTimeEdit* addTimeEditRow(const QString& caption, const QString& key, const QTime& time,
+                               bool withSeconds);
+    QPushButton* addFileSelectRow(const QString& caption, const QString& key, const QString& text,
+                                  bool pathOnly);
     QPushButton* addPushButtonRow(const QString& caption, const QString& key, const QString& text);
     // currentIndex -1 chooses nothing.
     MyComboBox* addComboBoxRow(const QString& caption, const QString& key, const QStringList& items,

@@ -62,8 +62,9 @@ void AbstractVorfallEdit::addSeparatorLine(const QString& key, QBoxLayout* layou
 {
     auto* line = new QFrame;
     line->setFrameShape(QFrame::StyledPanel);
-    line->setStyleSheet(QStringLiteral("QFrame {border: 0px; border-bottom: 1px solid ") + model->colorString1 +
-                        QStringLiteral("; background: ") + model->colorString2 + QStringLiteral(";}"));
+    line->setStyleSheet(QStringLiteral("QFrame {border: 0px; border-bottom: 1px solid ") +
+                        model->colorString1 + QStringLiteral("; background: ") + model->colorString2 +
+                        QStringLiteral(";}"));
     fixHeight(line, 3);
     line->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Fixed);
     line->setObjectName(key);
@@ -79,14 +80,15 @@ QLabel* AbstractVorfallEdit::addCaptionLabel(const QString& caption, const QStri
     auto* label = new QLabel(caption, rowsPanel);
     // Captions may name things from the data.
     label->setTextFormat(Qt::PlainText);
-    label->setStyleSheet(QStringLiteral("/*QLabel {font-weight: bold; min-height: ") + px(halfHeight) +
-                         QStringLiteral("px ;max-height: ") + px(halfHeight) +
-                         QStringLiteral("px}*//*QLabel {background-clip: margin; background-color: ") +
-                         model->colorString1 + QStringLiteral("}*/QLabel {color: ") + model->colorString1 +
-                         QStringLiteral(";  background: ") + model->colorString2 +
-                         QStringLiteral(";margin: 0px; border: 0px solid transparent; padding: 0px; min-height:") +
-                         h + QStringLiteral("px; max-height:") + h + QStringLiteral("px; /*min-width:") +
-                         px(nominalEditorWidth) + QStringLiteral("px; */}"));
+    label->setStyleSheet(
+        QStringLiteral("/*QLabel {font-weight: bold; min-height: ") + px(halfHeight) +
+        QStringLiteral("px ;max-height: ") + px(halfHeight) +
+        QStringLiteral("px}*//*QLabel {background-clip: margin; background-color: ") + model->colorString1 +
+        QStringLiteral("}*/QLabel {color: ") + model->colorString1 + QStringLiteral(";  background: ") +
+        model->colorString2 +
+        QStringLiteral(";margin: 0px; border: 0px solid transparent; padding: 0px; min-height:") + h +
+        QStringLiteral("px; max-height:") + h + QStringLiteral("px; /*min-width:") + px(nominalEditorWidth) +
+        QStringLiteral("px; */}"));
     label->setFont(rowFont);
     askWidth(textWidth(rowFont, caption));
     label->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Fixed);
@@ -100,7 +102,8 @@ QLabel* AbstractVorfallEdit::addCaptionLabel(const QString& caption, const QStri
     return label;
 }
 
-QLineEdit* AbstractVorfallEdit::addLineEditRow(const QString& caption, const QString& key, const QString& value)
+QLineEdit* AbstractVorfallEdit::addLineEditRow(const QString& caption, const QString& key,
+                                               const QString& value)
 {
     const QString h = px(widgetHeight);
     addCaptionLabel(caption, key);
@@ -114,11 +117,12 @@ QLineEdit* AbstractVorfallEdit::addLineEditRow(const QString& caption, const QSt
     }
     ControlSettings::noPrediction(edit);
     fixHeight(edit, widgetHeight);
-    edit->setStyleSheet(QStringLiteral("QLineEdit {color: ") + model->colorString2 + QStringLiteral(";  background: ") +
-                        model->colorString1 +
-                        QStringLiteral("; margin: 0px; border: 0px solid transparent; padding: 0px; min-height:") + h +
-                        QStringLiteral("px; max-height:") + h + QStringLiteral("px; /*min-width:") +
-                        px(nominalEditorWidth) + QStringLiteral("px;*/}"));
+    edit->setStyleSheet(
+        QStringLiteral("QLineEdit {color: ") + model->colorString2 + QStringLiteral(";  background: ") +
+        model->colorString1 +
+        QStringLiteral("; margin: 0px; border: 0px solid transparent; padding: 0px; min-height:") + h +
+        QStringLiteral("px; max-height:") + h + QStringLiteral("px; /*min-width:") + px(nominalEditorWidth) +
+        QStringLiteral("px;*/}"));
     edit->setFont(rowFont);
     edit->setTextMargins(leftMargin, 0, 0, 0);
     askWidth(textWidth(edit->font(), caption));
@@ -144,19 +148,20 @@ QCheckBox* AbstractVorfallEdit::addCheckBoxRow(const QString& caption, const QSt
         box->setChecked(on);
     }
     fixHeight(box, widgetHeight);
-    box->setStyleSheet(QStringLiteral("QCheckBox {color: ") + model->colorString2 + QStringLiteral(";  background: ") +
-                       model->colorString1 +
+    box->setStyleSheet(QStringLiteral("QCheckBox {color: ") + model->colorString2 +
+                       QStringLiteral(";  background: ") + model->colorString1 +
                        QStringLiteral("; margin: 0px; margin-left:5px; border-width: 0px; padding: 0px;} "
                                       "QCheckBox::indicator { width: ") +
                        indicator + QStringLiteral("px; height: ") + indicator +
                        QStringLiteral("px;}QCheckBox::indicator:checked {image: url(") + icons +
-                       QStringLiteral("checkbox_c.png);}QCheckBox::indicator:unchecked {image: url(") + icons +
-                       QStringLiteral("checkbox_u.png);}"));
+                       QStringLiteral("checkbox_c.png);}QCheckBox::indicator:unchecked {image: url(") +
+                       icons + QStringLiteral("checkbox_u.png);}"));
     box->setFont(rowFont);
     askWidth(textWidth(box->font(), caption) + widgetHeight);
     box->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Fixed);
     addEditor(box, key);
-    connect(box, &QCheckBox::clicked, this, qOverload<>(&AbstractVorfallEdit::lineChanged), Qt::UniqueConnection);
+    connect(box, &QCheckBox::clicked, this, qOverload<>(&AbstractVorfallEdit::lineChanged),
+            Qt::UniqueConnection);
     countHeight(box, widgetHeight);
     rememberShown(box);
     box->show();
@@ -164,8 +169,8 @@ QCheckBox* AbstractVorfallEdit::addCheckBoxRow(const QString& caption, const QSt
     return box;
 }
 
-QTextEdit* AbstractVorfallEdit::addTextEditRow(const QString& caption, const QString& key, const QString& text,
-                                               bool plain)
+QTextEdit* AbstractVorfallEdit::addTextEditRow(const QString& caption, const QString& key,
+                                               const QString& text, bool plain)
 {
     addCaptionLabel(caption, key);
     auto* edit = new QTextEdit(rowsPanel);
@@ -179,11 +184,12 @@ QTextEdit* AbstractVorfallEdit::addTextEditRow(const QString& caption, const QSt
     }
     m_plainText.insert(key, plain);
     fixHeight(edit, 3 * widgetHeight);
-    edit->setStyleSheet(QStringLiteral("/*background-clip: margin; background-color: red;*/QTextEdit {color: ") +
-                        model->colorString2 + QStringLiteral(";  background: ") + model->colorString1 +
-                        QStringLiteral("; border: 0px solid ") + model->colorString1 +
-                        QStringLiteral("; border-bottom: 1px solid ") + model->colorString2 + QStringLiteral(";}") +
-                        model->getScrollAreaStyleSheet(owner, 0));
+    edit->setStyleSheet(
+        QStringLiteral("/*background-clip: margin; background-color: red;*/QTextEdit {color: ") +
+        model->colorString2 + QStringLiteral(";  background: ") + model->colorString1 +
+        QStringLiteral("; border: 0px solid ") + model->colorString1 +
+        QStringLiteral("; border-bottom: 1px solid ") + model->colorString2 + QStringLiteral(";}") +
+        model->getScrollAreaStyleSheet(owner, 0));
     edit->setFont(rowFont);
     edit->setContentsMargins(leftMargin, 0, 0, 0);
     askWidth(textWidth(edit->font(), caption) + widgetHeight);
@@ -208,13 +214,14 @@ MyYesNoWidget* AbstractVorfallEdit::addYesNoRow(const QString& caption, const QS
         labels = QStringList{QStringLiteral("ja"), QStringLiteral("nein")};
     addCaptionLabel(caption, key);
     auto* widget = new MyYesNoWidget(rowsPanel, labels);
-    widget->setStyleSheet(QStringLiteral("MyYesNoWidget {color: ") + c2 + QStringLiteral(";background: ") + c1 +
-                          QStringLiteral(";margin: 0px;border: 0px solid ") + c1 + QStringLiteral(";padding: 0px;}") +
-                          model->getRadioButtonStyleSheet(owner, widgetHeight) + QStringLiteral("QLabel {min-height: ") +
-                          h + QStringLiteral("px;background-color: ") + c1 + QStringLiteral(";color: ") + c2 +
-                          QStringLiteral(";border: 0px solid ") + c1 +
-                          QStringLiteral(";margin: 0px;padding: 0px;}border: 0px solid ") + c1 +
-                          QStringLiteral(";margin: 0px;padding: 0px;"));
+    widget->setStyleSheet(
+        QStringLiteral("MyYesNoWidget {color: ") + c2 + QStringLiteral(";background: ") + c1 +
+        QStringLiteral(";margin: 0px;border: 0px solid ") + c1 + QStringLiteral(";padding: 0px;}") +
+        model->getRadioButtonStyleSheet(owner, widgetHeight) + QStringLiteral("QLabel {min-height: ") + h +
+        QStringLiteral("px;background-color: ") + c1 + QStringLiteral(";color: ") + c2 +
+        QStringLiteral(";border: 0px solid ") + c1 +
+        QStringLiteral(";margin: 0px;padding: 0px;}border: 0px solid ") + c1 +
+        QStringLiteral(";margin: 0px;padding: 0px;"));
     widget->getLabel()->setFont(smallFont);
     fixHeight(widget, widgetHeight);
     askWidth(textWidth(widget->font(), caption) + widgetHeight);
@@ -254,30 +261,35 @@ MyExtendedSpinBox* AbstractVorfallEdit::addSpinBoxRow(const QString& caption, co
         spin->setValue(value.toInt(nullptr, 10));
     }
     spin->setSpinBoxContentsMargins(0, 0, 0, 0);
-    const QString arrow = QStringLiteral("px solid none;border-right: ") + halfHeightText +
-                          QStringLiteral("px solid none;");
+    const QString arrow =
+        QStringLiteral("px solid none;border-right: ") + halfHeightText + QStringLiteral("px solid none;");
     spin->setStyleSheet(
-        QStringLiteral("MyExtendedSpinBox {min-height:") + h + QStringLiteral("px;margin: 0px; padding: 0px;border: "
-                                                                               "0px;background-color: ") +
+        QStringLiteral("MyExtendedSpinBox {min-height:") + h +
+        QStringLiteral("px;margin: 0px; padding: 0px;border: "
+                       "0px;background-color: ") +
         c1 + QStringLiteral(";color: ") + c2 + QStringLiteral(";}QSpinBox {min-height:") + h +
-        QStringLiteral("px;margin: 0px; padding: 0px;border: 0px;background-color: ") + c1 + QStringLiteral(";color: ") +
-        c2 + QStringLiteral(";}QSpinBox::up-button   { subcontrol-position: right; height: ") + h +
+        QStringLiteral("px;margin: 0px; padding: 0px;border: 0px;background-color: ") + c1 +
+        QStringLiteral(";color: ") + c2 +
+        QStringLiteral(";}QSpinBox::up-button   { subcontrol-position: right; height: ") + h +
         QStringLiteral("px; width: ") + px(stepButtonWidth) +
         QStringLiteral("px;}QSpinBox::down-button { subcontrol-position: left;  height: ") + h +
-        QStringLiteral("px; width: ") + px(stepButtonWidth) + QStringLiteral("px;}QSpinBox::up-button { width: ") + h +
-        QStringLiteral("px; height: ") + h + QStringLiteral("px; background-color: ") + c1 +
+        QStringLiteral("px; width: ") + px(stepButtonWidth) +
+        QStringLiteral("px;}QSpinBox::up-button { width: ") + h + QStringLiteral("px; height: ") + h +
+        QStringLiteral("px; background-color: ") + c1 +
         QStringLiteral("; }QSpinBox::up-arrow { border-left: ") + halfHeightText + arrow +
         QStringLiteral("border-bottom: ") + halfHeightText + QStringLiteral("px solid ") + c2 +
-        QStringLiteral(";width: 0px; height: 0px; }QSpinBox::down-button { width: ") + h + QStringLiteral("px; height: ") +
-        h + QStringLiteral("px; background-color: ") + c1 + QStringLiteral("; }QSpinBox::down-arrow { border-left: ") +
-        halfHeightText + arrow + QStringLiteral("border-top: ") + halfHeightText + QStringLiteral("px solid ") + c2 +
-        QStringLiteral(";width: 0px; height: 0px; }QPushButton {width:") + h + QStringLiteral("px;height:") + h +
-        QStringLiteral("px;background: ") + c1 +
-        QStringLiteral(";padding: 0px;margin: 0px;border: 0px;}margin: 0px; padding: 0px; border: 0px; min-height: ") + h +
-        QStringLiteral("px; background: ") + c1 + QStringLiteral(";"));
-    spin->getLineEdit()->setStyleSheet(QStringLiteral("color: ") + c2 + QStringLiteral(";background-color: ") + c1 +
-                                       QStringLiteral(";min-height: ") + h +
-                                       QStringLiteral("px;margin: 0px; padding: 0px; border: 0px;"));
+        QStringLiteral(";width: 0px; height: 0px; }QSpinBox::down-button { width: ") + h +
+        QStringLiteral("px; height: ") + h + QStringLiteral("px; background-color: ") + c1 +
+        QStringLiteral("; }QSpinBox::down-arrow { border-left: ") + halfHeightText + arrow +
+        QStringLiteral("border-top: ") + halfHeightText + QStringLiteral("px solid ") + c2 +
+        QStringLiteral(";width: 0px; height: 0px; }QPushButton {width:") + h + QStringLiteral("px;height:") +
+        h + QStringLiteral("px;background: ") + c1 +
+        QStringLiteral(
+            ";padding: 0px;margin: 0px;border: 0px;}margin: 0px; padding: 0px; border: 0px; min-height: ") +
+        h + QStringLiteral("px; background: ") + c1 + QStringLiteral(";"));
+    spin->getLineEdit()->setStyleSheet(
+        QStringLiteral("color: ") + c2 + QStringLiteral(";background-color: ") + c1 +
+        QStringLiteral(";min-height: ") + h + QStringLiteral("px;margin: 0px; padding: 0px; border: 0px;"));
     for (QPushButton* button : {spin->getLeftButton(), spin->getRightButton()}) {
         button->setIconSize(QSize(stepButtonWidth, hv));
         button->setContentsMargins(0, 0, 0, 0);
@@ -311,14 +323,15 @@ MyDateTimeEdit* AbstractVorfallEdit::addDateTimeEditRow(const QString& caption, 
     addCaptionLabel(caption, key);
     auto* edit = new MyDateTimeEdit(value, rowsPanel);
     fixHeight(edit, widgetHeight);
-    edit->setStyleSheet(QStringLiteral("QDateTimeEdit::up-button { subcontrol-position: right; height: ") + h +
-                        QStringLiteral("px; width: ") + px(stepButtonWidth) +
-                        QStringLiteral("px}QDateTimeEdit::down-button { subcontrol-position: left; height: ") + h +
-                        QStringLiteral("px; width: ") + px(stepButtonWidth) +
-                        QStringLiteral("px}margin-bottom: 0px; border-width: 0px; padding: 0px;min-height:") + h +
-                        QStringLiteral("px; /*max-height:") + h + QStringLiteral("px; */border: 0px solid ") + c2 +
-                        QStringLiteral(";color: ") + c2 + QStringLiteral(";background: ") + c1 +
-                        QStringLiteral(";/*selection-background-color: ") + c1 + QStringLiteral(";*/"));
+    edit->setStyleSheet(
+        QStringLiteral("QDateTimeEdit::up-button { subcontrol-position: right; height: ") + h +
+        QStringLiteral("px; width: ") + px(stepButtonWidth) +
+        QStringLiteral("px}QDateTimeEdit::down-button { subcontrol-position: left; height: ") + h +
+        QStringLiteral("px; width: ") + px(stepButtonWidth) +
+        QStringLiteral("px}margin-bottom: 0px; border-width: 0px; padding: 0px;min-height:") + h +
+        QStringLiteral("px; /*max-height:") + h + QStringLiteral("px; */border: 0px solid ") + c2 +
+        QStringLiteral(";color: ") + c2 + QStringLiteral(";background: ") + c1 +
+        QStringLiteral(";/*selection-background-color: ") + c1 + QStringLiteral(";*/"));
     edit->getLineEdit()->setStyleSheet(QStringLiteral("background: ") + c1 + QStringLiteral(";color: ") + c2 +
                                        QStringLiteral(";min-height: ") + h +
                                        QStringLiteral("px;margin: 0px; padding: 0px; border: 0px;"));
@@ -327,7 +340,8 @@ MyDateTimeEdit* AbstractVorfallEdit::addDateTimeEditRow(const QString& caption, 
     askWidth(12 * widgetHeight);
     edit->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Fixed);
     addEditor(edit, key);
-    connect(edit, &QDateTimeEdit::dateChanged, this, &AbstractVorfallEdit::lineBeingChanged, Qt::UniqueConnection);
+    connect(edit, &QDateTimeEdit::dateChanged, this, &AbstractVorfallEdit::lineBeingChanged,
+            Qt::UniqueConnection);
     connect(edit, &QDateTimeEdit::editingFinished, this, qOverload<>(&AbstractVorfallEdit::lineChanged),
             Qt::UniqueConnection);
     countHeight(edit, widgetHeight);
@@ -349,7 +363,8 @@ MyDateEdit* AbstractVorfallEdit::addDateEditRow(const QString& caption, const QS
     edit->getLineEdit()->setStyleSheet(model->getPlainStyleSheet(owner, 0));
     askWidth(6 * widgetHeight);
     addEditor(edit, key);
-    connect(edit, &QDateTimeEdit::dateChanged, this, &AbstractVorfallEdit::lineBeingChanged, Qt::UniqueConnection);
+    connect(edit, &QDateTimeEdit::dateChanged, this, &AbstractVorfallEdit::lineBeingChanged,
+            Qt::UniqueConnection);
     connect(edit, &QDateTimeEdit::editingFinished, this, qOverload<>(&AbstractVorfallEdit::lineChanged),
             Qt::UniqueConnection);
     // Its style sheet makes it one control row high.
@@ -367,8 +382,8 @@ MyTimeEdit* AbstractVorfallEdit::addTimeEditRow(const QString& caption, const QS
     const QString step = px(stepButtonWidth);
     const QString& c1 = model->colorString1;
     const QString& c2 = model->colorString2;
-    const QString arrow = QStringLiteral("px solid none;border-right: ") + halfHeightText +
-                          QStringLiteral("px solid none;");
+    const QString arrow =
+        QStringLiteral("px solid none;border-right: ") + halfHeightText + QStringLiteral("px solid none;");
     addCaptionLabel(caption, key);
     auto* edit = new MyTimeEdit(time, rowsPanel);
     edit->setDisplayFormat(withSeconds ? QStringLiteral("hh:mm:ss") : QStringLiteral("hh:mm"));
@@ -379,20 +394,24 @@ MyTimeEdit* AbstractVorfallEdit::addTimeEditRow(const QString& caption, const QS
         QStringLiteral("px;  */margin: 0px; padding-top: 0x; padding-bottom: 0px;color: ") + c2 +
         QStringLiteral(";  background-color: ") + c1 +
         QStringLiteral(";}QTimeEdit::up-button   { subcontrol-position: right; height: ") + h +
-        QStringLiteral("px; width: ") + step + QStringLiteral("px;}QTimeEdit::down-button { subcontrol-position: left;  "
-                                                              "height: ") +
+        QStringLiteral("px; width: ") + step +
+        QStringLiteral("px;}QTimeEdit::down-button { subcontrol-position: left;  "
+                       "height: ") +
         h + QStringLiteral("px; width: ") + step + QStringLiteral("px;}QTimeEdit::up-button { width: ") + h +
         QStringLiteral("px; height: ") + h + QStringLiteral("px; background-color: ") + c1 +
         QStringLiteral("; }QTimeEdit::up-arrow { border-left: ") + halfHeightText + arrow +
         QStringLiteral("border-bottom: ") + halfHeightText + QStringLiteral("px solid ") + c2 +
-        QStringLiteral(";width: 0px; height: 0px; }QTimeEdit::down-button { width: ") + h + QStringLiteral("px; height: ") +
-        h + QStringLiteral("px; background-color: ") + c1 + QStringLiteral("; }QTimeEdit::down-arrow { border-left: ") +
-        halfHeightText + arrow + QStringLiteral("border-top: ") + halfHeightText + QStringLiteral("px solid ") + c2 +
-        QStringLiteral(";width: 0px; height: 0px; }margin-bottom: 0px; border-width: 0px; padding: 0px;min-height:") + h +
-        QStringLiteral("px; /*max-height:") + h + QStringLiteral("px; *//*min-width:") + px(nominalEditorWidth) +
-        QStringLiteral("px; */border: 0px solid ") + c2 + QStringLiteral(";color: ") + c2 + QStringLiteral(";"));
-    edit->getLineEdit()->setStyleSheet(QStringLiteral("background-color: ") + c1 + QStringLiteral(";color: ") + c2 +
-                                       QStringLiteral(";min-height: ") + h +
+        QStringLiteral(";width: 0px; height: 0px; }QTimeEdit::down-button { width: ") + h +
+        QStringLiteral("px; height: ") + h + QStringLiteral("px; background-color: ") + c1 +
+        QStringLiteral("; }QTimeEdit::down-arrow { border-left: ") + halfHeightText + arrow +
+        QStringLiteral("border-top: ") + halfHeightText + QStringLiteral("px solid ") + c2 +
+        QStringLiteral(
+            ";width: 0px; height: 0px; }margin-bottom: 0px; border-width: 0px; padding: 0px;min-height:") +
+        h + QStringLiteral("px; /*max-height:") + h + QStringLiteral("px; *//*min-width:") +
+        px(nominalEditorWidth) + QStringLiteral("px; */border: 0px solid ") + c2 +
+        QStringLiteral(";color: ") + c2 + QStringLiteral(";"));
+    edit->getLineEdit()->setStyleSheet(QStringLiteral("background-color: ") + c1 +
+                                       QStringLiteral(";color: ") + c2 + QStringLiteral(";min-height: ") + h +
                                        QStringLiteral("px;margin: 0px; /*padding: 0px;*/ border: 0px;"));
     edit->setFont(rowFont);
     edit->getLineEdit()->setFont(rowFont);
@@ -401,7 +420,8 @@ MyTimeEdit* AbstractVorfallEdit::addTimeEditRow(const QString& caption, const QS
     askWidth(textWidth(edit->font(), caption));
     edit->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Fixed);
     addEditor(edit, key);
-    connect(edit, &QDateTimeEdit::timeChanged, this, &AbstractVorfallEdit::lineBeingChanged, Qt::UniqueConnection);
+    connect(edit, &QDateTimeEdit::timeChanged, this, &AbstractVorfallEdit::lineBeingChanged,
+            Qt::UniqueConnection);
     connect(edit, &QDateTimeEdit::editingFinished, this, qOverload<>(&AbstractVorfallEdit::lineChanged),
             Qt::UniqueConnection);
     // Its style sheet makes it one control row high.
@@ -412,8 +432,8 @@ MyTimeEdit* AbstractVorfallEdit::addTimeEditRow(const QString& caption, const QS
     return edit;
 }
 
-QPushButton* AbstractVorfallEdit::addFileSelectRow(const QString& caption, const QString& key, const QString& text,
-                                                   bool pathOnly)
+QPushButton* AbstractVorfallEdit::addFileSelectRow(const QString& caption, const QString& key,
+                                                   const QString& text, bool pathOnly)
 {
     const QString h = px(widgetHeight);
     addCaptionLabel(caption, key);
@@ -422,20 +442,23 @@ QPushButton* AbstractVorfallEdit::addFileSelectRow(const QString& caption, const
     button->setIcon(QIcon(model->getIconsPath() + QStringLiteral("folders.png")));
     button->setFlat(true);
     fixHeight(button, widgetHeight);
-    button->setStyleSheet(QStringLiteral("QPushButton {color: ") + model->colorString2 +
-                          QStringLiteral("; background-color: ") + model->colorString1 +
-                          QStringLiteral("; border: 1px solid  ") + model->colorString1 + QStringLiteral("; height:") + h +
-                          QStringLiteral("px; border-radius: 3px;margin: 0px; padding-top: 0px; padding-bottom: "
-                                         "0px;padding-left: 5px; padding-right: 5px;text-align: left;}"));
+    button->setStyleSheet(
+        QStringLiteral("QPushButton {color: ") + model->colorString2 +
+        QStringLiteral("; background-color: ") + model->colorString1 +
+        QStringLiteral("; border: 1px solid  ") + model->colorString1 + QStringLiteral("; height:") + h +
+        QStringLiteral("px; border-radius: 3px;margin: 0px; padding-top: 0px; padding-bottom: "
+                       "0px;padding-left: 5px; padding-right: 5px;text-align: left;}"));
     button->setAutoDefault(false);
     button->setFont(rowFont);
     askWidth(textWidth(button->font(), caption));
     button->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Fixed);
     addEditor(button, key);
     if (pathOnly)
-        connect(button, &QPushButton::clicked, this, &AbstractVorfallEdit::openPathSelect, Qt::UniqueConnection);
+        connect(button, &QPushButton::clicked, this, &AbstractVorfallEdit::openPathSelect,
+                Qt::UniqueConnection);
     else
-        connect(button, &QPushButton::clicked, this, &AbstractVorfallEdit::openFileSelect, Qt::UniqueConnection);
+        connect(button, &QPushButton::clicked, this, &AbstractVorfallEdit::openFileSelect,
+                Qt::UniqueConnection);
     countHeight(button, widgetHeight);
     rememberShown(button);
     button->show();
@@ -443,21 +466,24 @@ QPushButton* AbstractVorfallEdit::addFileSelectRow(const QString& caption, const
     return button;
 }
 
-QPushButton* AbstractVorfallEdit::addPushButtonRow(const QString& caption, const QString& key, const QString& text)
+QPushButton* AbstractVorfallEdit::addPushButtonRow(const QString& caption, const QString& key,
+                                                   const QString& text)
 {
     const QString h = px(widgetHeight);
     const QString& c1 = model->colorString1;
     const QString& c2 = model->colorString2;
-    const QString shape = QStringLiteral("; border: 1px solid  ") + c1 + QStringLiteral("; height:") + h +
-                          QStringLiteral("px; border-radius: 3px;margin: 0px; padding-top: 0px; padding-bottom: "
-                                         "0px;padding-left: 5px; padding-right: 5px;text-align: left;}");
+    const QString shape =
+        QStringLiteral("; border: 1px solid  ") + c1 + QStringLiteral("; height:") + h +
+        QStringLiteral("px; border-radius: 3px;margin: 0px; padding-top: 0px; padding-bottom: "
+                       "0px;padding-left: 5px; padding-right: 5px;text-align: left;}");
     addCaptionLabel(caption, key);
     auto* button = new QPushButton(text, rowsPanel);
     button->setFlat(true);
     fixHeight(button, widgetHeight);
     button->setAutoDefault(false);
-    button->setStyleSheet(QStringLiteral("QPushButton {color: ") + c2 + QStringLiteral("; background-color: ") + c1 +
-                          shape + QStringLiteral("QPushButton::pressed {background-color: ") + c2 +
+    button->setStyleSheet(QStringLiteral("QPushButton {color: ") + c2 +
+                          QStringLiteral("; background-color: ") + c1 + shape +
+                          QStringLiteral("QPushButton::pressed {background-color: ") + c2 +
                           QStringLiteral("; color: ") + c1 + shape);
     button->setFont(rowFont);
     askWidth(textWidth(button->font(), caption));
@@ -472,8 +498,8 @@ QPushButton* AbstractVorfallEdit::addPushButtonRow(const QString& caption, const
     return button;
 }
 
-MyComboBox* AbstractVorfallEdit::addComboBoxRow(const QString& caption, const QString& key, const QStringList& items,
-                                                int currentIndex, bool enabled)
+MyComboBox* AbstractVorfallEdit::addComboBoxRow(const QString& caption, const QString& key,
+                                                const QStringList& items, int currentIndex, bool enabled)
 {
     const QString h = px(widgetHeight);
     const QString& c1 = model->colorString1;
@@ -494,29 +520,33 @@ MyComboBox* AbstractVorfallEdit::addComboBoxRow(const QString& caption, const QS
     combo->setItemDelegate(new QStyledItemDelegate(combo));
     const QString arrow = enabled ? QStringLiteral("solid ") + c2 : QStringLiteral("solid none");
     combo->setStyleSheet(
-        QStringLiteral("QComboBox QAbstractItemView::item {min-height:") + h + QStringLiteral("px;margin-left:") +
-        px(leftMargin) + QStringLiteral("px;border: 0px solid ") + c2 + QStringLiteral(";color: ") + c2 +
-        QStringLiteral(";background: ") + c1 + QStringLiteral(";selection-background-color: ") + c1 +
+        QStringLiteral("QComboBox QAbstractItemView::item {min-height:") + h +
+        QStringLiteral("px;margin-left:") + px(leftMargin) + QStringLiteral("px;border: 0px solid ") + c2 +
+        QStringLiteral(";color: ") + c2 + QStringLiteral(";background: ") + c1 +
+        QStringLiteral(";selection-background-color: ") + c1 +
         QStringLiteral(";}QComboBox {margin: 0px;border: 0px solid ") + c1 +
         QStringLiteral("; /*padding: 0px; padding-left:") + px(leftMargin) +
         QStringLiteral("px; */padding-top: 0px; padding-bottom: 0px; color: ") + c2 +
         QStringLiteral("; background-color: ") + c1 + QStringLiteral("; min-height:") + h +
-        QStringLiteral("px;max-height:") + h + QStringLiteral("px;}QComboBox::drop-down {background-color: ") + c1 +
-        QStringLiteral("; width:") + h + QStringLiteral("px;}QComboBox::down-arrow { border-left: ") + halfHeightText +
-        QStringLiteral("px solid none;border-right: ") + halfHeightText + QStringLiteral("px solid none;border-top: ") +
-        halfHeightText + QStringLiteral("px ") + arrow +
-        QStringLiteral(";width: 0px; height: 0px; }padding-top: 0px; padding-bottom: 0px; background-color: ") + c1 +
-        QStringLiteral("; "));
+        QStringLiteral("px;max-height:") + h +
+        QStringLiteral("px;}QComboBox::drop-down {background-color: ") + c1 + QStringLiteral("; width:") + h +
+        QStringLiteral("px;}QComboBox::down-arrow { border-left: ") + halfHeightText +
+        QStringLiteral("px solid none;border-right: ") + halfHeightText +
+        QStringLiteral("px solid none;border-top: ") + halfHeightText + QStringLiteral("px ") + arrow +
+        QStringLiteral(
+            ";width: 0px; height: 0px; }padding-top: 0px; padding-bottom: 0px; background-color: ") +
+        c1 + QStringLiteral("; "));
     combo->setFont(rowFont);
     if (QLineEdit* line = combo->getLineEdit()) {
-        line->setStyleSheet(QStringLiteral("padding-top: 0px; padding-bottom: 0px; margin:0px; color: ") + c2 +
-                            QStringLiteral("; background-color: ") + c1 + QStringLiteral("; "));
+        line->setStyleSheet(QStringLiteral("padding-top: 0px; padding-bottom: 0px; margin:0px; color: ") +
+                            c2 + QStringLiteral("; background-color: ") + c1 + QStringLiteral("; "));
         line->setFont(rowFont);
     }
     askWidth(textWidth(combo->font(), caption) + widgetHeight);
     combo->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Fixed);
     addEditor(combo, key);
-    connect(combo, &QComboBox::editTextChanged, this, &AbstractVorfallEdit::lineBeingChanged, Qt::UniqueConnection);
+    connect(combo, &QComboBox::editTextChanged, this, &AbstractVorfallEdit::lineBeingChanged,
+            Qt::UniqueConnection);
     connect(combo, qOverload<int>(&QComboBox::currentIndexChanged), this,
             qOverload<>(&AbstractVorfallEdit::lineChanged), Qt::UniqueConnection);
     countHeight(combo, widgetHeight);
@@ -526,8 +556,9 @@ MyComboBox* AbstractVorfallEdit::addComboBoxRow(const QString& caption, const QS
     return combo;
 }
 
-MyComboBox* AbstractVorfallEdit::addComboBoxRow(const QString& caption, const QString& key, const QStringList& items,
-                                                const QString& storedValue, bool enabled)
+MyComboBox* AbstractVorfallEdit::addComboBoxRow(const QString& caption, const QString& key,
+                                                const QStringList& items, const QString& storedValue,
+                                                bool enabled)
 {
     const int index = items.indexOf(storedValue);
     MyComboBox* combo = addComboBoxRow(caption, key, items, index, enabled);
@@ -554,8 +585,8 @@ QLabel* AbstractVorfallEdit::addInfoLabelRow(const QString& text, const QString&
     }
     label->setMinimumHeight(height);
     label->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::MinimumExpanding);
-    label->setStyleSheet(QStringLiteral("QLabel{background-color: ") + model->colorString1 + QStringLiteral("; color: ") +
-                         model->colorString2 + QStringLiteral("; }"));
+    label->setStyleSheet(QStringLiteral("QLabel{background-color: ") + model->colorString1 +
+                         QStringLiteral("; color: ") + model->colorString2 + QStringLiteral("; }"));
     editorWidgets.append(label);
     rowsLayout->addWidget(label);
     countHeight(label, height);

@@ -68,7 +68,8 @@ QString AbstractVorfallEdit::storedValueOf(const QWidget* w) const
     if (auto* date = qobject_cast<const QDateEdit*>(w))
         return date->date().toString(DateFormat);
     if (auto* dateTime = qobject_cast<const QDateTimeEdit*>(w))
-        return dateTime->date().toString(DateFormat) + QLatin1Char(':') + dateTime->time().toString(TimeFormat);
+        return dateTime->date().toString(DateFormat) + QLatin1Char(':') +
+               dateTime->time().toString(TimeFormat);
     if (auto* combo = qobject_cast<const QComboBox*>(w))
         return combo->currentText();
     if (auto* button = qobject_cast<const QPushButton*>(w))
