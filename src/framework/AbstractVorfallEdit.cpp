@@ -307,11 +307,15 @@ void AbstractVorfallEdit::vorfallUebernehmen(bool closeAndUpdate)
         return;
     // Nothing edited leaves the data as they were; a new event was made for the editor and is
     // shown from now on either way.
-    const bool changed = !changes.isEmpty() || neuAngelegt;
+    const bool changed = !changes.isEmpty() || neuAngelegt || m_savedUnreported;
     if (changed)
         model->setUpdateNotwendig(id, appName, bereich, true);
-    if (!closeAndUpdate)
+    if (!closeAndUpdate) {
+        // The event is saved now: discarding the editor later must not delete it.
+        neuAngelegt = false;
+        m_savedUnreported = changed;
         return;
+    }
     if (changed)
         emit dataNeedsUpdate(id);
     closeAfter(true);
@@ -372,6 +376,8 @@ void AbstractVorfallEdit::reject()
         discardNewEvent();
         return;
     }
+    if (m_savedUnreported)
+        emit dataNeedsUpdate(id);
     closeAfter(false);
 }
 

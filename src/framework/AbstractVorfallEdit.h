@@ -185,6 +185,8 @@ protected:
     QFont rowFont;
     QFont smallFont;
     bool neuAngelegt = false;
+    // Saved without closing, and not yet reported with dataNeedsUpdate.
+    bool m_savedUnreported = false;
     int widestRow = 0;
 
 private:

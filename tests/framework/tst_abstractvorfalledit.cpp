@@ -155,6 +155,7 @@ private slots:
     void hookSeesThePreviousValue();
     void newStateDiscardsTheEvent_data();
     void newStateDiscardsTheEvent();
+    void newEventSavedWithoutClosingSurvivesTheDiscard();
     void editStateClosingWritesNothing_data();
     void editStateClosingWritesNothing();
     void loeschenAsksFirst_data();
@@ -398,8 +399,9 @@ void TestAbstractVorfallEdit::newStateDiscardsTheEvent()
     QFETCH(QString, how);
     tafeltest::MessageBoxRecorder boxes;
     const QString newId = m_data->model().createVorfall(
-        PersonId, AppName, Bereich, {{QStringLiteral("Datum"), QStringLiteral("20260316")}});
+        PersonId, AppName, Bereich, {{QStringLiteral("Datum"), QStringLiteral("20260316")}, {QStringLiteral("Kurs"), Bereich}});
     QCOMPARE(newId, QStringLiteral("8"));
+    QVERIFY(!eventFields(newId).isEmpty());
     ProbeEdit* editor = open(newId);
     editor->changeToNew();
     QVERIFY(editor->isNew());
@@ -420,6 +422,29 @@ void TestAbstractVorfallEdit::newStateDiscardsTheEvent()
     QVERIFY(eventFields(newId).isEmpty());
     QVERIFY(!eventFields().isEmpty());
     QCOMPARE(updates.count(), 1);
+    flushDeletes();
+    QVERIFY(m_editor.isNull());
+}
+
+void TestAbstractVorfallEdit::newEventSavedWithoutClosingSurvivesTheDiscard()
+{
+    tafeltest::MessageBoxRecorder boxes;
+    const QString newId = m_data->model().createVorfall(
+        PersonId, AppName, Bereich, {{QStringLiteral("Datum"), QStringLiteral("20260316")}, {QStringLiteral("Kurs"), Bereich}});
+    ProbeEdit* editor = open(newId);
+    editor->changeToNew();
+    QSignalSpy updates(editor, &AbstractVorfallEdit::dataNeedsUpdate);
+    changeRow(QStringLiteral("Dabei"));
+    editor->vorfallUebernehmen(false);
+    QVERIFY(!editor->isNew());
+    const QHash<QString, QString> saved = eventFields(newId);
+    QVERIFY(!saved.isEmpty());
+
+    // Cancelling now closes the editor and keeps what was saved.
+    QVERIFY(editor->close());
+    QCOMPARE(eventFields(newId), saved);
+    QCOMPARE(updates.count(), 1);
+    QCOMPARE(boxes.count(), 0);
     flushDeletes();
     QVERIFY(m_editor.isNull());
 }
