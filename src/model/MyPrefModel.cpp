@@ -2,6 +2,7 @@
 
 #include "model/FileWriter.h"
 #include "model/ModelLogging.h"
+#include "model/SperrPin.h"
 #include "model/UserGateway.h"
 
 #include <QDir>
@@ -196,4 +197,24 @@ bool MyPrefModel::isDataFolder(const QString& path)
             return false;
     }
     return true;
+}
+
+QString MyPrefModel::getSperrPIN()
+{
+    const QString stored = getValue(QStringLiteral("SperrPIN"));
+    if (stored.isEmpty() || SperrPin::isHashed(stored))
+        return stored;
+    const QString digest = SperrPin::hash(stored);
+    // Even when the file cannot be written now, the check below uses the digest.
+    if (setValue(QStringLiteral("SperrPIN"), digest))
+        save();
+    return digest;
+}
+
+bool MyPrefModel::setSperrPIN(const QString& pin)
+{
+    if (!pin.isEmpty() && !SperrPin::isValidPin(pin))
+        return false;
+    const QString stored = pin.isEmpty() ? QString() : SperrPin::hash(pin);
+    return setValue(QStringLiteral("SperrPIN"), stored) && save();
 }

@@ -47,6 +47,17 @@ public:
     bool setDatapath(const QString& path);
     static bool isDataFolder(const QString& path);
 
+    // The lock PIN ("SperrPIN") is kept only as a salted digest (model/SperrPin.h); these are the
+    // only roads to it, for the start-up and the settings dialog alike.
+    bool hasSperrPIN() const { return !getValue(QStringLiteral("SperrPIN")).isEmpty(); }
+    // The stored digest to check an entry against (SperrPin::matches), empty when there is no
+    // lock. A PIN that an older version kept in the clear is replaced by its digest here, so it
+    // is read in the clear this once and never again.
+    QString getSperrPIN();
+    // Stores the digest of a PIN of one to eight digits; the empty text removes the lock.
+    // False, and nothing changed, for any other text or when the file could not be written.
+    bool setSperrPIN(const QString& pin);
+
     QString filePath() const;
 
 private:

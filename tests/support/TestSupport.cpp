@@ -25,6 +25,9 @@ void prepareEnvironment()
     FileDialog::Seam::set(unexpectedDialog<FileDialog::Seam>);
     FileDialog::PlainNoteSeam::set(unexpectedDialog<FileDialog::PlainNoteSeam>);
     UserGateway::SaveFileNameSeam::set(unexpectedDialog<UserGateway::SaveFileNameSeam>);
+    Wahlfeld::Seam::set(unexpectedDialog<Wahlfeld::Seam>);
+    ZahlWahlfeld::Seam::set(unexpectedDialog<ZahlWahlfeld::Seam>);
+    LockscreenWahlfeld::Seam::set(unexpectedDialog<LockscreenWahlfeld::Seam>);
 }
 
 ProgramFolder::ProgramFolder() : m_previous(QDir::currentPath())

@@ -2,7 +2,10 @@
 
 #include "model/UserGateway.h"
 #include "widgets/FileDialog.h"
+#include "widgets/LockscreenWahlfeld.h"
 #include "widgets/MyMessageBox.h"
+#include "widgets/Wahlfeld.h"
+#include "widgets/ZahlWahlfeld.h"
 
 #include <QApplication>
 #include <QList>
@@ -98,6 +101,12 @@ using MessageBoxRecorder = Recorder<MyMessageBox::Seam>;
 using RealMessageBoxes = RealDialogs<MyMessageBox::Seam>;
 using FileDialogRecorder = Recorder<FileDialog::Seam>;
 using RealFileDialogs = RealDialogs<FileDialog::Seam>;
+using WahlfeldRecorder = Recorder<Wahlfeld::Seam>;
+using RealWahlfelder = RealDialogs<Wahlfeld::Seam>;
+using ZahlWahlfeldRecorder = Recorder<ZahlWahlfeld::Seam>;
+using RealZahlWahlfelder = RealDialogs<ZahlWahlfeld::Seam>;
+using LockscreenRecorder = Recorder<LockscreenWahlfeld::Seam>;
+using RealLockscreens = RealDialogs<LockscreenWahlfeld::Seam>;
 // The toolkit's plain boxes of the file dialog's new-folder panel.
 using PlainNoteRecorder = Recorder<FileDialog::PlainNoteSeam>;
 // The toolkit's save dialog of an import that needs another target name.
