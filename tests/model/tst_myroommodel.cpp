@@ -40,6 +40,7 @@ private slots:
     void missingCounters();
     void newTischId();
     void roomLookups();
+    void lookupsMissNothing();
 
     void tables();
     void tableLookupsFollowChanges();
@@ -285,6 +286,27 @@ void TestMyRoomModel::roomLookups()
     QVERIFY(m_store->setRaumValue(QStringLiteral("2"), QStringLiteral("RaumID"), QStringLiteral("20")));
     QVERIFY(!m_store->hasRaum(QStringLiteral("2")));
     QCOMPARE(m_store->getRaumName(QStringLiteral("20")), QStringLiteral("Physiksaal Süd"));
+}
+
+void TestMyRoomModel::lookupsMissNothing()
+{
+    // Ids changed and rooms added through the elements the store hands out, after a lookup missed.
+    fixture();
+    QVERIFY(m_store->findRaum(QStringLiteral("777")).isNull());
+    QVERIFY(m_store->findTisch(QStringLiteral("2"), QStringLiteral("9")).isNull());
+    QDomElement raum = m_store->findRaum(QStringLiteral("2"));
+    raum.firstChildElement(QStringLiteral("RaumID")).firstChild().setNodeValue(QStringLiteral("777"));
+    QCOMPARE(m_store->getRaumName(QStringLiteral("777")), QStringLiteral("Physiksaal Süd"));
+    QVERIFY(m_store->findRaum(QStringLiteral("2")).isNull());
+
+    QDomElement tisch = m_store->getTischElements(QStringLiteral("777")).last();
+    tisch.firstChildElement(QStringLiteral("TischID")).firstChild().setNodeValue(QStringLiteral("9"));
+    QCOMPARE(m_store->findTisch(QStringLiteral("777"), QStringLiteral("9")), tisch);
+
+    QDomElement copy = raum.cloneNode(true).toElement();
+    copy.firstChildElement(QStringLiteral("RaumID")).firstChild().setNodeValue(QStringLiteral("778"));
+    raum.parentNode().appendChild(copy);
+    QCOMPARE(m_store->findRaum(QStringLiteral("778")), copy);
 }
 
 void TestMyRoomModel::tables()
