@@ -37,7 +37,7 @@ struct ParseResult
 template <typename Content> ParseResult parse(const Content& content)
 {
     ParseResult result;
-    result.ok = result.document.setContent(content, true, &result.error, &result.line, &result.column);
+    result.ok = XmlText::parse(result.document, content, &result.error, &result.line, &result.column);
     return result;
 }
 } // namespace

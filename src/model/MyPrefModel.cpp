@@ -2,6 +2,7 @@
 
 #include "model/FileWriter.h"
 #include "model/ModelLogging.h"
+#include "model/XmlText.h"
 #include "widgets/MyMessageBox.h"
 
 #include <QDir>
@@ -55,7 +56,7 @@ bool MyPrefModel::read(QIODevice* device)
 {
     // Parse into a fresh document: a bad file leaves the values that were there.
     QDomDocument fresh;
-    if (!fresh.setContent(device, true))
+    if (!XmlText::parse(fresh, device))
         return false;
     const QDomElement root = fresh.documentElement();
     if (root.tagName() != QLatin1String("schoolprefxbel"))

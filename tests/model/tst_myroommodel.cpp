@@ -1,4 +1,5 @@
 #include "support/DocumentBytes.h"
+#include "support/QualifiedAttributes.h"
 #include "support/TestSupport.h"
 
 #include "model/MyRoomModel.h"
@@ -32,6 +33,7 @@ private slots:
     void writeFileFailure();
     void readValidation_data();
     void readValidation();
+    void keepsQualifiedAttributeNames();
 
     void metaValues();
     void createRaum();
@@ -163,6 +165,19 @@ void TestMyRoomModel::readValidation()
     // A rejected file leaves the rooms held so far, ready to be saved again.
     QCOMPARE(written(*m_store), before);
     QVERIFY(m_store->hasRaum(QStringLiteral("1")));
+}
+
+void TestMyRoomModel::keepsQualifiedAttributeNames()
+{
+    const QByteArray file = "<schoolroomxbel version=\"1.0\"" + tafeltest::qualifiedAttributes() +
+                            "><META_DB/><Raum" + tafeltest::qualifiedAttributes() +
+                            "><RaumID>1</RaumID></Raum></schoolroomxbel>";
+    QVERIFY(readBytes(*m_store, file));
+    const QByteArray written = tafeltest::writtenBytes(*m_store);
+    tafeltest::compareQualifiedAttributes(written, 2);
+    MyRoomModel again(nullptr, nullptr, nullptr);
+    QVERIFY(readBytes(again, written));
+    QCOMPARE(tafeltest::writtenBytes(again), written);
 }
 
 void TestMyRoomModel::metaValues()

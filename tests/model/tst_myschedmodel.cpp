@@ -1,4 +1,5 @@
 #include "support/DocumentBytes.h"
+#include "support/QualifiedAttributes.h"
 #include "support/TestSupport.h"
 
 #include "model/MySchedModel.h"
@@ -37,6 +38,7 @@ private slots:
     void writeFile();
     void readValidation_data();
     void readValidation();
+    void keepsQualifiedAttributeNames();
 
     void metaValues();
     void createTermin();
@@ -152,6 +154,19 @@ void TestMySchedModel::readValidation()
     QCOMPARE(written(*m_store), before);
     QCOMPARE(m_store->getTerminValue(QStringLiteral("1"), QStringLiteral("Kursname")),
              QStringLiteral("Mathe 7a"));
+}
+
+void TestMySchedModel::keepsQualifiedAttributeNames()
+{
+    const QByteArray file = "<schooltimerxbel version=\"1.0\"" + tafeltest::qualifiedAttributes() +
+                            "><META_DB/><Termin" + tafeltest::qualifiedAttributes() +
+                            "><TerminID>1</TerminID></Termin></schooltimerxbel>";
+    QVERIFY(readBytes(*m_store, file));
+    const QByteArray written = tafeltest::writtenBytes(*m_store);
+    tafeltest::compareQualifiedAttributes(written, 2);
+    MySchedModel again(nullptr, nullptr, nullptr);
+    QVERIFY(readBytes(again, written));
+    QCOMPARE(tafeltest::writtenBytes(again), written);
 }
 
 void TestMySchedModel::metaValues()
