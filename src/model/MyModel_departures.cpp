@@ -243,7 +243,8 @@ bool MyModel::deleteKurs(const QString& kurstitel, bool withMembers)
             }
         }
     }
-    // Kept, not removed: discarding the unsaved deletion must not lose the notes.
+    // Kept, not removed: discarding the unsaved deletion must not lose the notes. The edited
+    // copy goes as well, and with it its registration, which the next save would commit back.
     const QString notes = kursNotizenName(kurstitel);
     if (!notes.isEmpty()) {
         for (const QString& name : {notes, TempPrefix + notes}) {
@@ -252,6 +253,7 @@ bool MyModel::deleteKurs(const QString& kurstitel, bool withMembers)
             if (!found.isEmpty())
                 moveToBackup(found, QStringLiteral("texte/"));
         }
+        unregisterTempFile(notes);
     }
     const QDomElement kurs = findMetaKurs(kurstitel);
     if (kurs.isNull())
@@ -284,10 +286,19 @@ bool MyModel::deletePersonWithFiles(const QString& personId, const QStringList& 
             courseNotes.insert(kursNotizenName(kurs));
         const QDir folder(getTextePath());
         const QString prefix = personId + QLatin1Char('_');
+        const auto isOwnNote = [&](const QString& name) {
+            return name.startsWith(prefix) && name.endsWith(QLatin1String(".htm")) &&
+                   !courseNotes.contains(name);
+        };
+        // Edited copies too: registered, the next save would commit them back into the folder.
         for (const QString& file : texteFiles) {
-            if (file.startsWith(prefix) && file.endsWith(QLatin1String(".htm")) &&
-                !courseNotes.contains(file) && folder.exists(file))
+            const QString name = file.startsWith(TempPrefix) ? file.mid(TempPrefix.size()) : file;
+            if (isOwnNote(name) && folder.exists(file))
                 moveToBackup(folder.filePath(file), QStringLiteral("texte/"));
+        }
+        for (const QString& name : getMetaDBValues(QStringLiteral("TempDatei"))) {
+            if (isOwnNote(name))
+                unregisterTempFile(name);
         }
     }
 

@@ -40,6 +40,8 @@ private slots:
     void deletePerson_ownPhotoAndNumberedBackup();
     void deletePerson_unsafePhotoName();
     void deletePerson_unknownId();
+    void deletePerson_dropsItsEditedNotes();
+    void deleteKurs_dropsItsEditedNote();
     void deletePersons();
 
 private:
@@ -409,10 +411,11 @@ void TestMyModelDepartures::deleteKurs_withoutCourseElement()
 void TestMyModelDepartures::deletePerson_movesItsFilesOnly()
 {
     const QStringList own{QStringLiteral("3_5_Grund.htm"), QStringLiteral("3_Anwesenheit_Notizen.htm"),
-                          QStringLiteral("3_Basisdaten_Notizen.htm")};
+                          QStringLiteral("3_Basisdaten_Notizen.htm"),
+                          QStringLiteral("[TEMP]3_Anwesenheit_Notizen.htm")};
     const QStringList others{QStringLiteral("13_Anwesenheit_Notizen.htm"), QStringLiteral("3.htm"),
                              QStringLiteral("3_KursNotizen.htm"), QStringLiteral("3_Notizen.txt"),
-                             QStringLiteral("[TEMP]3_Anwesenheit_Notizen.htm")};
+                             QStringLiteral("[TEMP]3_KursNotizen.htm")};
     for (const QString& name : own + others)
         put(texte(name), name.toUtf8());
     put(bilder(QStringLiteral("geteilt.png")));
@@ -464,6 +467,42 @@ void TestMyModelDepartures::deletePerson_unknownId()
     QVERIFY(!m_model->deletePerson(QStringLiteral("77")));
     QVERIFY(m_model->isModified());
     QCOMPARE(saved(), before);
+}
+
+void TestMyModelDepartures::deletePerson_dropsItsEditedNotes()
+{
+    // Edited and not yet saved: the copies are registered in the data. Course 3's note stays.
+    QTextDocument document;
+    document.setPlainText(QStringLiteral("Entwurf"));
+    for (const QString& name :
+         {QStringLiteral("3_Anwesenheit_Notizen.htm"), QStringLiteral("3_KursNotizen.htm")})
+        QVERIFY(m_model->saveTextFile(&document, name, true));
+
+    QVERIFY(m_model->deletePerson(QStringLiteral("3")));
+    QCOMPARE(m_model->getMetaDBValues(QStringLiteral("TempDatei")),
+             QStringList{QStringLiteral("3_KursNotizen.htm")});
+    QCOMPARE(entries(backup(QStringLiteral("texte"))),
+             QStringList{QStringLiteral("[TEMP]3_Anwesenheit_Notizen.htm")});
+
+    // The next save brings nothing of the person back.
+    QVERIFY(m_model->commitTempFiles());
+    QCOMPARE(entries(texte()), QStringList{QStringLiteral("3_KursNotizen.htm")});
+}
+
+void TestMyModelDepartures::deleteKurs_dropsItsEditedNote()
+{
+    QTextDocument document;
+    document.setPlainText(QStringLiteral("Entwurf"));
+    QVERIFY(m_model->saveTextFile(&document, QStringLiteral("Mathe 7_8_KursNotizen.htm"), true));
+    QVERIFY(m_model->saveTextFile(&document, QStringLiteral("Physik_KursNotizen.htm"), true));
+
+    QVERIFY(m_model->deleteKurs(Mathe, false));
+    QCOMPARE(m_model->getMetaDBValues(QStringLiteral("TempDatei")),
+             QStringList{QStringLiteral("Physik_KursNotizen.htm")});
+    QCOMPARE(entries(backup(QStringLiteral("texte"))),
+             QStringList{QStringLiteral("[TEMP]Mathe 7_8_KursNotizen.htm")});
+    QVERIFY(m_model->commitTempFiles());
+    QCOMPARE(entries(texte()), QStringList{QStringLiteral("Physik_KursNotizen.htm")});
 }
 
 void TestMyModelDepartures::deletePersons()
