@@ -1,5 +1,6 @@
 #include "model/MyModel.h"
 
+#include "model/FileWriter.h"
 #include "model/MainDataTags.h"
 #include "model/ModelLogging.h"
 #include "model/MyPrefModel.h"
@@ -190,31 +191,65 @@ bool MyModel::renameKurs(const QString& oldTitel, const QString& newTitel)
 
 void MyModel::renameKursNotes(const QString& oldTitel, const QString& newTitel)
 {
+    // Nothing on disk is renamed: the note goes into the edited copy of the new title, so that it
+    // is committed with the renamed data and a discarded rename finds the old title's files as
+    // they were. The old title's file is taken into the backups once the rename is saved.
     const QString oldName = kursNotizenName(oldTitel);
     const QString newName = kursNotizenName(newTitel);
     if (oldName.isEmpty() || newName.isEmpty() || oldName == newName)
         return;
-    for (const QString& prefix : {QString(), TempPrefix}) {
-        const QString from = notePath(prefix + oldName);
-        const QString to = notePath(prefix + newName);
-        QFile file(from);
-        const QString found = from.isEmpty() || to.isEmpty() ? QString() : resolveFileName(file);
-        if (found.isEmpty())
-            continue;
-        // A note left under the new title by an earlier course makes room and is kept.
-        if (QFileInfo::exists(to) && !moveToBackup(to, QStringLiteral("texte/")))
-            continue;
-        QFile note(found);
-        if (!note.rename(to))
-            MyMessageBox::warning(
-                this, m_prefs, m_messageOwner, nullptr, QStringLiteral("Fehler"),
-                QStringLiteral("Die Notizen des Kurses können nicht umbenannt werden %1:\n%2.")
-                    .arg(found, note.errorString()));
-    }
+    const QString copyPath = tempNotePath(newName);
+    QString source;
     if (isTempRegistered(oldName)) {
-        unregisterTempFile(oldName);
-        setMetaDBValue(QStringLiteral("TempDatei"), newName, QStringLiteral("Datei"), newName);
+        QFile copy(tempNotePath(oldName));
+        source = resolveFileName(copy);
     }
+    if (source.isEmpty()) {
+        QFile note(notePath(oldName));
+        source = notePath(oldName).isEmpty() ? QString() : resolveFileName(note);
+    }
+    if (source.isEmpty() || copyPath.isEmpty())
+        return;
+
+    QFile file(source);
+    QByteArray bytes;
+    if (file.open(QIODevice::ReadOnly))
+        bytes = file.readAll();
+    QString error = file.error() == QFileDevice::NoError ? QString() : file.errorString();
+    if (!error.isEmpty() || !FileWriter::write(copyPath, bytes, &error)) {
+        MyMessageBox::warning(this, m_prefs, m_messageOwner, nullptr, QStringLiteral("Fehler"),
+                              QStringLiteral("Die Notizen des Kurses können nicht umbenannt werden %1:\n%2.")
+                                  .arg(source, error));
+        return;
+    }
+    // A note left under the new title by an earlier course is replaced at the save: kept first.
+    const QString earlier = notePath(newName);
+    if (QFileInfo(earlier).isFile()) {
+        const QString folder = dayBackupFolder(QStringLiteral("texte/"));
+        QDir().mkpath(folder);
+        if (!QFile::copy(earlier, folder + freeFileName(folder, newName)))
+            qCWarning(lcModel) << "note of an earlier course not copied into the backups:" << earlier;
+    }
+    unregisterTempFile(oldName);
+    setMetaDBValue(QStringLiteral("TempDatei"), newName, QStringLiteral("Datei"), newName);
+    if (!m_renamedKursNotes.contains(oldName))
+        m_renamedKursNotes.append(oldName);
+}
+
+void MyModel::retireRenamedKursNotes()
+{
+    // Only names that no course holds again (a course renamed back keeps its note).
+    QSet<QString> inUse;
+    for (const QString& kurs : getKurse())
+        inUse.insert(kursNotizenName(kurs));
+    for (const QString& name : qAsConst(m_renamedKursNotes)) {
+        QFile note(notePath(name));
+        const QString found =
+            inUse.contains(name) || notePath(name).isEmpty() ? QString() : resolveFileName(note);
+        if (!found.isEmpty())
+            moveToBackup(found, QStringLiteral("texte/"));
+    }
+    m_renamedKursNotes.clear();
 }
 
 bool MyModel::deleteKurs(const QString& kurstitel, bool withMembers)

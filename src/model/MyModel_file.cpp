@@ -97,6 +97,7 @@ bool MyModel::read(QWidget* parent, QIODevice* device)
 
     m_document = result.document;
     dropPersonIndex();
+    m_renamedKursNotes.clear();
     return true;
 }
 

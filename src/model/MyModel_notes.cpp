@@ -198,6 +198,8 @@ bool MyModel::commitTempFiles()
         unregisterTempFile(name);
     }
 
+    retireRenamedKursNotes();
+
     // Copies from edits that were never saved with the data.
     QDir folder(getTextePath());
     const QStringList files = folder.entryList(QDir::Files | QDir::Hidden | QDir::System);

@@ -29,7 +29,9 @@ private slots:
     void copyKursMembers_data();
     void copyKursMembers();
     void renameKurs_reachesEveryPlace();
-    void renameKurs_notesFollow();
+    void renameKurs_savedNotesFollow();
+    void renameKurs_discardedKeepsTheNotes_data();
+    void renameKurs_discardedKeepsTheNotes();
     void renameKurs_refusesEmptyTitles_data();
     void renameKurs_refusesEmptyTitles();
     void replaceAttributeValue_onlyCarriers();
@@ -288,7 +290,7 @@ void TestMyModelDepartures::renameKurs_reachesEveryPlace()
     QVERIFY(m_model->findPersonApp(QStringLiteral("1"), QStringLiteral("Mitarbeit"), Mathe).isNull());
 }
 
-void TestMyModelDepartures::renameKurs_notesFollow()
+void TestMyModelDepartures::renameKurs_savedNotesFollow()
 {
     // The course's note was committed once and edited since; a note of an earlier course of the
     // new title still lies in the folder.
@@ -299,17 +301,54 @@ void TestMyModelDepartures::renameKurs_notesFollow()
     put(texte(QStringLiteral("Algebra_KursNotizen.htm")), "von früher");
 
     QVERIFY(m_model->renameKurs(Mathe, QStringLiteral("Algebra")));
-    QCOMPARE(entries(texte()), (QStringList{QStringLiteral("Algebra_KursNotizen.htm"),
-                                            QStringLiteral("[TEMP]Algebra_KursNotizen.htm")}));
     QCOMPARE(m_model->getMetaDBValues(QStringLiteral("TempDatei")),
              QStringList{QStringLiteral("Algebra_KursNotizen.htm")});
     QCOMPARE(noteText(QStringLiteral("Algebra_KursNotizen.htm")), QStringLiteral("bearbeitet"));
-    QCOMPARE(tafeltest::fileBytes(backup(QStringLiteral("texte/Algebra_KursNotizen.htm"))),
-             QByteArray("von früher"));
 
+    // Saved: the note is the new title's alone; what it replaced and the old title's file are kept
+    // in the backups.
     QVERIFY(m_model->commitTempFiles());
     QCOMPARE(entries(texte()), QStringList{QStringLiteral("Algebra_KursNotizen.htm")});
     QCOMPARE(noteText(QStringLiteral("Algebra_KursNotizen.htm")), QStringLiteral("bearbeitet"));
+    QCOMPARE(tafeltest::fileBytes(backup(QStringLiteral("texte/Algebra_KursNotizen.htm"))),
+             QByteArray("von früher"));
+    QCOMPARE(tafeltest::fileBytes(backup(QStringLiteral("texte/Mathe 7_8_KursNotizen.htm"))),
+             QByteArray("gespeichert"));
+}
+
+void TestMyModelDepartures::renameKurs_discardedKeepsTheNotes_data()
+{
+    QTest::addColumn<bool>("edited");
+    QTest::newRow("committed note") << false;
+    QTest::newRow("edited note") << true;
+}
+
+void TestMyModelDepartures::renameKurs_discardedKeepsTheNotes()
+{
+    QFETCH(bool, edited);
+    const QString note = Mathe + QStringLiteral("_KursNotizen.htm");
+    put(texte(QStringLiteral("Mathe 7_8_KursNotizen.htm")), "gespeichert");
+    if (edited) {
+        QTextDocument document;
+        document.setPlainText(QStringLiteral("bearbeitet"));
+        QVERIFY(m_model->saveTextFile(&document, note, true));
+    }
+    const QString expected = edited ? QStringLiteral("bearbeitet") : QStringLiteral("gespeichert");
+    const QByteArray savedData = saved().toUtf8();
+
+    QVERIFY(m_model->renameKurs(Mathe, QStringLiteral("Algebra")));
+    QCOMPARE(noteText(QStringLiteral("Algebra_KursNotizen.htm")), expected);
+
+    // The teacher discards the rename: the data saved last are read again.
+    QVERIFY(tafeltest::readBytes(*m_model, savedData));
+    QCOMPARE(m_model->getKurse(), (QStringList{QStringLiteral("3"), Mathe, Physik}));
+    QCOMPARE(noteText(note), expected);
+
+    // And saves them later: the old title's note is committed, nothing of the rename is left.
+    QVERIFY(m_model->commitTempFiles());
+    QCOMPARE(entries(texte()), QStringList{QStringLiteral("Mathe 7_8_KursNotizen.htm")});
+    QCOMPARE(noteText(note), expected);
+    QVERIFY(!QFile::exists(backup(QString())));
 }
 
 void TestMyModelDepartures::renameKurs_refusesEmptyTitles_data()
