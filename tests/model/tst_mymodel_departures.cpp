@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTextDocument>
+#include <QTextStream>
 #include <memory>
 
 // Leaving a course, bulk membership, renaming and deleting courses, deleting persons with their
@@ -37,6 +38,7 @@ private slots:
     void replaceAttributeValue_onlyCarriers();
     void replaceAttributeValue_longSiblingChain();
     void deleteKurs_withMembers();
+    void deleteKurs_membersKeepTheirData();
     void deleteKurs_withoutCourseElement();
     void deletePerson_movesItsFilesOnly();
     void deletePerson_ownPhotoAndNumberedBackup();
@@ -57,6 +59,8 @@ private:
     // The main data as they would be saved.
     QString saved() const;
     QString noteText(const QString& name) const;
+    // The person's element as it would be saved.
+    QString personText(const QString& personId) const;
 
     std::unique_ptr<tafeltest::MainDataFixture> m_data;
     MyModel* m_model = nullptr;
@@ -134,6 +138,14 @@ QString TestMyModelDepartures::noteText(const QString& name) const
 {
     QTextDocument document;
     return m_model->openTextFile(&document, name, true) ? document.toPlainText() : QStringLiteral("(keine)");
+}
+
+QString TestMyModelDepartures::personText(const QString& personId) const
+{
+    QString text;
+    QTextStream stream(&text);
+    m_model->findPerson(personId).save(stream, 0);
+    return text;
 }
 
 void TestMyModelDepartures::getPersonAppElements()
@@ -222,8 +234,21 @@ void TestMyModelDepartures::setKursMembers()
         QTest::ignoreMessage(QtDebugMsg, qPrintable(VerlasseKursDebug.arg(Mathe, Physik)));
     m_model->setKursMembers(given, Mathe, removeOthers);
     QCOMPARE(m_model->getPersonsOfKurs(Mathe, false), members);
-    // Those who left took their data of the course with them.
+    // Those who left took their data of the course with them: the course element, the course's
+    // App element and the course's events in the global App; the other course's stay.
+    QCOMPARE(personText(QStringLiteral("1")).contains(Mathe), !removeOthers);
     QCOMPARE(m_model->findPersonKurs(QStringLiteral("1"), Mathe).isNull(), removeOthers);
+    QCOMPARE(m_model->findPersonApp(QStringLiteral("1"), QStringLiteral("Mitarbeit"), Mathe).isNull(),
+             removeOthers);
+    QCOMPARE(vorfallIds(m_model->findPersonApp(QStringLiteral("1"), QStringLiteral("Anwesenheit"), Mathe)),
+             removeOthers ? QStringList{QStringLiteral("2")}
+                          : (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
+    QVERIFY(!m_model->findPersonKurs(QStringLiteral("1"), Physik).isNull());
+    QCOMPARE(childCourses(m_model->findPersonApp(QStringLiteral("1"), QStringLiteral("Anwesenheit"), Physik),
+                          QStringLiteral("Zustand")),
+             removeOthers ? QStringList{Physik} : (QStringList{Mathe, Physik}));
+    if (given.contains(QStringLiteral("2")))
+        QVERIFY(personText(QStringLiteral("2")).contains(Mathe));
 }
 
 void TestMyModelDepartures::copyKursMembers_data()
@@ -259,8 +284,13 @@ void TestMyModelDepartures::copyKursMembers()
     QCOMPARE(m_model->getPersonsOfKurs(to, false), members);
     if (!result || from == to)
         QCOMPARE(saved(), before);
-    if (replace && result && from != to)
-        QVERIFY(m_model->findPersonKurs(QStringLiteral("2"), Mathe).isNull());
+    if (replace && result && from != to) {
+        // Ben left with everything he held for the course, and keeps his course "3".
+        QVERIFY(!personText(QStringLiteral("2")).contains(Mathe));
+        QVERIFY(m_model->findPersonApp(QStringLiteral("2"), QStringLiteral("Mitarbeit"), Mathe).isNull());
+        QCOMPARE(m_model->getKurseOfPerson(QStringLiteral("2")), QStringList{QStringLiteral("3")});
+        QVERIFY(!m_model->findPersonKurs(QStringLiteral("1"), Mathe).isNull());
+    }
 }
 
 void TestMyModelDepartures::renameKurs_reachesEveryPlace()
@@ -434,6 +464,25 @@ void TestMyModelDepartures::deleteKurs_withMembers()
     QCOMPARE(entries(backup(QStringLiteral("texte"))),
              (QStringList{QStringLiteral("Mathe 7_8_KursNotizen.htm"),
                           QStringLiteral("[TEMP]Mathe 7_8_KursNotizen.htm")}));
+    QCOMPARE(tafeltest::fileBytes(backup(QStringLiteral("texte/Mathe 7_8_KursNotizen.htm"))),
+             QByteArray("Notiz"));
+}
+
+void TestMyModelDepartures::deleteKurs_membersKeepTheirData()
+{
+    put(texte(QStringLiteral("Mathe 7_8_KursNotizen.htm")), "Notiz");
+    const QString before = saved();
+    QVERIFY(m_model->deleteKurs(Mathe, false));
+
+    // Only the course element and its note go.
+    QCOMPARE(m_model->getKurse(), (QStringList{QStringLiteral("3"), Physik}));
+    QCOMPARE(saved().count(Mathe), before.count(Mathe) - 1);
+    QVERIFY(!m_model->findPersonKurs(QStringLiteral("1"), Mathe).isNull());
+    QCOMPARE(vorfallIds(m_model->findPersonApp(QStringLiteral("2"), QStringLiteral("Mitarbeit"), Mathe)),
+             QStringList{QStringLiteral("5")});
+    QCOMPARE(vorfallIds(m_model->findPersonApp(QStringLiteral("1"), QStringLiteral("Anwesenheit"), Mathe)),
+             (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
+    QVERIFY(entries(texte()).isEmpty());
     QCOMPARE(tafeltest::fileBytes(backup(QStringLiteral("texte/Mathe 7_8_KursNotizen.htm"))),
              QByteArray("Notiz"));
 }
