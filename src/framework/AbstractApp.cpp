@@ -299,6 +299,40 @@ void AbstractApp::clear()
 
 void AbstractApp::createAnwendung(QString) {}
 
+QHash<QString, QString> AbstractApp::getVorfallOfTheDay(const QString& personId) const
+{
+    const QString today = getCurrentDateString();
+    QHash<QString, QString> found;
+    for (const QHash<QString, QString>& event : m_model->getVorfallList(personId, m_appName, m_kursName)) {
+        if (event.value(QStringLiteral("Datum")) != today)
+            continue;
+        // Times are "hhmmss": as texts they sort as times; the later of equals in the file wins.
+        if (found.isEmpty() || event.value(QStringLiteral("Uhrzeit")) >= found.value(QStringLiteral("Uhrzeit")))
+            found = event;
+    }
+    return found;
+}
+
+QString AbstractApp::ensureVorfallOfTheDay(const QString& personId, const QHash<QString, QString>& fields,
+                                           bool* created)
+{
+    if (created)
+        *created = false;
+    const QHash<QString, QString> existing = getVorfallOfTheDay(personId);
+    if (!existing.isEmpty())
+        return existing.value(QStringLiteral("ID"));
+    if (!m_model->hasPersonApp(personId, m_appName, m_kursName))
+        createAnwendung(personId);
+    QHash<QString, QString> values = fields;
+    values.insert(QStringLiteral("Datum"), getCurrentDateString());
+    values.insert(QStringLiteral("Uhrzeit"), getCurrentTimeString());
+    values.insert(QStringLiteral("Kurs"), m_kursName);
+    const QString id = m_model->createVorfall(personId, m_appName, m_kursName, values);
+    if (created)
+        *created = !id.isEmpty();
+    return id;
+}
+
 void AbstractApp::viewportResize()
 {
     const QRectF s = m_model->getSceneRect();

@@ -46,6 +46,15 @@ public:
     // The sum of two decimal integers (no number counts 0), written out in full.
     static QString sumAsString(const QString& a, const QString& b);
 
+    // The person's event of the day in this App and course: of the events dated today the latest
+    // by time; empty when there is none. Events of other days, later ones included, never count.
+    QHash<QString, QString> getVorfallOfTheDay(const QString& personId) const;
+    // The id of the event of the day, created when there is none (today's date, the time now, the
+    // course and the fields given), after createAnwendung when the person has no element of this
+    // App yet; empty when it could not be created. *created tells whether it is new.
+    QString ensureVorfallOfTheDay(const QString& personId, const QHash<QString, QString>& fields = {},
+                                  bool* created = nullptr);
+
     int getButtonSize(bool force);
     int getButtonBarY(bool force);
     QPointF getTableButtonPos(int i);

@@ -3,6 +3,7 @@
 #include "model/FileWriter.h"
 #include "model/ModelLogging.h"
 #include "model/UserGateway.h"
+#include "model/XmlText.h"
 
 #include <QDir>
 #include <QIODevice>
@@ -22,7 +23,7 @@ bool DocumentStore::readDocument(QWidget* owner, QIODevice* device, const FileTe
     QString error;
     int line = 0;
     int column = 0;
-    if (!device || !fresh.setContent(device, true, &error, &line, &column)) {
+    if (!device || !XmlText::parse(fresh, device, &error, &line, &column)) {
         if (!device)
             error = QStringLiteral("no device");
         UserGateway::information(m_model, m_prefs, m_messageOwner, nullptr, texts.title,

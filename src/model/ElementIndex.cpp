@@ -55,9 +55,23 @@ QDomElement ElementIndex::find(const QDomElement& parent, const QString& id) con
     const QDomElement first = parent.firstChildElement(m_firstTag);
     if (!m_built || m_parent != parent || m_first != first)
         build(parent, first);
-    QDomElement hit = m_elements.value(id);
-    if (hit.isNull() || stillHolds(hit, parent, id))
+    const QDomElement hit = m_elements.value(id);
+    if (!hit.isNull() && stillHolds(hit, parent, id))
         return hit;
-    build(parent, first);
-    return m_elements.value(id);
+    // A miss is checked against the document as a hit is: an id may have been changed or an
+    // element added through a handle the store gave out, unseen by the index.
+    const QDomElement found = walk(first, id);
+    if (!found.isNull() || !hit.isNull())
+        build(parent, first);
+    return found;
+}
+
+QDomElement ElementIndex::walk(const QDomElement& first, const QString& id) const
+{
+    for (QDomElement element = first; !element.isNull(); element = element.nextSiblingElement(m_stepTag)) {
+        const QDomElement idChild = element.firstChildElement(m_idTag);
+        if (!idChild.isNull() && idChild.text() == id)
+            return element;
+    }
+    return QDomElement();
 }

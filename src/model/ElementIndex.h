@@ -10,8 +10,8 @@
 // when stepTag is empty); the first element in that walk wins for an id that occurs twice.
 //
 // The owner calls clear() whenever it adds, removes or re-ids elements. A hit is checked
-// against the document before it is returned, and a changed parent or first element rebuilds
-// the index, so a stale entry is never answered.
+// against the document before it is returned, a miss by a walk of the document, and a changed
+// parent or first element rebuilds the index, so a stale entry is never answered.
 class ElementIndex
 {
 public:
@@ -26,6 +26,7 @@ public:
 private:
     void build(const QDomElement& parent, const QDomElement& first) const;
     bool stillHolds(const QDomElement& element, const QDomElement& parent, const QString& id) const;
+    QDomElement walk(const QDomElement& first, const QString& id) const;
 
     QString m_firstTag;
     QString m_stepTag;

@@ -561,6 +561,9 @@ private:
     // are unique by their counter, which keeps "first in document order" true for every hit.
     mutable QHash<QString, QDomElement> m_personIndex;
     mutable bool m_personIndexBuilt = false;
+    // Notes names of course titles renamed since the data were read; in memory only, so that a
+    // discarded rename leaves their files alone.
+    QStringList m_renamedKursNotes;
 
     // --- layout, pixmap and screen metrics state ---
 
@@ -611,6 +614,9 @@ private:
     // Moves the file into today's backup folder under sub; false when it stayed where it was.
     bool moveToBackup(const QString& path, const QString& sub);
     void renameKursNotes(const QString& oldTitel, const QString& newTitel);
+    // After a save: the notes files of titles renamed since the data were read go into the
+    // backups, unless a course holds the title again.
+    void retireRenamedKursNotes();
     // deletePerson with the notes folder listed beforehand, once for a whole batch.
     bool deletePersonWithFiles(const QString& personId, const QStringList& texteFiles);
 };

@@ -300,6 +300,7 @@ bool MyModel::deleteMetaAppValue(const QString& appName, const QString& bereich,
 
 bool MyModel::setMetaAppBereich(const QString& appName, const QString& bereich)
 {
+    setModified(true);
     QDomElement name = findMetaApp(appName, ScopeGlobal).firstChildElement(TagAnwendungsname);
     if (name.isNull() || name.attribute(AttrBereich) != ScopeGlobal)
         return false;
@@ -309,6 +310,7 @@ bool MyModel::setMetaAppBereich(const QString& appName, const QString& bereich)
 
 bool MyModel::setMetaAppGlobal(const QString& appName, const QString& bereich)
 {
+    setModified(true);
     if (getMetaAppBereiche(appName) != QStringList{bereich})
         return false;
     QDomElement name = findMetaApp(appName, bereich).firstChildElement(TagAnwendungsname);

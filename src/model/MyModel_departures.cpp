@@ -1,5 +1,6 @@
 #include "model/MyModel.h"
 
+#include "model/FileWriter.h"
 #include "model/MainDataTags.h"
 #include "model/ModelLogging.h"
 #include "model/MyPrefModel.h"
@@ -190,31 +191,65 @@ bool MyModel::renameKurs(const QString& oldTitel, const QString& newTitel)
 
 void MyModel::renameKursNotes(const QString& oldTitel, const QString& newTitel)
 {
+    // Nothing on disk is renamed: the note goes into the edited copy of the new title, so that it
+    // is committed with the renamed data and a discarded rename finds the old title's files as
+    // they were. The old title's file is taken into the backups once the rename is saved.
     const QString oldName = kursNotizenName(oldTitel);
     const QString newName = kursNotizenName(newTitel);
     if (oldName.isEmpty() || newName.isEmpty() || oldName == newName)
         return;
-    for (const QString& prefix : {QString(), TempPrefix}) {
-        const QString from = notePath(prefix + oldName);
-        const QString to = notePath(prefix + newName);
-        QFile file(from);
-        const QString found = from.isEmpty() || to.isEmpty() ? QString() : resolveFileName(file);
-        if (found.isEmpty())
-            continue;
-        // A note left under the new title by an earlier course makes room and is kept.
-        if (QFileInfo::exists(to) && !moveToBackup(to, QStringLiteral("texte/")))
-            continue;
-        QFile note(found);
-        if (!note.rename(to))
-            UserGateway::warning(
-                this, m_prefs, m_messageOwner, nullptr, QStringLiteral("Fehler"),
-                QStringLiteral("Die Notizen des Kurses können nicht umbenannt werden %1:\n%2.")
-                    .arg(found, note.errorString()));
-    }
+    const QString copyPath = tempNotePath(newName);
+    QString source;
     if (isTempRegistered(oldName)) {
-        unregisterTempFile(oldName);
-        setMetaDBValue(QStringLiteral("TempDatei"), newName, QStringLiteral("Datei"), newName);
+        QFile copy(tempNotePath(oldName));
+        source = resolveFileName(copy);
     }
+    if (source.isEmpty()) {
+        QFile note(notePath(oldName));
+        source = notePath(oldName).isEmpty() ? QString() : resolveFileName(note);
+    }
+    if (source.isEmpty() || copyPath.isEmpty())
+        return;
+
+    QFile file(source);
+    QByteArray bytes;
+    if (file.open(QIODevice::ReadOnly))
+        bytes = file.readAll();
+    QString error = file.error() == QFileDevice::NoError ? QString() : file.errorString();
+    if (!error.isEmpty() || !FileWriter::write(copyPath, bytes, &error)) {
+        UserGateway::warning(this, m_prefs, m_messageOwner, nullptr, QStringLiteral("Fehler"),
+                              QStringLiteral("Die Notizen des Kurses können nicht umbenannt werden %1:\n%2.")
+                                  .arg(source, error));
+        return;
+    }
+    // A note left under the new title by an earlier course is replaced at the save: kept first.
+    const QString earlier = notePath(newName);
+    if (QFileInfo(earlier).isFile()) {
+        const QString folder = dayBackupFolder(QStringLiteral("texte/"));
+        QDir().mkpath(folder);
+        if (!QFile::copy(earlier, folder + freeFileName(folder, newName)))
+            qCWarning(lcModel) << "note of an earlier course not copied into the backups:" << earlier;
+    }
+    unregisterTempFile(oldName);
+    setMetaDBValue(QStringLiteral("TempDatei"), newName, QStringLiteral("Datei"), newName);
+    if (!m_renamedKursNotes.contains(oldName))
+        m_renamedKursNotes.append(oldName);
+}
+
+void MyModel::retireRenamedKursNotes()
+{
+    // Only names that no course holds again (a course renamed back keeps its note).
+    QSet<QString> inUse;
+    for (const QString& kurs : getKurse())
+        inUse.insert(kursNotizenName(kurs));
+    for (const QString& name : qAsConst(m_renamedKursNotes)) {
+        QFile note(notePath(name));
+        const QString found =
+            inUse.contains(name) || notePath(name).isEmpty() ? QString() : resolveFileName(note);
+        if (!found.isEmpty())
+            moveToBackup(found, QStringLiteral("texte/"));
+    }
+    m_renamedKursNotes.clear();
 }
 
 bool MyModel::deleteKurs(const QString& kurstitel, bool withMembers)
@@ -243,7 +278,8 @@ bool MyModel::deleteKurs(const QString& kurstitel, bool withMembers)
             }
         }
     }
-    // Kept, not removed: discarding the unsaved deletion must not lose the notes.
+    // Kept, not removed: discarding the unsaved deletion must not lose the notes. The edited
+    // copy goes as well, and with it its registration, which the next save would commit back.
     const QString notes = kursNotizenName(kurstitel);
     if (!notes.isEmpty()) {
         for (const QString& name : {notes, TempPrefix + notes}) {
@@ -252,6 +288,7 @@ bool MyModel::deleteKurs(const QString& kurstitel, bool withMembers)
             if (!found.isEmpty())
                 moveToBackup(found, QStringLiteral("texte/"));
         }
+        unregisterTempFile(notes);
     }
     const QDomElement kurs = findMetaKurs(kurstitel);
     if (kurs.isNull())
@@ -284,10 +321,19 @@ bool MyModel::deletePersonWithFiles(const QString& personId, const QStringList& 
             courseNotes.insert(kursNotizenName(kurs));
         const QDir folder(getTextePath());
         const QString prefix = personId + QLatin1Char('_');
+        const auto isOwnNote = [&](const QString& name) {
+            return name.startsWith(prefix) && name.endsWith(QLatin1String(".htm")) &&
+                   !courseNotes.contains(name);
+        };
+        // Edited copies too: registered, the next save would commit them back into the folder.
         for (const QString& file : texteFiles) {
-            if (file.startsWith(prefix) && file.endsWith(QLatin1String(".htm")) &&
-                !courseNotes.contains(file) && folder.exists(file))
+            const QString name = file.startsWith(TempPrefix) ? file.mid(TempPrefix.size()) : file;
+            if (isOwnNote(name) && folder.exists(file))
                 moveToBackup(folder.filePath(file), QStringLiteral("texte/"));
+        }
+        for (const QString& name : getMetaDBValues(QStringLiteral("TempDatei"))) {
+            if (isOwnNote(name))
+                unregisterTempFile(name);
         }
     }
 

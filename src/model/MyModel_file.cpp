@@ -37,7 +37,7 @@ struct ParseResult
 template <typename Content> ParseResult parse(const Content& content)
 {
     ParseResult result;
-    result.ok = result.document.setContent(content, true, &result.error, &result.line, &result.column);
+    result.ok = XmlText::parse(result.document, content, &result.error, &result.line, &result.column);
     return result;
 }
 } // namespace
@@ -97,6 +97,7 @@ bool MyModel::read(QWidget* parent, QIODevice* device)
 
     m_document = result.document;
     dropPersonIndex();
+    m_renamedKursNotes.clear();
     return true;
 }
 

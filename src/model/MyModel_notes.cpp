@@ -183,23 +183,23 @@ bool MyModel::commitTempFiles()
             continue;
         }
 
-        QFile old(target);
-        const QString oldFound = resolveFileName(old);
         QByteArray bytes;
         QString error;
-        // One atomic replacement: until it succeeds the old note and the copy both stay.
+        // One atomic replacement: until it succeeds the old note and the copy both stay. Only the
+        // target itself is replaced: another spelling that the name resolves to may be the note of
+        // another name, and stays.
         if (!readFile(copyFound, &bytes, &error) || !FileWriter::write(target, bytes, &error)) {
             failures.append(
                 QStringLiteral("Datei kann nicht gespeichert werden %1:\n%2.").arg(target, error));
             keptCopies.insert(QFileInfo(copyFound).fileName());
             continue;
         }
-        if (!oldFound.isEmpty() && oldFound != target && !QFile::remove(oldFound))
-            qCWarning(lcModel) << "old spelling of a note not removed:" << oldFound;
         if (!QFile::remove(copyFound))
             qCWarning(lcModel) << "committed copy not removed:" << copyFound;
         unregisterTempFile(name);
     }
+
+    retireRenamedKursNotes();
 
     // Copies from edits that were never saved with the data.
     QDir folder(getTextePath());

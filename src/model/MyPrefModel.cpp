@@ -4,6 +4,7 @@
 #include "model/ModelLogging.h"
 #include "model/SperrPin.h"
 #include "model/UserGateway.h"
+#include "model/XmlText.h"
 
 #include <QDir>
 #include <QFile>
@@ -56,7 +57,7 @@ bool MyPrefModel::read(QIODevice* device)
 {
     // Parse into a fresh document: a bad file leaves the values that were there.
     QDomDocument fresh;
-    if (!fresh.setContent(device, true))
+    if (!XmlText::parse(fresh, device))
         return false;
     const QDomElement root = fresh.documentElement();
     if (root.tagName() != QLatin1String("schoolprefxbel"))

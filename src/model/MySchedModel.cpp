@@ -28,7 +28,6 @@ bool MySchedModel::read(QWidget* owner, QIODevice* device)
     if (!readDocument(owner, device, texts))
         return false;
     m_terminIndex.clear();
-    m_highestTerminId = -1;
     return true;
 }
 
@@ -125,12 +124,13 @@ bool MySchedModel::setMetaDBValue(const QString& key, const QString& value)
 
 int MySchedModel::highestTerminId() const
 {
-    if (m_highestTerminId < 0) {
-        m_highestTerminId = 0;
-        for (const QDomElement& termin : getTerminElements())
-            m_highestTerminId = std::max(m_highestTerminId, getChildValue(termin, terminIdTag).toInt());
-    }
-    return m_highestTerminId;
+    // Walked each time: ids changed or appointments added through the elements the store hands
+    // out are seen by no cache.
+    int highest = 0;
+    for (QDomElement termin = m_document.documentElement().firstChildElement(terminTag); !termin.isNull();
+         termin = termin.nextSiblingElement(terminTag))
+        highest = std::max(highest, getChildValue(termin, terminIdTag).toInt());
+    return highest;
 }
 
 QString MySchedModel::newTerminId()
@@ -139,7 +139,6 @@ QString MySchedModel::newTerminId()
     // Never below an id in use, whatever the counter says: a lost or stale counter must not
     // hand out an id twice.
     const int highest = std::max(getMetaDBValue(counterTag).toInt(), highestTerminId());
-    m_highestTerminId = highest + 1;
     const QString next = QString::number(highest + 1);
 
     QDomElement root = m_document.documentElement();
@@ -192,11 +191,8 @@ bool MySchedModel::setTerminValue(const QString& terminId, const QString& key, c
                                   const QString& attrName, const QString& attrValue)
 {
     const bool done = setChildValue(findTermin(terminId), key, value, attrName, attrValue);
-    if (done && key == terminIdTag) {
+    if (done && key == terminIdTag)
         m_terminIndex.clear();
-        if (m_highestTerminId >= 0)
-            m_highestTerminId = std::max(m_highestTerminId, value.toInt());
-    }
     return done;
 }
 

@@ -145,5 +145,4 @@ private:
     int highestTerminId() const;
 
     ElementIndex m_terminIndex;
-    mutable int m_highestTerminId = -1; // the highest TerminID in the document; -1: not known yet
 };

@@ -28,8 +28,14 @@ QString SafeFileName::fromData(const QString& text)
 {
     QString name;
     name.reserve(text.size());
-    for (QChar c : text)
-        name += isForbidden(c) ? QLatin1Char('_') : c;
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        // A half of a pair without its other half has no file-system spelling of its own.
+        const bool unpaired =
+            (c.isHighSurrogate() && (i + 1 >= text.size() || !text.at(i + 1).isLowSurrogate())) ||
+            (c.isLowSurrogate() && (i == 0 || !text.at(i - 1).isHighSurrogate()));
+        name += unpaired || isForbidden(c) ? QChar(QLatin1Char('_')) : c;
+    }
     while (name.endsWith(QLatin1Char('.')) || name.endsWith(QLatin1Char(' ')))
         name.chop(1);
     if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))

@@ -7,9 +7,9 @@
 class SafeFileName
 {
 public:
-    // The text with path separators, characters Windows forbids and control characters replaced
-    // by "_", and trailing dots and blanks removed (Windows drops them). The empty text when
-    // nothing usable is left or the text names a folder step ("." or "..").
+    // The text with path separators, characters Windows forbids, control characters and unpaired
+    // surrogates replaced by "_", and trailing dots and blanks removed (Windows drops them). The
+    // empty text when nothing usable is left or the text names a folder step ("." or "..").
     static QString fromData(const QString& text);
 
     // folder + name when name is a plain file name whose resolved path stays inside folder;

@@ -26,6 +26,54 @@ bool readsBackAsName(const QString& name)
     return root.tagName() == name && root.attributes().count() == 1 && root.hasAttribute(name);
 }
 
+// An attribute with a prefix but no namespace is one whose name the writer would change.
+void keepAttributeNames(QDomElement element)
+{
+    if (!element.hasAttributes())
+        return;
+    const QDomNamedNodeMap attributes = element.attributes();
+    QList<QDomAttr> renamed;
+    for (int i = 0; i < attributes.count(); ++i) {
+        const QDomAttr attribute = attributes.item(i).toAttr();
+        if (!attribute.prefix().isEmpty() && attribute.namespaceURI().isEmpty())
+            renamed.append(attribute);
+    }
+    for (const QDomAttr& attribute : qAsConst(renamed)) {
+        const QString name = attribute.prefix() + QLatin1Char(':') + attribute.localName();
+        const QString value = attribute.value();
+        element.removeAttributeNode(attribute);
+        element.setAttribute(name, value);
+    }
+}
+
+// Every element in document order, without recursion: files nest and chain deeper than the
+// call stack allows.
+void keepAttributeNames(QDomDocument& document)
+{
+    QDomElement element = document.documentElement();
+    while (!element.isNull()) {
+        keepAttributeNames(element);
+        QDomElement next = element.firstChildElement();
+        for (QDomElement up = element; next.isNull() && !up.isNull();) {
+            next = up.nextSiblingElement();
+            const QDomNode parent = up.parentNode();
+            up = parent.isElement() ? parent.toElement() : QDomElement();
+        }
+        element = next;
+    }
+}
+
+template <typename Content>
+bool parseContent(QDomDocument& document, const Content& content, QString* error, int* line, int* column)
+{
+    QDomDocument fresh;
+    if (!fresh.setContent(content, true, error, line, column))
+        return false;
+    keepAttributeNames(fresh);
+    document = fresh;
+    return true;
+}
+
 bool isForbidden(const QString& text, int i)
 {
     const ushort c = text.at(i).unicode();
@@ -40,6 +88,21 @@ bool isForbidden(const QString& text, int i)
     return false;
 }
 } // namespace
+
+bool XmlText::parse(QDomDocument& document, const QByteArray& bytes, QString* error, int* line, int* column)
+{
+    return parseContent(document, bytes, error, line, column);
+}
+
+bool XmlText::parse(QDomDocument& document, const QString& text, QString* error, int* line, int* column)
+{
+    return parseContent(document, text, error, line, column);
+}
+
+bool XmlText::parse(QDomDocument& document, QIODevice* device, QString* error, int* line, int* column)
+{
+    return device && parseContent(document, device, error, line, column);
+}
 
 bool XmlText::isName(const QString& name)
 {

@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+class QDomDocument;
+class QIODevice;
 class QTextCodec;
 
 // What an XML file of the stores can hold. The reader refuses names that are no XML names (a blank,
@@ -11,6 +13,17 @@ class QTextCodec;
 class XmlText
 {
 public:
+    // The one reader of the stores' files: parses with namespace processing and keeps every
+    // attribute name as the file spells it. The toolkit takes an undeclared prefix ("p:name") or
+    // an empty local part ("a:") but would write the first without its prefix and the second as
+    // a bare "=", which no reader takes: such names are held as plain names instead.
+    static bool parse(QDomDocument& document, const QByteArray& bytes, QString* error = nullptr,
+                      int* line = nullptr, int* column = nullptr);
+    static bool parse(QDomDocument& document, const QString& text, QString* error = nullptr,
+                      int* line = nullptr, int* column = nullptr);
+    static bool parse(QDomDocument& document, QIODevice* device, QString* error = nullptr,
+                      int* line = nullptr, int* column = nullptr);
+
     // The name reads back as itself as an element and as an attribute name (namespace processing on).
     static bool isName(const QString& name);
     // The text without the characters XML 1.0 forbids: control characters other than tab, line feed

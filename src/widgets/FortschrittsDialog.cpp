@@ -17,6 +17,8 @@ void FortschrittsDialog::styleThis()
     const int h = MyModel::getWidgetHeight(m_sizeReference);
     m_rowHeight = h;
     setFont(MyModel::getStandardFont(m_sizeReference));
+    if (!m_model)
+        return; // no colours without a store, as in the message box
 
     const QString light = m_model->colorString1;
     const QString dark = m_model->colorString2;

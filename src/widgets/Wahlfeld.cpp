@@ -26,8 +26,12 @@ const char* const ButtonStyleTemplate =
 Wahlfeld* Wahlfeld::open(const Request& request, MyModel* model, QObject* scene, AbstractApp* app,
                          ButtonItem* deskButton, QObject* context, Callback done)
 {
+    if (request.rows <= 0 || request.columns <= 0)
+        return nullptr;
     if (Seam::isSet()) {
-        Choice choice = Seam::answer(request);
+        Request shown = request;
+        shown.title = model ? model->getName(request.id) : QString();
+        Choice choice = Seam::answer(shown);
         choice.id = request.id;
         if (done)
             done(choice);

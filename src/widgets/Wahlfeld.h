@@ -50,7 +50,7 @@ public:
     // What an App asks for: recorded by the test seam.
     struct Request
     {
-        QString title; // the pupil's name, as the title line shows it
+        QString title; // the pupil's name as the title line shows it; open() fills it in
         QString id;
         QString kursTitel;
         int rows = 0;
@@ -76,7 +76,8 @@ public:
 
     // Builds, fills, shows and places a pad. Its first choice (a button with a value, or Escape)
     // reaches done, and then the pad hides and removes itself. When context goes first, the pad
-    // goes with it and done is never called. Returns the pad, null under the seam.
+    // goes with it and done is never called. Returns the pad; null under the seam, and for a
+    // grid without rows or columns, where nothing is built and done is never called.
     static Wahlfeld* open(const Request& request, MyModel* model, QObject* scene, AbstractApp* app,
                           ButtonItem* deskButton, QObject* context, Callback done);
 

@@ -109,6 +109,46 @@ private slots:
         QCOMPARE(testApp->log.last(), QStringLiteral("clicked 2"));
     }
 
+    void theEventOfTheDayIsTodays()
+    {
+        MyModel* model = fixture().model();
+        const QString person = QStringLiteral("1");
+        QVERIFY(model->addAppToPerson(person, app()->getAppName(), QStringLiteral("Anwesenheit"),
+                                      app()->getKursName()));
+        const QString kurs = app()->getKursName();
+        const auto event = [&](const char* datum, const char* zeit) {
+            return model->createVorfall(person, app()->getAppName(), kurs,
+                                        {{QStringLiteral("Datum"), QLatin1String(datum)},
+                                         {QStringLiteral("Uhrzeit"), QLatin1String(zeit)},
+                                         {QStringLiteral("Kurs"), kurs}});
+        };
+        Clock::setFixed(QDateTime(QDate(2026, 3, 16), QTime(9, 30, 0)));
+        // Yesterday's and a future-dated event are not today's; of today's two the later counts.
+        event("20260315", "120000");
+        event("20260401", "080000");
+        QVERIFY(app()->getVorfallOfTheDay(person).isEmpty());
+        const QString early = event("20260316", "080000");
+        const QString late = event("20260316", "091500");
+        QVERIFY(!early.isEmpty() && !late.isEmpty());
+        QCOMPARE(app()->getVorfallOfTheDay(person).value(QStringLiteral("ID")), late);
+        bool created = true;
+        QCOMPARE(app()->ensureVorfallOfTheDay(person, {}, &created), late);
+        QVERIFY(!created);
+
+        // A new day gives a new event with the date, the time and the course.
+        Clock::setFixed(QDateTime(QDate(2026, 3, 17), QTime(7, 55, 1)));
+        const QString next = app()->ensureVorfallOfTheDay(person, {{QStringLiteral("Typ"), QStringLiteral("x")}},
+                                                          &created);
+        QVERIFY(created);
+        const QHash<QString, QString> fields = app()->getVorfallOfTheDay(person);
+        QCOMPARE(fields.value(QStringLiteral("ID")), next);
+        QCOMPARE(fields.value(QStringLiteral("Datum")), QStringLiteral("20260317"));
+        QCOMPARE(fields.value(QStringLiteral("Uhrzeit")), QStringLiteral("075501"));
+        QCOMPARE(fields.value(QStringLiteral("Kurs")), kurs);
+        QCOMPARE(fields.value(QStringLiteral("Typ")), QStringLiteral("x"));
+        Clock::setFixed(QDateTime(QDate(2026, 3, 16), QTime(9, 30, 0)));
+    }
+
     void relays()
     {
         QSignalSpy kurs(app(), &AbstractApp::kursChangeSignal);

@@ -332,18 +332,21 @@ void TestMyModelApps::deleteMetaAppValue_onlyOutbox()
 
 void TestMyModelApps::scopeChanges()
 {
-    // A global App becomes a course App and back; neither marks the data changed.
+    // A global App becomes a course App and back; each change alone must reach the save question.
+    m_model->setModified(false);
     QVERIFY(m_model->setMetaAppBereich(QStringLiteral("D"), Physik));
+    QVERIFY(m_model->isModified());
     QCOMPARE(m_model->getMetaAppBereiche(QStringLiteral("D")), QStringList({Physik}));
     QVERIFY(!m_model->setMetaAppBereich(QStringLiteral("D"), Mathe));
+    m_model->setModified(false);
     QVERIFY(m_model->setMetaAppGlobal(QStringLiteral("D"), Physik));
+    QVERIFY(m_model->isModified());
     QVERIFY(m_model->hasMetaApp(QStringLiteral("D"), Global));
     QCOMPARE(m_model->getMetaAppValue(QStringLiteral("D"), Global, QStringLiteral("Position")),
              QStringLiteral("4"));
     // A name in two courses cannot become global.
     QVERIFY(!m_model->setMetaAppGlobal(QStringLiteral("Mitarbeit"), Mathe));
     QVERIFY(!m_model->setMetaAppGlobal(QStringLiteral("Z"), Mathe));
-    QVERIFY(!m_model->isModified());
 }
 
 void TestMyModelApps::createNotizenApp_once()

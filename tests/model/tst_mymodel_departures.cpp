@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTextDocument>
+#include <QTextStream>
 #include <memory>
 
 // Leaving a course, bulk membership, renaming and deleting courses, deleting persons with their
@@ -29,17 +30,22 @@ private slots:
     void copyKursMembers_data();
     void copyKursMembers();
     void renameKurs_reachesEveryPlace();
-    void renameKurs_notesFollow();
+    void renameKurs_savedNotesFollow();
+    void renameKurs_discardedKeepsTheNotes_data();
+    void renameKurs_discardedKeepsTheNotes();
     void renameKurs_refusesEmptyTitles_data();
     void renameKurs_refusesEmptyTitles();
     void replaceAttributeValue_onlyCarriers();
     void replaceAttributeValue_longSiblingChain();
     void deleteKurs_withMembers();
+    void deleteKurs_membersKeepTheirData();
     void deleteKurs_withoutCourseElement();
     void deletePerson_movesItsFilesOnly();
     void deletePerson_ownPhotoAndNumberedBackup();
     void deletePerson_unsafePhotoName();
     void deletePerson_unknownId();
+    void deletePerson_dropsItsEditedNotes();
+    void deleteKurs_dropsItsEditedNote();
     void deletePersons();
 
 private:
@@ -53,6 +59,8 @@ private:
     // The main data as they would be saved.
     QString saved() const;
     QString noteText(const QString& name) const;
+    // The person's element as it would be saved.
+    QString personText(const QString& personId) const;
 
     std::unique_ptr<tafeltest::MainDataFixture> m_data;
     MyModel* m_model = nullptr;
@@ -130,6 +138,14 @@ QString TestMyModelDepartures::noteText(const QString& name) const
 {
     QTextDocument document;
     return m_model->openTextFile(&document, name, true) ? document.toPlainText() : QStringLiteral("(keine)");
+}
+
+QString TestMyModelDepartures::personText(const QString& personId) const
+{
+    QString text;
+    QTextStream stream(&text);
+    m_model->findPerson(personId).save(stream, 0);
+    return text;
 }
 
 void TestMyModelDepartures::getPersonAppElements()
@@ -218,8 +234,21 @@ void TestMyModelDepartures::setKursMembers()
         QTest::ignoreMessage(QtDebugMsg, qPrintable(VerlasseKursDebug.arg(Mathe, Physik)));
     m_model->setKursMembers(given, Mathe, removeOthers);
     QCOMPARE(m_model->getPersonsOfKurs(Mathe, false), members);
-    // Those who left took their data of the course with them.
+    // Those who left took their data of the course with them: the course element, the course's
+    // App element and the course's events in the global App; the other course's stay.
+    QCOMPARE(personText(QStringLiteral("1")).contains(Mathe), !removeOthers);
     QCOMPARE(m_model->findPersonKurs(QStringLiteral("1"), Mathe).isNull(), removeOthers);
+    QCOMPARE(m_model->findPersonApp(QStringLiteral("1"), QStringLiteral("Mitarbeit"), Mathe).isNull(),
+             removeOthers);
+    QCOMPARE(vorfallIds(m_model->findPersonApp(QStringLiteral("1"), QStringLiteral("Anwesenheit"), Mathe)),
+             removeOthers ? QStringList{QStringLiteral("2")}
+                          : (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
+    QVERIFY(!m_model->findPersonKurs(QStringLiteral("1"), Physik).isNull());
+    QCOMPARE(childCourses(m_model->findPersonApp(QStringLiteral("1"), QStringLiteral("Anwesenheit"), Physik),
+                          QStringLiteral("Zustand")),
+             removeOthers ? QStringList{Physik} : (QStringList{Mathe, Physik}));
+    if (given.contains(QStringLiteral("2")))
+        QVERIFY(personText(QStringLiteral("2")).contains(Mathe));
 }
 
 void TestMyModelDepartures::copyKursMembers_data()
@@ -255,8 +284,13 @@ void TestMyModelDepartures::copyKursMembers()
     QCOMPARE(m_model->getPersonsOfKurs(to, false), members);
     if (!result || from == to)
         QCOMPARE(saved(), before);
-    if (replace && result && from != to)
-        QVERIFY(m_model->findPersonKurs(QStringLiteral("2"), Mathe).isNull());
+    if (replace && result && from != to) {
+        // Ben left with everything he held for the course, and keeps his course "3".
+        QVERIFY(!personText(QStringLiteral("2")).contains(Mathe));
+        QVERIFY(m_model->findPersonApp(QStringLiteral("2"), QStringLiteral("Mitarbeit"), Mathe).isNull());
+        QCOMPARE(m_model->getKurseOfPerson(QStringLiteral("2")), QStringList{QStringLiteral("3")});
+        QVERIFY(!m_model->findPersonKurs(QStringLiteral("1"), Mathe).isNull());
+    }
 }
 
 void TestMyModelDepartures::renameKurs_reachesEveryPlace()
@@ -286,7 +320,7 @@ void TestMyModelDepartures::renameKurs_reachesEveryPlace()
     QVERIFY(m_model->findPersonApp(QStringLiteral("1"), QStringLiteral("Mitarbeit"), Mathe).isNull());
 }
 
-void TestMyModelDepartures::renameKurs_notesFollow()
+void TestMyModelDepartures::renameKurs_savedNotesFollow()
 {
     // The course's note was committed once and edited since; a note of an earlier course of the
     // new title still lies in the folder.
@@ -297,17 +331,54 @@ void TestMyModelDepartures::renameKurs_notesFollow()
     put(texte(QStringLiteral("Algebra_KursNotizen.htm")), "von früher");
 
     QVERIFY(m_model->renameKurs(Mathe, QStringLiteral("Algebra")));
-    QCOMPARE(entries(texte()), (QStringList{QStringLiteral("Algebra_KursNotizen.htm"),
-                                            QStringLiteral("[TEMP]Algebra_KursNotizen.htm")}));
     QCOMPARE(m_model->getMetaDBValues(QStringLiteral("TempDatei")),
              QStringList{QStringLiteral("Algebra_KursNotizen.htm")});
     QCOMPARE(noteText(QStringLiteral("Algebra_KursNotizen.htm")), QStringLiteral("bearbeitet"));
-    QCOMPARE(tafeltest::fileBytes(backup(QStringLiteral("texte/Algebra_KursNotizen.htm"))),
-             QByteArray("von früher"));
 
+    // Saved: the note is the new title's alone; what it replaced and the old title's file are kept
+    // in the backups.
     QVERIFY(m_model->commitTempFiles());
     QCOMPARE(entries(texte()), QStringList{QStringLiteral("Algebra_KursNotizen.htm")});
     QCOMPARE(noteText(QStringLiteral("Algebra_KursNotizen.htm")), QStringLiteral("bearbeitet"));
+    QCOMPARE(tafeltest::fileBytes(backup(QStringLiteral("texte/Algebra_KursNotizen.htm"))),
+             QByteArray("von früher"));
+    QCOMPARE(tafeltest::fileBytes(backup(QStringLiteral("texte/Mathe 7_8_KursNotizen.htm"))),
+             QByteArray("gespeichert"));
+}
+
+void TestMyModelDepartures::renameKurs_discardedKeepsTheNotes_data()
+{
+    QTest::addColumn<bool>("edited");
+    QTest::newRow("committed note") << false;
+    QTest::newRow("edited note") << true;
+}
+
+void TestMyModelDepartures::renameKurs_discardedKeepsTheNotes()
+{
+    QFETCH(bool, edited);
+    const QString note = Mathe + QStringLiteral("_KursNotizen.htm");
+    put(texte(QStringLiteral("Mathe 7_8_KursNotizen.htm")), "gespeichert");
+    if (edited) {
+        QTextDocument document;
+        document.setPlainText(QStringLiteral("bearbeitet"));
+        QVERIFY(m_model->saveTextFile(&document, note, true));
+    }
+    const QString expected = edited ? QStringLiteral("bearbeitet") : QStringLiteral("gespeichert");
+    const QByteArray savedData = saved().toUtf8();
+
+    QVERIFY(m_model->renameKurs(Mathe, QStringLiteral("Algebra")));
+    QCOMPARE(noteText(QStringLiteral("Algebra_KursNotizen.htm")), expected);
+
+    // The teacher discards the rename: the data saved last are read again.
+    QVERIFY(tafeltest::readBytes(*m_model, savedData));
+    QCOMPARE(m_model->getKurse(), (QStringList{QStringLiteral("3"), Mathe, Physik}));
+    QCOMPARE(noteText(note), expected);
+
+    // And saves them later: the old title's note is committed, nothing of the rename is left.
+    QVERIFY(m_model->commitTempFiles());
+    QCOMPARE(entries(texte()), QStringList{QStringLiteral("Mathe 7_8_KursNotizen.htm")});
+    QCOMPARE(noteText(note), expected);
+    QVERIFY(!QFile::exists(backup(QString())));
 }
 
 void TestMyModelDepartures::renameKurs_refusesEmptyTitles_data()
@@ -397,6 +468,25 @@ void TestMyModelDepartures::deleteKurs_withMembers()
              QByteArray("Notiz"));
 }
 
+void TestMyModelDepartures::deleteKurs_membersKeepTheirData()
+{
+    put(texte(QStringLiteral("Mathe 7_8_KursNotizen.htm")), "Notiz");
+    const QString before = saved();
+    QVERIFY(m_model->deleteKurs(Mathe, false));
+
+    // Only the course element and its note go.
+    QCOMPARE(m_model->getKurse(), (QStringList{QStringLiteral("3"), Physik}));
+    QCOMPARE(saved().count(Mathe), before.count(Mathe) - 1);
+    QVERIFY(!m_model->findPersonKurs(QStringLiteral("1"), Mathe).isNull());
+    QCOMPARE(vorfallIds(m_model->findPersonApp(QStringLiteral("2"), QStringLiteral("Mitarbeit"), Mathe)),
+             QStringList{QStringLiteral("5")});
+    QCOMPARE(vorfallIds(m_model->findPersonApp(QStringLiteral("1"), QStringLiteral("Anwesenheit"), Mathe)),
+             (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
+    QVERIFY(entries(texte()).isEmpty());
+    QCOMPARE(tafeltest::fileBytes(backup(QStringLiteral("texte/Mathe 7_8_KursNotizen.htm"))),
+             QByteArray("Notiz"));
+}
+
 void TestMyModelDepartures::deleteKurs_withoutCourseElement()
 {
     put(texte(QStringLiteral("Alt_KursNotizen.htm")), "Notiz");
@@ -409,10 +499,11 @@ void TestMyModelDepartures::deleteKurs_withoutCourseElement()
 void TestMyModelDepartures::deletePerson_movesItsFilesOnly()
 {
     const QStringList own{QStringLiteral("3_5_Grund.htm"), QStringLiteral("3_Anwesenheit_Notizen.htm"),
-                          QStringLiteral("3_Basisdaten_Notizen.htm")};
+                          QStringLiteral("3_Basisdaten_Notizen.htm"),
+                          QStringLiteral("[TEMP]3_Anwesenheit_Notizen.htm")};
     const QStringList others{QStringLiteral("13_Anwesenheit_Notizen.htm"), QStringLiteral("3.htm"),
                              QStringLiteral("3_KursNotizen.htm"), QStringLiteral("3_Notizen.txt"),
-                             QStringLiteral("[TEMP]3_Anwesenheit_Notizen.htm")};
+                             QStringLiteral("[TEMP]3_KursNotizen.htm")};
     for (const QString& name : own + others)
         put(texte(name), name.toUtf8());
     put(bilder(QStringLiteral("geteilt.png")));
@@ -464,6 +555,42 @@ void TestMyModelDepartures::deletePerson_unknownId()
     QVERIFY(!m_model->deletePerson(QStringLiteral("77")));
     QVERIFY(m_model->isModified());
     QCOMPARE(saved(), before);
+}
+
+void TestMyModelDepartures::deletePerson_dropsItsEditedNotes()
+{
+    // Edited and not yet saved: the copies are registered in the data. Course 3's note stays.
+    QTextDocument document;
+    document.setPlainText(QStringLiteral("Entwurf"));
+    for (const QString& name :
+         {QStringLiteral("3_Anwesenheit_Notizen.htm"), QStringLiteral("3_KursNotizen.htm")})
+        QVERIFY(m_model->saveTextFile(&document, name, true));
+
+    QVERIFY(m_model->deletePerson(QStringLiteral("3")));
+    QCOMPARE(m_model->getMetaDBValues(QStringLiteral("TempDatei")),
+             QStringList{QStringLiteral("3_KursNotizen.htm")});
+    QCOMPARE(entries(backup(QStringLiteral("texte"))),
+             QStringList{QStringLiteral("[TEMP]3_Anwesenheit_Notizen.htm")});
+
+    // The next save brings nothing of the person back.
+    QVERIFY(m_model->commitTempFiles());
+    QCOMPARE(entries(texte()), QStringList{QStringLiteral("3_KursNotizen.htm")});
+}
+
+void TestMyModelDepartures::deleteKurs_dropsItsEditedNote()
+{
+    QTextDocument document;
+    document.setPlainText(QStringLiteral("Entwurf"));
+    QVERIFY(m_model->saveTextFile(&document, QStringLiteral("Mathe 7_8_KursNotizen.htm"), true));
+    QVERIFY(m_model->saveTextFile(&document, QStringLiteral("Physik_KursNotizen.htm"), true));
+
+    QVERIFY(m_model->deleteKurs(Mathe, false));
+    QCOMPARE(m_model->getMetaDBValues(QStringLiteral("TempDatei")),
+             QStringList{QStringLiteral("Physik_KursNotizen.htm")});
+    QCOMPARE(entries(backup(QStringLiteral("texte"))),
+             QStringList{QStringLiteral("[TEMP]Mathe 7_8_KursNotizen.htm")});
+    QVERIFY(m_model->commitTempFiles());
+    QCOMPARE(entries(texte()), QStringList{QStringLiteral("Physik_KursNotizen.htm")});
 }
 
 void TestMyModelDepartures::deletePersons()

@@ -5,6 +5,7 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QThread>
 
 // Element access: the finders, the value readers and writers, removal and the id counters.
 class TestMyModelElements : public QObject
@@ -500,17 +501,24 @@ void TestMyModelElements::getMaxValue()
     QCOMPARE(MyModel::getMaxValue(QDomNode(), QStringLiteral("PosX"), count), 0.0);
     QCOMPARE(count, 0);
 
-    // A sibling chain far longer than any call stack allows.
-    QByteArray many = "<schoolxbel><Person><ID>1</ID>";
-    for (int i = 0; i < 200000; ++i)
-        many += "<PosX>" + QByteArray::number(i % 1000) + "</PosX>";
-    many += "</Person></schoolxbel>";
-    QVERIFY(readXml(model, many));
+    // A sibling chain deeper than a small stack allows a walk that recursed per element: even at
+    // 32 bytes a frame, 4000 elements need twice the thread's 64 kB. The timing of long chains
+    // is the benchmark's business.
+    QByteArray chain = "<schoolxbel><Person><ID>1</ID>";
+    for (int i = 0; i < 4000; ++i)
+        chain += "<PosX>" + QByteArray::number(i % 1000) + "</PosX>";
+    chain += "</Person></schoolxbel>";
+    QVERIFY(readXml(model, chain));
+    const QDomElement first = model.findPerson(QStringLiteral("1")).firstChildElement();
+    double best = 0.0;
     count = 0;
-    QCOMPARE(MyModel::getMaxValue(model.findPerson(QStringLiteral("1")).firstChildElement(),
-                                  QStringLiteral("PosX"), count),
-             999.0);
-    QCOMPARE(count, 200000);
+    QScopedPointer<QThread> walker(
+        QThread::create([&] { best = MyModel::getMaxValue(first, QStringLiteral("PosX"), count); }));
+    walker->setStackSize(64 * 1024);
+    walker->start();
+    QVERIFY(walker->wait());
+    QCOMPARE(best, 999.0);
+    QCOMPARE(count, 4000);
 }
 
 void TestMyModelElements::pointsToGradeValue_data()

@@ -1,3 +1,4 @@
+#include "support/QualifiedAttributes.h"
 #include "support/TestSupport.h"
 
 #include "model/MyModel.h"
@@ -28,6 +29,8 @@ private slots:
     void roundTrip_plain();
     void roundTrip_enciphered();
     void roundTrip_latin1StaysLatin1();
+    void roundTrip_keepsQualifiedAttributeNames_data();
+    void roundTrip_keepsQualifiedAttributeNames();
     void write_deviceFailureIsReported();
     void saveFile_failureIsReported();
     void saveFile_refusesEmptyStore();
@@ -318,6 +321,32 @@ void TestMyModelFile::roundTrip_latin1StaysLatin1()
     QVERIFY(cipherFile.open(QIODevice::ReadOnly));
     QVERIFY(third.read(nullptr, &cipherFile));
     QCOMPARE(documentText(third), documentText(again));
+}
+
+void TestMyModelFile::roundTrip_keepsQualifiedAttributeNames_data()
+{
+    QTest::addColumn<quint64>("key");
+    QTest::newRow("plain") << quint64(0);
+    QTest::newRow("enciphered") << quint64(0x00ff00ff00ff00ffULL);
+}
+
+void TestMyModelFile::roundTrip_keepsQualifiedAttributeNames()
+{
+    QFETCH(quint64, key);
+    MyModel model(nullptr, nullptr);
+    QVERIFY(readBytes(model, "<schoolxbel version=\"1.0\"" + tafeltest::qualifiedAttributes() +
+                                 "><META_DB/><Person" + tafeltest::qualifiedAttributes() +
+                                 "><ID>1</ID></Person></schoolxbel>"));
+    model.setKey(key);
+    const QString path = m_folder->filePath(QStringLiteral("hauptdaten.xmld"));
+    QVERIFY(model.saveFile(path));
+
+    MyModel again(nullptr, nullptr);
+    again.setKey(key);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(again.read(nullptr, &file));
+    tafeltest::compareQualifiedAttributes(documentText(again), 2);
 }
 
 void TestMyModelFile::write_deviceFailureIsReported()

@@ -1,4 +1,5 @@
 #include "support/MainDataFixture.h"
+#include "support/WatchedStore.h"
 
 // Entry lists in name order, the lists and maps of display names, the sort key and the name
 // similarity.
@@ -231,14 +232,19 @@ void TestMyModelNames::similarity()
 
 void TestMyModelNames::queriesLeaveTheStoreUnmodified()
 {
-    model().getAllPersonEntries(true);
-    model().getPersonEntriesOfKurs(QStringLiteral("Mathe 7b"), true);
-    model().sortPersonIds({"1", "2"});
-    model().getPersonNameList(false, false, QStringLiteral(", "), QString());
-    model().getPersonNameMap(true, false, QStringLiteral(", "), QString());
-    model().getPersonNamesOfKurs(QStringLiteral("Mathe 7b"), true, true);
-    model().getPersonsWithoutKurs();
-    QVERIFY(!model().isModified());
+    // The queries are const, but the document is shared through handles and a mark would
+    // rewrite the preference file: both are watched.
+    tafeltest::WatchedStore store(QStringLiteral("hauptdaten_kurse.xmld"));
+    QVERIFY(store.isRead());
+    store.watch();
+    store.model().getAllPersonEntries(true);
+    store.model().getPersonEntriesOfKurs(QStringLiteral("Mathe 7b"), true);
+    store.model().sortPersonIds({"1", "2"});
+    store.model().getPersonNameList(false, false, QStringLiteral(", "), QString());
+    store.model().getPersonNameMap(true, false, QStringLiteral(", "), QString());
+    store.model().getPersonNamesOfKurs(QStringLiteral("Mathe 7b"), true, true);
+    store.model().getPersonsWithoutKurs();
+    store.verifyUntouched();
 }
 
 TAFEL_TEST_MAIN(TestMyModelNames)

@@ -23,6 +23,7 @@ private slots:
     void saveTwiceThenCommit();
     void commitThatCannotReplaceKeepsCopy();
     void commitRemovesLeftoversOnly();
+    void commitLeavesOtherSpellingsAlone();
     void registeredCopyMissingOpensCommittedNote();
     void readBack_data();
     void readBack();
@@ -167,6 +168,23 @@ void TestMyModelNotes::commitRemovesLeftoversOnly()
     QVERIFY(m_model->commitTempFiles());
     QCOMPARE(texteFiles(), (QStringList{QStringLiteral("7_Notizen.htm"), QStringLiteral("TEMP.htm")}));
     QCOMPARE(bytesOf(QStringLiteral("7_Notizen.htm")), QByteArray("gespeichert"));
+}
+
+void TestMyModelNotes::commitLeavesOtherSpellingsAlone()
+{
+    // A note under a name whose UTF-8 bytes were once taken for Latin-1 characters resolves to the
+    // correctly spelled note of another name; committing it must not take that file away.
+    const QString right = QStringLiteral("Bär_Notizen.htm");
+    const QString mangled = QString::fromLatin1(right.toUtf8());
+    writeNote(right, "die Notiz von Bär");
+    QTextDocument document;
+    document.setPlainText(QStringLiteral("eine andere Notiz"));
+    QVERIFY(m_model->saveTextFile(&document, mangled, true));
+
+    QVERIFY(m_model->commitTempFiles());
+    QCOMPARE(bytesOf(right), QByteArray("die Notiz von Bär"));
+    QCOMPARE(m_model->readTextFile(mangled, true), QStringLiteral("eine andere Notiz"));
+    QCOMPARE(texteFiles(), (QStringList{mangled, right}));
 }
 
 void TestMyModelNotes::registeredCopyMissingOpensCommittedNote()

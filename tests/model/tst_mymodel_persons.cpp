@@ -1,4 +1,5 @@
 #include "support/MainDataFixture.h"
+#include "support/WatchedStore.h"
 
 // Persons: lookups by name, the name fields, lists of persons, creating persons and the display
 // and stored forms of the surname.
@@ -237,12 +238,17 @@ void TestMyModelPersons::setPersonNames_storesTheBareSurname()
 
 void TestMyModelPersons::queriesLeaveTheStoreUnmodified()
 {
-    model().getPersonIdByName(QStringLiteral("Anna Zander"));
-    model().getNachname(QStringLiteral("3"));
-    model().getPersonValues(QStringLiteral("3"), {QStringLiteral("Vorname")});
-    model().getAllPersonIds();
-    model().nachnameFromDisplay(QStringLiteral("3"), QStringLiteral("Dr. Meier"));
-    QVERIFY(!model().isModified());
+    // The queries are const, but the document is shared through handles and a mark would
+    // rewrite the preference file: both are watched.
+    tafeltest::WatchedStore store(QStringLiteral("hauptdaten_kurse.xmld"));
+    QVERIFY(store.isRead());
+    store.watch();
+    store.model().getPersonIdByName(QStringLiteral("Anna Zander"));
+    store.model().getNachname(QStringLiteral("3"));
+    store.model().getPersonValues(QStringLiteral("3"), {QStringLiteral("Vorname")});
+    store.model().getAllPersonIds();
+    store.model().nachnameFromDisplay(QStringLiteral("3"), QStringLiteral("Dr. Meier"));
+    store.verifyUntouched();
 }
 
 TAFEL_TEST_MAIN(TestMyModelPersons)

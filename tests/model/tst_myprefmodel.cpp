@@ -1,3 +1,4 @@
+#include "support/QualifiedAttributes.h"
 #include "support/TestSupport.h"
 
 #include "model/MyPrefModel.h"
@@ -19,6 +20,7 @@ private slots:
     void setValueReplacesAndDropsAttributes();
     void writesOnlyOnChange();
     void writtenFileKeepsTheFormat();
+    void keepsQualifiedAttributeNames();
     void failedWriteIsReportedOnceAndKeepsValues();
     void typedAccessors_data();
     void typedAccessors();
@@ -145,6 +147,21 @@ void TestMyPrefModel::writtenFileKeepsTheFormat()
     // Read back by a second store.
     MyPrefModel again(nullptr);
     QCOMPARE(again.getValue(QStringLiteral("PultMindesthöhe")), QStringLiteral("12"));
+    QVERIFY(!again.getWelcomedialog());
+}
+
+void TestMyPrefModel::keepsQualifiedAttributeNames()
+{
+    ProgramFolder folder;
+    folder.writeFile(QStringLiteral("einstellungen.xmlp"),
+                     "<schoolprefxbel version=\"1.0\"" + tafeltest::qualifiedAttributes() + "><META_DB" +
+                         tafeltest::qualifiedAttributes() + "/></schoolprefxbel>");
+    MyPrefModel prefs(nullptr);
+    QVERIFY(prefs.setValue(QStringLiteral("Welcomedialog"), QStringLiteral("nein")));
+    QVERIFY(prefs.save());
+    const QByteArray written = folder.readFile(QStringLiteral("einstellungen.xmlp"));
+    tafeltest::compareQualifiedAttributes(written, 2);
+    MyPrefModel again(nullptr);
     QVERIFY(!again.getWelcomedialog());
 }
 

@@ -1,4 +1,5 @@
 #include "support/DocumentBytes.h"
+#include "support/QualifiedAttributes.h"
 #include "support/TestSupport.h"
 
 #include "model/MyRoomModel.h"
@@ -32,6 +33,7 @@ private slots:
     void writeFileFailure();
     void readValidation_data();
     void readValidation();
+    void keepsQualifiedAttributeNames();
 
     void metaValues();
     void createRaum();
@@ -40,6 +42,7 @@ private slots:
     void missingCounters();
     void newTischId();
     void roomLookups();
+    void lookupsMissNothing();
 
     void tables();
     void tableLookupsFollowChanges();
@@ -164,6 +167,19 @@ void TestMyRoomModel::readValidation()
     QVERIFY(m_store->hasRaum(QStringLiteral("1")));
 }
 
+void TestMyRoomModel::keepsQualifiedAttributeNames()
+{
+    const QByteArray file = "<schoolroomxbel version=\"1.0\"" + tafeltest::qualifiedAttributes() +
+                            "><META_DB/><Raum" + tafeltest::qualifiedAttributes() +
+                            "><RaumID>1</RaumID></Raum></schoolroomxbel>";
+    QVERIFY(readBytes(*m_store, file));
+    const QByteArray written = tafeltest::writtenBytes(*m_store);
+    tafeltest::compareQualifiedAttributes(written, 2);
+    MyRoomModel again(nullptr, nullptr, nullptr);
+    QVERIFY(readBytes(again, written));
+    QCOMPARE(tafeltest::writtenBytes(again), written);
+}
+
 void TestMyRoomModel::metaValues()
 {
     fixture();
@@ -285,6 +301,27 @@ void TestMyRoomModel::roomLookups()
     QVERIFY(m_store->setRaumValue(QStringLiteral("2"), QStringLiteral("RaumID"), QStringLiteral("20")));
     QVERIFY(!m_store->hasRaum(QStringLiteral("2")));
     QCOMPARE(m_store->getRaumName(QStringLiteral("20")), QStringLiteral("Physiksaal Süd"));
+}
+
+void TestMyRoomModel::lookupsMissNothing()
+{
+    // Ids changed and rooms added through the elements the store hands out, after a lookup missed.
+    fixture();
+    QVERIFY(m_store->findRaum(QStringLiteral("777")).isNull());
+    QVERIFY(m_store->findTisch(QStringLiteral("2"), QStringLiteral("9")).isNull());
+    QDomElement raum = m_store->findRaum(QStringLiteral("2"));
+    raum.firstChildElement(QStringLiteral("RaumID")).firstChild().setNodeValue(QStringLiteral("777"));
+    QCOMPARE(m_store->getRaumName(QStringLiteral("777")), QStringLiteral("Physiksaal Süd"));
+    QVERIFY(m_store->findRaum(QStringLiteral("2")).isNull());
+
+    QDomElement tisch = m_store->getTischElements(QStringLiteral("777")).last();
+    tisch.firstChildElement(QStringLiteral("TischID")).firstChild().setNodeValue(QStringLiteral("9"));
+    QCOMPARE(m_store->findTisch(QStringLiteral("777"), QStringLiteral("9")), tisch);
+
+    QDomElement copy = raum.cloneNode(true).toElement();
+    copy.firstChildElement(QStringLiteral("RaumID")).firstChild().setNodeValue(QStringLiteral("778"));
+    raum.parentNode().appendChild(copy);
+    QCOMPARE(m_store->findRaum(QStringLiteral("778")), copy);
 }
 
 void TestMyRoomModel::tables()

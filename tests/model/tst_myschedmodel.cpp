@@ -1,4 +1,5 @@
 #include "support/DocumentBytes.h"
+#include "support/QualifiedAttributes.h"
 #include "support/TestSupport.h"
 
 #include "model/MySchedModel.h"
@@ -37,6 +38,7 @@ private slots:
     void writeFile();
     void readValidation_data();
     void readValidation();
+    void keepsQualifiedAttributeNames();
 
     void metaValues();
     void createTermin();
@@ -46,6 +48,8 @@ private slots:
     void values();
     void qualifiedValues();
     void lookupsFollowChanges();
+    void lookupsMissNothing();
+    void newIdsAvoidIdsInTheDocument();
     void termineOfKurs();
     void deleteTermineOfKurs();
     void renameKurs();
@@ -150,6 +154,19 @@ void TestMySchedModel::readValidation()
     QCOMPARE(written(*m_store), before);
     QCOMPARE(m_store->getTerminValue(QStringLiteral("1"), QStringLiteral("Kursname")),
              QStringLiteral("Mathe 7a"));
+}
+
+void TestMySchedModel::keepsQualifiedAttributeNames()
+{
+    const QByteArray file = "<schooltimerxbel version=\"1.0\"" + tafeltest::qualifiedAttributes() +
+                            "><META_DB/><Termin" + tafeltest::qualifiedAttributes() +
+                            "><TerminID>1</TerminID></Termin></schooltimerxbel>";
+    QVERIFY(readBytes(*m_store, file));
+    const QByteArray written = tafeltest::writtenBytes(*m_store);
+    tafeltest::compareQualifiedAttributes(written, 2);
+    MySchedModel again(nullptr, nullptr, nullptr);
+    QVERIFY(readBytes(again, written));
+    QCOMPARE(tafeltest::writtenBytes(again), written);
 }
 
 void TestMySchedModel::metaValues()
@@ -293,6 +310,38 @@ void TestMySchedModel::lookupsFollowChanges()
     QVERIFY(m_store->deleteTermin(QStringLiteral("1")));
     QCOMPARE(m_store->getTerminValue(QStringLiteral("1"), QStringLiteral("Kursname")),
              QStringLiteral("Zweiter"));
+}
+
+void TestMySchedModel::lookupsMissNothing()
+{
+    // An id changed through an element the store hands out, after a lookup missed.
+    fixture();
+    QVERIFY(m_store->findTermin(QStringLiteral("777")).isNull());
+    QDomElement termin = m_store->getTerminElements().at(2);
+    termin.firstChildElement(QStringLiteral("TerminID")).firstChild().setNodeValue(QStringLiteral("777"));
+    QCOMPARE(m_store->findTermin(QStringLiteral("777")), termin);
+    QCOMPARE(m_store->getTerminValue(QStringLiteral("777"), QStringLiteral("Kursname")),
+             QStringLiteral("Physik 9c"));
+}
+
+void TestMySchedModel::newIdsAvoidIdsInTheDocument()
+{
+    fixture();
+    QCOMPARE(m_store->createTermin(), QStringLiteral("11"));
+    // The next ids taken by elements changed and added outside the store's own operations.
+    QDomElement termin = m_store->getTerminElements().first();
+    termin.firstChildElement(QStringLiteral("TerminID")).firstChild().setNodeValue(QStringLiteral("12"));
+    QDomElement added = termin.cloneNode(true).toElement();
+    added.firstChildElement(QStringLiteral("TerminID")).firstChild().setNodeValue(QStringLiteral("13"));
+    termin.parentNode().appendChild(added);
+
+    const QString id = m_store->createTermin();
+    QVERIFY2(id != QLatin1String("12") && id != QLatin1String("13"), qPrintable(id));
+    QCOMPARE(m_store->getTermineOfKurs(QStringLiteral("Mathe 7a")).size(), 3);
+    QStringList ids;
+    for (const QDomElement& element : m_store->getTerminElements())
+        ids.append(element.firstChildElement(QStringLiteral("TerminID")).text());
+    QCOMPARE(ids.count(id), 1);
 }
 
 void TestMySchedModel::termineOfKurs()

@@ -40,6 +40,17 @@ void TestSafeFileName::fromData_data()
     QTest::newRow("windows characters") << "a<b>c:d\"e|f?g*h"
                                         << "a_b_c_d_e_f_g_h";
     QTest::newRow("control characters") << QString("a\tb\nc") << "a_b_c";
+    // On disk an unpaired half becomes "?": "a" U+D800 "b" and "a" U+DC00 "b" would share a file.
+    const QChar high(0xD83D), low(0xDE00);
+    QTest::newRow("unpaired high surrogate")
+        << QString(QStringLiteral("a") + high + QStringLiteral("b")) << "a_b";
+    QTest::newRow("unpaired low surrogate")
+        << QString(QStringLiteral("a") + low + QStringLiteral("b")) << "a_b";
+    QTest::newRow("two high surrogates")
+        << QString(QString(high) + high + low) << QString(QStringLiteral("_") + high + low);
+    QTest::newRow("surrogate at the end") << QString(QStringLiteral("Kurs") + high) << "Kurs_";
+    QTest::newRow("character beyond U+FFFF")
+        << QString(QStringLiteral("Kurs ") + high + low) << QString(QStringLiteral("Kurs ") + high + low);
     QTest::newRow("device name") << "CON"
                                  << "_CON";
     QTest::newRow("device name with extension") << "lpt1.htm"

@@ -13,6 +13,9 @@ class TestXmlText : public QObject
     Q_OBJECT
 
 private slots:
+    void parse_keepsAttributeNames_data();
+    void parse_keepsAttributeNames();
+    void parse_refusesWhatIsNoXml();
     void isName_data();
     void isName();
     void cleanedText_data();
@@ -166,6 +169,54 @@ void TestXmlText::savedFileWithControlCharacters()
         QStringLiteral("Mathe 5a"));
     // The document in memory keeps what was typed; only the file is cleaned.
     QCOMPARE(model.getPersonValue(person, QStringLiteral("Vorname")), name);
+}
+
+void TestXmlText::parse_keepsAttributeNames_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QByteArray>("written");
+    QTest::addColumn<QByteArray>("writtenAgain");
+    QTest::newRow("plain") << QByteArray("<r a=\"1\"/>") << QByteArray("<r a=\"1\"/>")
+                           << QByteArray("<r a=\"1\"/>");
+    QTest::newRow("empty local part")
+        << QByteArray("<r a:=\"1\"/>") << QByteArray("<r a:=\"1\"/>") << QByteArray("<r a:=\"1\"/>");
+    QTest::newRow("undeclared prefix, nested") << QByteArray("<r><e><f p:name=\"1\"/></e><g q:x=\"2\"/></r>")
+                                               << QByteArray("<r><e><f p:name=\"1\"/></e><g q:x=\"2\"/></r>")
+                                               << QByteArray("<r><e><f p:name=\"1\"/></e><g q:x=\"2\"/></r>");
+    QTest::newRow("two colons") << QByteArray("<r a:b:c=\"1\"/>") << QByteArray("<r a:b:c=\"1\"/>")
+                                << QByteArray("<r a:b:c=\"1\"/>");
+    // The toolkit writes the declaration after the attribute and reads it so no more; the name
+    // stays all the same.
+    QTest::newRow("declared namespace")
+        << QByteArray("<r xmlns:p=\"urn:x\" p:name=\"1\"/>")
+        << QByteArray("<r p:name=\"1\" xmlns:p=\"urn:x\"/>") << QByteArray("<r p:name=\"1\"/>");
+}
+
+void TestXmlText::parse_keepsAttributeNames()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QByteArray, written);
+    QFETCH(QByteArray, writtenAgain);
+    QDomDocument document;
+    QVERIFY(XmlText::parse(document, file));
+    QCOMPARE(document.toByteArray(-1), written);
+    QDomDocument again;
+    QVERIFY(XmlText::parse(again, document.toByteArray(-1)));
+    QCOMPARE(again.toByteArray(-1), writtenAgain);
+}
+
+void TestXmlText::parse_refusesWhatIsNoXml()
+{
+    QDomDocument document;
+    QVERIFY(XmlText::parse(document, QByteArray("<r/>")));
+    QString error;
+    int line = 0;
+    QVERIFY(!XmlText::parse(document, QStringLiteral("<r>\n<e></r>"), &error, &line));
+    QVERIFY(!error.isEmpty());
+    QCOMPARE(line, 2);
+    QVERIFY(!XmlText::parse(document, static_cast<QIODevice*>(nullptr)));
+    // A failed parse leaves the document it was given.
+    QCOMPARE(document.documentElement().tagName(), QStringLiteral("r"));
 }
 
 TAFEL_TEST_MAIN(TestXmlText)

@@ -35,6 +35,7 @@ private slots:
     void builtAsAWindowModalDialogWithoutParent();
     void styledInTheProgramsColoursAndRowHeight();
     void cancelIsReported();
+    void withoutStore();
 
 private:
     QScopedPointer<tafeltest::ProgramFolder> m_folder;
@@ -95,6 +96,21 @@ void TestFortschrittsDialog::cancelIsReported()
     dialog.show();
     dialog.setValue(10);
     QVERIFY(!dialog.wasCanceled());
+    QTest::mouseClick(dialog.findChild<QPushButton*>(), Qt::LeftButton);
+    QVERIFY(dialog.wasCanceled());
+}
+
+void TestFortschrittsDialog::withoutStore()
+{
+    // As the message box: without a store there are no colours, the size and font still hold.
+    FortschrittsDialog dialog(nullptr, m_sizeReference, QStringLiteral("Import"), QStringLiteral("Abbruch"),
+                              0, 100);
+    QCOMPARE(dialog.getRowHeight(), 45);
+    QCOMPARE(dialog.font().pixelSize(), MyModel::getStandardFont(m_sizeReference).pixelSize());
+    QCOMPARE(dialog.styleSheet(), QString());
+    dialog.styleThis();
+    dialog.show();
+    dialog.setValue(10);
     QTest::mouseClick(dialog.findChild<QPushButton*>(), Qt::LeftButton);
     QVERIFY(dialog.wasCanceled());
 }

@@ -354,12 +354,20 @@ void TestWahlfeld::seamAnswersWithoutBuilding()
     QCOMPARE(pad, nullptr);
     QCOMPARE(recorder.count(), 1);
     QCOMPARE(recorder.last().keys.value(1).text, QStringLiteral("1+"));
+    QCOMPARE(recorder.last().title, m_model->getName(QStringLiteral("17")));
     QCOMPARE(choices.size(), 1);
     QCOMPARE(choices.at(0).value, QStringLiteral("2+"));
     QCOMPARE(choices.at(0).anlass, QStringLiteral("Referat"));
     QCOMPARE(choices.at(0).id, QStringLiteral("17"));
     for (QWidget* widget : QApplication::topLevelWidgets())
         QVERIFY(!qobject_cast<Wahlfeld*>(widget));
+
+    request.rows = 0;
+    QCOMPARE(Wahlfeld::open(request, m_model.get(), m_scene, nullptr, nullptr, this,
+                            [&](const Wahlfeld::Choice& choice) { choices << choice; }),
+             nullptr);
+    QCOMPARE(recorder.count(), 1);
+    QCOMPARE(choices.size(), 1);
 }
 
 void TestWahlfeld::openedPadEndsAtTheFirstValue()
