@@ -4,6 +4,7 @@
 #include "app/CentralWidget.h"
 #include "app/SteuerleisteUI.h"
 #include "desk/ClassroomGraphicsScene.h"
+#include "framework/AbstractApp.h"
 #include "desk/ClassroomGraphicsView.h"
 #include "desk/PultObject.h"
 #include "model/AktuelleStunde.h"
@@ -37,8 +38,7 @@ MainWindow::~MainWindow()
     if (pinRefused)
         return;
     // The App and the desk items go before the scene and the stores they point into.
-    delete currentApp;
-    currentApp = nullptr;
+    delete currentApp.data();
     delete scene;
     scene = nullptr;
     delete schedModel;
@@ -52,10 +52,30 @@ void MainWindow::resizeEvent(QResizeEvent* event)
     QMainWindow::resizeEvent(event);
     if (resizeCount == 1) {
         resizeCount = 2;
-        QTimer::singleShot(1, this, &MainWindow::openWelcome);
+        scheduleStartup(1);
     } else {
         ++resizeCount;
     }
+}
+
+void MainWindow::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    // Maximising gives the second resize; where no window manager maximises (a bare X server),
+    // it never comes, and the start-up runs a moment after the window is shown instead.
+    if (!startupScheduled)
+        QTimer::singleShot(FallbackStartMs, this, [this] {
+            if (!startupScheduled)
+                scheduleStartup(1);
+        });
+}
+
+void MainWindow::scheduleStartup(int delayMs)
+{
+    if (startupScheduled)
+        return;
+    startupScheduled = true;
+    QTimer::singleShot(delayMs, this, &MainWindow::openWelcome);
 }
 
 void MainWindow::openWelcome()

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QMainWindow>
 #include <QPointF>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
@@ -54,6 +55,8 @@ public:
     static QString exampleFolderName() { return QStringLiteral("beispieldaten/"); }
 
     bool isStartupDone() const { return startupDone; }
+    int resizeEventsSeen() const { return resizeCount; }
+    bool isStartupScheduled() const { return startupScheduled; }
     bool isStartupRunning() const { return startupRunning; }
     bool isPinRefused() const { return pinRefused; }
     MyModel* mainModel() const { return model; }
@@ -104,9 +107,12 @@ public slots:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    static constexpr int FallbackStartMs = 500;
+    void scheduleStartup(int delayMs);
     void createActions();
     void createMenus();
     void createSteuerleiste(const QString& appName);
@@ -136,6 +142,7 @@ private:
     bool pinRefused = false;
     bool startupDone = false;
     int resizeCount = 0;
+    bool startupScheduled = false;
     MyModel* model = nullptr;
     MyRoomModel* roomModel = nullptr;
     MySchedModel* schedModel = nullptr;
@@ -168,7 +175,8 @@ private:
     bool startupChangedData = false;
     QHash<ButtonItem*, QString> buttonToId;
     QHash<QString, ButtonItem*> idToButton;
-    AbstractApp* currentApp = nullptr;
+    // Guarded: an App retired inside its own signal is deleted later by the event loop.
+    QPointer<AbstractApp> currentApp;
     QString m_currentAppName;
     QString currentKursName;
     QString currentRoomId;

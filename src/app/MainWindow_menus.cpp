@@ -131,6 +131,10 @@ void MainWindow::resizeRect()
     scene->setSceneRect(0, 0, w, h);
 
     steuerleiste->redraw();
+    // The proxy keeps the size it had when it took the bar; it follows the bar's new size here.
+    steuerleisteItem->setMinimumSize(steuerleiste->size());
+    steuerleisteItem->setMaximumSize(steuerleiste->size());
+    steuerleisteItem->resize(steuerleiste->size());
     steuerleisteItem->setPos(w / 2 - steuerleiste->width() / 2, h - steuerleiste->height());
     const QRectF bar = model->getSteuerleisteRect();
     steuerleisteItem->setPos(int(bar.left()), int(bar.top()));

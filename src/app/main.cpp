@@ -3,6 +3,7 @@
 #include "BuildSettings.h"
 
 #include <QApplication>
+#include <QScreen>
 
 int main(int argc, char* argv[])
 {
@@ -13,6 +14,9 @@ int main(int argc, char* argv[])
     {
         MainWindow window;
         window.setObjectName(QStringLiteral("mainwin"));
+        // The full screen also where no window manager maximises the window.
+        if (const QScreen* screen = QGuiApplication::primaryScreen())
+            window.resize(screen->availableGeometry().size());
         window.showMaximized();
         result = app.exec();
     }

@@ -6,6 +6,7 @@
 #include "widgets/OrientationButton.h"
 
 #include <QComboBox>
+#include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
 #include <QSignalSpy>
 
@@ -213,6 +214,14 @@ void TestSteuerleisteUI::redrawFitsTheBarRectangle()
     QCOMPARE(m_bar->menuButton()->maximumSize(), QSize(H - 2, H - 2));
     QCOMPARE(m_bar->kursCombo()->maximumSize(), QSize(quarter - H - 4, H - 2));
     QCOMPARE(m_bar->kursButton()->getOrientation(), int(OrientationButton::Horizontal));
+
+    // In the desk scene the bar's proxy takes the size the redraw gives it.
+    SteuerleisteUI* bar = m_bar.release();
+    QGraphicsProxyWidget* proxy = m_scene->addWidget(bar);
+    model.setSceneRect(QRectF(0, 0, 1920, 1080));
+    bar->redraw();
+    const QRectF larger = model.getSteuerleisteRect();
+    QCOMPARE(proxy->size().toSize(), QSize(int(larger.width()), int(larger.height())));
 }
 
 TAFEL_TEST_MAIN(TestSteuerleisteUI)
