@@ -1,0 +1,332 @@
+#include "support/TestSupport.h"
+
+#include "app/MainWindow.h"
+#include "app/SteuerleisteUI.h"
+#include "model/Clock.h"
+#include "model/MyModel.h"
+#include "model/MyPrefModel.h"
+#include "model/MyRoomModel.h"
+#include "settings/HexKeyDialog.h"
+#include "settings/WelcomeDialog.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QResizeEvent>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+// A copy of the assembled program folder (pictures, templates as "daten/", example data) as the
+// process's current folder.
+class StartFolder : public tafeltest::ProgramFolder
+{
+public:
+    StartFolder()
+    {
+        const QDir from(QStringLiteral(TAFEL_PROGRAM_FOLDER));
+        QDirIterator it(from.path(), QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString source = it.next();
+            QFile file(source);
+            if (file.open(QIODevice::ReadOnly))
+                writeFile(from.relativeFilePath(source), file.readAll());
+        }
+    }
+    void preferences(const QList<QPair<QString, QString>>& values) const { writePreferences(values); }
+    // Copies the three data files of a folder of the program folder into another folder.
+    void copyData(const QString& from, const QString& to, const QStringList& names = DataFiles) const
+    {
+        for (int i = 0; i < DataFiles.size(); ++i)
+            writeFile(to + names.at(i), readFile(from + DataFiles.at(i)));
+    }
+    static const QStringList DataFiles;
+};
+const QStringList StartFolder::DataFiles{"hauptdaten.xmld", "raumliste.xmlr", "stundenplan.xmlt"};
+
+// Answers message boxes by their title and records every title and text.
+class BoxScript
+{
+public:
+    explicit BoxScript(QHash<QString, int> answers) : m_answers(std::move(answers))
+    {
+        MyMessageBox::setTestHook([this](const MyMessageBox::Shown& shown) {
+            titles.append(shown.title);
+            texts.append(shown.text + shown.informativeText);
+            return m_answers.value(shown.title, 0);
+        });
+    }
+    ~BoxScript() { MyMessageBox::Seam::set(tafeltest::unexpectedDialog<MyMessageBox::Seam>); }
+    QStringList titles;
+    QStringList texts;
+
+private:
+    QHash<QString, int> m_answers;
+};
+
+constexpr int Yes = 0x4000;
+constexpr int No = 0x10000;
+
+const QList<QPair<QString, QString>> Quiet{{"SaveState", "saved"}, {"Welcomedialog", "nein"}};
+
+} // namespace
+
+class TestMainWindowStartup : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void theSecondResizeStartsOnce();
+    void missingPreferenceFileEnds();
+    void firstAppFollowsTheLesson_data();
+    void firstAppFollowsTheLesson();
+    void recoveryOffered_data();
+    void recoveryOffered();
+    void wrongKeyAsksForAKeyAndRetries();
+    void givingUpOnTheDataEnds();
+    void missingCourseAndRoomAreCreatedOnRequest();
+    void cancelInTheWelcomeDialogEnds();
+    void fileMenuFollowsTheData_data();
+    void fileMenuFollowsTheData();
+
+private:
+    std::unique_ptr<StartFolder> m_folder;
+    std::unique_ptr<MainWindow> m_window;
+    QString m_daten;
+    QString m_beispiel;
+};
+
+void TestMainWindowStartup::init()
+{
+    m_folder = std::make_unique<StartFolder>();
+    m_daten = QStringLiteral("daten/");
+    m_beispiel = QStringLiteral("beispieldaten/");
+    // Monday, 9:30: the example data's first double lesson "7b Mathematik" has just ended, within the
+    // tolerance after its end.
+    Clock::setFixed(QDateTime(QDate(2026, 3, 16), QTime(9, 30, 0)));
+    m_window = std::make_unique<MainWindow>();
+    m_window->resize(1280, 800);
+}
+
+void TestMainWindowStartup::cleanup()
+{
+    m_window.reset();
+    m_folder.reset();
+    Clock::setFixed(QDateTime(QDate(2026, 3, 16), QTime(9, 30, 0)));
+}
+
+void TestMainWindowStartup::theSecondResizeStartsOnce()
+{
+    QFile::remove(m_folder->filePath(QStringLiteral("einstellungen.xmlp")));
+    tafeltest::Recorder<MainWindow::PlainWarningSeam> plain;
+    QResizeEvent first(QSize(800, 600), QSize());
+    QApplication::sendEvent(m_window.get(), &first);
+    QCOMPARE(m_window->resizeEventsSeen(), 1);
+    QVERIFY(!m_window->isStartupScheduled());
+    QResizeEvent second(QSize(1280, 800), QSize(800, 600));
+    QApplication::sendEvent(m_window.get(), &second);
+    QVERIFY(m_window->isStartupScheduled());
+    QTRY_COMPARE(plain.count(), 1);
+    for (int i = 0; i < 3; ++i)
+        QApplication::sendEvent(m_window.get(), &second);
+    QCOMPARE(m_window->resizeEventsSeen(), 5);
+    QCoreApplication::processEvents();
+    QCOMPARE(plain.count(), 1);
+}
+
+void TestMainWindowStartup::missingPreferenceFileEnds()
+{
+    QFile::remove(m_folder->filePath(QStringLiteral("einstellungen.xmlp")));
+    tafeltest::Recorder<MainWindow::PlainWarningSeam> plain;
+    QVERIFY(!m_window->initProgram());
+    QCOMPARE(plain.count(), 1);
+    QCOMPARE(plain.last().title, QStringLiteral("Fehler"));
+    QCOMPARE(plain.last().text, QStringLiteral("Die Datei 'einstellungen.xmlp' konnte nicht geladen werden. Das "
+                                               "Programm schließt nun."));
+    QVERIFY(!m_window->isStartupDone());
+}
+
+void TestMainWindowStartup::firstAppFollowsTheLesson_data()
+{
+    QTest::addColumn<QDateTime>("moment");
+    QTest::addColumn<QString>("app");
+    QTest::addColumn<QString>("kurs");
+    QTest::newRow("inside a lesson") << QDateTime(QDate(2026, 3, 16), QTime(8, 10)) << "Anwesenheit"
+                                     << "7b Mathematik";
+    QTest::newRow("Sunday") << QDateTime(QDate(2026, 3, 15), QTime(10, 0)) << "Stundenplan"
+                            << "7b Mathematik";
+}
+
+void TestMainWindowStartup::firstAppFollowsTheLesson()
+{
+    QFETCH(QDateTime, moment);
+    QFETCH(QString, app);
+    QFETCH(QString, kurs);
+    Clock::setFixed(moment);
+    m_folder->copyData(m_beispiel, m_daten);
+    m_folder->preferences(Quiet);
+    BoxScript boxes({});
+    QVERIFY(m_window->initProgram());
+    QVERIFY(m_window->isStartupDone());
+    QVERIFY(!m_window->isStartupRunning());
+    QCOMPARE(m_window->currentAppName(), app);
+    QCOMPARE(m_window->currentKurs(), kurs);
+    QCOMPARE(m_window->controlBar()->kursCombo()->currentText(), kurs);
+    QCOMPARE(m_window->controlBar()->appCombo()->currentText(), app);
+    // Reading the data is no change: nothing to save, and the preference says so.
+    QVERIFY(!m_window->mainModel()->isModified());
+    QVERIFY(!m_window->preferences()->isUnsaved());
+    QVERIFY(boxes.titles.contains(QStringLiteral("Mails verschicken")));
+}
+
+void TestMainWindowStartup::recoveryOffered_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("recovered");
+    QTest::newRow("recovered") << Yes << true;
+    QTest::newRow("declined") << No << false;
+}
+
+void TestMainWindowStartup::recoveryOffered()
+{
+    QFETCH(int, answer);
+    QFETCH(bool, recovered);
+    // The regular data hold the example class; the autosave holds it with one more course.
+    m_folder->copyData(m_beispiel, m_daten);
+    {
+        MyModel changed(nullptr, nullptr);
+        QFile file(m_folder->filePath(m_beispiel + QStringLiteral("hauptdaten.xmld")));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(changed.read(nullptr, &file));
+        QVERIFY(changed.createMetaKurs(QStringLiteral("Nur in der Sicherung")));
+        QVERIFY(QDir().mkpath(m_folder->filePath(QStringLiteral("backups"))));
+        QVERIFY(changed.saveFile(m_folder->filePath(QStringLiteral("backups/hauptdaten.bak"))));
+    }
+    m_folder->copyData(m_beispiel, QStringLiteral("backups/"),
+                       {"hauptdaten.unused", "raumliste.bak", "stundenplan.bak"});
+    m_folder->preferences({{"SaveState", ""}, {"Welcomedialog", "nein"}});
+
+    BoxScript boxes({{QStringLiteral("Nicht gespeichert"), answer}});
+    QVERIFY(m_window->initProgram());
+    QCOMPARE(boxes.titles.value(0), QStringLiteral("Nicht gespeichert"));
+    QCOMPARE(m_window->mainModel()->getKurse().contains(QStringLiteral("Nur in der Sicherung")), recovered);
+    // Recovered data are not on disk yet: they stay changed until saved.
+    QCOMPARE(m_window->mainModel()->isModified(), recovered);
+    QCOMPARE(m_window->preferences()->isUnsaved(), recovered);
+}
+
+void TestMainWindowStartup::wrongKeyAsksForAKeyAndRetries()
+{
+    const quint64 key = 0x0123456789abcdefULL;
+    m_folder->copyData(m_beispiel, m_daten);
+    {
+        MyModel enciphered(nullptr, nullptr);
+        QFile file(m_folder->filePath(m_beispiel + QStringLiteral("hauptdaten.xmld")));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(enciphered.read(nullptr, &file));
+        enciphered.setKey(key);
+        QVERIFY(enciphered.saveFile(m_folder->filePath(m_daten + QStringLiteral("hauptdaten.xmld"))));
+    }
+    m_folder->preferences(Quiet);
+    // The first key is wrong, the second right; the key is kept.
+    tafeltest::Recorder<HexKeyDialog::Seam> keys({0x1111111111111111ULL, key});
+    BoxScript boxes({{QStringLiteral("Laden nicht möglich"), Yes}, {QStringLiteral("Key speichern?"), Yes}});
+    QVERIFY(m_window->initProgram());
+    QCOMPARE(keys.count(), 2);
+    QCOMPARE(boxes.titles.count(QStringLiteral("Laden nicht möglich")), 2);
+    QCOMPARE(boxes.titles.count(QStringLiteral("Key speichern?")), 1);
+    QVERIFY(boxes.texts.at(boxes.titles.indexOf(QStringLiteral("Key speichern?")))
+                .endsWith(QStringLiteral("abgespeichert werden?")));
+    for (const QString& text : boxes.texts)
+        QVERIFY2(!text.contains(QStringLiteral("0123456789")) && !text.contains(QStringLiteral("89abcdef")),
+                 qPrintable(text));
+    QCOMPARE(m_window->mainModel()->loadKey(QStringLiteral("iconLogo.ico")), key);
+    QVERIFY(!m_window->mainModel()->isTemporary());
+    QVERIFY(!m_window->mainModel()->getKurse().isEmpty());
+}
+
+void TestMainWindowStartup::givingUpOnTheDataEnds()
+{
+    m_folder->writeFile(m_daten + QStringLiteral("hauptdaten.xmld"), "kein XML");
+    m_folder->preferences(Quiet);
+    BoxScript boxes({{QStringLiteral("Laden nicht möglich"), No}, {QStringLiteral("Kein Lesen möglich"), No}});
+    QVERIFY(!m_window->initProgram());
+    QVERIFY(boxes.titles.contains(QStringLiteral("Kein Lesen möglich")));
+    QVERIFY(!m_window->isStartupDone());
+}
+
+void TestMainWindowStartup::missingCourseAndRoomAreCreatedOnRequest()
+{
+    // The empty templates: no course, no room.
+    m_folder->preferences(Quiet);
+    tafeltest::Recorder<WelcomeDialog::Seam> welcome({WelcomeDialog::Los});
+    BoxScript boxes({{QStringLiteral("Daten nicht ausreichend"), Yes}});
+    QVERIFY(m_window->initProgram());
+    QCOMPARE(welcome.count(), 1);
+    QCOMPARE(m_window->mainModel()->getKurse(), QStringList{QStringLiteral("Kurs 1")});
+    QCOMPARE(m_window->rooms()->getRaumName(m_window->currentRoom()), QStringLiteral("Raum 1"));
+    QCOMPARE(m_window->currentKurs(), QStringLiteral("Kurs 1"));
+    // What the start-up created is not saved yet: closing must ask.
+    QVERIFY(m_window->mainModel()->isModified());
+}
+
+void TestMainWindowStartup::cancelInTheWelcomeDialogEnds()
+{
+    m_folder->preferences({{"SaveState", "saved"}, {"Welcomedialog", "ja"}});
+    tafeltest::Recorder<WelcomeDialog::Seam> welcome({WelcomeDialog::Abbrechen});
+    QVERIFY(!m_window->initProgram());
+    QCOMPARE(welcome.count(), 1);
+    QVERIFY(!m_window->isStartupDone());
+}
+
+void TestMainWindowStartup::fileMenuFollowsTheData_data()
+{
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<QStringList>("items");
+    QTest::newRow("regular") << "regular" << QStringList{"&Beispieldaten", "Daten &temporär öffnen", "", "E&xit"};
+    QTest::newRow("example at the start")
+        << "example at start" << QStringList{"", "Beispiel beenden"};
+    QTest::newRow("example later") << "example later" << QStringList{"Beispiel beenden", "", "E&xit"};
+    QTest::newRow("temporary") << "temporary" << QStringList{"&Zurück zu normalen Daten", "", "E&xit"};
+    QTest::newRow("back to the regular data")
+        << "back" << QStringList{"&Beispieldaten", "Daten &temporär öffnen", "", "E&xit"};
+}
+
+void TestMainWindowStartup::fileMenuFollowsTheData()
+{
+    QFETCH(QString, state);
+    QFETCH(QStringList, items);
+    m_folder->copyData(m_beispiel, m_daten);
+    m_folder->copyData(m_beispiel, QStringLiteral("anderswo/"));
+    BoxScript boxes({});
+    if (state == QLatin1String("example at start")) {
+        m_folder->preferences({{"SaveState", "saved"}, {"Welcomedialog", "ja"}});
+        tafeltest::Recorder<WelcomeDialog::Seam> welcome({WelcomeDialog::Beispiel});
+        QVERIFY(m_window->initProgram());
+        QVERIFY(m_window->mainModel()->isTemporary());
+    } else {
+        m_folder->preferences(Quiet);
+        QVERIFY(m_window->initProgram());
+    }
+    if (state == QLatin1String("example later") || state == QLatin1String("back"))
+        m_window->beispielSetOeffnen();
+    if (state == QLatin1String("temporary")) {
+        tafeltest::FileDialogRecorder folders({m_folder->filePath(QStringLiteral("anderswo/"))});
+        m_window->openTemporarily();
+        QVERIFY(m_window->mainModel()->isTemporary());
+    }
+    if (state == QLatin1String("back")) {
+        m_window->zurueckDataOeffnen();
+        QVERIFY(!m_window->mainModel()->isTemporary());
+    }
+    QCOMPARE(m_window->fileMenuTexts(), items);
+}
+
+TAFEL_TEST_MAIN(TestMainWindowStartup)
+#include "tst_mainwindow_startup.moc"
