@@ -502,9 +502,10 @@ void TestWelcomeDialog::runShowsTheDialogMaximised()
     bool maximised = false;
     bool modal = false;
     QTimer::singleShot(0, this, [&] {
+        // The one that is up: a dialog of an earlier test may still exist, hidden.
         WelcomeDialog* dialog = nullptr;
         for (QWidget* each : QApplication::topLevelWidgets())
-            if (auto* welcome = qobject_cast<WelcomeDialog*>(each))
+            if (auto* welcome = qobject_cast<WelcomeDialog*>(each); welcome && welcome->isVisible())
                 dialog = welcome;
         if (!dialog)
             return;
