@@ -1,5 +1,7 @@
 #include "settings/DialogStyle.h"
 
+#include <QWidget>
+
 QString DialogStyle::rule(const QString& selector, std::initializer_list<Declaration> declarations)
 {
     return selector + QStringLiteral(" {") + DialogStyle::declarations(declarations) + QStringLiteral("}");
@@ -12,4 +14,10 @@ QString DialogStyle::declarations(std::initializer_list<Declaration> declaration
         text += QLatin1String(declaration.first) + QStringLiteral(": ") + declaration.second +
                 QStringLiteral("; ");
     return text;
+}
+
+void DialogStyle::apply(QWidget* widget, const QString& sheet)
+{
+    if (widget->styleSheet() != sheet)
+        widget->setStyleSheet(sheet);
 }

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class QWidget;
+
 #include <initializer_list>
 #include <utility>
 
@@ -16,4 +18,7 @@ public:
     // "property: value; ...", for the widget the sheet is set on.
     static QString declarations(std::initializer_list<Declaration> declarations);
     static QString px(int value) { return QString::number(value) + QStringLiteral("px"); }
+    // Every new sheet repolishes the widget and its children; a pass that runs on every resize
+    // sets only what changed.
+    static void apply(QWidget* widget, const QString& sheet);
 };

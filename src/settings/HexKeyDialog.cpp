@@ -51,17 +51,20 @@ void HexKeyDialog::styleThis()
     const QString& dunkel = m_model->colorString2;
     const QString& sehrHell = m_model->colorString3;
 
-    setStyleSheet(DialogStyle::rule(QStringLiteral("HexKeyDialog"), {{"background-color", hell}, {"color", dunkel}}) +
-                  DialogStyle::rule(QStringLiteral("QLabel"), {{"background-color", hell}, {"color", dunkel}}) +
-                  DialogStyle::rule(QStringLiteral("QWidget"), {{"color", dunkel}}) +
-                  DialogStyle::rule(QStringLiteral("QPushButton"),
-                                    {{"background-color", dunkel},
-                                     {"color", hell},
-                                     {"border", QStringLiteral("3px solid ") + dunkel},
-                                     {"height", QString::number(h)},
-                                     {"border-radius", QStringLiteral("3px")}}));
-    m_ui->hexLineEdit->setStyleSheet(DialogStyle::rule(QStringLiteral("QLineEdit"),
-                                                       {{"color", dunkel},
+    DialogStyle::apply(
+        this,
+        DialogStyle::rule(QStringLiteral("HexKeyDialog"), {{"background-color", hell}, {"color", dunkel}}) +
+            DialogStyle::rule(QStringLiteral("QLabel"), {{"background-color", hell}, {"color", dunkel}}) +
+            DialogStyle::rule(QStringLiteral("QWidget"), {{"color", dunkel}}) +
+            DialogStyle::rule(QStringLiteral("QPushButton"),
+                              {{"background-color", dunkel},
+                               {"color", hell},
+                               {"border", QStringLiteral("3px solid ") + dunkel},
+                               {"height", QString::number(h)},
+                               {"border-radius", QStringLiteral("3px")}}));
+    DialogStyle::apply(
+        m_ui->hexLineEdit,
+        DialogStyle::rule(QStringLiteral("QLineEdit"), {{"color", dunkel},
                                                         {"background", sehrHell},
                                                         {"border", QStringLiteral("1px solid ") + dunkel},
                                                         {"border-radius", QStringLiteral("3px")},
@@ -76,7 +79,7 @@ void HexKeyDialog::styleThis()
     for (QPushButton* button : {m_ui->probierenPushButton, m_ui->abbrechenPushButton}) {
         button->setFont(font);
         button->setMinimumWidth(qMax(QFontMetrics(button->font()).horizontalAdvance(button->text()), 3 * h));
-        // No default button: Return in the key field must not confirm a half-checked key.
+        // No default button: Return only leaves the key field.
         button->setAutoDefault(false);
     }
     m_ui->hexLineEdit->setMinimumWidth(

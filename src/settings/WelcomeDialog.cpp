@@ -40,7 +40,8 @@ QString WelcomeDialog::run(MyModel* model, MyRoomModel* rooms, MySchedModel* sch
         return Seam::answer(request);
     }
     WelcomeDialog dialog(model, rooms, sched, prefs, owner);
-    dialog.showMaximized();
+    // Maximised before exec() shows it: a window already visible would not become modal.
+    dialog.setWindowState(dialog.windowState() | Qt::WindowMaximized);
     dialog.exec();
     return dialog.returnValue;
 }
@@ -56,7 +57,7 @@ bool WelcomeDialog::isWantedAtStart(const MyModel* model, const MyRoomModel* roo
 }
 
 WelcomeDialog::Created WelcomeDialog::createMissingOnRequest(MyModel* model, MyRoomModel* rooms,
-                                                            MyPrefModel* prefs, QObject* owner)
+                                                             MyPrefModel* prefs, QObject* owner)
 {
     const bool noKurs = model->getKurse().isEmpty();
     const bool noRaum = rooms->getRaumIds().isEmpty();
@@ -64,14 +65,15 @@ WelcomeDialog::Created WelcomeDialog::createMissingOnRequest(MyModel* model, MyR
         return Created();
     QString text = QStringLiteral("Um das Programm zu starten, ");
     if (noKurs && noRaum)
-        text += QStringLiteral("müssen wenigstens ein Kurs und ein Raum vorhanden sein.\n\nSollen ein Kurs und ein Raum");
+        text += QStringLiteral(
+            "müssen wenigstens ein Kurs und ein Raum vorhanden sein.\n\nSollen ein Kurs und ein Raum");
     else if (noKurs)
         text += QStringLiteral("muss wenigstens ein Kurs vorhanden sein.\n\nSoll ein Kurs");
     else
         text += QStringLiteral("muss wenigstens ein Raum vorhanden sein.\n\nSoll ein Raum");
     text += QStringLiteral(" automatisch eingerichtet werden?");
-    if (MyMessageBox::warning(model, prefs, owner, nullptr, QStringLiteral("Daten nicht ausreichend"), text, Yes,
-                              No) != Yes)
+    if (MyMessageBox::warning(model, prefs, owner, nullptr, QStringLiteral("Daten nicht ausreichend"), text,
+                              Yes, No) != Yes)
         return Created();
 
     Created created;
@@ -100,9 +102,9 @@ WelcomeDialog::WelcomeDialog(MyModel* model, MyRoomModel* rooms, MySchedModel* s
 {
     m_ui->setupUi(this);
 
-    for (QWidget* never : std::initializer_list<QWidget*>{m_ui->websiteLabel, m_ui->websiteRadioButton,
-                                                          m_ui->fotoImportButton, m_ui->fotoImportLabel,
-                                                          m_ui->backupLabel, m_ui->backupRadioButton})
+    for (QWidget* never :
+         std::initializer_list<QWidget*>{m_ui->websiteLabel, m_ui->websiteRadioButton, m_ui->fotoImportButton,
+                                         m_ui->fotoImportLabel, m_ui->backupLabel, m_ui->backupRadioButton})
         never->hide();
 
     auto* flickCharm = new FlickCharm(this);
@@ -122,24 +124,33 @@ WelcomeDialog::WelcomeDialog(MyModel* model, MyRoomModel* rooms, MySchedModel* s
     showImportWidgets(false);
 
     const auto unique = Qt::UniqueConnection;
-    connect(m_ui->schnupperRadioButton, &QRadioButton::clicked, this, &WelcomeDialog::schnuppernClicked, unique);
+    connect(m_ui->schnupperRadioButton, &QRadioButton::clicked, this, &WelcomeDialog::schnuppernClicked,
+            unique);
     connect(m_ui->schnupperLabel, &QLabelClickable::clicked, this, &WelcomeDialog::schnuppernClicked, unique);
-    connect(m_ui->einrichtenRadioButton, &QRadioButton::clicked, this, &WelcomeDialog::einrichtenClicked, unique);
-    connect(m_ui->einrichtenLabel, &QLabelClickable::clicked, this, &WelcomeDialog::einrichtenClicked, unique);
-    connect(m_ui->verwendenRadioButton, &QRadioButton::clicked, this, &WelcomeDialog::verwendenClicked, unique);
+    connect(m_ui->einrichtenRadioButton, &QRadioButton::clicked, this, &WelcomeDialog::einrichtenClicked,
+            unique);
+    connect(m_ui->einrichtenLabel, &QLabelClickable::clicked, this, &WelcomeDialog::einrichtenClicked,
+            unique);
+    connect(m_ui->verwendenRadioButton, &QRadioButton::clicked, this, &WelcomeDialog::verwendenClicked,
+            unique);
     connect(m_ui->verwendenLabel, &QLabelClickable::clicked, this, &WelcomeDialog::verwendenClicked, unique);
-    connect(m_ui->verbindenRadioButton, &QRadioButton::clicked, this, &WelcomeDialog::verbindenClicked, unique);
+    connect(m_ui->verbindenRadioButton, &QRadioButton::clicked, this, &WelcomeDialog::verbindenClicked,
+            unique);
     connect(m_ui->verbindenLabel, &QLabelClickable::clicked, this, &WelcomeDialog::verbindenClicked, unique);
     connect(m_ui->kursLineEdit, &QLineEdit::textChanged, this, &WelcomeDialog::kursLineEditChanged, unique);
     connect(m_ui->raumLineEdit, &QLineEdit::textChanged, this, &WelcomeDialog::raumLineEditChanged, unique);
-    connect(m_ui->kursZufuegenButton, &QPushButton::clicked, this, &WelcomeDialog::kursHinzufuegenClicked, unique);
-    connect(m_ui->kursEntfernenButton, &QPushButton::clicked, this, &WelcomeDialog::kursEntfernenClicked, unique);
-    connect(m_ui->raumZufuegenButton, &QPushButton::clicked, this, &WelcomeDialog::raumHinzufuegenClicked, unique);
-    connect(m_ui->raumEntfernenButton, &QPushButton::clicked, this, &WelcomeDialog::raumEntfernenClicked, unique);
-    connect(m_ui->kursListWidget, &QListWidget::currentTextChanged, this, &WelcomeDialog::kursListWidgetChanged,
+    connect(m_ui->kursZufuegenButton, &QPushButton::clicked, this, &WelcomeDialog::kursHinzufuegenClicked,
             unique);
-    connect(m_ui->raumListWidget, &QListWidget::currentTextChanged, this, &WelcomeDialog::raumListWidgetChanged,
+    connect(m_ui->kursEntfernenButton, &QPushButton::clicked, this, &WelcomeDialog::kursEntfernenClicked,
             unique);
+    connect(m_ui->raumZufuegenButton, &QPushButton::clicked, this, &WelcomeDialog::raumHinzufuegenClicked,
+            unique);
+    connect(m_ui->raumEntfernenButton, &QPushButton::clicked, this, &WelcomeDialog::raumEntfernenClicked,
+            unique);
+    connect(m_ui->kursListWidget, &QListWidget::currentTextChanged, this,
+            &WelcomeDialog::kursListWidgetChanged, unique);
+    connect(m_ui->raumListWidget, &QListWidget::currentTextChanged, this,
+            &WelcomeDialog::raumListWidgetChanged, unique);
     connect(m_ui->diesZeigenCheckBox, &QCheckBox::clicked, this, &WelcomeDialog::diesZeigenClicked, unique);
     connect(m_ui->losGehtsButton, &QPushButton::clicked, this, &WelcomeDialog::losGehtsPressed, unique);
     connect(m_ui->abbrechenButton, &QPushButton::clicked, this, &WelcomeDialog::abbrechenPressed, unique);
@@ -197,12 +208,11 @@ void WelcomeDialog::verbindenClicked()
 
 void WelcomeDialog::showKursRaumWidgets(bool visible)
 {
-    for (QWidget* widget :
-         std::initializer_list<QWidget*>{m_ui->kursRaumLabel, m_ui->kursNameLabel, m_ui->kursLineEdit,
-                                         m_ui->raumNameLabel, m_ui->raumLineEdit, m_ui->kursZufuegenButton,
-                                         m_ui->kursEntfernenButton, m_ui->raumZufuegenButton,
-                                         m_ui->raumEntfernenButton, m_ui->kursListWidget, m_ui->raumListWidget,
-                                         m_ui->trennerLine})
+    for (QWidget* widget : std::initializer_list<QWidget*>{
+             m_ui->kursRaumLabel, m_ui->kursNameLabel, m_ui->kursLineEdit, m_ui->raumNameLabel,
+             m_ui->raumLineEdit, m_ui->kursZufuegenButton, m_ui->kursEntfernenButton,
+             m_ui->raumZufuegenButton, m_ui->raumEntfernenButton, m_ui->kursListWidget, m_ui->raumListWidget,
+             m_ui->trennerLine})
         widget->setVisible(visible);
     m_ui->kursLineEdit->setFocus(Qt::MouseFocusReason);
 }
@@ -257,8 +267,8 @@ void WelcomeDialog::raumHinzufuegenClicked()
 
 bool WelcomeDialog::confirmRemoval(const QString& question)
 {
-    return MyMessageBox::warning(m_model, m_prefs, m_owner, this, QStringLiteral("Warnung!"), question, No, Yes) ==
-           Yes;
+    return MyMessageBox::warning(m_model, m_prefs, m_owner, this, QStringLiteral("Warnung!"), question, No,
+                                 Yes) == Yes;
 }
 
 void WelcomeDialog::kursEntfernenClicked()
@@ -267,11 +277,12 @@ void WelcomeDialog::kursEntfernenClicked()
     if (!m_kursListe.contains(titel))
         return;
     if (m_kursListeStart.contains(titel) &&
-        !confirmRemoval(QStringLiteral("Der von Ihnen gewählte Kurs war beieits beim Start des Programms "
-                                       "vorhanden.\n\nWenn Sie ihn löschen, gehen alle Daten verloren, die im "
-                                       "Zusammenhang mit diesem Kurs gespeichert wurden!\n\nSind Sie sicher, dass "
-                                       "Sie den Kurs ") +
-                        titel + QStringLiteral(" jetzt löschen wollen?")))
+        !confirmRemoval(
+            QStringLiteral("Der von Ihnen gewählte Kurs war beieits beim Start des Programms "
+                           "vorhanden.\n\nWenn Sie ihn löschen, gehen alle Daten verloren, die im "
+                           "Zusammenhang mit diesem Kurs gespeichert wurden!\n\nSind Sie sicher, dass "
+                           "Sie den Kurs ") +
+            titel + QStringLiteral(" jetzt löschen wollen?")))
         return;
     m_model->deleteKurs(titel, true);
     m_kursListe.removeOne(titel);
@@ -285,11 +296,12 @@ void WelcomeDialog::raumEntfernenClicked()
     if (!m_raumListe.contains(name))
         return;
     if (m_raumListeStart.contains(name) &&
-        !confirmRemoval(QStringLiteral("Der von Ihnen gewählte Raum war beieits beim Start des Programms "
-                                       "vorhanden.\n\nWenn Sie ihn löschen, gehen alle Daten (z.B. Sitzpläne) "
-                                       "verloren, die im Zusammenhang mit diesem Raum gespeichert wurden!\n\nSind "
-                                       "Sie sicher, dass Sie den Raum ") +
-                        name + QStringLiteral(" jetzt löschen wollen?")))
+        !confirmRemoval(
+            QStringLiteral("Der von Ihnen gewählte Raum war beieits beim Start des Programms "
+                           "vorhanden.\n\nWenn Sie ihn löschen, gehen alle Daten (z.B. Sitzpläne) "
+                           "verloren, die im Zusammenhang mit diesem Raum gespeichert wurden!\n\nSind "
+                           "Sie sicher, dass Sie den Raum ") +
+            name + QStringLiteral(" jetzt löschen wollen?")))
         return;
     m_rooms->deleteRaum(m_rooms->getRaumId(name));
     m_raumListe.removeOne(name);
@@ -326,9 +338,10 @@ void WelcomeDialog::susImportClicked()
 
 void WelcomeDialog::fotoImportClicked()
 {
-    MyMessageBox::message(m_model, m_prefs, m_owner, this, QStringLiteral("Nicht hier"),
-                          QStringLiteral("Der Import von Fotos ist bislang nur über das Menü zu erreichen, noch "
-                                         "nicht von hier aus."));
+    MyMessageBox::message(
+        m_model, m_prefs, m_owner, this, QStringLiteral("Nicht hier"),
+        QStringLiteral("Der Import von Fotos ist bislang nur über das Menü zu erreichen, noch "
+                       "nicht von hier aus."));
 }
 
 void WelcomeDialog::losGehtsPressed()
@@ -343,10 +356,11 @@ void WelcomeDialog::losGehtsPressed()
         if (m_kursListe.isEmpty() || m_raumListe.isEmpty()) {
             MyMessageBox::message(
                 m_model, m_prefs, m_owner, this, QStringLiteral("Fehlende Daten"),
-                QStringLiteral("Bitte richten Sie zunächst mindestens einen Kurs und einen Raum ein\n\nSchreiben "
-                               "Sie dazu z.B. '6c Erdkunde' hinter 'Kursname:' und klicken Sie auf "
-                               "'Hinzufügen'\n\nAlternativ können Sie an dieser Stelle auch Ihre aus SchILD "
-                               "exportierten Daten einlesen, indem Sie auf 'SuS-Datenimport' klicken."));
+                QStringLiteral(
+                    "Bitte richten Sie zunächst mindestens einen Kurs und einen Raum ein\n\nSchreiben "
+                    "Sie dazu z.B. '6c Erdkunde' hinter 'Kursname:' und klicken Sie auf "
+                    "'Hinzufügen'\n\nAlternativ können Sie an dieser Stelle auch Ihre aus SchILD "
+                    "exportierten Daten einlesen, indem Sie auf 'SuS-Datenimport' klicken."));
             return;
         }
         returnValue = einrichten ? Einrichten : Verwenden;

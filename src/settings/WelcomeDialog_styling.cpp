@@ -45,46 +45,50 @@ void WelcomeDialog::styleThis()
 
     const QString labelStyle =
         DialogStyle::rule(QStringLiteral("QLabel"), {{"background-color", hell}, {"color", dunkel}});
-    for (QLabel* label : std::initializer_list<QLabel*>{m_ui->titelLabel, m_ui->verwendenLabel, m_ui->schnupperLabel, m_ui->websiteLabel,
-                          m_ui->einrichtenLabel, m_ui->verbindenLabel, m_ui->kursRaumLabel, m_ui->kursNameLabel,
-                          m_ui->raumNameLabel, m_ui->importeLabel, m_ui->datenImportLabel, m_ui->fotoImportLabel,
-                          m_ui->diesZeigenLabel})
-        label->setStyleSheet(labelStyle);
+    for (QLabel* label : std::initializer_list<QLabel*>{
+             m_ui->titelLabel, m_ui->verwendenLabel, m_ui->schnupperLabel, m_ui->websiteLabel,
+             m_ui->einrichtenLabel, m_ui->verbindenLabel, m_ui->kursRaumLabel, m_ui->kursNameLabel,
+             m_ui->raumNameLabel, m_ui->importeLabel, m_ui->datenImportLabel, m_ui->fotoImportLabel,
+             m_ui->diesZeigenLabel})
+        DialogStyle::apply(label, labelStyle);
 
-    const QString buttonStyle = DialogStyle::rule(QStringLiteral("QPushButton"),
-                                                  {{"background-color", dunkel},
-                                                   {"color", hell},
-                                                   {"border", QStringLiteral("3px solid ") + dunkel},
-                                                   {"border-radius", QStringLiteral("3px")}});
+    const QString buttonStyle =
+        DialogStyle::rule(QStringLiteral("QPushButton"), {{"background-color", dunkel},
+                                                          {"color", hell},
+                                                          {"border", QStringLiteral("3px solid ") + dunkel},
+                                                          {"border-radius", QStringLiteral("3px")}});
     for (QPushButton* button : {m_ui->kursZufuegenButton, m_ui->kursEntfernenButton, m_ui->raumZufuegenButton,
                                 m_ui->raumEntfernenButton, m_ui->datenImportButton, m_ui->fotoImportButton,
                                 m_ui->abbrechenButton, m_ui->losGehtsButton}) {
-        button->setStyleSheet(buttonStyle);
+        DialogStyle::apply(button, buttonStyle);
         button->setFont(m_buttonFont);
     }
 
-    const QString lineEditStyle = DialogStyle::declarations({{"background-color", sehrHell},
-                                                             {"border", QStringLiteral("0px solid black")},
-                                                             {"border-bottom", QStringLiteral("2px solid ") + dunkel}});
+    const QString lineEditStyle =
+        DialogStyle::declarations({{"background-color", sehrHell},
+                                   {"border", QStringLiteral("0px solid black")},
+                                   {"border-bottom", QStringLiteral("2px solid ") + dunkel}});
     for (QLineEdit* edit : {m_ui->kursLineEdit, m_ui->raumLineEdit}) {
-        edit->setStyleSheet(lineEditStyle);
+        DialogStyle::apply(edit, lineEditStyle);
         edit->setFont(m_listFont);
     }
 
     const QString listStyle =
-        DialogStyle::rule(QStringLiteral("QListWidget"), {{"background-color", sehrHell},
-                                                          {"border", QStringLiteral("0px solid black")},
-                                                          {"border-bottom", QStringLiteral("2px solid ") + dunkel},
-                                                          {"alternate-background-color", alternate}}) +
-        DialogStyle::rule(QStringLiteral("QListWidget::item"),
-                          {{"padding", QStringLiteral("5px")}, {"color", hell}, {"background-color", dunkel}}) +
+        DialogStyle::rule(QStringLiteral("QListWidget"),
+                          {{"background-color", sehrHell},
+                           {"border", QStringLiteral("0px solid black")},
+                           {"border-bottom", QStringLiteral("2px solid ") + dunkel},
+                           {"alternate-background-color", alternate}}) +
+        DialogStyle::rule(
+            QStringLiteral("QListWidget::item"),
+            {{"padding", QStringLiteral("5px")}, {"color", hell}, {"background-color", dunkel}}) +
         DialogStyle::rule(QStringLiteral("QScrollBar"),
                           {{"background", dunkel}, {"color", hell}, {"width", DialogStyle::px(q)}});
-    m_ui->kursListWidget->setStyleSheet(listStyle);
-    m_ui->raumListWidget->setStyleSheet(listStyle);
+    DialogStyle::apply(m_ui->kursListWidget, listStyle);
+    DialogStyle::apply(m_ui->raumListWidget, listStyle);
 
-    for (QWidget* widget : std::initializer_list<QWidget*>{m_ui->titelLabel, m_ui->schnupperLabel,
-                                                           m_ui->datenImportLabel})
+    for (QWidget* widget :
+         std::initializer_list<QWidget*>{m_ui->titelLabel, m_ui->schnupperLabel, m_ui->datenImportLabel})
         widget->setMinimumHeight(2 * h);
     for (QWidget* widget : std::initializer_list<QWidget*>{
              m_ui->einrichtenLabel, m_ui->verwendenLabel, m_ui->verbindenLabel, m_ui->kursNameLabel,
@@ -98,30 +102,33 @@ void WelcomeDialog::styleThis()
     const QString radioStyle = m_model->getRadioButtonStyleSheet(m_owner, h);
     for (QRadioButton* radio : {m_ui->schnupperRadioButton, m_ui->einrichtenRadioButton,
                                 m_ui->verwendenRadioButton, m_ui->verbindenRadioButton})
-        radio->setStyleSheet(radioStyle);
+        DialogStyle::apply(radio, radioStyle);
 
     const QString icons = m_model->getIconsPath();
-    m_ui->diesZeigenCheckBox->setStyleSheet(
+    DialogStyle::apply(
+        m_ui->diesZeigenCheckBox,
         DialogStyle::rule(QStringLiteral("QCheckBox"), {{"color", dunkel},
                                                         {"background", hell},
                                                         {"margin", QStringLiteral("0px")},
                                                         {"margin-left", QStringLiteral("5px")},
                                                         {"border-width", QStringLiteral("0px")},
                                                         {"padding", QStringLiteral("0px")}}) +
-        DialogStyle::rule(QStringLiteral("QCheckBox::indicator"),
-                          {{"width", DialogStyle::px(q)}, {"height", DialogStyle::px(q)}}) +
-        DialogStyle::rule(QStringLiteral("QCheckBox::indicator:checked"),
-                          {{"image", QStringLiteral("url(") + icons + QStringLiteral("checkbox_c.png)")}}) +
-        DialogStyle::rule(QStringLiteral("QCheckBox::indicator:unchecked"),
-                          {{"image", QStringLiteral("url(") + icons + QStringLiteral("checkbox_u.png)")}}));
+            DialogStyle::rule(QStringLiteral("QCheckBox::indicator"),
+                              {{"width", DialogStyle::px(q)}, {"height", DialogStyle::px(q)}}) +
+            DialogStyle::rule(
+                QStringLiteral("QCheckBox::indicator:checked"),
+                {{"image", QStringLiteral("url(") + icons + QStringLiteral("checkbox_c.png)")}}) +
+            DialogStyle::rule(
+                QStringLiteral("QCheckBox::indicator:unchecked"),
+                {{"image", QStringLiteral("url(") + icons + QStringLiteral("checkbox_u.png)")}}));
 
     applyLabelFontSizes();
 
     const QString barStyle = m_model->getScrollAreaStyleSheet(m_owner, 0);
-    m_ui->scrollArea->horizontalScrollBar()->setStyleSheet(barStyle);
-    m_ui->scrollArea->verticalScrollBar()->setStyleSheet(barStyle);
-    m_ui->scrollAreaWidgetContents->setStyleSheet(
-        DialogStyle::declarations({{"background-color", hell}, {"color", dunkel}}));
+    DialogStyle::apply(m_ui->scrollArea->horizontalScrollBar(), barStyle);
+    DialogStyle::apply(m_ui->scrollArea->verticalScrollBar(), barStyle);
+    DialogStyle::apply(m_ui->scrollAreaWidgetContents,
+                       DialogStyle::declarations({{"background-color", hell}, {"color", dunkel}}));
 }
 
 // The form writes its sizes into the rich texts; they become the sizes worked out from the main
@@ -136,9 +143,10 @@ void WelcomeDialog::applyLabelFontSizes()
     const auto rewrite = [](QLabel* label, const QString& from, const QString& to) {
         label->setText(label->text().replace(from, to));
     };
-    for (QLabel* label : std::initializer_list<QLabel*>{m_ui->datenImportLabel, m_ui->diesZeigenLabel, m_ui->einrichtenLabel,
-                          m_ui->fotoImportLabel, m_ui->importeLabel, m_ui->kursNameLabel, m_ui->kursRaumLabel,
-                          m_ui->raumNameLabel, m_ui->schnupperLabel})
+    for (QLabel* label :
+         std::initializer_list<QLabel*>{m_ui->datenImportLabel, m_ui->diesZeigenLabel, m_ui->einrichtenLabel,
+                                        m_ui->fotoImportLabel, m_ui->importeLabel, m_ui->kursNameLabel,
+                                        m_ui->kursRaumLabel, m_ui->raumNameLabel, m_ui->schnupperLabel})
         rewrite(label, old, now);
     rewrite(m_ui->titelLabel, QStringLiteral("font-size:18pt;"),
             QStringLiteral("font-size:") + m_titleFontSize + QStringLiteral("pt;"));

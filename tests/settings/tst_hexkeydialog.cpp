@@ -44,7 +44,10 @@ private slots:
     void seamAnswersWithoutBuildingTheDialog();
 
 private:
-    QLineEdit* field(HexKeyDialog& dialog) { return dialog.findChild<QLineEdit*>(QStringLiteral("hexLineEdit")); }
+    QLineEdit* field(HexKeyDialog& dialog)
+    {
+        return dialog.findChild<QLineEdit*>(QStringLiteral("hexLineEdit"));
+    }
     QPushButton* button(HexKeyDialog& dialog, const char* name)
     {
         return dialog.findChild<QPushButton*>(QLatin1String(name));
@@ -96,16 +99,20 @@ void TestHexKeyDialog::typedDigits_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<quint64>("key");
 
-    QTest::newRow("capitals") << "0123456789ABCDEF" << "0123456789ABCDEF" << quint64(0x0123456789ABCDEFull);
-    QTest::newRow("small letters give the same key")
-        << "0123456789abcdef" << "0123456789abcdef" << quint64(0x0123456789ABCDEFull);
-    QTest::newRow("the highest key") << "ffffffffffffffff" << "ffffffffffffffff" << quint64(~0ull);
+    QTest::newRow("capitals") << "0123456789ABCDEF"
+                              << "0123456789ABCDEF" << quint64(0x0123456789ABCDEFull);
+    QTest::newRow("small letters give the same key") << "0123456789abcdef"
+                                                     << "0123456789abcdef" << quint64(0x0123456789ABCDEFull);
+    QTest::newRow("the highest key") << "ffffffffffffffff"
+                                     << "ffffffffffffffff" << quint64(~0ull);
     QTest::newRow("a few digits replace the leading zeros")
-        << "12" << "1200000000000000" << quint64(0x1200000000000000ull);
+        << "12"
+        << "1200000000000000" << quint64(0x1200000000000000ull);
     QTest::newRow("a seventeenth digit replaces the last one")
-        << "0123456789ABCDEF7" << "0123456789ABCDE7" << quint64(0x0123456789ABCDE7ull);
-    QTest::newRow("other characters are not taken") << "1g-2 z3" << "1230000000000000"
-                                                    << quint64(0x1230000000000000ull);
+        << "0123456789ABCDEF7"
+        << "0123456789ABCDE7" << quint64(0x0123456789ABCDE7ull);
+    QTest::newRow("other characters are not taken") << "1g-2 z3"
+                                                    << "1230000000000000" << quint64(0x1230000000000000ull);
 }
 
 void TestHexKeyDialog::typedDigits()
@@ -163,12 +170,18 @@ void TestHexKeyDialog::endings_data()
     QTest::addColumn<bool>("givesKey");
     QTest::addColumn<quint64>("key");
 
-    QTest::newRow("Bestätigen, unchanged: no encipherment") << "" << "Bestätigen" << true << true << quint64(0);
-    QTest::newRow("Bestätigen") << "00000000000000ff" << "Bestätigen" << true << true << quint64(0xFF);
-    QTest::newRow("Abbrechen") << "00000000000000ff" << "Abbrechen" << true << false << quint64(0);
-    QTest::newRow("Escape") << "00000000000000ff" << "Escape" << true << false << quint64(0);
-    QTest::newRow("closing the window") << "00000000000000ff" << "close" << true << false << quint64(0);
-    QTest::newRow("Return is no confirmation") << "00000000000000ff" << "Return" << false << false << quint64(0);
+    QTest::newRow("Bestätigen, unchanged: no encipherment") << ""
+                                                            << "Bestätigen" << true << true << quint64(0);
+    QTest::newRow("Bestätigen") << "00000000000000ff"
+                                << "Bestätigen" << true << true << quint64(0xFF);
+    QTest::newRow("Abbrechen") << "00000000000000ff"
+                               << "Abbrechen" << true << false << quint64(0);
+    QTest::newRow("Escape") << "00000000000000ff"
+                            << "Escape" << true << false << quint64(0);
+    QTest::newRow("closing the window") << "00000000000000ff"
+                                        << "close" << true << false << quint64(0);
+    QTest::newRow("Return is no confirmation") << "00000000000000ff"
+                                               << "Return" << false << false << quint64(0);
 }
 
 void TestHexKeyDialog::endings()

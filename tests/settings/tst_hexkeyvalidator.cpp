@@ -36,8 +36,8 @@ void TestHexKeyValidator::validate_data()
     QTest::newRow("a hyphen") << "01234567-89ABCDE" << false;
     QTest::newRow("another script's digit") << QString("0123456789ABCDE") + QChar(0x0663) << false;
     QTest::newRow("a full-width letter") << QString("0123456789ABCDE") + QChar(0xFF21) << false;
-    QTest::newRow("a letter whose capital is two letters") << QString("0123456789ABCDE") + QChar(0x00DF)
-                                                         << false;
+    QTest::newRow("a letter whose capital is two letters")
+        << QString("0123456789ABCDE") + QChar(0x00DF) << false;
 }
 
 void TestHexKeyValidator::validate()
