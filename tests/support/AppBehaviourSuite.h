@@ -113,9 +113,12 @@ private slots:
     {
         QFETCH(QString, terminId);
         QFETCH(QStringList, kurse);
-        auto* termin = new StundenplanElement(terminId);
-        termin->setRect(QRectF(0, 0, 200, 150));
-        fixture().scene()->addItem(termin);
+        // An appointment's box as the timetable makes and tags it; it is in the scene.
+        auto* termin = new StundenplanElement(terminId, fixture().scene(), fixture().model(),
+                                              fixture().roomModel(), fixture().schedModel(),
+                                              QRectF(0, 0, 200, 150), 0, 0);
+        termin->setData(0, QStringLiteral("Termin"));
+        termin->setZValue(20);
         termin->setPos(500, 250);
         QSignalSpy kurs(app(), &AbstractApp::notizKursNeeded);
         dragTo(app()->notizButton(), QPointF(520, 270));
