@@ -1,5 +1,6 @@
 #pragma once
 
+#include "apps/stundenplan/StundenplanElement.h"
 #include "model/MySchedModel.h"
 
 #include <QFont>
@@ -16,7 +17,6 @@ class MyPrefModel;
 class MyRoomModel;
 class QGraphicsItem;
 class QGraphicsScene;
-class StundenplanElement;
 
 // The week timetable on the desk: the week switch, five day headers, the labels and dotted lines
 // of the standard lessons that are shown, and one box per appointment, placed by weekday and by
