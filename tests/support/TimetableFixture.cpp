@@ -1,5 +1,7 @@
 #include "support/TimetableFixture.h"
 
+#include "apps/stundenplan/App_Stundenplan.h"
+#include "desk/ClassroomGraphicsScene.h"
 #include "model/MyRoomModel.h"
 #include "model/MySchedModel.h"
 
@@ -47,12 +49,14 @@ QByteArray appointments()
            termin(2, "11b", "4", "Montag", "0850", "0935", "ungerade") +
            termin(3, "10a", "3", "Mittwoch", "0940", "1025", "gerade") +
            termin(4, "Alt", "3", "Donnerstag", "0800", "0845", "jede") +
-           termin(5, "10a", "3", "Samstag", "0800", "0845", "jede");
+           termin(5, "10a", "3", "Samstag", "0800", "0845", "jede") +
+           termin(6, "11b", "4", "Donnerstag", "0940", "1025", "jede") +
+           termin(7, "11b", "4", "Freitag", "0900", "0930", "gerade");
 }
 
 QByteArray file(const QByteArray& lessons, const QByteArray& appointments, const QByteArray& meta)
 {
-    return "<!DOCTYPE schooltimerxbel>\n<schooltimerxbel version=\"1.0\">\n<META_DB><TerminMaxID>5</TerminMaxID>" +
+    return "<!DOCTYPE schooltimerxbel>\n<schooltimerxbel version=\"1.0\">\n<META_DB><TerminMaxID>7</TerminMaxID>" +
            meta + "</META_DB>\n<META_Standardzeiten>\n" + lessons + "</META_Standardzeiten>\n" + appointments +
            "</schooltimerxbel>\n";
 }
@@ -63,6 +67,14 @@ QByteArray rooms()
            "<Raum><RaumID>3</RaumID><Name>Raum 3</Name></Raum>\n"
            "<Raum><RaumID>4</RaumID><Name>Physik</Name></Raum>\n"
            "</schoolroomxbel>\n";
+}
+
+AppFixture::Factory appFactory()
+{
+    return [](AppFixture& f, const QString& kurs, const QString& room) -> AbstractApp* {
+        return new App_Stundenplan(QStringLiteral("Stundenplan"), kurs, room, f.model(), f.roomModel(),
+                                   f.schedModel(), f.prefs(), f.scene(), f.window());
+    };
 }
 
 QDateTime moment()

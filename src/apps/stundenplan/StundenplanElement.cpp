@@ -140,7 +140,7 @@ void StundenplanElement::setNotizIconVisible(bool visible)
 
 bool StundenplanElement::isNotizIconVisible() const
 {
-    return m_notizItem && m_notizItem->isVisible();
+    return m_notizItem && m_notizItem->isVisibleTo(this);
 }
 
 QPainterPath StundenplanElement::elementShape() const

@@ -1,7 +1,6 @@
 #include "support/TimetableFixture.h"
 
 #include "apps/stundenplan/StundenplanElement.h"
-#include "apps/stundenplan/App_Stundenplan.h"
 #include "desk/ClassroomGraphicsScene.h"
 #include "desk/PultObject.h"
 #include "model/MyModel.h"
@@ -28,11 +27,7 @@ private:
 private slots:
     void init()
     {
-        fixture = std::make_unique<tafeltest::AppFixture>(
-            [](tafeltest::AppFixture& f, const QString& kurs, const QString& room) -> AbstractApp* {
-                return new App_Stundenplan(QStringLiteral("Stundenplan"), kurs, room, f.model(), f.roomModel(),
-                                           f.schedModel(), f.prefs(), f.scene(), f.window());
-            });
+        fixture = std::make_unique<tafeltest::AppFixture>(tafeltest::Timetable::appFactory());
         QVERIFY(tafeltest::Timetable::load(*fixture));
     }
     void cleanup() { fixture.reset(); }
