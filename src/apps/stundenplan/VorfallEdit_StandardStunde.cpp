@@ -142,8 +142,11 @@ void VorfallEdit_StandardStunde::lineBeingChanged()
     const QString key = sender()->objectName();
     if (key == QLatin1String("Beginn") && beginnEdit && endeEdit) {
         const QTime t = clamp(beginnEdit->time(), BeginnMin, BeginnMax);
-        if (t != beginnEdit->time())
+        if (t != beginnEdit->time()) {
+            // The corrected time is the teacher's entry.
             setFieldValue(QStringLiteral("Beginn"), MySchedModel::timeToString(t));
+            lineChanged(beginnEdit);
+        }
         if (endeEdit->time() < t) {
             // The end as the control can show it is the end that is stored.
             setFieldValue(QStringLiteral("Ende"),
@@ -152,8 +155,10 @@ void VorfallEdit_StandardStunde::lineBeingChanged()
         }
     } else if (key == QLatin1String("Ende") && beginnEdit && endeEdit) {
         const QTime t = clamp(endeEdit->time(), EndeMin, EndeMax);
-        if (t != endeEdit->time())
+        if (t != endeEdit->time()) {
             setFieldValue(QStringLiteral("Ende"), MySchedModel::timeToString(t));
+            lineChanged(endeEdit);
+        }
         if (beginnEdit->time() > t) {
             setFieldValue(QStringLiteral("Beginn"),
                           MySchedModel::timeToString(shifted(t, -Lesson, BeginnMin, BeginnMax)));

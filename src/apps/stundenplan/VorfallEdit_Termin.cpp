@@ -168,8 +168,11 @@ void VorfallEdit_Termin::lineBeingChanged()
     const QString key = sender()->objectName();
     if (key == QLatin1String("Beginn")) {
         const QTime b = clamp(beginnEdit->time(), BeginnMin, BeginnMax);
-        if (b != beginnEdit->time())
+        if (b != beginnEdit->time()) {
+            // The corrected time is the teacher's entry.
             setFieldValue(QStringLiteral("Beginn"), MySchedModel::timeToString(b));
+            lineChanged(beginnEdit);
+        }
         // The duration as loaded travels with the begin, held inside the day; what the end control
         // then shows is the end that is recorded.
         QTime e = shifted(b, secs(loadedEnde) - secs(loadedBeginn), EndeMin, EndeMax);
@@ -181,8 +184,10 @@ void VorfallEdit_Termin::lineBeingChanged()
         QTime e = clamp(endeEdit->time(), EndeMin, EndeMax);
         if (beginnEdit->time() > e)
             e = shifted(beginnEdit->time(), Lesson, EndeMin, EndeMax);
-        if (e != endeEdit->time())
+        if (e != endeEdit->time()) {
             setFieldValue(QStringLiteral("Ende"), MySchedModel::timeToString(e));
+            lineChanged(endeEdit);
+        }
     }
 }
 
