@@ -9,6 +9,7 @@
 #include "desk/PultObject.h"
 #include "framework/AbstractApp.h"
 #include "model/MyModel.h"
+#include "model/MySchedModel.h"
 
 #include <QPointer>
 #include <QSignalSpy>
@@ -104,18 +105,22 @@ private slots:
     void noteDroppedOnAnAppointment_data()
     {
         QTest::addColumn<QString>("terminId");
-        QTest::addColumn<QStringList>("kurse");
-        QTest::newRow("with course") << "1" << QStringList{"10a"};
-        QTest::newRow("without course") << "2" << QStringList();
-        QTest::newRow("unknown entry") << "99" << QStringList();
+        QTest::newRow("with course") << "1";
+        QTest::newRow("without course") << "2";
+        QTest::newRow("unknown entry") << "99";
     }
     void noteDroppedOnAnAppointment()
     {
         QFETCH(QString, terminId);
-        QFETCH(QStringList, kurse);
-        auto* termin = new StundenplanElement(terminId);
-        termin->setRect(QRectF(0, 0, 200, 150));
-        fixture().scene()->addItem(termin);
+        // A family may bring its own timetable: the course is the one the store names, if any.
+        const QString kursName = fixture().schedModel()->getTerminValue(terminId, QStringLiteral("Kursname"));
+        const QStringList kurse = kursName.isEmpty() ? QStringList() : QStringList{kursName};
+        // An appointment's box as the timetable makes and tags it; it is in the scene.
+        auto* termin = new StundenplanElement(terminId, fixture().scene(), fixture().model(),
+                                              fixture().roomModel(), fixture().schedModel(),
+                                              QRectF(0, 0, 200, 150), 0, 0);
+        termin->setData(0, QStringLiteral("Termin"));
+        termin->setZValue(20);
         termin->setPos(500, 250);
         QSignalSpy kurs(app(), &AbstractApp::notizKursNeeded);
         dragTo(app()->notizButton(), QPointF(520, 270));

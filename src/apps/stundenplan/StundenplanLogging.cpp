@@ -1,0 +1,3 @@
+#include "apps/stundenplan/StundenplanLogging.h"
+
+Q_LOGGING_CATEGORY(lcStundenplan, "tafel.apps.stundenplan")
