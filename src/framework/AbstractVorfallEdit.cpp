@@ -348,12 +348,17 @@ void AbstractVorfallEdit::vorfallLoeschen()
 
 void AbstractVorfallEdit::discardNewEvent()
 {
+    removeNewRecord();
+    closeAfter(false);
+}
+
+void AbstractVorfallEdit::removeNewRecord()
+{
     // The event exists only for this editor; when it has gone already, nothing is left behind.
     if (!model->deleteVorfall(id, appName, bereich, vorfallId))
         qCWarning(lcFramework) << "new event was gone before it was discarded:" << appName << vorfallId;
     model->setUpdateNotwendig(id, appName, bereich, true);
     emit dataNeedsUpdate(id);
-    closeAfter(false);
 }
 
 void AbstractVorfallEdit::vorfallNeuAnlegen()

@@ -114,6 +114,15 @@ public slots:
     void reject() override;
 
 protected:
+    // Removes the record made for this editor when a new one is discarded: the base removes its
+    // event of the main data; an editor of another store's records removes its own.
+    virtual void removeNewRecord();
+    // Closes once, after the click that led here; later closes are ignored.
+    void closeAfter(bool accepted);
+
+public:
+
+protected:
     void resizeEvent(QResizeEvent* event) override;
 
     void finishLayout();
@@ -203,7 +212,6 @@ private:
     void warnNotSaved(const QString& reason);
     // Removes the event made for this editor and closes.
     void discardNewEvent();
-    void closeAfter(bool accepted);
 
     // The value of an editor widget in storage form; empty for widgets that hold none.
     QString storedValueOf(const QWidget* widget) const;

@@ -241,14 +241,17 @@ void VorfallEdit_Termin::vorfallUebernehmen(bool closeAndUpdate)
     model->setModified(true);
     if (!closeAndUpdate)
         return;
-    closing = true;
     emit dataNeedsUpdate(vorfallId);
-    QDialog::accept();
+    closeAfter(true);
+}
+
+void VorfallEdit_Termin::removeNewRecord()
+{
+    removeTermin();
 }
 
 void VorfallEdit_Termin::removeTermin()
 {
-    closing = true;
     if (schedModel->deleteTermin(vorfallId))
         model->setModified(true);
     else
@@ -269,20 +272,7 @@ void VorfallEdit_Termin::vorfallLoeschen()
     }
     const bool wasNew = neuAngelegt;
     removeTermin();
-    if (wasNew)
-        QDialog::reject();
-    else
-        QDialog::accept();
-}
-
-void VorfallEdit_Termin::reject()
-{
-    if (closing)
-        return;
-    if (neuAngelegt)
-        removeTermin();
-    closing = true;
-    QDialog::reject();
+    closeAfter(!wasNew);
 }
 
 void VorfallEdit_Termin::changeToNew()

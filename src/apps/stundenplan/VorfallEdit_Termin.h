@@ -32,11 +32,11 @@ public slots:
     void vorfallUebernehmen() { vorfallUebernehmen(true); }
     void vorfallLoeschen() override;
     // Escape and the title bar's close button: in the new state the appointment goes again.
-    void reject() override;
 
 private:
     void showTimeRows(bool standard);
     void refuse(const QString& text);
+    void removeNewRecord() override;
     void removeTermin();
 
     MyComboBox* anfangsstundeCombo = nullptr;
@@ -49,5 +49,4 @@ private:
     QTime loadedEnde;
     // The room as loaded: a name stands for its first room, so an unchanged name keeps the id.
     QString loadedRaumName;
-    bool closing = false;
 };
