@@ -50,7 +50,7 @@ QColor StatusListe::backgroundFor(const QString& name, const QColor& fallback) c
 {
     const QString word = colour(indexOf(name));
     QColor colour = fallback;
-    if (word == QLatin1String("grün"))
+    if (word == QStringLiteral("grün"))
         colour = QColor(2, 191, 29);
     else if (word == QLatin1String("rot"))
         colour = QColor(209, 87, 13);
