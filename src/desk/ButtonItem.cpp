@@ -190,6 +190,7 @@ void ButtonItem::setIcon(QPixmap& icon, QGraphicsPixmapItem* item, const QString
 
 void ButtonItem::setTopLeftIcon(const QString& fileName, const QString& folder, bool redraw)
 {
+    m_topLeftIconName = fileName;
     setIcon(m_topLeftIcon, m_topLeftIconItem, fileName, folder, redraw);
 }
 
@@ -232,6 +233,7 @@ void ButtonItem::setOverlayPicture(QPixmap& overlay, QGraphicsPixmapItem* item, 
 
 void ButtonItem::setOverlay(const QString& fileName, const QString& folder, bool redraw)
 {
+    m_overlayName = fileName;
     setOverlayPicture(m_overlay, m_overlayItem, fileName, folder, redraw);
 }
 
@@ -276,6 +278,11 @@ void ButtonItem::setCornerText(CornerText& group, const QString& text, const QSt
     group.front->setHtml(frontHtml(colour, text));
     if (redraw)
         reDraw();
+}
+
+QString ButtonItem::topRightText() const
+{
+    return m_topRight.front ? m_topRight.front->toPlainText() : QString();
 }
 
 void ButtonItem::setTopRightText(const QString& text, const QString& colour, bool redraw)

@@ -73,6 +73,12 @@ public:
     void setClickOnly() { m_clickOnly = true; }
     bool isClickOnly() const { return m_clickOnly; }
 
+    // What the button shows, for the Apps that draw it: the corner text and the picture names
+    // (empty while the part is hidden).
+    QString topRightText() const;
+    QString overlayName() const { return m_overlayItem->isVisible() ? m_overlayName : QString(); }
+    QString topLeftIconName() const { return m_topLeftIconItem->isVisible() ? m_topLeftIconName : QString(); }
+
     GraphicsTextEditableItem* topItem() const { return m_topItem; }
     GraphicsTextEditableItem* bottomItem() const { return m_bottomItem; }
     QGraphicsPixmapItem* ghostItem() const { return m_ghostItem; }
@@ -171,6 +177,8 @@ private:
     QPixmap m_overlay;
     QPixmap m_overlay2;
     QPixmap m_ghost;
+    QString m_overlayName;
+    QString m_topLeftIconName;
 
     QGraphicsPixmapItem* m_backgroundItem;
     QGraphicsPixmapItem* m_photoItem;

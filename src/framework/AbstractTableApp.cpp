@@ -1,0 +1,257 @@
+#include "framework/AbstractTableApp.h"
+
+#include "desk/ButtonItem.h"
+#include "desk/HelperButton.h"
+#include "framework/AppTabelle.h"
+#include "framework/AppTableDisplay.h"
+#include "framework/AppTableModel.h"
+#include "framework/AppTableToolbar.h"
+#include "framework/AppTableToolbarButtons.h"
+#include "framework/MyExtensionDelegate.h"
+#include "framework/MyTextFileDelegate.h"
+#include "framework/XlsTableExport.h"
+#include "model/MyModel.h"
+#include "model/MyPrefModel.h"
+
+#include <QGraphicsProxyWidget>
+#include <QGraphicsScene>
+#include <QSortFilterProxyModel>
+
+namespace {
+const QString Kurs = QStringLiteral("Kurs");
+const QString Sitzplan = QStringLiteral("Sitzplan");
+const QString Tabelle = QStringLiteral("Tabelle");
+const QString EreignisseButton = QStringLiteral("tableEreignisseButton");
+
+QString preference(MyPrefModel* prefs, const char* key)
+{
+    return prefs ? prefs->getValue(QLatin1String(key)) : QString();
+}
+} // namespace
+
+AbstractTableApp::AbstractTableApp(const QString& appType, const QString& tableTag, const QString& appName,
+                                   const QString& kursName, const QString& roomId, MyModel* model,
+                                   MyRoomModel* roomModel, MySchedModel* schedModel, MyPrefModel* prefModel,
+                                   QGraphicsScene* scene, QObject* parent)
+    : AbstractApp(appName, kursName, roomId, model, roomModel, schedModel, prefModel, scene, parent),
+      m_appType(appType), m_tableTag(tableTag),
+      m_display(new AppTableDisplay(model, roomModel, schedModel, prefModel, scene, this)),
+      m_buttons(std::make_unique<AppTableToolbarButtons<ButtonItem>>())
+{
+    setAppName(appName);
+    m_display->toolbar()->setColumnBlock(EreignisseButton, QStringLiteral("Ereignisse"),
+                                         QStringLiteral("tableereignisse.png"));
+    connect(this, &AbstractApp::tabelleEditedSignal, this, &AbstractTableApp::tabelleDataChange,
+            Qt::UniqueConnection);
+    connect(m_display, &AppTableDisplay::cellEdited, this,
+            [this](QString id, QString key, QString text, QModelIndex index) {
+                emit tabelleEditedSignal(id, key, text, index);
+            });
+    connect(m_display, &AppTableDisplay::openContext, this, &AbstractApp::openContext);
+    connect(m_display, &AppTableDisplay::personRenamed, this,
+            [this](const QString& id, const QString& vorname, const QString& nachname) {
+                if (ButtonItem* button = m_idToButton.value(id)) {
+                    button->setTopText(vorname, QStringLiteral("#000000"), true);
+                    button->setBottomText(nachname, QStringLiteral("#000000"), true);
+                }
+            });
+    connect(m_display->toolbar(), &AppTableToolbar::exportRequested, this, &AbstractTableApp::xlsExport);
+}
+
+AbstractTableApp::~AbstractTableApp()
+{
+    m_buttons->remove();
+}
+
+void AbstractTableApp::clear()
+{
+    hideTabelle();
+    AbstractApp::clear();
+}
+
+void AbstractTableApp::createAnwendung(QString personId)
+{
+    const QString bereich =
+        m_model->hasMetaApp(m_appName, QStringLiteral("global")) ? QStringLiteral("global") : m_kursName;
+    m_model->addAppToPerson(personId, m_appName, m_appType, bereich);
+}
+
+QString AbstractTableApp::cachedValue(const QString& personId, const QString& key) const
+{
+    return m_model->getAppValue(personId, m_appName, m_kursName, key, Kurs, m_kursName);
+}
+
+void AbstractTableApp::setCachedValue(const QString& personId, const QString& key, const QString& value)
+{
+    m_model->setAppValue(personId, m_appName, m_kursName, key, value, Kurs, m_kursName, false);
+}
+
+QString AbstractTableApp::setting(const QString& key) const
+{
+    return m_model->getMetaAppValue(m_appName, m_kursName, key);
+}
+
+QSizeF AbstractTableApp::tableSize()
+{
+    return QSizeF(MyModel::mainWindowSize(m_scene).width(), getButtonBarY(true));
+}
+
+void AbstractTableApp::showTabelle()
+{
+    // A table still shown goes with its buttons first, so that nothing of it stays behind.
+    m_display->hide();
+    m_buttons->remove();
+    m_tableButtons.clear();
+
+    if (m_prefModel)
+        m_prefModel->setValue(QStringLiteral("TabelleNotizenZeigen"), QStringLiteral("nein"));
+    m_notesShown = preference(m_prefModel, "TabelleNotizenZeigen") == QLatin1String("ja");
+    const bool eventsShown = preference(m_prefModel, "TabelleEreignisseZeigen") != QLatin1String("nein");
+
+    AppTableModel* model = makeTableModel(m_notesShown);
+    const int columns = model->columnCount();
+    QList<int> dateColumns;
+    for (int c = FirstDateColumn; c < columns; ++c)
+        dateColumns.append(c);
+    m_display->toolbar()->setBlockColumns(dateColumns);
+
+    const bool notesShown = m_notesShown;
+    MyModel* store = m_model;
+    QGraphicsScene* scene = m_scene;
+    m_display->show(
+        model, m_tableTag, tableSize(),
+        [store, scene, columns, notesShown, eventsShown](AppTabelle* view, QSortFilterProxyModel* proxy) {
+            auto adopt = [view](QStyledItemDelegate* delegate, int column) {
+                delegate->setParent(view);
+                view->setItemDelegateForColumn(column, delegate);
+            };
+            adopt(new MyExtensionDelegate(store, scene, QString(), false, 3), AktuellColumn);
+            adopt(new MyTextFileDelegate(proxy, store, scene, 5 * view->rowHeight(1), false, 3), NotizenColumn);
+            view->setColumnHidden(NotizenColumn, !notesShown);
+            // Editable date columns with a line alternate with read-only ones without.
+            for (int c = FirstDateColumn; c < columns; c += 2) {
+                adopt(new MyExtensionDelegate(store, scene, QString(), true, c == FirstDateColumn ? 3 : 2), c);
+                view->setColumnHidden(c, !eventsShown);
+                if (c + 1 < columns) {
+                    adopt(new MyExtensionDelegate(store, scene, false, 0), c + 1);
+                    view->setColumnHidden(c + 1, !eventsShown);
+                }
+            }
+        },
+        eventsShown);
+    m_display->sortByName(NachnameColumn, VornameColumn);
+
+    m_buttons->build(
+        m_display->toolbar(), m_scene,
+        [this]() { return new ButtonItem(getButtonSize(false), m_model, nullptr, m_scene); },
+        m_model->getIconsPath());
+    m_tableButtons = m_buttons->buttons();
+    m_tableButtons.append(m_helperButton);
+    placeTableButtons();
+}
+
+void AbstractTableApp::placeTableButtons()
+{
+    const QList<ButtonItem*> row = m_buttons->buttons();
+    for (int i = 0; i < row.size(); ++i)
+        row.at(i)->setPos(getTableButtonPos(i));
+    const QPointF helper = getTableButtonPos(row.size());
+    m_helperButton->setHomePos(helper.x(), helper.y());
+}
+
+void AbstractTableApp::hideTabelle()
+{
+    m_display->hide();
+    m_buttons->remove();
+    m_tableButtons.clear();
+    AbstractApp::showAppButtons(true);
+}
+
+void AbstractTableApp::viewportResize()
+{
+    AbstractApp::viewportResize();
+    if (!m_display->isShown() || m_buttons->buttons().size() != m_display->toolbar()->faces().size())
+        return;
+    m_display->view()->styleThis();
+    m_display->view()->resizeColumnsToContents();
+    if (QGraphicsProxyWidget* item = m_display->proxyWidget()) {
+        const QSizeF size = tableSize();
+        item->setMinimumSize(size);
+        item->setMaximumSize(size);
+        item->resize(size);
+    }
+    placeTableButtons();
+}
+
+void AbstractTableApp::showAppButtons(bool visible)
+{
+    AbstractApp::showAppButtons(visible);
+}
+
+QString AbstractTableApp::getDisplayState()
+{
+    return m_display->isShown() ? Tabelle : Sitzplan;
+}
+
+QStringList AbstractTableApp::getDisplayStates()
+{
+    return {Sitzplan, Tabelle};
+}
+
+void AbstractTableApp::setClicksBlocked(bool blocked)
+{
+    AbstractApp::setClicksBlocked(blocked);
+    m_display->setClicksBlocked(blocked);
+}
+
+QSortFilterProxyModel* AbstractTableApp::tableProxy() const
+{
+    return m_display->proxy();
+}
+
+ButtonItem* AbstractTableApp::tableButton(const QString& name) const
+{
+    return m_buttons->button(name);
+}
+
+bool AbstractTableApp::eventColumnsShown() const
+{
+    return m_display->toolbar()->extraColumnsShown();
+}
+
+void AbstractTableApp::tableButtonClicked(ButtonItem* button)
+{
+    if (button)
+        tableButtonClicked(button->objectName());
+}
+
+void AbstractTableApp::tableButtonClicked(QString buttonName)
+{
+    m_display->toolbar()->tableButtonClicked(buttonName);
+}
+
+void AbstractTableApp::tabelleWasChanged(QModelIndex topLeft, QModelIndex bottomRight)
+{
+    m_display->tabelleWasChanged(topLeft, bottomRight);
+}
+
+void AbstractTableApp::tabelleDataChange(QString id, QString dataRole, QString data, QModelIndex& index)
+{
+    if (m_clicksBlocked)
+        return;
+    m_display->renamePerson(id, dataRole, data, index);
+}
+
+void AbstractTableApp::xlsExport()
+{
+    QSortFilterProxyModel* proxy = m_display->proxy();
+    if (!proxy)
+        return;
+    XlsTableExport::Parameters parameters;
+    parameters.appName = m_appName;
+    parameters.kursName = m_kursName;
+    parameters.columnCount = eventColumnsShown() ? proxy->columnCount() : FirstDateColumn;
+    const bool notes = m_notesShown;
+    parameters.leftOut = [notes](int column) { return column == NotizenColumn && !notes; };
+    XlsTableExport(m_model, m_prefModel, m_scene).run(proxy, parameters);
+}

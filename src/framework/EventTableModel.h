@@ -1,0 +1,57 @@
+#pragma once
+
+#include "framework/AppTableModel.h"
+
+#include <QHash>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+// The table model of the Apps whose pupils carry one value per event: one row per member of the
+// course (by surname, first name), the columns "Nachname", "Vorname", "Aktuell" (the App's current
+// value), "Notizen" (the pupil's notes for the App) and one column per date with events in the
+// course, labelled "dd.MM.yy", showing the value of the pupil's last event of that date. The App
+// says how its current value and its event values look.
+class EventTableModel : public AppTableModel
+{
+    Q_OBJECT
+
+public:
+    // withNotes false leaves the notes column empty: nothing is read or deciphered for a column
+    // the table does not show.
+    EventTableModel(const QString& eventKey, const QString& aktuellLabel, bool withNotes, const QString& appName,
+                    const QString& kurs, MyModel* model, MyRoomModel* roomModel, MySchedModel* schedModel,
+                    MyPrefModel* prefs, QObject* owner, QObject* parent = nullptr);
+    ~EventTableModel() override;
+
+    // The column key of a stored date: "dd.MM.yy" (empty for an empty or broken date).
+    static QString dateKey(const QString& datum);
+
+protected:
+    // Builds the table, headers aligned left; the derived model's constructor calls it.
+    void buildTable();
+
+    QList<ColumnInfo> buildColumns() override;
+    QStringList buildRowIds() override;
+    QList<QStandardItem*> buildRow(const QString& id) override;
+
+    // The cell of the current value and of an event value of a date column.
+    virtual QStandardItem* aktuellCell(const QString& id, const QString& key) = 0;
+    virtual QStandardItem* eventCell(const QString& id, const QString& key, const QString& value) = 0;
+
+    // A cell of the text in that colour, sorted by sortKey (the text when invalid).
+    QStandardItem* colouredCell(const QString& text, const QString& id, const QString& key, const QColor& colour,
+                                const QVariant& sortKey = QVariant()) const;
+
+private:
+    void collect();
+    QString notesOf(const QString& id) const;
+
+    QString m_eventKey;
+    QString m_aktuellLabel;
+    bool m_withNotes;
+    QStringList m_ids;
+    QStringList m_dates;
+    // Person id to stored date to the value of the person's last event of that date.
+    QHash<QString, QMap<QString, QString>> m_values;
+};

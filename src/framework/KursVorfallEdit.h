@@ -1,0 +1,41 @@
+#pragma once
+
+#include "framework/AbstractVorfallEdit.h"
+
+// The editor of an event that carries one value of its App besides its date, time and course:
+// the App's value row first, then "Datum", "Uhrzeit" (with seconds) and "Kurs". The event is read
+// and written in the App instance of its own course; a course that is not among the pupil's
+// courses is shown as it is and kept unless the teacher chooses another.
+class KursVorfallEdit : public AbstractVorfallEdit
+{
+    Q_OBJECT
+
+public:
+    KursVorfallEdit(const QString& valueKey, const QString& id, const QString& appName, const QString& bereich,
+                    const QString& vorfallId, MyModel* model, MyRoomModel* roomModel, MySchedModel* schedModel,
+                    MyPrefModel* prefModel, QObject* owner, QWidget* parent = nullptr,
+                    Qt::WindowFlags flags = Qt::WindowFlags());
+    ~KursVorfallEdit() override;
+
+    void createFields() override;
+    void attributeChanged(const QString& key, const QString& value, QObject* sender) override;
+
+    // A new event of the person in that course, dated now, with the values given; the person gets
+    // an App element of that kind first when there is none. Refused (empty) without a course, and
+    // empty when the store could not create it.
+    static QString createNewVorfall(MyModel* model, const QString& appType, const QString& id,
+                                    const QString& appName, const QString& bereich,
+                                    const QHash<QString, QString>& values);
+
+protected:
+    // The subclass constructor's work after the base: the rows, the layout, no "Neu".
+    void buildRows();
+    // The App's own row, for the stored value.
+    virtual void addValueRow(const QString& value) = 0;
+    // The stored value of the event's child key (empty without an event).
+    QString storedValue(const QString& key) const { return m_stored.value(key); }
+
+private:
+    QString m_valueKey;
+    QHash<QString, QString> m_stored;
+};

@@ -1,0 +1,104 @@
+#pragma once
+
+#include "framework/ContextWidget.h"
+#include "model/PersonEintrag.h"
+
+#include <QFont>
+#include <QHash>
+#include <QList>
+#include <QPointer>
+#include <QString>
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QSortFilterProxyModel;
+class QStandardItemModel;
+class QTextEdit;
+class QTreeView;
+
+// The context panel of an App whose pupils carry events: the pupil's photo, a person selector with
+// "<" and ">", a course selector led by "(Alle)" (all courses), up to three summary lines, the list
+// of the pupil's events (a tap opens one in the App's editor) and "+ Neues Ereignis erzeugen". The
+// panel holds nothing but the person and the course; every draw rebuilds it from the store. The
+// pupil's notes for the App are kept in the hidden notes editor's file. An App adds its list model,
+// its summary and its column widths.
+class VorfallContextWidget : public ContextWidget
+{
+    Q_OBJECT
+
+public:
+    VorfallContextWidget(const QString& appName, const QString& appType, const QString& id,
+                         const QString& kursName, MyModel* model, MyRoomModel* roomModel, MySchedModel* schedModel,
+                         MyPrefModel* prefs, QObject* scene, QWidget* parent = nullptr);
+    ~VorfallContextWidget() override;
+
+    void updateTitle();
+    QSortFilterProxyModel* proxyModel() const { return m_proxyModel; }
+    QStandardItemModel* listModel() const { return m_listModel; }
+    // The course a new event goes into: the shown one; with "(Alle)" the course last shown, else
+    // the pupil's first course; empty when the pupil has none.
+    QString newEventKurs() const;
+
+signals:
+    void idChanged(QString id);
+
+public slots:
+    void edit(const QModelIndex& index);
+    void neuerVorfall();
+    void changePerson(const QString& name, bool emitSignal);
+    void changePerson(const QString& name) { changePerson(name, true); }
+    void changeKurs(const QString& kursNameWahl);
+    void draw(bool firstTime) override;
+    void saveComment();
+    void previousPerson();
+    void nextPerson();
+    void dataNeedsUpdate() override;
+
+protected:
+    // The subclass constructor's work after the base: fills the panel and sorts the list.
+    void buildPanel();
+    virtual QStandardItemModel* makeListModel(QWidget* parent) = 0;
+    // The summary of the events into the three labels.
+    virtual void writeSummary(const QList<QHash<QString, QString>>& events, QLabel* first, QLabel* second,
+                              QLabel* third) = 0;
+    // The widths of the list's columns in letters "X"; a column without one keeps its width.
+    virtual QList<int> columnWidths() const = 0;
+    // The column sorted ascending on every redraw but the first, which sorts the date descending.
+    virtual int redrawSortColumn() const = 0;
+    int rowHeight() const { return m_rowHeight; }
+
+private:
+    void buildWidgets();
+    void fillSelectors();
+    void showPhoto();
+    void applyStyles();
+    void connectInputs();
+    void disconnectInputs();
+
+    QObject* m_scene;
+    int m_buttonHeight;
+    int m_scrollBarWidth;
+    int m_rowHeight;
+    int m_commentLabelHeight;
+    int m_photoHeight;
+    int m_photoWidth;
+    QFont m_panelFont;
+    QList<PersonEintrag> m_personEntries;
+    QString m_lastKurs;
+    QPointer<QStandardItemModel> m_listModel;
+    QSortFilterProxyModel* m_proxyModel = nullptr;
+    QList<QMetaObject::Connection> m_connections;
+
+    QLabel* m_bildLabel;
+    QComboBox* m_nameComboBox;
+    QComboBox* m_kursComboBox;
+    QPushButton* m_prevButton;
+    QPushButton* m_nextButton;
+    QLabel* m_dataLabels[3];
+    QLabel* m_commentLabel;
+    QTextEdit* m_commentTextEdit;
+    QLabel* m_listLabel;
+    QTreeView* m_listWidget;
+    QPushButton* m_vorfallErzeugenButton;
+};

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QDateTime>
+#include <QHash>
+#include <QList>
+#include <QStandardItemModel>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+// The list of a pupil's events in a context panel: one row per event, the event's id under the
+// first user role of column 0, its "Datum" and "Uhrzeit" as one date-time. Rows are inserted at
+// the top, so the model holds the events in reverse order; the panel's proxy sorts them.
+class VorfallListModel : public QStandardItemModel
+{
+    Q_OBJECT
+
+public:
+    static constexpr int VorfallIdRole = Qt::UserRole;
+
+    VorfallListModel(const QStringList& headers, const QString& appName, const QString& kursName, int rowHeight,
+                     QObject* parent = nullptr);
+    ~VorfallListModel() override;
+
+    QString appName() const { return m_appName; }
+    QString kursName() const { return m_kursName; }
+
+    // The event's "Datum" ("yyyyMMdd") and "Uhrzeit" ("hhmmss"): invalid for a broken date.
+    static QDateTime dateTimeOf(const QHash<QString, QString>& event);
+
+protected:
+    // A row of the values, one per column, with the event's id.
+    void addRow(const QString& vorfallId, const QList<QVariant>& values, int rowHeight);
+
+private:
+    QString m_appName;
+    QString m_kursName;
+};

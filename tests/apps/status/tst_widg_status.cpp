@@ -1,0 +1,56 @@
+#include "support/AppFixture.h"
+#include "support/TestSupport.h"
+
+#include "apps/status/ListModelStatus.h"
+#include "apps/status/Widg_Status.h"
+#include "desk/ClassroomGraphicsScene.h"
+#include "model/MyModel.h"
+
+#include <QAbstractItemModelTester>
+#include <QLabel>
+
+namespace {
+const QString App = QStringLiteral("Status");
+} // namespace
+
+class TestWidgStatus : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<tafeltest::DeskFixture> m_f;
+    MyModel* model() { return m_f->model(); }
+
+private slots:
+    void init() { m_f = std::make_unique<tafeltest::DeskFixture>(1280, 800, tafeltest::AppFixture::mainData(), true); }
+    void cleanup() { m_f.reset(); }
+
+    void countOfEvents_data()
+    {
+        QTest::addColumn<int>("events");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("none") << 0 << "Keine Ereignisse";
+        QTest::newRow("one") << 1 << "1 Ereignis";
+        QTest::newRow("two") << 2 << "2 Ereignisse";
+    }
+    void countOfEvents()
+    {
+        QFETCH(int, events);
+        QFETCH(QString, text);
+        model()->createMetaApp(App, App, "global");
+        model()->addAppToPerson("1", App, App, "global");
+        for (int i = 0; i < events; ++i)
+            model()->createVorfall("1", App, "10a", {{"Datum", "2026031" + QString::number(i)}, {"Kurs", "10a"},
+                                                    {"Statusname", "Eins"}});
+        Widg_Status panel(App, "1", "10a", model(), nullptr, nullptr, m_f->prefs(), m_f->scene());
+        QCOMPARE(panel.findChild<QLabel*>("data1Label")->text(), text);
+        QVERIFY(panel.findChild<QLabel*>("data2Label")->isHidden());
+        QAbstractItemModelTester tester(panel.listModel(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QCOMPARE(panel.listModel()->rowCount(), events);
+        QCOMPARE(panel.listModel()->columnCount(), 3);
+        if (events > 0)
+            QCOMPARE(panel.listModel()->index(0, 0).data().toString(), QStringLiteral("Eins"));
+    }
+};
+
+TAFEL_TEST_MAIN(TestWidgStatus)
+#include "tst_widg_status.moc"
