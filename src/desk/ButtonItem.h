@@ -77,6 +77,13 @@ public:
     GraphicsTextEditableItem* bottomItem() const { return m_bottomItem; }
     QGraphicsPixmapItem* ghostItem() const { return m_ghostItem; }
     QGraphicsPixmapItem* photoItem() const { return m_photoItem; }
+    QGraphicsPixmapItem* overlay2Item() const { return m_overlay2Item; }
+    QGraphicsPixmapItem* topLeftIconItem() const { return m_topLeftIconItem; }
+    // The corner texts as shown (plain text) and the colour each was last given.
+    QString topRightText() const { return cornerPlainText(m_topRight); }
+    QString middleRightText() const { return cornerPlainText(m_middleRight); }
+    QString bottomRightText() const { return cornerPlainText(m_bottomRight); }
+    QString middleRightColour() const { return m_middleRight.colour; }
 
 public slots:
     void textItemTabPressed();
@@ -145,7 +152,9 @@ private:
         QGraphicsTextItem* shadowA = nullptr;
         QGraphicsTextItem* shadowB = nullptr;
         QGraphicsTextItem* front = nullptr;
+        QString colour;
     };
+    static QString cornerPlainText(const CornerText& group);
 
     QPixmap* loadOwned(const QString& fileName, const QString& folder, double width, double height,
                        Qt::AspectRatioMode mode) const;
