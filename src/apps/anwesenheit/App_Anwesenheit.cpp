@@ -181,7 +181,8 @@ void App_Anwesenheit::showBeginn()
 {
     const QString text = m_beginn.isNull() ? QStringLiteral("Beginn: ")
                                            : QStringLiteral("Beginn: ") + m_beginn.toString(QStringLiteral("hh:mm"));
-    m_einzelDoppelButton->setTopText(text, m_model->colorString1, true);
+    // The rich text of the button knows no "rgb(...)" colours.
+    m_einzelDoppelButton->setTopText(text, MyModel::colorToHex(m_model->color1), true);
     m_einzelDoppelButton->centerTopText();
 }
 
@@ -349,7 +350,8 @@ void App_Anwesenheit::updateData(QString id)
     ButtonItem* button = m_idToButton.value(id);
     if (!button)
         return;
-    const AnwesenheitSummen sums = AnwesenheitSummen::of(m_model->getVorfallList(id, App, m_kursName), m_kursName);
+    const QList<QHash<QString, QString>> events = m_model->getVorfallList(id, App, m_kursName);
+    const AnwesenheitSummen sums = AnwesenheitSummen::of(events, m_kursName);
     setPersonValue(id, QStringLiteral("Data1"), QString::number(sums.gezaehlteStunden));
     setPersonValue(id, QStringLiteral("Data2"), QString::number(sums.unentschuldigteStunden));
     setPersonValue(id, QStringLiteral("Data3"), QString::number(sums.verspaetungsMinuten));
@@ -360,7 +362,7 @@ void App_Anwesenheit::updateData(QString id)
     button->setBottomRightText(figure(sums.verspaetungsMinuten), White, false);
 
     // The state of the day follows today's event only; events of other days leave "anwesend".
-    const QHash<QString, QString> event = getVorfallOfTheDay(id);
+    const QHash<QString, QString> event = vorfallOfTheDay(events);
     const DayLook look = event.isEmpty() ? DayLook() : lookOf(event);
     if (!event.isEmpty())
         setPersonValue(id, Stand, event.value(QStringLiteral("Datum")));
