@@ -276,13 +276,14 @@ void ButtonItem::setCornerText(CornerText& group, const QString& text, const QSt
     group.shadowA->setHtml(shadow);
     group.shadowB->setHtml(shadow);
     group.front->setHtml(frontHtml(colour, text));
+    group.colour = colour;
     if (redraw)
         reDraw();
 }
 
-QString ButtonItem::topRightText() const
+QString ButtonItem::cornerPlainText(const CornerText& group)
 {
-    return m_topRight.front ? m_topRight.front->toPlainText() : QString();
+    return group.front ? group.front->toPlainText() : QString();
 }
 
 void ButtonItem::setTopRightText(const QString& text, const QString& colour, bool redraw)

@@ -75,7 +75,6 @@ public:
 
     // What the button shows, for the Apps that draw it: the corner text and the picture names
     // (empty while the part is hidden).
-    QString topRightText() const;
     QString overlayName() const { return m_overlayItem->isVisible() ? m_overlayName : QString(); }
     QString topLeftIconName() const { return m_topLeftIconItem->isVisible() ? m_topLeftIconName : QString(); }
 
@@ -83,6 +82,13 @@ public:
     GraphicsTextEditableItem* bottomItem() const { return m_bottomItem; }
     QGraphicsPixmapItem* ghostItem() const { return m_ghostItem; }
     QGraphicsPixmapItem* photoItem() const { return m_photoItem; }
+    QGraphicsPixmapItem* overlay2Item() const { return m_overlay2Item; }
+    QGraphicsPixmapItem* topLeftIconItem() const { return m_topLeftIconItem; }
+    // The corner texts as shown (plain text) and the colour each was last given.
+    QString topRightText() const { return cornerPlainText(m_topRight); }
+    QString middleRightText() const { return cornerPlainText(m_middleRight); }
+    QString bottomRightText() const { return cornerPlainText(m_bottomRight); }
+    QString middleRightColour() const { return m_middleRight.colour; }
 
 public slots:
     void textItemTabPressed();
@@ -151,7 +157,9 @@ private:
         QGraphicsTextItem* shadowA = nullptr;
         QGraphicsTextItem* shadowB = nullptr;
         QGraphicsTextItem* front = nullptr;
+        QString colour;
     };
+    static QString cornerPlainText(const CornerText& group);
 
     QPixmap* loadOwned(const QString& fileName, const QString& folder, double width, double height,
                        Qt::AspectRatioMode mode) const;

@@ -301,9 +301,14 @@ void AbstractApp::createAnwendung(QString) {}
 
 QHash<QString, QString> AbstractApp::getVorfallOfTheDay(const QString& personId) const
 {
+    return vorfallOfTheDay(m_model->getVorfallList(personId, m_appName, m_kursName));
+}
+
+QHash<QString, QString> AbstractApp::vorfallOfTheDay(const QList<QHash<QString, QString>>& events)
+{
     const QString today = getCurrentDateString();
     QHash<QString, QString> found;
-    for (const QHash<QString, QString>& event : m_model->getVorfallList(personId, m_appName, m_kursName)) {
+    for (const QHash<QString, QString>& event : events) {
         if (event.value(QStringLiteral("Datum")) != today)
             continue;
         // Times are "hhmmss": as texts they sort as times; the later of equals in the file wins.

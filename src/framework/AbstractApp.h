@@ -49,6 +49,8 @@ public:
     // The person's event of the day in this App and course: of the events dated today the latest
     // by time; empty when there is none. Events of other days, later ones included, never count.
     QHash<QString, QString> getVorfallOfTheDay(const QString& personId) const;
+    // The same rule over an event list the caller has read already.
+    static QHash<QString, QString> vorfallOfTheDay(const QList<QHash<QString, QString>>& events);
     // The id of the event of the day, created when there is none (today's date, the time now, the
     // course and the fields given), after createAnwendung when the person has no element of this
     // App yet; empty when it could not be created. *created tells whether it is new.

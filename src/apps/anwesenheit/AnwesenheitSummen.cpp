@@ -1,0 +1,75 @@
+#include "apps/anwesenheit/AnwesenheitSummen.h"
+
+#include <cmath>
+
+namespace {
+const QString Typ = QStringLiteral("Typ");
+const QString Fehlstunden = QStringLiteral("Fehlstunden");
+const QString Verspaetung = QStringLiteral("Verspätung");
+const QString Zaehlbar = QStringLiteral("Zählbar");
+const QString Entschuldigt = QStringLiteral("Entschuldigt");
+const QString Stundenzahl = QStringLiteral("Stundenzahl");
+const QString Ja = QStringLiteral("ja");
+const QString Nie = QStringLiteral("nie");
+} // namespace
+
+double AnwesenheitSummen::number(const QString& text)
+{
+    bool ok = false;
+    const double value = text.trimmed().toDouble(&ok);
+    return ok && std::isfinite(value) ? value : 0.0;
+}
+
+int AnwesenheitSummen::addTruncated(int total, const QString& text)
+{
+    const double sum = std::trunc(double(total) + number(text));
+    // A figure beyond what an int holds is no attendance figure: the total stays.
+    if (sum > 2.0e9 || sum < -2.0e9)
+        return total;
+    return int(sum);
+}
+
+AnwesenheitSummen AnwesenheitSummen::of(const QList<QHash<QString, QString>>& events, const QString& kurs)
+{
+    AnwesenheitSummen sums;
+    for (const QHash<QString, QString>& event : events) {
+        if (kurs.isEmpty() || event.value(QStringLiteral("Kurs")) == kurs)
+            sums.add(event);
+    }
+    return sums;
+}
+
+void AnwesenheitSummen::add(const QHash<QString, QString>& event)
+{
+    const QString typ = event.value(Typ);
+    const bool zaehlbar = event.value(Zaehlbar) == Ja;
+    if (typ == Fehlstunden) {
+        const QString hours = event.value(Stundenzahl);
+        if (number(hours) <= 0)
+            return;
+        if (!zaehlbar) {
+            schulischeStunden = addTruncated(schulischeStunden, hours);
+            ++schulischeFehlzeiten;
+            return;
+        }
+        gezaehlteStunden = addTruncated(gezaehlteStunden, hours);
+        ++gezaehlteFehlzeiten;
+        const QString entschuldigt = event.value(Entschuldigt);
+        if (entschuldigt != Ja) {
+            unentschuldigteStunden = addTruncated(unentschuldigteStunden, hours);
+            ++unentschuldigteFehlzeiten;
+            if (entschuldigt != Nie)
+                offeneStunden = addTruncated(offeneStunden, hours);
+        }
+    } else if (typ == Verspaetung) {
+        const QString minutes = event.value(Verspaetung);
+        if (number(minutes) <= 0)
+            return;
+        if (zaehlbar) {
+            verspaetungsMinuten = addTruncated(verspaetungsMinuten, minutes);
+            ++verspaetungen;
+        } else {
+            schulischeMinuten = addTruncated(schulischeMinuten, minutes);
+        }
+    }
+}

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "framework/AbstractApp.h"
+
+#include <QHash>
+#include <QPointer>
+#include <QTime>
+
+class VorfallEdit_EinzelDoppel;
+
+// The attendance App: a tap on a pupil walks today's event of the pupil in the course through
+// "anwesend", "abwesend", "verspätet", "schulisch abwesend" and "schulisch verspätet". The lesson
+// begin and whether it is a double lesson come from a lesson set by hand, the timetable, or the
+// teacher's answer in the lesson editor; they give the minutes of lateness and the missed hours.
+// The pupils' buttons are drawn from figures cached in the store, recomputed only on a change.
+class App_Anwesenheit : public AbstractApp
+{
+    Q_OBJECT
+
+public:
+    App_Anwesenheit(const QString& appName, const QString& kursName, const QString& roomId, MyModel* model,
+                    MyRoomModel* roomModel, MySchedModel* schedModel, MyPrefModel* prefModel,
+                    QGraphicsScene* scene, QObject* parent);
+    ~App_Anwesenheit() override;
+
+    void clear() override;
+    void createAnwendung(QString personId) override;
+    void updateButtonData(ButtonItem* button, QString personId) override;
+    void viewportResize() override;
+    void showAppButtons(bool visible) override;
+    bool showsPersons() override { return true; }
+    bool showsRoom() override { return true; }
+    QString getDisplayState() override;
+    QStringList getDisplayStates() override;
+
+    ButtonItem* einzelDoppelButton() const { return m_einzelDoppelButton; }
+    QTime stundenBeginn() const { return m_beginn; }
+    bool isDoppelstunde() const { return m_doppelstunde; }
+    // The lesson editor the App opened by itself at start; null once it is gone.
+    VorfallEdit_EinzelDoppel* einzelDoppelEdit() const { return m_einzelDoppelEdit.data(); }
+    bool hasEinzelDoppelVorfallEdit() const { return m_hasEinzelDoppelVorfallEdit; }
+
+    // The missed hours of a tap: 1 or 2 (double lesson), or asked on the number pad when the
+    // course says "FehlstundenAutomatisch" "nein"; empty when the pad was left without a number.
+    QString getStundenzahl(const QString& vorschlag);
+    // Whole minutes since the lesson begin; 0, after a warning, for a tap before the begin.
+    QString getVerspaetung();
+
+public slots:
+    void buttonClicked(ButtonItem* button) override;
+    void buttonDownClicked(ButtonItem* button) override;
+    void toggleEinzelDoppel(ButtonItem* dummy);
+    void updateData(QString id = QString()) override;
+    void updateEinzelDoppelButton(QTime beginn, bool doppelstunde);
+    void setHasEinzelDoppelVorfallEditToFalse();
+
+private:
+    void createEinzelDoppelButton();
+    void placeEinzelDoppelButton();
+    void findStunde();
+    bool loadManuelleStunde();
+    void showBeginn();
+    QString personValue(const QString& personId, const QString& key) const;
+    void setPersonValue(const QString& personId, const QString& key, const QString& value);
+    VorfallEdit_EinzelDoppel* openEinzelDoppelEdit(const QTime& beginn, bool doppelstunde);
+
+    ButtonItem* m_einzelDoppelButton = nullptr;
+    QTime m_beginn;
+    bool m_doppelstunde = false;
+    QPointer<VorfallEdit_EinzelDoppel> m_einzelDoppelEdit;
+    bool m_hasEinzelDoppelVorfallEdit = false;
+};
