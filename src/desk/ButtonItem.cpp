@@ -278,6 +278,21 @@ void ButtonItem::setCornerText(CornerText& group, const QString& text, const QSt
         reDraw();
 }
 
+QString ButtonItem::topRightText() const
+{
+    return m_topRight.front->toPlainText();
+}
+
+QString ButtonItem::bottomRightText() const
+{
+    return m_bottomRight.front->toPlainText();
+}
+
+QString ButtonItem::leftText() const
+{
+    return m_left.front->toPlainText();
+}
+
 void ButtonItem::setTopRightText(const QString& text, const QString& colour, bool redraw)
 {
     setCornerText(m_topRight, text, colour.isEmpty() ? QStringLiteral("white") : colour, redraw);

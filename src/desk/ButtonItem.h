@@ -77,6 +77,12 @@ public:
     GraphicsTextEditableItem* bottomItem() const { return m_bottomItem; }
     QGraphicsPixmapItem* ghostItem() const { return m_ghostItem; }
     QGraphicsPixmapItem* photoItem() const { return m_photoItem; }
+    QGraphicsPixmapItem* overlayItem() const { return m_overlayItem; }
+    QGraphicsPixmapItem* topLeftIconItem() const { return m_topLeftIconItem; }
+    // The corner texts as shown, without their markup.
+    QString topRightText() const;
+    QString bottomRightText() const;
+    QString leftText() const;
 
 public slots:
     void textItemTabPressed();
