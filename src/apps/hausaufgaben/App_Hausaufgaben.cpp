@@ -1,12 +1,15 @@
 #include "apps/hausaufgaben/App_Hausaufgaben.h"
 
+#include "apps/hausaufgaben/RClick_HausaufgabenMails.h"
 #include "desk/ButtonItem.h"
 #include "model/Clock.h"
 #include "model/MyModel.h"
 #include "model/RandomSource.h"
 #include "widgets/MyMessageBox.h"
 
+#include <QDomElement>
 #include <QGraphicsScene>
+#include <QGraphicsView>
 
 namespace {
 
@@ -71,12 +74,17 @@ App_Hausaufgaben::App_Hausaufgaben(const QString& appName, const QString& kursNa
 
     m_mailTray = makeDeskIcon(QStringLiteral("MailTrayButton"), QStringLiteral("papertray.png"));
     m_dice = makeDeskIcon(QStringLiteral("PersonWürfeln"), QStringLiteral("dice.png"));
+    connect(m_mailTray, &ButtonItem::buttonClicked, this, &App_Hausaufgaben::trayWasClicked,
+            Qt::UniqueConnection);
     connect(m_dice, &ButtonItem::buttonClicked, this, &App_Hausaufgaben::diceWasClicked, Qt::UniqueConnection);
     placeDeskIcons();
     updateMailTray();
 }
 
-App_Hausaufgaben::~App_Hausaufgaben() = default;
+App_Hausaufgaben::~App_Hausaufgaben()
+{
+    delete m_mailPanel.data();
+}
 
 // --- desk icons ------------------------------------------------------------------------------
 
@@ -127,6 +135,77 @@ void App_Hausaufgaben::diceWasClicked(ButtonItem*)
     m_dice->setZValue(6);
 }
 
+void App_Hausaufgaben::trayWasClicked(ButtonItem* button)
+{
+    if (m_clicksBlocked || m_mailPanel)
+        return;
+    button->setZValue(5);
+    QPoint at;
+    const QList<QGraphicsView*> views = m_scene->views();
+    if (!views.isEmpty())
+        at = views.first()->mapFromScene(button->scenePos());
+    cleanOutbox();
+    auto* panel = new RClick_HausaufgabenMails(at.x(), at.y(), m_kursName, this, m_model, m_prefModel, button,
+                                               m_scene, Qt::CustomizeWindowHint);
+    // Nothing to send: the panel goes before anything is connected to it.
+    if (panel->isEmpty()) {
+        delete panel;
+        updateMailTray();
+        return;
+    }
+    m_mailPanel = panel;
+    panel->move(0, 0);
+    panel->setTitle(QStringLiteral("Ausstehende Elternmails / Denkzettel"));
+    connect(panel, &AbstractRClickMenu::closeRClickMenuSignal, this, &App_Hausaufgaben::closeRClickMenu,
+            Qt::UniqueConnection);
+    panel->show();
+}
+
+RClick_HausaufgabenMails* App_Hausaufgaben::mailPanel() const
+{
+    return m_mailPanel.data();
+}
+
+void App_Hausaufgaben::closeRClickMenu()
+{
+    dropMailPanel();
+    updateMailTray();
+}
+
+void App_Hausaufgaben::dropMailPanel()
+{
+    // The panel's own close button may be what led here.
+    if (RClick_HausaufgabenMails* panel = m_mailPanel.data()) {
+        m_mailPanel = nullptr;
+        panel->close();
+        panel->deleteLater();
+    }
+}
+
+void App_Hausaufgaben::cleanOutbox()
+{
+    QList<QPair<QString, QString>> stale;
+    const QDomElement app = m_model->findMetaApp(Name, m_kursName);
+    for (QDomElement entry = app.firstChildElement(Postausgang); !entry.isNull();
+         entry = entry.nextSiblingElement(Postausgang)) {
+        const QString personId = entry.text();
+        const QString vorfallId = entry.attribute(Vorfall);
+        bool listed = false;
+        for (const QHash<QString, QString>& event : m_model->getVorfallListOfAllKurse(personId, Name)) {
+            if (event.value(QStringLiteral("ID")) == vorfallId) {
+                listed = event.value(Typ) == TypEmail && event.value(Verschickt) != Ja;
+                break;
+            }
+        }
+        if (!listed)
+            stale.append({personId, vorfallId});
+    }
+    for (const QPair<QString, QString>& entry : qAsConst(stale))
+        m_model->deleteMetaAppValue(Name, m_kursName, Postausgang, entry.first, Vorfall, entry.second);
+    if (!stale.isEmpty())
+        updateMailTray();
+}
+
 void App_Hausaufgaben::viewportResize()
 {
     AbstractApp::viewportResize();
@@ -146,6 +225,7 @@ void App_Hausaufgaben::showAppButtons(bool visible)
 void App_Hausaufgaben::clear()
 {
     hideTabelle();
+    dropMailPanel();
     // The dice may be the sender of the click being handled: it goes once that has run.
     for (ButtonItem* button : {m_mailTray, m_dice}) {
         if (button) {

@@ -3,9 +3,11 @@
 #include "framework/AbstractApp.h"
 
 #include <QHash>
+#include <QPointer>
 #include <QString>
 
 class ButtonItem;
+class RClick_HausaufgabenMails;
 
 // The homework App: a tap on the upper half of a pupil's button records missing homework, on the
 // lower half forgotten material (or homework too, unless materials are kept apart). Each tap moves
@@ -41,6 +43,11 @@ public:
     bool hasHalbeStriche() const { return m_halbeStriche; }
     ButtonItem* mailTrayButton() const { return m_mailTray; }
     ButtonItem* diceButton() const { return m_dice; }
+    RClick_HausaufgabenMails* mailPanel() const;
+    // Drops the outbox entries that name no unsent e-mail of a pupil in its course (a pupil who
+    // left the course, an e-mail sent or deleted elsewhere), so that nothing nags about an empty
+    // outbox.
+    void cleanOutbox();
 
     // The threshold of the setting "Schwelle": a whole number above 0; 0 (e-mails off) for 0, a
     // negative number, the empty text or anything that is no whole number.
@@ -54,6 +61,9 @@ public slots:
     void updateData(QString id = QString()) override;
     void updateMailTray();
     void diceWasClicked(ButtonItem* button);
+    // Opens the outbox panel over the desk; an outbox without unsent e-mails opens nothing.
+    void trayWasClicked(ButtonItem* button);
+    void closeRClickMenu();
 
 private:
     struct Sums
@@ -82,9 +92,11 @@ private:
 
     ButtonItem* makeDeskIcon(const QString& tag, const QString& picture);
     void placeDeskIcons();
+    void dropMailPanel();
 
     bool m_material = false;
     bool m_halbeStriche = false;
     ButtonItem* m_mailTray = nullptr;
     ButtonItem* m_dice = nullptr;
+    QPointer<RClick_HausaufgabenMails> m_mailPanel;
 };

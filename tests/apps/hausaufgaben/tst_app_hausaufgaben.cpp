@@ -105,7 +105,7 @@ private slots:
         App_Hausaufgaben* other = another(kurs);
         for (int round = 0; round < 3; ++round) {
             RandomSource::seed(quint32(round));
-            fixture().click(other->diceButton()->sceneBoundingRect().center());
+            fixture().click(other->diceButton()->sceneBoundingRect().center().toPoint());
             QStringList hidden;
             for (const QString& id : {QStringLiteral("1"), QStringLiteral("2")}) {
                 if (!fixture().personButton(id)->isVisible())
@@ -121,7 +121,7 @@ private slots:
 
     void diceInTheCourse()
     {
-        fixture().click(homework()->diceButton()->sceneBoundingRect().center());
+        fixture().click(homework()->diceButton()->sceneBoundingRect().center().toPoint());
         int hidden = 0;
         for (const QString& id : {QStringLiteral("1"), QStringLiteral("2")})
             hidden += fixture().personButton(id)->isVisible() ? 0 : 1;
