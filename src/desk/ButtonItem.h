@@ -82,12 +82,14 @@ public:
     GraphicsTextEditableItem* bottomItem() const { return m_bottomItem; }
     QGraphicsPixmapItem* ghostItem() const { return m_ghostItem; }
     QGraphicsPixmapItem* photoItem() const { return m_photoItem; }
+    QGraphicsPixmapItem* overlayItem() const { return m_overlayItem; }
     QGraphicsPixmapItem* overlay2Item() const { return m_overlay2Item; }
     QGraphicsPixmapItem* topLeftIconItem() const { return m_topLeftIconItem; }
     // The corner texts as shown (plain text) and the colour each was last given.
     QString topRightText() const { return cornerPlainText(m_topRight); }
     QString middleRightText() const { return cornerPlainText(m_middleRight); }
     QString bottomRightText() const { return cornerPlainText(m_bottomRight); }
+    QString leftText() const { return cornerPlainText(m_left); }
     QString middleRightColour() const { return m_middleRight.colour; }
 
 public slots:

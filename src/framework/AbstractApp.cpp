@@ -299,17 +299,21 @@ void AbstractApp::clear()
 
 void AbstractApp::createAnwendung(QString) {}
 
-QHash<QString, QString> AbstractApp::getVorfallOfTheDay(const QString& personId) const
+QHash<QString, QString> AbstractApp::getVorfallOfTheDay(const QString& personId, const QString& key,
+                                                        const QString& value) const
 {
-    return vorfallOfTheDay(m_model->getVorfallList(personId, m_appName, m_kursName));
+    return vorfallOfTheDay(m_model->getVorfallList(personId, m_appName, m_kursName), key, value);
 }
 
-QHash<QString, QString> AbstractApp::vorfallOfTheDay(const QList<QHash<QString, QString>>& events)
+QHash<QString, QString> AbstractApp::vorfallOfTheDay(const QList<QHash<QString, QString>>& events,
+                                                     const QString& key, const QString& value)
 {
     const QString today = getCurrentDateString();
     QHash<QString, QString> found;
     for (const QHash<QString, QString>& event : events) {
         if (event.value(QStringLiteral("Datum")) != today)
+            continue;
+        if (!key.isEmpty() && event.value(key) != value)
             continue;
         // Times are "hhmmss": as texts they sort as times; the later of equals in the file wins.
         if (found.isEmpty() || event.value(QStringLiteral("Uhrzeit")) >= found.value(QStringLiteral("Uhrzeit")))
@@ -319,11 +323,12 @@ QHash<QString, QString> AbstractApp::vorfallOfTheDay(const QList<QHash<QString, 
 }
 
 QString AbstractApp::ensureVorfallOfTheDay(const QString& personId, const QHash<QString, QString>& fields,
-                                           bool* created)
+                                           bool* created, const QString& matchKey)
 {
     if (created)
         *created = false;
-    const QHash<QString, QString> existing = getVorfallOfTheDay(personId);
+    const QHash<QString, QString> existing =
+        getVorfallOfTheDay(personId, matchKey, matchKey.isEmpty() ? QString() : fields.value(matchKey));
     if (!existing.isEmpty())
         return existing.value(QStringLiteral("ID"));
     if (!m_model->hasPersonApp(personId, m_appName, m_kursName))

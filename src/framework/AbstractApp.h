@@ -48,14 +48,19 @@ public:
 
     // The person's event of the day in this App and course: of the events dated today the latest
     // by time; empty when there is none. Events of other days, later ones included, never count.
-    QHash<QString, QString> getVorfallOfTheDay(const QString& personId) const;
+    // With a key, only events whose field key holds value count (an App keeping several kinds).
+    QHash<QString, QString> getVorfallOfTheDay(const QString& personId, const QString& key = QString(),
+                                               const QString& value = QString()) const;
     // The same rule over an event list the caller has read already.
-    static QHash<QString, QString> vorfallOfTheDay(const QList<QHash<QString, QString>>& events);
+    static QHash<QString, QString> vorfallOfTheDay(const QList<QHash<QString, QString>>& events,
+                                                   const QString& key = QString(),
+                                                   const QString& value = QString());
     // The id of the event of the day, created when there is none (today's date, the time now, the
     // course and the fields given), after createAnwendung when the person has no element of this
-    // App yet; empty when it could not be created. *created tells whether it is new.
+    // App yet; empty when it could not be created. *created tells whether it is new. With a
+    // matchKey, the event of the day is the one whose field matchKey holds fields[matchKey].
     QString ensureVorfallOfTheDay(const QString& personId, const QHash<QString, QString>& fields = {},
-                                  bool* created = nullptr);
+                                  bool* created = nullptr, const QString& matchKey = QString());
 
     int getButtonSize(bool force);
     int getButtonBarY(bool force);

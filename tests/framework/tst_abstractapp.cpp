@@ -149,6 +149,28 @@ private slots:
         Clock::setFixed(QDateTime(QDate(2026, 3, 16), QTime(9, 30, 0)));
     }
 
+    void theEventOfTheDayOfOneKind()
+    {
+        MyModel* model = fixture().model();
+        const QString person = QStringLiteral("2");
+        const QString kurs = app()->getKursName();
+        QVERIFY(model->addAppToPerson(person, app()->getAppName(), QStringLiteral("Anwesenheit"), kurs));
+        bool created = false;
+        const QString a = app()->ensureVorfallOfTheDay(person, {{QStringLiteral("Typ"), QStringLiteral("A")}},
+                                                       &created, QStringLiteral("Typ"));
+        QVERIFY(created);
+        // Another kind has no event of the day yet, though the person has one of today.
+        const QString b = app()->ensureVorfallOfTheDay(person, {{QStringLiteral("Typ"), QStringLiteral("B")}},
+                                                       &created, QStringLiteral("Typ"));
+        QVERIFY(created && b != a);
+        QCOMPARE(app()->ensureVorfallOfTheDay(person, {{QStringLiteral("Typ"), QStringLiteral("A")}}, &created,
+                                              QStringLiteral("Typ")),
+                 a);
+        QVERIFY(!created);
+        QCOMPARE(app()->getVorfallOfTheDay(person, QStringLiteral("Typ"), QStringLiteral("B")).value("ID"), b);
+        QVERIFY(app()->getVorfallOfTheDay(person, QStringLiteral("Typ"), QStringLiteral("C")).isEmpty());
+    }
+
     void relays()
     {
         QSignalSpy kurs(app(), &AbstractApp::kursChangeSignal);

@@ -53,8 +53,8 @@ QByteArray AppFixture::mainData()
            "</schoolxbel>\n";
 }
 
-AppFixture::AppFixture(Factory factory)
-    : DeskFixture(1280, 800, mainData(), true), m_factory(std::move(factory))
+AppFixture::AppFixture(Factory factory, const QByteArray& data)
+    : DeskFixture(1280, 800, data, true), m_factory(std::move(factory))
 {
     model()->setZoomFactor(1.0);
     pult()->updatePultPixmap();
@@ -97,8 +97,12 @@ AbstractApp* AppFixture::start(const QString& kurs, const QString& room)
             m_idToButton.insert(id, button);
         }
     }
-    for (ButtonItem* button : m_buttonToId.keys())
+    // As the main window does: the half signals come before the click.
+    for (ButtonItem* button : m_buttonToId.keys()) {
+        QObject::connect(button, &ButtonItem::buttonUpClicked, app, &AbstractApp::buttonUpClicked);
+        QObject::connect(button, &ButtonItem::buttonDownClicked, app, &AbstractApp::buttonDownClicked);
         QObject::connect(button, &ButtonItem::buttonClicked, app, &AbstractApp::buttonClicked);
+    }
     app->setPersonButtonHashes(m_buttonToId, m_idToButton);
     for (auto it = m_idToButton.cbegin(); it != m_idToButton.cend(); ++it)
         app->updateButtonData(it.value(), it.key());

@@ -27,7 +27,8 @@ public:
     using Factory =
         std::function<AbstractApp*(AppFixture& fixture, const QString& kurs, const QString& room)>;
 
-    explicit AppFixture(Factory factory);
+    // The main data default to the two courses of mainData().
+    explicit AppFixture(Factory factory, const QByteArray& data = mainData());
     ~AppFixture();
 
     static QByteArray mainData();

@@ -1,0 +1,102 @@
+#pragma once
+
+#include "framework/AbstractApp.h"
+
+#include <QHash>
+#include <QPointer>
+#include <QString>
+
+class ButtonItem;
+class RClick_HausaufgabenMails;
+
+// The homework App: a tap on the upper half of a pupil's button records missing homework, on the
+// lower half forgotten material (or homework too, unless materials are kept apart). Each tap moves
+// the pupil's state of the day one step (ok, forgotten, half, ok again) and recomputes the pupil's
+// balance in the course; a balance that reaches the App's threshold becomes a parent e-mail event
+// with an entry in the outbox, which the mail tray on the desk shows. A dice picks a pupil.
+//
+// Everything lives in the main data store: the pupil's one homework element (scope "global") holds
+// the events of every course and, per course (attribute "Kurs"), the cached display values.
+class App_Hausaufgaben : public AbstractApp
+{
+    Q_OBJECT
+
+public:
+    App_Hausaufgaben(const QString& appName, const QString& kursName, const QString& roomId, MyModel* model,
+                     MyRoomModel* roomModel, MySchedModel* schedModel, MyPrefModel* prefModel,
+                     QGraphicsScene* scene, QObject* parent);
+    ~App_Hausaufgaben() override;
+
+    static const QString Name;
+
+    void clear() override;
+    void createAnwendung(QString personId) override;
+    void updateButtonData(ButtonItem* button, QString personId) override;
+    void viewportResize() override;
+    void showAppButtons(bool visible) override;
+    bool showsPersons() override { return true; }
+    bool showsRoom() override { return true; }
+    QString getDisplayState() override;
+    QStringList getDisplayStates() override;
+
+    bool isMaterialUnabhaengig() const { return m_material; }
+    bool hasHalbeStriche() const { return m_halbeStriche; }
+    ButtonItem* mailTrayButton() const { return m_mailTray; }
+    ButtonItem* diceButton() const { return m_dice; }
+    RClick_HausaufgabenMails* mailPanel() const;
+    // Drops the outbox entries that name no unsent e-mail of a pupil in its course (a pupil who
+    // left the course, an e-mail sent or deleted elsewhere), so that nothing nags about an empty
+    // outbox.
+    void cleanOutbox();
+
+    // The threshold of the setting "Schwelle": a whole number above 0; 0 (e-mails off) for 0, a
+    // negative number, the empty text or anything that is no whole number.
+    static int readSchwelle(const QString& text);
+    // One decimal, without a trailing ".0": "3", "2.5".
+    static QString formatSum(double sum);
+
+public slots:
+    void buttonUpClicked(ButtonItem* button) override;
+    void buttonDownClicked(ButtonItem* button) override;
+    void updateData(QString id = QString()) override;
+    void updateMailTray();
+    void diceWasClicked(ButtonItem* button);
+    // Opens the outbox panel over the desk; an outbox without unsent e-mails opens nothing.
+    void trayWasClicked(ButtonItem* button);
+    void closeRClickMenu();
+
+private:
+    struct Sums
+    {
+        double homework = 0;
+        double material = 0;
+        double mail = 0;
+        int mails = 0;
+        bool unsignedMail = false;
+    };
+
+    void tap(ButtonItem* button, const QString& stateKey, const QString& typ);
+    void addHomeworkElement(const QString& personId, const QString& firstStateKey);
+    bool isLocked(const QString& personId) const;
+    void showLockMessage(const QString& personId);
+    void createMail(const QString& personId, int schwelle);
+    void withdrawMail(const QString& personId);
+    void showNegativeBalance(const QString& personId, bool sent);
+    Sums sums(const QString& personId) const;
+    // Fades the halves whose state of the day counts (homework, material) by the cached states.
+    void drawFaded(ButtonItem* button, const QString& personId, bool homework, bool material);
+
+    QString cached(const QString& personId, const QString& key) const;
+    void setCached(const QString& personId, const QString& key, const QString& value);
+    QString setting(const QString& key) const;
+
+    ButtonItem* makeDeskIcon(const QString& tag, const QString& picture);
+    void placeDeskIcons();
+    void dropMailPanel();
+
+    bool m_material = false;
+    bool m_halbeStriche = false;
+    ButtonItem* m_mailTray = nullptr;
+    ButtonItem* m_dice = nullptr;
+    QPointer<RClick_HausaufgabenMails> m_mailPanel;
+};

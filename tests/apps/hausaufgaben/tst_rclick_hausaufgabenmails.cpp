@@ -1,0 +1,310 @@
+#include "apps/hausaufgaben/HomeworkDesk.h"
+
+#include "apps/hausaufgaben/RClick_HausaufgabenMails.h"
+
+#include <QDesktopServices>
+#include <QLabel>
+#include <QPushButton>
+#include <QUrlQuery>
+
+#include <memory>
+
+using tafeltest::HomeworkDesk;
+
+// Catches the links handed to the desktop.
+class UrlCatcher : public QObject
+{
+    Q_OBJECT
+
+public:
+    QList<QUrl> urls;
+
+public slots:
+    void open(const QUrl& url) { urls << url; }
+};
+
+// The outbox panel of parent e-mails: its rows across courses, the e-mail filled from the template
+// and handed over as one mailto link, sent and revoked, and never marked sent when not handed over.
+class TestRClickHausaufgabenMails : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<HomeworkDesk> m_desk;
+    UrlCatcher m_catcher;
+
+    HomeworkDesk& desk()
+    {
+        m_desk = std::make_unique<HomeworkDesk>();
+        m_desk->model()->setPersonValue("1", "EmailEltern", "berger@example.org");
+        m_desk->start();
+        return *m_desk;
+    }
+    // Three marks and a recomputation: one unsent e-mail in the outbox.
+    QString mailFor(HomeworkDesk& d, const QString& id)
+    {
+        for (int i = 0; i < 3; ++i)
+            d.addEvent(id, "Hausaufgaben", "1", "10a", QStringLiteral("2026031%1").arg(i));
+        d.app()->updateData(id);
+        return d.events(id, "Email").value(0).value("ID");
+    }
+    RClick_HausaufgabenMails* openPanel(HomeworkDesk& d)
+    {
+        d.fixture().click(d.app()->mailTrayButton()->sceneBoundingRect().center().toPoint());
+        return d.app()->mailPanel();
+    }
+    static QPushButton* sendButton(RClick_HausaufgabenMails* panel, const QString& vorfallId)
+    {
+        for (int row = 0; row < panel->rowCount(); ++row)
+            if (panel->rowButton(row, 0)->objectName() == vorfallId)
+                return panel->rowButton(row, 0);
+        return nullptr;
+    }
+    static void catchMail(UrlCatcher* catcher) { QDesktopServices::setUrlHandler("mailto", catcher, "open"); }
+
+private slots:
+    void init()
+    {
+        m_catcher.urls.clear();
+        catchMail(&m_catcher);
+    }
+    void cleanup()
+    {
+        QDesktopServices::unsetUrlHandler("mailto");
+        m_desk.reset();
+        tafeltest::AppFixture::runDeferredDeletes();
+    }
+
+    void mailtoLink_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QString>("subject");
+        QTest::addColumn<QString>("body");
+        QTest::newRow("plain") << "eltern@example.org" << RClick_HausaufgabenMails::Subject << "Hallo";
+        QTest::newRow("ampersand and question mark")
+            << "a&b@example.org?cc=x@evil.org" << "Betreff & mehr?" << "Anna & Co?&cc=x@evil.org&body=neu";
+        QTest::newRow("hash and percent") << "a#b@example.org" << "100% #1" << "50%0D%0A sind # viel %";
+        QTest::newRow("umlauts and line feeds") << "jürgen.möller@example.org"
+                                                << "Grüße" << "Zeile 1\r\nZeile 2\nÄÖÜß";
+        QTest::newRow("two addresses kept") << "a@example.org,b@example.org" << "s" << "b";
+        QTest::newRow("empty address") << "" << "s" << "b";
+    }
+    void mailtoLink()
+    {
+        QFETCH(QString, address);
+        QFETCH(QString, subject);
+        QFETCH(QString, body);
+        const QUrl url = RClick_HausaufgabenMails::mailtoUrl(address, subject, body);
+        QVERIFY(url.isValid());
+        QCOMPARE(url.scheme(), QStringLiteral("mailto"));
+        QVERIFY(!url.hasFragment());
+        QCOMPARE(url.path(QUrl::FullyDecoded), address);
+        const QUrlQuery query(url);
+        const QList<QPair<QString, QString>> items = query.queryItems(QUrl::FullyDecoded);
+        QCOMPARE(items.size(), 2);
+        QCOMPARE(items[0], qMakePair(QStringLiteral("subject"), subject));
+        QCOMPARE(items[1], qMakePair(QStringLiteral("body"), body));
+        const QByteArray encoded = url.toEncoded();
+        QVERIFY(encoded.startsWith("mailto:"));
+        QCOMPARE(encoded.count('?'), 1);
+        QCOMPARE(encoded.count('&'), 1);
+        if (body.contains("\r\n"))
+            QVERIFY(encoded.contains("%0D%0A"));
+        if (address.contains(','))
+            QVERIFY(encoded.contains("a@example.org,b@example.org"));
+    }
+
+    void sendAndRevoke()
+    {
+        HomeworkDesk& d = desk();
+        d.model()->setPersonValue("1", "Name", "Anna & Co?");
+        d.model()->setPersonValue("1", "EmailEltern", "berger&x@example.org?cc=evil@example.org");
+        d.model()->setPersonValue("1", "Geschlecht", "w");
+        d.fixture().folder().writeFile("daten/texte/Hausaufgaben__EmailText.htm",
+                                       "<html><body><p>Liebe Eltern von [Name],</p>"
+                                       "<p>[IhrIhre] [SohnTochter] hat [Schwelle] Striche:[br][Einzeldaten]"
+                                       "100% &amp; mehr? #</p></body></html>");
+        const QString mail = mailFor(d, "1");
+        RClick_HausaufgabenMails* panel = openPanel(d);
+        QVERIFY(panel);
+        QCOMPARE(panel->rowCount(), 1);
+        QCOMPARE(panel->rowLabel(0)->text(), QStringLiteral("Anna & Co?, Mo., 16.3 / 10a"));
+        QVERIFY(!panel->rowButton(0, 1)->isVisible());
+        QPushButton* send = sendButton(panel, mail);
+        QCOMPARE(send->text(), RClick_HausaufgabenMails::Send);
+        QTest::mouseClick(send, Qt::LeftButton);
+
+        QCOMPARE(m_catcher.urls.size(), 1);
+        const QUrl url = m_catcher.urls.first();
+        QCOMPARE(url.path(QUrl::FullyDecoded), QStringLiteral("berger&x@example.org?cc=evil@example.org"));
+        const QList<QPair<QString, QString>> items = QUrlQuery(url).queryItems(QUrl::FullyDecoded);
+        QCOMPARE(items.size(), 2);
+        QCOMPARE(items[0].second, QStringLiteral("Benachrichtigung aus dem Unterricht"));
+        QCOMPARE(items[1].second,
+                 QStringLiteral("Liebe Eltern von Anna & Co?,\nIhre Tochter hat 3 Striche:\r\n"
+                                "10.03.2026: 1 Strich (Hausaufgaben), 10a\r\n"
+                                "11.03.2026: 1 Strich (Hausaufgaben), 10a\r\n"
+                                "12.03.2026: 1 Strich (Hausaufgaben), 10a\r\n"
+                                "16.03.2026:  (Email an Sie erzeugt)\r\n100% & mehr? #"));
+        QCOMPARE(send->text(), RClick_HausaufgabenMails::Revoke);
+        QCOMPARE(d.model()->getVorfallValue("1", "Hausaufgaben", "10a", mail, "Verschickt"), QStringLiteral("ja"));
+        QVERIFY(d.outbox().isEmpty());
+
+        QTest::mouseClick(send, Qt::LeftButton);
+        QCOMPARE(m_catcher.urls.size(), 1);
+        QCOMPARE(d.model()->getVorfallValue("1", "Hausaufgaben", "10a", mail, "Verschickt"),
+                 QStringLiteral("nein"));
+        QCOMPARE(d.outbox(), (QList<QPair<QString, QString>>{{"1", mail}}));
+    }
+
+    void notHandedOverStaysUnsent_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<bool>("handler");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("no address") << "" << true << "Keine Adresse";
+        QTest::newRow("blank address") << "  " << true << "Keine Adresse";
+        QTest::newRow("refused by the desktop") << "berger@example.org" << false << "Email nicht geöffnet";
+    }
+    void notHandedOverStaysUnsent()
+    {
+        QFETCH(QString, address);
+        QFETCH(bool, handler);
+        QFETCH(QString, title);
+        HomeworkDesk& d = desk();
+        d.model()->setPersonValue("1", "EmailEltern", address);
+        const QString mail = mailFor(d, "1");
+        RClick_HausaufgabenMails* panel = openPanel(d);
+        QVERIFY(panel);
+        // A link that reaches no handler is refused: the offscreen desktop opens nothing.
+        if (!handler)
+            QDesktopServices::unsetUrlHandler("mailto");
+        tafeltest::MessageBoxRecorder boxes;
+        QTest::mouseClick(sendButton(panel, mail), Qt::LeftButton);
+        QCOMPARE(boxes.count(), 1);
+        QCOMPARE(boxes.last().title, title);
+        QCOMPARE(m_catcher.urls.size(), 0);
+        QCOMPARE(sendButton(panel, mail)->text(), RClick_HausaufgabenMails::Send);
+        QCOMPARE(d.model()->getVorfallValue("1", "Hausaufgaben", "10a", mail, "Verschickt"),
+                 QStringLiteral("nein"));
+        QCOMPARE(d.outbox().size(), 1);
+    }
+
+    void missingTemplateGivesAnEmptyBody()
+    {
+        HomeworkDesk& d = desk();
+        d.model()->setMetaAppValue("Hausaufgaben", "global", "EmailText", "");
+        const QString mail = mailFor(d, "1");
+        QTest::mouseClick(sendButton(openPanel(d), mail), Qt::LeftButton);
+        QCOMPARE(m_catcher.urls.size(), 1);
+        QCOMPARE(QUrlQuery(m_catcher.urls.first()).queryItemValue("body"), QString());
+        QCOMPARE(d.model()->getMetaAppValue("Hausaufgaben", "global", "EmailText"),
+                 QStringLiteral("Hausaufgaben__EmailText.htm"));
+        QCOMPARE(d.model()->getVorfallValue("1", "Hausaufgaben", "10a", mail, "Verschickt"), QStringLiteral("ja"));
+    }
+
+    void placeholders_data()
+    {
+        QTest::addColumn<QString>("geschlecht");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("filled");
+        QTest::newRow("names twice, other letters kept")
+            << "m" << "[Vorname] [Nachname] [Name] [Vorname] [name] [ENTER]"
+            << "Anna Berger Anna Berger Anna [name] [ENTER]";
+        QTest::newRow("line breaks") << "m" << "a[enter]b[\n]c[br]d\ne" << "a\r\nb\r\nc\r\nd\ne";
+        QTest::newRow("m") << "M" << "[SohnTochter] [IhrIhre] [ErSie] [ihmIhr] [SeinIhr]" << "Sohn Ihr Er ihm Sein";
+        QTest::newRow("w") << "W" << "[SohnTochter] [IhrIhre] [ErSie] [ihmIhr] [SeinIhr]" << "Tochter Ihre Sie ihr Ihr";
+        QTest::newRow("other") << "divers" << "[SohnTochter] [IhrIhre] [IhremIhrer] [IhnIhr]"
+                               << "Sohn/Tochter Ihr/e Ihrem/Ihrer Ihn/Ihr";
+        QTest::newRow("empty") << "" << "[erSie] [seinIhr] [IhrenIhre]" << "er/sie sein/ihr Ihren/Ihre";
+        QTest::newRow("threshold") << "m" << "[Schwelle]" << "3";
+        QTest::newRow("marks in order, this course only")
+            << "m" << "[Einzeldaten]"
+            << "02.03.2026: 2 Striche (Material), 10a\r\n05.03.2026: 0.5 Striche (Hausaufgaben), 10a\r\n"
+               "05.03.2026: 1 Strich (Hausaufgaben), 10a\r\n06.03.2026:  (Email an Sie erzeugt)\r\n";
+    }
+    void placeholders()
+    {
+        QFETCH(QString, geschlecht);
+        QFETCH(QString, text);
+        QFETCH(QString, filled);
+        HomeworkDesk& d = desk();
+        d.model()->setPersonValue("1", "Geschlecht", geschlecht);
+        // Stored out of order; the other course's mark is left out.
+        d.addEvent("1", "Email", "-3", "10a", "20260306");
+        d.addEvent("1", "Hausaufgaben", "1", "10a", "20260305", {{"Uhrzeit", "100000"}});
+        d.addEvent("1", "Hausaufgaben", "0.5", "10a", "20260305", {{"Uhrzeit", "090000"}});
+        d.addEvent("1", "Material", "2", "10a", "20260302");
+        d.addEvent("1", "Hausaufgaben", "1", "11b", "20260301");
+        RClick_HausaufgabenMails panel(0, 0, "10a", d.app(), d.model(), d.fixture().prefs(), nullptr,
+                                       d.fixture().scene(), Qt::CustomizeWindowHint);
+        QCOMPARE(panel.fillEmailText("1", text, "10a"), filled);
+    }
+
+    void rowsOfEveryCourse()
+    {
+        HomeworkDesk& d = desk();
+        d.model()->setPersonValue("2", "EmailEltern", "schulz@example.org");
+        for (int i = 0; i < 6; ++i)
+            d.addEvent("2", "Hausaufgaben", "1", "10a", "20260302");
+        // Pupil 2 is in both courses; a sent e-mail and one of a course left are not listed.
+        const QString a = d.addEvent("2", "Email", "-3", "10a", "20260304");
+        const QString b = d.addEvent("2", "Email", "-3", "11b", "20260305", {{"Verschickt", "nein"}});
+        d.addEvent("2", "Email", "-3", "10a", "20260305", {{"Verschickt", "ja"}});
+        d.addEvent("2", "Email", "-3", "9c", "20260305");
+        for (const QString& id : {a, b})
+            d.model()->setMetaAppValue("Hausaufgaben", "global", "Postausgang", "2", "Vorfall", id);
+        RClick_HausaufgabenMails* panel = openPanel(d);
+        QVERIFY(panel);
+        QCOMPARE(panel->rowCount(), 2);
+        QCOMPARE(panel->rowLabel(0)->text(), QStringLiteral("Ben Schulz, Mi., 4.3 / 10a"));
+        QCOMPARE(panel->rowLabel(1)->text(), QStringLiteral("Ben Schulz, Do., 5.3 / 11b"));
+        QTest::mouseClick(sendButton(panel, b), Qt::LeftButton);
+        QCOMPARE(d.model()->getVorfallValue("2", "Hausaufgaben", "11b", b, "Verschickt"), QStringLiteral("ja"));
+        QCOMPARE(d.outbox(), (QList<QPair<QString, QString>>{{"2", a}}));
+        // The panel's own close button ends it; the tray still shows the other e-mail.
+        QTest::mouseClick(panel->closeButton(), Qt::LeftButton);
+        QVERIFY(!d.app()->mailPanel());
+        QVERIFY(d.app()->mailTrayButton()->overlayItem()->isVisible());
+    }
+
+    void editAsksForTheEditorAndCloses()
+    {
+        HomeworkDesk& d = desk();
+        const QString mail = mailFor(d, "1");
+        QPointer<RClick_HausaufgabenMails> panel = openPanel(d);
+        QSignalSpy edit(panel.data(), &AbstractRClickMenu::vorfallZuBearbeiten);
+        QTest::mouseClick(panel->rowButton(0, 2), Qt::LeftButton);
+        QCOMPARE(edit.count(), 1);
+        QCOMPARE(edit.at(0).at(0).toString(), QStringLiteral("1"));
+        QCOMPARE(edit.at(0).at(3).toString(), mail);
+        QVERIFY(!d.app()->mailPanel());
+        tafeltest::AppFixture::runDeferredDeletes();
+        QVERIFY(panel.isNull());
+    }
+
+    void staleOutboxIsCleanedAndNoEmptyPanel()
+    {
+        HomeworkDesk& d = desk();
+        // Pupil 3 is in no course: the e-mail is not listed, so its entry would nag for ever.
+        const QString gone = d.addEvent("3", "Email", "-3", "10a", "20260305");
+        d.model()->setMetaAppValue("Hausaufgaben", "global", "Postausgang", "3", "Vorfall", gone);
+        d.model()->setMetaAppValue("Hausaufgaben", "global", "Postausgang", "1", "Vorfall", "999");
+        d.app()->updateMailTray();
+        QVERIFY(d.app()->mailTrayButton()->overlayItem()->isVisible());
+        QVERIFY(!openPanel(d));
+        QVERIFY(d.outbox().isEmpty());
+        QVERIFY(!d.app()->mailTrayButton()->overlayItem()->isVisible());
+        QCOMPARE(d.events("3", "Email").size(), 1);
+    }
+
+    void blockedClicksOpenNothing()
+    {
+        HomeworkDesk& d = desk();
+        mailFor(d, "1");
+        d.app()->setClicksBlocked(true);
+        QVERIFY(!openPanel(d));
+    }
+};
+
+TAFEL_TEST_MAIN(TestRClickHausaufgabenMails)
+#include "tst_rclick_hausaufgabenmails.moc"
