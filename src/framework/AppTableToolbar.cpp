@@ -34,9 +34,39 @@ void AppTableToolbar::setColumnBlock(const QString& buttonName, const QString& t
     m_columnButtonPicture = picture;
 }
 
+void AppTableToolbar::setColumnBlockCycle(const QString& buttonName, const QString& text,
+                                          const QList<ColumnBlock>& blocks, int current)
+{
+    m_columnButtonName = buttonName;
+    m_columnButtonText = text;
+    m_blocks = blocks;
+    m_blockIndex = blocks.isEmpty() ? 0 : qBound(0, current, int(blocks.size()) - 1);
+    applyColumnBlock();
+}
+
+QString AppTableToolbar::columnBlockState() const
+{
+    return m_blocks.isEmpty() ? QString() : m_blocks.at(m_blockIndex).state;
+}
+
+void AppTableToolbar::applyColumnBlock()
+{
+    if (!m_view || m_blocks.isEmpty())
+        return;
+    for (int b = 0; b < m_blocks.size(); ++b) {
+        if (b == m_blockIndex)
+            continue;
+        for (int column : m_blocks.at(b).columns)
+            m_view->setColumnHidden(column, true);
+    }
+    for (int column : m_blocks.at(m_blockIndex).columns)
+        m_view->setColumnHidden(column, false);
+}
+
 void AppTableToolbar::setView(AppTabelle* view)
 {
     m_view = view;
+    applyColumnBlock();
 }
 
 void AppTableToolbar::setModel(AppTableModel* model)
@@ -78,6 +108,10 @@ ToolbarButtonFace AppTableToolbar::face(const QString& name) const
     if (name == NarrowButton) {
         return {name, m_shortLabels ? QStringLiteral("Abkürzgn.") : QStringLiteral("Breite Zellen"),
                 m_shortLabels ? QStringLiteral("tablenarrow.png") : QStringLiteral("tablewide.png"), QString()};
+    }
+    if (hasColumnButton() && name == m_columnButtonName && hasColumnBlockCycle()) {
+        const ColumnBlock& block = m_blocks.at(m_blockIndex);
+        return {name, m_columnButtonText, block.picture, block.overlay};
     }
     if (hasColumnButton() && name == m_columnButtonName)
         return {name, m_columnButtonText, m_columnButtonPicture, m_extraColumnsShown ? QString() : CrossedOut};
@@ -126,6 +160,12 @@ void AppTableToolbar::tableButtonClicked(const QString& buttonName)
                 m_allNoneState = Alle;
         }
         showFace(AllNoneButton);
+    } else if (hasColumnButton() && buttonName == m_columnButtonName && hasColumnBlockCycle()) {
+        m_blockIndex = (m_blockIndex + 1) % m_blocks.size();
+        applyColumnBlock();
+        showFace(m_columnButtonName);
+        fitColumns();
+        emit columnBlockChanged(columnBlockState());
     } else if (hasColumnButton() && buttonName == m_columnButtonName) {
         m_extraColumnsShown = !m_extraColumnsShown;
         if (m_view) {

@@ -44,8 +44,26 @@ public:
     explicit AppTableToolbar(MyPrefModel* prefs, QObject* parent = nullptr);
     ~AppTableToolbar() override;
 
+    // One step of a button that cycles through blocks of columns: its name, its picture and
+    // overlay, and the columns it shows (every other block's columns are hidden meanwhile).
+    struct ColumnBlock
+    {
+        QString state;
+        QString picture;
+        QString overlay;
+        QList<int> columns;
+    };
+
     // The App-specific button (none unless set) and the columns it shows and hides.
     void setColumnBlock(const QString& buttonName, const QString& text, const QString& picture);
+    // Instead of a show/hide toggle, the App-specific button steps through blocks, one at a time,
+    // from the last back to the first. The view shows the current block from setView on.
+    void setColumnBlockCycle(const QString& buttonName, const QString& text, const QList<ColumnBlock>& blocks,
+                             int current);
+    bool hasColumnBlockCycle() const { return !m_blocks.isEmpty(); }
+    int columnBlockIndex() const { return m_blockIndex; }
+    // The current block's state; empty without a cycle.
+    QString columnBlockState() const;
     void setBlockColumns(const QList<int>& columns) { m_blockColumns = columns; }
     bool hasColumnButton() const { return !m_columnButtonName.isEmpty(); }
     QString columnButtonName() const { return m_columnButtonName; }
@@ -72,11 +90,14 @@ public slots:
 
 signals:
     void faceChanged(const ToolbarButtonFace& face);
+    // The cycle moved on to the block of that state.
+    void columnBlockChanged(const QString& state);
     void exportRequested();
 
 private:
     void showFace(const QString& name);
     void fitColumns();
+    void applyColumnBlock();
 
     MyPrefModel* m_prefs;
     QPointer<AppTabelle> m_view;
@@ -85,6 +106,8 @@ private:
     QString m_columnButtonText;
     QString m_columnButtonPicture;
     QList<int> m_blockColumns;
+    QList<ColumnBlock> m_blocks;
+    int m_blockIndex = 0;
     bool m_clicksBlocked = false;
     QString m_selectionState = QStringLiteral("Einzeln");
     QString m_allNoneState = QStringLiteral("Nichts");

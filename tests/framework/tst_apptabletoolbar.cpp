@@ -168,6 +168,45 @@ private slots:
         QCOMPARE(m_prefs->getValue(QStringLiteral("TabelleBreitZeigen")), breit);
     }
 
+    void columnBlockCycleShowsOneBlockAtATime()
+    {
+        preferences(QString());
+        NameTableModel table(model(), QStringLiteral("Mathe 7b"));
+        AppTabelle view(model(), nullptr, nullptr, nullptr);
+        view.setModel(&table);
+        AppTableToolbar toolbar(m_prefs.get());
+        const QString name = QStringLiteral("tableEreignisseButton");
+        toolbar.setColumnBlockCycle(name, QStringLiteral("Ereignisse"),
+                                    {{QString(), QStringLiteral("keine.png"), QStringLiteral("crossedoutsingle.png"), {}},
+                                     {QStringLiteral("Erste"), QStringLiteral("erste.png"), QString(), {0}},
+                                     {QStringLiteral("Zweite"), QStringLiteral("zweite.png"), QString(), {1}}},
+                                    1);
+        // Before there is a view nothing is hidden; the view shows the current block at once.
+        QVERIFY(!view.isColumnHidden(1));
+        toolbar.setView(&view);
+        QVERIFY(!view.isColumnHidden(0));
+        QVERIFY(view.isColumnHidden(1));
+        QCOMPARE(toolbar.face(name), (ToolbarButtonFace{name, QStringLiteral("Ereignisse"), QStringLiteral("erste.png"), QString()}));
+        QVERIFY(toolbar.faces().contains(toolbar.face(name)));
+
+        QSignalSpy changes(&toolbar, &AppTableToolbar::columnBlockChanged);
+        toolbar.tableButtonClicked(name);
+        QVERIFY(view.isColumnHidden(0));
+        QVERIFY(!view.isColumnHidden(1));
+        QCOMPARE(toolbar.columnBlockState(), QStringLiteral("Zweite"));
+        toolbar.tableButtonClicked(name);
+        QVERIFY(view.isColumnHidden(0));
+        QVERIFY(view.isColumnHidden(1));
+        QCOMPARE(toolbar.face(name).overlay, QStringLiteral("crossedoutsingle.png"));
+        toolbar.tableButtonClicked(name);
+        QCOMPARE(toolbar.columnBlockIndex(), 1);
+        QVERIFY(!view.isColumnHidden(0));
+        QCOMPARE(changes.count(), 3);
+        QCOMPARE(changes.at(1).at(0).toString(), QString());
+        // The plain toggle state is not touched by the cycle.
+        QVERIFY(!toolbar.extraColumnsShown());
+    }
+
     void blockedClicksDoNothing()
     {
         preferences(QString());

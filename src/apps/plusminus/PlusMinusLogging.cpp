@@ -1,0 +1,3 @@
+#include "apps/plusminus/PlusMinusLogging.h"
+
+Q_LOGGING_CATEGORY(lcPlusMinus, "tafel.apps.plusminus")

@@ -1,0 +1,290 @@
+#include "apps/plusminus/TableModel_PlusMinus.h"
+
+#include "apps/plusminus/PlusMinusAuswertung.h"
+#include "framework/AppTabelle.h"
+#include "model/MyModel.h"
+
+#include <QBrush>
+#include <QGraphicsScene>
+#include <QTextDocument>
+
+namespace {
+const QString KeyWert = QStringLiteral("Wert");
+const QString KeyDatum = QStringLiteral("Datum");
+const QString KeyAnlass = QStringLiteral("Anlass");
+// Put in front of the occasion keys of events without occasion, so that they sort last.
+const QString Last = QStringLiteral("zzzzzz");
+const QColor EventBackground(255, 245, 190);
+
+QString uniqueKey(const QString& start, const QHash<QString, QHash<QString, QString>>& taken)
+{
+    QString key = start;
+    for (int n = 1; taken.contains(key); ++n)
+        key = start + QLatin1Char('-') + QString::number(n);
+    return key;
+}
+
+void setBackground(QStandardItem* cell, const QColor& colour)
+{
+    cell->setData(QBrush(colour), Qt::BackgroundRole);
+}
+} // namespace
+
+TableModel_PlusMinus::TableModel_PlusMinus(QString appName, QString kursName, MyModel* model,
+                                           MyRoomModel* roomModel, MySchedModel* schedModel, MyPrefModel* prefModel,
+                                           QGraphicsScene* scene, QObject* parent)
+    : AppTableModel(appName, kursName, model, roomModel, schedModel, prefModel, scene, parent), m_scene(scene),
+      m_color1(model->color1), m_color2(model->color2), m_alarm(model->color5)
+{
+    m_alarm.setAlpha(170);
+    build();
+    alignHeaders();
+}
+
+TableModel_PlusMinus::~TableModel_PlusMinus() = default;
+
+void TableModel_PlusMinus::setNarrowHeaders(bool narrow)
+{
+    setShortLabels(narrow);
+    alignHeaders();
+}
+
+void TableModel_PlusMinus::alignHeaders()
+{
+    for (int c = 0; c < columnCount(); ++c)
+        setHeaderData(c, Qt::Horizontal, int(Qt::AlignLeft), Qt::TextAlignmentRole);
+}
+
+int TableModel_PlusMinus::getWertSortRank(const QString& value)
+{
+    static const QHash<QString, int> ranks{{QStringLiteral("++"), 10}, {QStringLiteral("+"), 9},
+                                           {QStringLiteral("0"), 8},   {QStringLiteral("-"), 7},
+                                           {QStringLiteral("--"), 6},  {QStringLiteral("T!"), 5},
+                                           {QStringLiteral("NB"), 4}};
+    return ranks.value(value, 0);
+}
+
+void TableModel_PlusMinus::calculatePersonStats(const QString& personId, int* averagePercent, int* points,
+                                                QString* gradeText, int* ratedCount, int* plusPlus, int* plus,
+                                                int* null, int* minus, int* minusMinus, int* nb,
+                                                int* tVersuch) const
+{
+    const PlusMinusAuswertung result = calculatePlusMinusDetails(
+        m_model, m_prefs, m_appName, m_kurs, personId, m_model->getVorfallList(personId, m_appName, m_kurs));
+    *ratedCount += result.divisor();
+    *plusPlus += result.plusPlus;
+    *plus += result.plus;
+    *null += result.null;
+    *minus += result.minus;
+    *minusMinus += result.minusMinus;
+    *nb += result.nb;
+    *tVersuch += result.tVersuch;
+    if (!result.hasRating()) {
+        *averagePercent = -1;
+        *points = -1;
+        gradeText->clear();
+        return;
+    }
+    *averagePercent = int(result.averagePercent);
+    *points = int(result.points);
+    *gradeText = MyModel::punkteToNote(*points);
+}
+
+QList<AppTableModel::ColumnInfo> TableModel_PlusMinus::buildColumns()
+{
+    m_events.clear();
+    m_dateKeys.clear();
+    m_anlassKeys.clear();
+    m_reiheCount = 0;
+    const QStringList ids = buildRowIds();
+    for (const QString& id : ids) {
+        PupilEvents& pupil = m_events[id];
+        pupil.list = m_model->getVorfallList(id, m_appName, m_kurs);
+        for (const Event& event : qAsConst(pupil.list)) {
+            const QString dateKey = uniqueKey(event.value(KeyDatum), pupil.byDate);
+            pupil.byDate.insert(dateKey, event);
+            if (!m_dateKeys.contains(dateKey))
+                m_dateKeys.append(dateKey);
+            const QString anlass = event.value(KeyAnlass);
+            if (!anlass.isEmpty()) {
+                const QString key = uniqueKey(anlass, pupil.byAnlass);
+                pupil.byAnlass.insert(key, event);
+                if (!m_anlassKeys.contains(key))
+                    m_anlassKeys.append(key);
+            } else {
+                const QString day = MyModel::stringToDate(event.value(KeyDatum)).toString(QStringLiteral("dd.MM."));
+                const QString key = uniqueKey(day, pupil.byAnlass);
+                pupil.byAnlass.insert(key, event);
+                if (!m_anlassKeys.contains(Last + key))
+                    m_anlassKeys.append(Last + key);
+            }
+        }
+        m_reiheCount = qMax(m_reiheCount, int(pupil.list.size()));
+    }
+    qSortLocaleAware(m_dateKeys);
+    qSortLocaleAware(m_anlassKeys);
+    for (int i = m_anlassKeys.size() - 1; i >= 0 && m_anlassKeys.at(i).startsWith(Last); --i)
+        m_anlassKeys[i].remove(0, Last.size());
+
+    QList<ColumnInfo> columns{
+        {QStringLiteral("Nachname"), QStringLiteral("Nachname"), QStringLiteral("Name")},
+        {QStringLiteral("Vorname"), QStringLiteral("Vorname"), QStringLiteral("Vorn.")},
+        {QStringLiteral("Durchschnitts-%"), QStringLiteral("Durchschnitts-%"), QStringLiteral("D-%")},
+        {QStringLiteral("Punkte-Vorschlag"), QStringLiteral("Punkte-Vorschlag"), QStringLiteral("Pkt")},
+        {QStringLiteral("Noten-Vorschlag"), QStringLiteral("Noten-Vorschlag"), QStringLiteral("Note")},
+        {QStringLiteral("Anzahl:++"), QStringLiteral("Anzahl:++"), QStringLiteral("++")},
+        {QStringLiteral("Anzahl:+"), QStringLiteral("Anzahl:+"), QStringLiteral("+")},
+        {QStringLiteral("Anzahl:0"), QStringLiteral("Anzahl:0"), QStringLiteral("0")},
+        {QStringLiteral("Anzahl:-"), QStringLiteral("Anzahl:-"), QStringLiteral("-")},
+        {QStringLiteral("Anzahl:--"), QStringLiteral("Anzahl:--"), QStringLiteral("--")},
+        {QStringLiteral("Nicht bewertbar"), QStringLiteral("Nicht bewertbar"), QStringLiteral("NB")},
+        {QStringLiteral("Täuschungsversuch"), QStringLiteral("Täuschungsversuch"), QStringLiteral("T!")},
+        {QStringLiteral("Notizen"), QStringLiteral("Notizen"), QStringLiteral("Notizen")}};
+    auto add = [&columns](const QString& label, const QString& shortLabel) {
+        columns.append({label, label, shortLabel});
+    };
+    for (const QString& key : qAsConst(m_dateKeys)) {
+        const QString label = MyModel::stringToDate(key.left(8)).toString(QStringLiteral("dd.MM.yy"));
+        add(label, label.left(6));
+        add(KeyAnlass, QStringLiteral("Anl."));
+    }
+    m_anlassColumnsBegin = int(columns.size());
+    for (const QString& key : qAsConst(m_anlassKeys)) {
+        add(key, key.left(8));
+        add(KeyDatum, QStringLiteral("Dat"));
+    }
+    m_reiheColumnsBegin = int(columns.size());
+    for (int k = 0; k < m_reiheCount; ++k) {
+        add(KeyWert, KeyWert);
+        add(KeyDatum, QStringLiteral("Dat"));
+        add(KeyAnlass, QStringLiteral("Anl."));
+    }
+    m_columnCount = int(columns.size());
+    return columns;
+}
+
+QStringList TableModel_PlusMinus::buildRowIds()
+{
+    return m_model->getPersonsOfKurs(m_kurs, true);
+}
+
+QString TableModel_PlusMinus::notesText(const QString& id) const
+{
+    QTextDocument document;
+    m_model->openTextFile(&document, id + QLatin1Char('_') + m_appName + QStringLiteral("_Notizen.htm"), false);
+    return document.toPlainText();
+}
+
+void TableModel_PlusMinus::fillEventCell(QStandardItem* mark, QStandardItem* second, const Event* event,
+                                         bool secondIsDate) const
+{
+    if (!event) {
+        if (mark)
+            mark->setData(-1, AppTabelle::SortRole);
+        if (second)
+            second->setData(secondIsDate ? QVariant(QDate()) : QVariant(QString()), AppTabelle::SortRole);
+        return;
+    }
+    if (mark) {
+        mark->setData(event->value(KeyWert), Qt::DisplayRole);
+        mark->setData(getWertSortRank(event->value(KeyWert)), AppTabelle::SortRole);
+        setBackground(mark, EventBackground);
+    }
+    if (second && secondIsDate) {
+        const QDate date = MyModel::stringToDate(event->value(KeyDatum));
+        second->setData(date.toString(QStringLiteral("dd.MM.")), Qt::DisplayRole);
+        second->setData(date, AppTabelle::SortRole);
+        setBackground(second, EventBackground);
+    } else if (second) {
+        second->setData(event->value(KeyAnlass), Qt::DisplayRole);
+        second->setData(event->value(KeyAnlass), AppTabelle::SortRole);
+        setBackground(second, EventBackground);
+    }
+}
+
+QList<QStandardItem*> TableModel_PlusMinus::buildRow(const QString& id)
+{
+    int average = 0, points = 0, rated = 0;
+    int counts[7] = {0, 0, 0, 0, 0, 0, 0};
+    QString grade;
+    calculatePersonStats(id, &average, &points, &grade, &rated, &counts[0], &counts[1], &counts[2], &counts[3],
+                         &counts[4], &counts[5], &counts[6]);
+    const QString zustand =
+        m_model->getAppValue(id, QStringLiteral("Anwesenheit"), m_kurs, QStringLiteral("Zustand"),
+                             QStringLiteral("Kurs"), m_kurs);
+    const QString nachname = m_model->getNachname(id);
+    const QString vorname = m_model->getVorname(id);
+    const QList<ColumnInfo> infos = columns();
+
+    QList<QStandardItem*> cells;
+    for (int c = 0; c < infos.size(); ++c) {
+        const QString& key = infos.at(c).key;
+        QStandardItem* cell = nullptr;
+        // A number cell: empty (no background, sort key 0) when the value is the empty mark.
+        auto number = [&](int value, bool empty, int sortValue, bool alarm) {
+            cell = makeCell(empty ? QString() : QString::number(value), id, key, empty ? 0 : -sortValue, zustand);
+            if (empty)
+                cell->setData(QVariant(), Qt::BackgroundRole);
+            else if (alarm)
+                setBackground(cell, m_alarm);
+        };
+        switch (c) {
+        case Nachname:
+            cell = makeCell(nachname, id, key, MyModel::getSortKey(nachname + QLatin1Char(' ') + vorname, false),
+                            zustand);
+            break;
+        case Vorname:
+            cell = makeCell(vorname, id, key, MyModel::getSortKey(vorname + QLatin1Char(' ') + nachname, false),
+                            zustand);
+            break;
+        case Durchschnitt:
+            number(average, average == -1, average, false);
+            break;
+        case PunkteVorschlag:
+            number(points, points == -1, points, points <= 4);
+            break;
+        case NotenVorschlag:
+            cell = makeCell(grade, id, key, grade.isEmpty() ? 0 : -average, zustand);
+            if (grade.isEmpty())
+                cell->setData(QVariant(), Qt::BackgroundRole);
+            else if (points <= 4)
+                setBackground(cell, m_alarm);
+            break;
+        case Notizen: {
+            const QString text = notesText(id);
+            cell = makeCell(text, id, key, text, zustand);
+            break;
+        }
+        default:
+            if (c >= AnzahlPlusPlus && c <= Taeuschung) {
+                const int count = counts[c - AnzahlPlusPlus];
+                number(count, count == 0, count, false);
+            } else {
+                cell = makeCell(QString(), id, key, QVariant(), zustand);
+                cell->setData(QVariant(), AppTabelle::SortRole);
+            }
+        }
+        cell->setData(QBrush(m_color2), Qt::ForegroundRole);
+        cells.append(cell);
+    }
+
+    const PupilEvents pupil = m_events.value(id);
+    for (int k = 0; k < m_dateKeys.size(); ++k) {
+        const int column = FixedColumns + 2 * k;
+        auto it = pupil.byDate.constFind(m_dateKeys.at(k));
+        fillEventCell(cells.value(column), cells.value(column + 1), it == pupil.byDate.constEnd() ? nullptr : &it.value(),
+                      false);
+    }
+    for (int k = 0; k < m_anlassKeys.size(); ++k) {
+        const int column = m_anlassColumnsBegin + 2 * k;
+        auto it = pupil.byAnlass.constFind(m_anlassKeys.at(k));
+        fillEventCell(cells.value(column), cells.value(column + 1),
+                      it == pupil.byAnlass.constEnd() ? nullptr : &it.value(), true);
+    }
+    for (int k = 0; k < pupil.list.size(); ++k) {
+        const int column = m_reiheColumnsBegin + 3 * k;
+        fillEventCell(cells.value(column), cells.value(column + 1), &pupil.list.at(k), true);
+        fillEventCell(nullptr, cells.value(column + 2), &pupil.list.at(k), false);
+    }
+    return cells;
+}

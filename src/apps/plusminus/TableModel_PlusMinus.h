@@ -1,0 +1,90 @@
+#pragma once
+
+#include "framework/AppTableModel.h"
+
+#include <QColor>
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class QGraphicsScene;
+
+// The table of a plus/minus App's course: one row per pupil, thirteen fixed columns (names, the
+// proposals of the evaluation, the counts per mark value, the notes) and three blocks of event
+// columns, of which the display shows one: "Daten" (a pair per event date), "Anlass" (a pair per
+// occasion) and "Reihe" (a triple per event position). Built once from the store; the display
+// builds a new model to show new data.
+class TableModel_PlusMinus : public AppTableModel
+{
+    Q_OBJECT
+
+public:
+    enum Column
+    {
+        Nachname = 0,
+        Vorname,
+        Durchschnitt,
+        PunkteVorschlag,
+        NotenVorschlag,
+        AnzahlPlusPlus,
+        AnzahlPlus,
+        AnzahlNull,
+        AnzahlMinus,
+        AnzahlMinusMinus,
+        NichtBewertbar,
+        Taeuschung,
+        Notizen,
+        FixedColumns
+    };
+
+    TableModel_PlusMinus(QString appName, QString kursName, MyModel* model, MyRoomModel* roomModel,
+                         MySchedModel* schedModel, MyPrefModel* prefModel, QGraphicsScene* scene,
+                         QObject* parent = nullptr);
+    ~TableModel_PlusMinus() override;
+
+    void setNarrowHeaders(bool narrow);
+    int getEventColumnsBegin() const { return FixedColumns; }
+    int getAnlassColumnsBegin() const { return m_anlassColumnsBegin; }
+    int getReiheColumnsBegin() const { return m_reiheColumnsBegin; }
+    int getReiheColumnsEnd() const { return m_columnCount; }
+
+    // The table's form of the evaluation for one pupil's marks in this course: adds to the counts
+    // (the caller zeroes them), the rated count leaving "NB" out; -1, -1 and an empty grade text
+    // when nothing but "NB" is rated.
+    void calculatePersonStats(const QString& personId, int* averagePercent, int* points, QString* gradeText,
+                              int* ratedCount, int* plusPlus, int* plus, int* null, int* minus, int* minusMinus,
+                              int* nb, int* tVersuch) const;
+    // "++" 10, "+" 9, "0" 8, "-" 7, "--" 6, "T!" 5, "NB" 4, anything else 0.
+    static int getWertSortRank(const QString& value);
+
+protected:
+    QList<ColumnInfo> buildColumns() override;
+    QStringList buildRowIds() override;
+    QList<QStandardItem*> buildRow(const QString& id) override;
+
+private:
+    using Event = QHash<QString, QString>;
+    struct PupilEvents
+    {
+        QHash<QString, Event> byDate;
+        QHash<QString, Event> byAnlass;
+        QList<Event> list;
+    };
+
+    void fillEventCell(QStandardItem* mark, QStandardItem* second, const Event* event, bool secondIsDate) const;
+    QString notesText(const QString& id) const;
+    void alignHeaders();
+
+    QGraphicsScene* m_scene;
+    QColor m_color1;
+    QColor m_color2;
+    QColor m_alarm;
+    QStringList m_dateKeys;
+    QStringList m_anlassKeys;
+    int m_reiheCount = 0;
+    QHash<QString, PupilEvents> m_events;
+    int m_anlassColumnsBegin = FixedColumns;
+    int m_reiheColumnsBegin = FixedColumns;
+    int m_columnCount = FixedColumns;
+};
