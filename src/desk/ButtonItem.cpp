@@ -446,12 +446,3 @@ void ButtonItem::placeLeftGroup(CornerText& group, double x, double y)
     group.shadowB->setPos(x + 1, y + 1);
 }
 
-QString ButtonItem::topRightText() const
-{
-    return m_topRight.front ? m_topRight.front->toPlainText() : QString();
-}
-
-QString ButtonItem::bottomRightText() const
-{
-    return m_bottomRight.front ? m_bottomRight.front->toPlainText() : QString();
-}

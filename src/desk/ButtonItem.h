@@ -63,10 +63,6 @@ public:
     void setFaded(bool on, int part, bool redraw);
     bool isFaded(int quadrant) const { return m_faded[quadrant]; }
 
-    // The corner texts as shown; empty when none is set.
-    QString topRightText() const;
-    QString bottomRightText() const;
-
     double getSize() const { return m_size; }
     double getTotalHeight() const;
     double getBottomTextHeight() const;
