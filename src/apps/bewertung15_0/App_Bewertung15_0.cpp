@@ -3,6 +3,7 @@
 #include "desk/ButtonItem.h"
 #include "model/MyModel.h"
 #include "model/MySchedModel.h"
+#include "model/SafeFileName.h"
 #include "widgets/Wahlfeld.h"
 
 #include <QGraphicsScene>
@@ -39,6 +40,11 @@ const QStringList& App_Bewertung15_0::markTexts()
         QStringLiteral("5+"), QStringLiteral("5"),  QStringLiteral("5-"), QStringLiteral("6"),
         QStringLiteral("T!"), QStringLiteral("NB")};
     return texts;
+}
+
+QString App_Bewertung15_0::notizenFileName(const QString& personId, const QString& appName)
+{
+    return SafeFileName::fromData(personId + QLatin1Char('_') + appName + QStringLiteral("_Notizen.htm"));
 }
 
 App_Bewertung15_0::App_Bewertung15_0(const QString& appName, const QString& kursName, const QString& roomId,

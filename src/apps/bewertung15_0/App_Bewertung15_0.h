@@ -21,6 +21,9 @@ public:
     static const QStringList& padTexts();
     // The marks the pad and the editor offer, in the editor's order.
     static const QStringList& markTexts();
+    // The pupil's notes file of this App in the data folder's texte/, made safe from the App name
+    // the teacher typed; empty when no safe name is left.
+    static QString notizenFileName(const QString& personId, const QString& appName);
 
     App_Bewertung15_0(const QString& appName, const QString& kursName, const QString& roomId, MyModel* model,
                       MyRoomModel* roomModel, MySchedModel* schedModel, MyPrefModel* prefModel,
