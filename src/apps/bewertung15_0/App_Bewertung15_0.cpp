@@ -207,16 +207,6 @@ void App_Bewertung15_0::valueChange(ButtonItem* button, QString changeValue, QSt
 
 // --- display -------------------------------------------------------------------------------------
 
-void App_Bewertung15_0::viewportResize()
-{
-    AbstractApp::viewportResize();
-}
-
-void App_Bewertung15_0::showAppButtons(bool visible)
-{
-    AbstractApp::showAppButtons(visible);
-}
-
 QString App_Bewertung15_0::getDisplayState()
 {
     return m_tabelle ? QStringLiteral("Tabelle") : QStringLiteral("Sitzplan");

@@ -33,8 +33,6 @@ public:
     void clear() override;
     void createAnwendung(QString personId) override;
     void updateButtonData(ButtonItem* button, QString personId) override;
-    void viewportResize() override;
-    void showAppButtons(bool visible) override;
     bool showsPersons() override { return true; }
     bool showsRoom() override { return true; }
     QString getDisplayState() override;
