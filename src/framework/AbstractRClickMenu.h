@@ -72,6 +72,8 @@ public:
     QLabel* rowLabel(int row) const;
     QPushButton* rowButton(int row, int column) const;
     bool isClosing() const { return m_closing; }
+    // The reference object for sizes and message boxes (the desk scene).
+    QObject* owner() const { return m_owner; }
 
 signals:
     void closeRClickMenuSignal();

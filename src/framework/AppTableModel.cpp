@@ -146,10 +146,18 @@ void AppTableModel::removeRowOf(const QString& id)
 QStandardItem* AppTableModel::makeCell(const QVariant& display, const QString& rowId, const QString& key,
                                        const QVariant& sortKey, const QVariant& extra) const
 {
+    // One brush of each colour for all cells: a table of thousands of cells would otherwise make
+    // two brushes per cell. The colours are checked, so that a change of scheme still shows.
+    const QColor background = m_model ? m_model->color1 : QColor(253, 231, 146);
+    const QColor foreground = m_model ? m_model->color2 : QColor(90, 31, 0);
+    if (m_backgroundBrush.color() != background || m_backgroundBrush.style() != Qt::SolidPattern)
+        m_backgroundBrush = QBrush(background);
+    if (m_foregroundBrush.color() != foreground || m_foregroundBrush.style() != Qt::SolidPattern)
+        m_foregroundBrush = QBrush(foreground);
     auto* cell = new QStandardItem;
     cell->setData(display, Qt::DisplayRole);
-    cell->setData(QBrush(m_model ? m_model->color1 : QColor(253, 231, 146)), Qt::BackgroundRole);
-    cell->setData(QBrush(m_model ? m_model->color2 : QColor(90, 31, 0)), Qt::ForegroundRole);
+    cell->setData(m_backgroundBrush, Qt::BackgroundRole);
+    cell->setData(m_foregroundBrush, Qt::ForegroundRole);
     cell->setData(int(Qt::AlignTop), Qt::TextAlignmentRole);
     cell->setData(rowId, AppTabelle::PersonIdRole);
     cell->setData(key, AppTabelle::ColumnKeyRole);

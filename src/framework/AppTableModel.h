@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QBrush>
 #include <QList>
 #include <QStandardItemModel>
 #include <QString>
@@ -86,4 +87,6 @@ private:
 
     QList<ColumnInfo> m_columns;
     bool m_shortLabels = false;
+    mutable QBrush m_backgroundBrush;
+    mutable QBrush m_foregroundBrush;
 };

@@ -177,6 +177,10 @@ private slots:
         m_button->setLeftText(QStringLiteral("<i>5</i>"), QStringLiteral("red"), true);
         QCOMPARE(m_button->topItem()->toPlainText(), name);
         QVERIFY(!m_button->topItem()->toHtml().contains(QLatin1String("<img")));
+        m_button->setTopRightText(QStringLiteral("<b>1+</b>"), QString(), true);
+        m_button->setBottomRightText(QStringLiteral("12"), QStringLiteral("lightgray"), true);
+        QCOMPARE(m_button->topRightText(), QStringLiteral("<b>1+</b>"));
+        QCOMPARE(m_button->bottomRightText(), QStringLiteral("12"));
     }
 
     void fadedQuadrants_data()

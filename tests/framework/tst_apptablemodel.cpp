@@ -52,6 +52,17 @@ private slots:
         QCOMPARE(table.rowOfId(QStringLiteral("5")), -1);
     }
 
+    void cellsFollowAChangeOfColours()
+    {
+        NameTableModel table(model(), QStringLiteral("Mathe 7b"));
+        model()->color1 = QColor(10, 20, 30);
+        model()->color2 = QColor(40, 50, 60);
+        table.reload();
+        const QModelIndex cell = table.index(0, NameTableModel::NachnameColumn);
+        QCOMPARE(cell.data(Qt::BackgroundRole).value<QBrush>().color(), QColor(10, 20, 30));
+        QCOMPARE(cell.data(Qt::ForegroundRole).value<QBrush>().color(), QColor(40, 50, 60));
+    }
+
     void labelsSwitch()
     {
         NameTableModel table(model(), QStringLiteral("Mathe 7b"));

@@ -1,0 +1,224 @@
+#include "apps/bewertung15_0/App_Bewertung15_0.h"
+
+#include "desk/ButtonItem.h"
+#include "model/MyModel.h"
+#include "model/MySchedModel.h"
+#include "model/SafeFileName.h"
+#include "widgets/Wahlfeld.h"
+
+#include <QGraphicsScene>
+#include <QGraphicsView>
+
+namespace {
+
+const QString Typ = QStringLiteral("Bewertung15_0");
+const QString KeyWert = QStringLiteral("Wert");
+const QString KeyKurs = QStringLiteral("Kurs");
+const QString KeyData1 = QStringLiteral("Data1");
+const QString KeyData3 = QStringLiteral("Data3");
+const QString Cancel = QStringLiteral("X");
+
+} // namespace
+
+const QStringList& App_Bewertung15_0::padTexts()
+{
+    static const QStringList texts{
+        QStringLiteral("X"),  QStringLiteral("1-"), QStringLiteral("1"), QStringLiteral("1+"),
+        QString(),            QStringLiteral("2-"), QStringLiteral("2"), QStringLiteral("2+"),
+        QStringLiteral("NB"), QStringLiteral("3-"), QStringLiteral("3"), QStringLiteral("3+"),
+        QStringLiteral("T!"), QStringLiteral("4-"), QStringLiteral("4"), QStringLiteral("4+"),
+        QStringLiteral("6"),  QStringLiteral("5-"), QStringLiteral("5"), QStringLiteral("5+")};
+    return texts;
+}
+
+const QStringList& App_Bewertung15_0::markTexts()
+{
+    static const QStringList texts{
+        QStringLiteral("1+"), QStringLiteral("1"),  QStringLiteral("1-"), QStringLiteral("2+"),
+        QStringLiteral("2"),  QStringLiteral("2-"), QStringLiteral("3+"), QStringLiteral("3"),
+        QStringLiteral("3-"), QStringLiteral("4+"), QStringLiteral("4"),  QStringLiteral("4-"),
+        QStringLiteral("5+"), QStringLiteral("5"),  QStringLiteral("5-"), QStringLiteral("6"),
+        QStringLiteral("T!"), QStringLiteral("NB")};
+    return texts;
+}
+
+QString App_Bewertung15_0::notizenFileName(const QString& personId, const QString& appName)
+{
+    return SafeFileName::fromData(personId + QLatin1Char('_') + appName + QStringLiteral("_Notizen.htm"));
+}
+
+App_Bewertung15_0::App_Bewertung15_0(const QString& appName, const QString& kursName, const QString& roomId,
+                                     MyModel* model, MyRoomModel* roomModel, MySchedModel* schedModel,
+                                     MyPrefModel* prefModel, QGraphicsScene* scene, QObject* parent)
+    : AbstractApp(appName, kursName, roomId, model, roomModel, schedModel, prefModel, scene, parent)
+{
+    setAppName(appName);
+    // Only the exact text counts; "Ja" or "yes" mean one mark a day.
+    m_mehrfacheingabe =
+        m_model->getMetaAppValue(m_appName, m_kursName, QStringLiteral("Mehrfacheingabe")) == QLatin1String("ja");
+}
+
+App_Bewertung15_0::~App_Bewertung15_0() = default;
+
+// --- the pupil's element and its cached values -------------------------------------------------
+
+void App_Bewertung15_0::createAnwendung(QString personId)
+{
+    const bool global = m_model->hasMetaApp(m_appName, QStringLiteral("global"));
+    m_model->addAppToPerson(personId, m_appName, Typ, global ? QStringLiteral("global") : m_kursName);
+}
+
+void App_Bewertung15_0::updateData(QString id)
+{
+    if (id.isEmpty())
+        return;
+    ButtonItem* button = m_idToButton.value(id);
+    if (!button)
+        return;
+    // Today's mark is the latest of those dated today: a mark dated later must not hide it.
+    const QString today = getVorfallOfTheDay(id).value(KeyWert);
+    m_model->setAppValue(id, m_appName, m_kursName, KeyData1, today, KeyKurs, m_kursName);
+    button->setTopRightText(today, QString(), true);
+    const QString count = QString::number(m_model->getVorfallList(id, m_appName, m_kursName).size());
+    m_model->setAppValue(id, m_appName, m_kursName, KeyData3, count, KeyKurs, m_kursName);
+    button->setBottomRightText(count, QStringLiteral("lightgray"), true);
+}
+
+void App_Bewertung15_0::updateButtonData(ButtonItem* button, QString personId)
+{
+    if (!button)
+        return;
+    if (m_model->isUpdateNotwendig(personId, m_appName, m_kursName)) {
+        m_model->setUpdateNotwendig(personId, m_appName, m_kursName, false);
+        updateData(personId);
+    }
+    const auto cached = [&](const QString& key) {
+        return m_model->getAppValue(personId, m_appName, m_kursName, key, KeyKurs, m_kursName);
+    };
+    // A cached mark of an earlier day is no mark of today.
+    const QString today = getVorfallOfTheDay(personId).isEmpty() ? QString() : cached(KeyData1);
+    button->setTopRightText(today, QStringLiteral("white"), true);
+    QString count = cached(KeyData3);
+    if (count == QLatin1String("0"))
+        count.clear();
+    button->setBottomRightText(count, QStringLiteral("lightgray"), true);
+    button->setFaded(false, 0, true);
+    button->setOverlay(QString(), QString(), true);
+    const QString icon = cached(QStringLiteral("Icon"));
+    button->setTopLeftIcon(icon, icon.isEmpty() ? QString() : m_model->getIconsPath(), true);
+}
+
+// --- clicks and the mark pad ---------------------------------------------------------------------
+
+void App_Bewertung15_0::buttonClicked(ButtonItem* button)
+{
+    if (m_clicksBlocked || !button)
+        return;
+    const QString id = m_buttonToId.value(button);
+    if (id.isEmpty())
+        return;
+    const QHash<QString, QString> today = getVorfallOfTheDay(id);
+    // The highlight follows the setting as it is stored now.
+    const bool several = m_model->getMetaAppValue(m_appName, m_kursName, QStringLiteral("Mehrfacheingabe")) ==
+                         QLatin1String("ja");
+    const bool changesToday = !several && !today.isEmpty();
+    const QString current = today.value(KeyWert);
+
+    Wahlfeld::Request request;
+    request.id = id;
+    request.kursTitel = m_kursName;
+    request.rows = 5;
+    request.columns = 4;
+    request.anlass = m_lastAnlass;
+    request.scenePos = button->scenePos();
+    for (const QString& text : padTexts()) {
+        Wahlfeld::Key key;
+        key.text = text;
+        if (text == Cancel) {
+            key.textColour = m_model->colorString5;
+        } else if (text.isEmpty()) {
+            key.picture = m_model->getBildname(id);
+        } else if (changesToday && text == current) {
+            key.textColour = QStringLiteral("white");
+            key.background = m_model->colorString5;
+            key.pressedTextColour = QStringLiteral("black");
+            key.pressedBackground = QStringLiteral("lightgray");
+        }
+        request.keys.append(key);
+    }
+    QPoint point(int(button->scenePos().x()), int(button->scenePos().y()));
+    const QList<QGraphicsView*> views = m_scene->views();
+    if (!views.isEmpty()) {
+        QGraphicsView* view = views.first();
+        point = view->viewport()->mapToGlobal(view->mapFromScene(QPointF(point)));
+    }
+    request.screenPoint = point + QPoint(int(button->getSize() * 0.5), int(button->getTotalHeight() * 0.5));
+
+    m_padPersonId = id;
+    // The pad goes by itself after its one answer; bound to this App, it goes with it too.
+    Wahlfeld::open(request, m_model, m_scene, this, button, this, [this](const Wahlfeld::Choice& choice) {
+        m_padPersonId = choice.id;
+        acceptResult(choice.value, choice.anlass);
+    });
+}
+
+void App_Bewertung15_0::acceptResult(QString result, QString anlass)
+{
+    // No choice (the photo, Escape): nothing to record.
+    if (result.isEmpty() || result == Cancel)
+        return;
+    valueChange(m_idToButton.value(m_padPersonId), result, anlass);
+    m_lastAnlass = anlass;
+}
+
+void App_Bewertung15_0::valueChange(ButtonItem* button, QString changeValue, QString anlass)
+{
+    if (m_clicksBlocked || !button)
+        return;
+    const QString id = m_buttonToId.value(button);
+    if (id.isEmpty())
+        return;
+    const QHash<QString, QString> mark{{KeyWert, changeValue}, {QStringLiteral("Anlass"), anlass}};
+    if (m_mehrfacheingabe) {
+        if (!m_model->hasPersonApp(id, m_appName, m_kursName))
+            createAnwendung(id);
+        QHash<QString, QString> fields = mark;
+        fields.insert(QStringLiteral("Datum"), getCurrentDateString());
+        fields.insert(QStringLiteral("Uhrzeit"), getCurrentTimeString());
+        fields.insert(KeyKurs, m_kursName);
+        m_model->createVorfall(id, m_appName, m_kursName, fields);
+    } else {
+        bool created = false;
+        const QString vorfallId = ensureVorfallOfTheDay(id, mark, &created);
+        if (!created && !vorfallId.isEmpty()) {
+            // The same grade once more takes today's mark back.
+            if (m_model->getVorfallValue(id, m_appName, m_kursName, vorfallId, KeyWert) == changeValue) {
+                m_model->deleteVorfall(id, m_appName, m_kursName, vorfallId);
+            } else {
+                m_model->setVorfallValue(id, m_appName, m_kursName, vorfallId, KeyWert, changeValue);
+                m_model->setVorfallValue(id, m_appName, m_kursName, vorfallId, QStringLiteral("Anlass"), anlass);
+                m_model->setVorfallValue(id, m_appName, m_kursName, vorfallId, QStringLiteral("Uhrzeit"),
+                                         getCurrentTimeString());
+            }
+        }
+    }
+    updateData(id);
+}
+
+// --- display -------------------------------------------------------------------------------------
+
+QString App_Bewertung15_0::getDisplayState()
+{
+    return m_tabelle ? QStringLiteral("Tabelle") : QStringLiteral("Sitzplan");
+}
+
+QStringList App_Bewertung15_0::getDisplayStates()
+{
+    return {QStringLiteral("Sitzplan"), QStringLiteral("Tabelle")};
+}
+
+void App_Bewertung15_0::clear()
+{
+    hideTabelle();
+    AbstractApp::clear();
+}

@@ -1,0 +1,279 @@
+#include "apps/bewertung15_0/TableModel_Bewertung15_0.h"
+
+#include "apps/bewertung15_0/App_Bewertung15_0.h"
+#include "apps/bewertung15_0/BewertungStats.h"
+#include "framework/AppTabelle.h"
+#include "model/MyModel.h"
+
+#include <QBrush>
+#include <QDate>
+#include <QGraphicsScene>
+#include <QSet>
+#include <QStandardItem>
+#include <QTextDocument>
+
+namespace {
+
+const QString Anonymous = QStringLiteral("zzzzzz");
+
+// The event's key in a map of one pupil: the first of base, base-1, base-2 ... not taken yet.
+QString uniqueKey(const QHash<QString, QHash<QString, QString>>& map, const QString& base)
+{
+    QString key = base;
+    for (int i = 1; map.contains(key); ++i)
+        key = base + QLatin1Char('-') + QString::number(i);
+    return key;
+}
+
+// A list that keeps its first order, with a set beside it so that each entry is tested in
+// constant time: a course has many events.
+void appendOnce(QStringList& list, QSet<QString>& seen, const QString& entry)
+{
+    if (!seen.contains(entry)) {
+        seen.insert(entry);
+        list.append(entry);
+    }
+}
+
+QString shortDate(const QString& datum)
+{
+    return MyModel::stringToDate(datum).toString(QStringLiteral("dd.MM."));
+}
+
+TableModel_Bewertung15_0::Stats statsFrom(const BewertungSums& sums, const MyModel* model)
+{
+    TableModel_Bewertung15_0::Stats stats;
+    stats.total = sums.total;
+    stats.counted = sums.counted();
+    stats.unshown = sums.total - sums.shown;
+    if (stats.counted > 0) {
+        stats.percentAverage = sums.percentAverage();
+        stats.percentPoints = model->getNoteFromProzent(stats.percentAverage, sums.vorlage);
+        stats.percentGrade = MyModel::punkteToNote(stats.percentPoints);
+        stats.pointsAverage = sums.pointsAverage();
+        stats.pointsGrade = MyModel::punkteToNote(stats.pointsAverage);
+    }
+    return stats;
+}
+
+} // namespace
+
+TableModel_Bewertung15_0::TableModel_Bewertung15_0(const QString& appName, const QString& kursName,
+                                                   MyModel* model, MyRoomModel* roomModel,
+                                                   MySchedModel* schedModel, MyPrefModel* prefs,
+                                                   QGraphicsScene* scene, QObject* parent)
+    : AppTableModel(appName, kursName, model, roomModel, schedModel, prefs, scene, parent)
+{
+    m_warning = m_model->color5;
+    m_warning.setAlpha(170);
+    build();
+    for (int c = 0; c < columnCount(); ++c)
+        setHeaderData(c, Qt::Horizontal, int(Qt::AlignLeft), Qt::TextAlignmentRole);
+}
+
+TableModel_Bewertung15_0::~TableModel_Bewertung15_0() = default;
+
+TableModel_Bewertung15_0::Stats TableModel_Bewertung15_0::calculateStats(const QString& personId) const
+{
+    return statsFrom(sumBewertungen(m_model, m_appName, m_kurs, personId), m_model);
+}
+
+QStringList TableModel_Bewertung15_0::buildRowIds()
+{
+    return m_ids;
+}
+
+QList<AppTableModel::ColumnInfo> TableModel_Bewertung15_0::buildColumns()
+{
+    QList<ColumnInfo> columns{
+        {QStringLiteral("Nachname"), QStringLiteral("Nachname"), QStringLiteral("Name")},
+        {QStringLiteral("Vorname"), QStringLiteral("Vorname"), QStringLiteral("Vorn.")},
+        {QStringLiteral("Durchschnitts-%"), QStringLiteral("Durchschnitts-%"), QStringLiteral("D-%")},
+        {QStringLiteral("%-Durchschnitts-Punkte"), QStringLiteral("%-Durchschnitts-Punkte"), QStringLiteral("%D-Pk")},
+        {QStringLiteral("%-Durchschnitts-Note"), QStringLiteral("%-Durchschnitts-Note"), QStringLiteral("%-DNo")},
+        {QStringLiteral("Durchschnitts-Punkte"), QStringLiteral("Durchschnitts-Punkte"), QStringLiteral("D-Pk")},
+        {QStringLiteral("Durchschnitts-Note"), QStringLiteral("Durchschnitts-Note"), QStringLiteral("DNo")},
+        {QStringLiteral("Anzahl Ereignisse"), QStringLiteral("Anzahl Ereignisse"), QStringLiteral("Ergn")},
+        {QStringLiteral("Davon gewertet"), QStringLiteral("Davon gewertet"), QStringLiteral("gew.")},
+        {QStringLiteral("Davon ohne Unterschrift"), QStringLiteral("Davon o.Unterschrift"), QStringLiteral("o.Us")},
+        {QStringLiteral("Notizen"), QStringLiteral("Notizen"), QStringLiteral("Notizen")}};
+    m_eventColumnsBegin = columns.size();
+
+    // The pupils and their events, read once per build.
+    m_ids = m_model->getPersonsOfKurs(m_kurs, true);
+    m_pupils.clear();
+    m_dateKeys.clear();
+    m_anlassKeys.clear();
+    QSet<QString> dateSeen;
+    QSet<QString> anlassSeen;
+    int reihe = 0;
+    for (const QString& id : qAsConst(m_ids)) {
+        const BewertungSums sums = sumBewertungen(m_model, m_appName, m_kurs, id);
+        Pupil pupil;
+        pupil.events = sums.events;
+        pupil.stats = statsFrom(sums, m_model);
+        for (const Event& event : qAsConst(pupil.events)) {
+            const QString dateKey = uniqueKey(pupil.byDate, event.value(QStringLiteral("Datum")));
+            pupil.byDate.insert(dateKey, event);
+            appendOnce(m_dateKeys, dateSeen, dateKey);
+
+            const QString anlass = event.value(QStringLiteral("Anlass"));
+            const QString anlassKey =
+                uniqueKey(pupil.byAnlass, anlass.isEmpty() ? shortDate(event.value(QStringLiteral("Datum"))) : anlass);
+            pupil.byAnlass.insert(anlassKey, event);
+            // Occasions of events without one go after every named occasion.
+            appendOnce(m_anlassKeys, anlassSeen, anlass.isEmpty() ? Anonymous + anlassKey : anlassKey);
+        }
+        reihe = qMax(reihe, pupil.events.size());
+        m_pupils.insert(id, pupil);
+    }
+    qSortLocaleAware(m_dateKeys);
+    qSortLocaleAware(m_anlassKeys);
+    for (int i = m_anlassKeys.size() - 1; i >= 0 && m_anlassKeys.at(i).startsWith(Anonymous); --i)
+        m_anlassKeys[i].remove(0, Anonymous.size());
+
+    const ColumnInfo anlassColumn{QStringLiteral("Anlass"), QStringLiteral("Anlass"), QStringLiteral("Anl.")};
+    const ColumnInfo datumColumn{QStringLiteral("Datum"), QStringLiteral("Datum"), QStringLiteral("Dat")};
+    const ColumnInfo unterschriftColumn{QStringLiteral("Unterschrift"), QStringLiteral("Unterschrift"),
+                                        QStringLiteral("US")};
+    for (const QString& key : qAsConst(m_dateKeys)) {
+        const QString date = MyModel::stringToDate(key.left(8)).toString(QStringLiteral("dd.MM.yy"));
+        columns << ColumnInfo{date, date, date.left(6)} << anlassColumn << unterschriftColumn;
+    }
+    m_anlassColumnsBegin = columns.size();
+    for (const QString& key : qAsConst(m_anlassKeys))
+        columns << ColumnInfo{key, key, key.left(8)} << datumColumn << unterschriftColumn;
+    m_reiheColumnsBegin = columns.size();
+    for (int i = 0; i < reihe; ++i)
+        columns << ColumnInfo{QStringLiteral("Note"), QStringLiteral("Note"), QStringLiteral("Note")}
+                << datumColumn << anlassColumn << unterschriftColumn;
+    m_reiheColumnsEnd = columns.size();
+    return columns;
+}
+
+QList<QStandardItem*> TableModel_Bewertung15_0::buildRow(const QString& id)
+{
+    const Pupil& pupil = m_pupils[id];
+    const Stats& s = pupil.stats;
+    const QString nachname = m_model->getNachname(id);
+    const QString vorname = m_model->getVorname(id);
+    const QVariant noBackground;
+
+    QList<QStandardItem*> cells;
+    const auto add = [&](const QVariant& display, const QVariant& sortKey, bool background = true) {
+        QStandardItem* cell = makeCell(display, id, keyOfColumn(cells.size()), sortKey);
+        if (!background)
+            cell->setData(noBackground, Qt::BackgroundRole);
+        cells.append(cell);
+        return cell;
+    };
+    // A statistic: nothing shown while nothing counts; low points on the warning colour.
+    const auto addPoints = [&](int points, const QString& text, const QVariant& sortKey, const QVariant& emptySort) {
+        if (text.isEmpty()) {
+            add(QString(), emptySort, false);
+            return;
+        }
+        QStandardItem* cell = add(text, sortKey);
+        if (points <= 4)
+            cell->setData(QBrush(m_warning), Qt::BackgroundRole);
+    };
+    const auto addCount = [&](int count) {
+        if (count == 0)
+            add(QString(), 1, false);
+        else
+            add(QString::number(count), -count);
+    };
+
+    add(nachname, MyModel::getSortKey(nachname + QLatin1Char(' ') + vorname, false));
+    add(vorname, MyModel::getSortKey(vorname + QLatin1Char(' ') + nachname, false));
+    if (s.percentAverage == -1)
+        add(QString(), 0, false);
+    else
+        add(QString::number(s.percentAverage), -s.percentAverage);
+    const QString percentPoints = s.percentPoints == -1 ? QString() : QString::number(s.percentPoints);
+    addPoints(s.percentPoints, percentPoints, -s.percentPoints, 1);
+    addPoints(s.percentPoints, s.percentGrade, -s.percentPoints, -s.percentPoints);
+    const QString points = s.pointsAverage == -1 ? QString() : QString::number(s.pointsAverage);
+    addPoints(s.pointsAverage, points, -s.pointsAverage, 1);
+    // The points grade sorts by the percent average.
+    addPoints(s.pointsAverage, s.pointsGrade, -s.percentAverage, 1);
+    addCount(s.total);
+    addCount(s.counted);
+    addCount(s.unshown);
+
+    QTextDocument notes;
+    const QString file = App_Bewertung15_0::notizenFileName(id, m_appName);
+    if (!file.isEmpty())
+        m_model->openTextFile(&notes, file, false);
+    const QString notesText = notes.toPlainText();
+    add(notesText, notesText);
+
+    appendEventCells(cells, id, pupil);
+    return cells;
+}
+
+void TableModel_Bewertung15_0::appendEventCells(QList<QStandardItem*>& cells, const QString& id,
+                                                const Pupil& pupil) const
+{
+    // Each cell is made once with its final text and sort value: a course's table has many.
+    const QBrush eventBackground(m_model->color3);
+    const auto add = [&](const QVariant& display, const QVariant& sortKey, bool event) {
+        QStandardItem* cell = makeCell(display, id, keyOfColumn(cells.size()), sortKey);
+        if (event)
+            cell->setData(eventBackground, Qt::BackgroundRole);
+        else if (!sortKey.isValid())
+            cell->setData(QVariant(), AppTabelle::SortRole);
+        cells.append(cell);
+    };
+    const auto shownText = [](const Event& event) {
+        return event.value(QStringLiteral("Gezeigt")) == QLatin1String("ja") ? QStringLiteral("j")
+                                                                              : QStringLiteral("n");
+    };
+
+    for (const QString& key : m_dateKeys) {
+        const auto found = pupil.byDate.constFind(key);
+        if (found == pupil.byDate.constEnd()) {
+            add(QString(), -1, false);
+            add(QString(), QString(), false);
+            add(QString(), QString(), false);
+            continue;
+        }
+        const QString wert = found->value(QStringLiteral("Wert"));
+        const QString anlass = found->value(QStringLiteral("Anlass"));
+        add(wert, bewertungToPunkte(wert), true);
+        add(anlass, anlass, true);
+        add(shownText(*found), shownText(*found), true);
+    }
+    // A missing occasion sorts before every real date.
+    const QDate noDate(1971, 1, 1);
+    for (const QString& key : m_anlassKeys) {
+        const auto found = pupil.byAnlass.constFind(key);
+        if (found == pupil.byAnlass.constEnd()) {
+            add(QString(), -1, false);
+            add(QString(), noDate, false);
+            add(QString(), QString(), false);
+            continue;
+        }
+        const QString wert = found->value(QStringLiteral("Wert"));
+        const QString datum = found->value(QStringLiteral("Datum"));
+        add(wert, bewertungToPunkte(wert), true);
+        add(shortDate(datum), MyModel::stringToDate(datum), true);
+        add(shownText(*found), shownText(*found), true);
+    }
+    for (const Event& event : pupil.events) {
+        const QString wert = event.value(QStringLiteral("Wert"));
+        const QString datum = event.value(QStringLiteral("Datum"));
+        const QString anlass = event.value(QStringLiteral("Anlass"));
+        const QString gezeigt = event.value(QStringLiteral("Gezeigt"));
+        add(wert, bewertungToPunkte(wert), true);
+        add(shortDate(datum), MyModel::stringToDate(datum), true);
+        add(anlass, anlass, true);
+        const QString shown = gezeigt == QLatin1String("ja")     ? QStringLiteral("j")
+                              : gezeigt == QLatin1String("nein") ? QStringLiteral("n")
+                                                                 : QString();
+        add(shown, shown, true);
+    }
+    // Groups beyond the pupil's own events stay empty, without a sort value.
+    while (cells.size() < columnCount())
+        add(QString(), QVariant(), false);
+}

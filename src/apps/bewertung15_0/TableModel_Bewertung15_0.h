@@ -1,0 +1,86 @@
+#pragma once
+
+#include "framework/AppTableModel.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+
+class QGraphicsScene;
+
+// The grading table: one row per pupil of the course, eleven fixed columns (names, averages,
+// counts, notes) and three blocks of event columns that show the same marks by date (Daten), by
+// occasion (Anlass) and in stored order (Reihe). Built afresh from the store each time the table
+// is shown.
+class TableModel_Bewertung15_0 : public AppTableModel
+{
+    Q_OBJECT
+
+public:
+    enum Column
+    {
+        Nachname = 0,
+        Vorname,
+        ProzentDurchschnitt,
+        ProzentPunkte,
+        ProzentNote,
+        PunkteDurchschnitt,
+        PunkteNote,
+        Anzahl,
+        Gewertet,
+        OhneUnterschrift,
+        Notizen,
+        FixedColumns
+    };
+
+    // The table statistics of one pupil: -1 and empty grades when nothing counts.
+    struct Stats
+    {
+        int total = 0;
+        int counted = 0;
+        int percentAverage = -1;
+        int percentPoints = -1;
+        QString percentGrade;
+        int pointsAverage = -1;
+        QString pointsGrade;
+        int unshown = 0;
+    };
+
+    TableModel_Bewertung15_0(const QString& appName, const QString& kursName, MyModel* model,
+                             MyRoomModel* roomModel, MySchedModel* schedModel, MyPrefModel* prefs,
+                             QGraphicsScene* scene, QObject* parent = nullptr);
+    ~TableModel_Bewertung15_0() override;
+
+    Stats calculateStats(const QString& personId) const;
+
+    int getEventColumnsBegin() const { return m_eventColumnsBegin; }
+    int getAnlassColumnsBegin() const { return m_anlassColumnsBegin; }
+    int getReiheColumnsBegin() const { return m_reiheColumnsBegin; }
+    int getReiheColumnsEnd() const { return m_reiheColumnsEnd; }
+
+protected:
+    QList<ColumnInfo> buildColumns() override;
+    QStringList buildRowIds() override;
+    QList<QStandardItem*> buildRow(const QString& id) override;
+
+private:
+    using Event = QHash<QString, QString>;
+    struct Pupil
+    {
+        QHash<QString, Event> byDate;
+        QHash<QString, Event> byAnlass;
+        QList<Event> events;
+        Stats stats;
+    };
+    void appendEventCells(QList<QStandardItem*>& cells, const QString& id, const Pupil& pupil) const;
+
+    QStringList m_ids;
+    QStringList m_dateKeys;
+    QStringList m_anlassKeys;
+    QHash<QString, Pupil> m_pupils;
+    QColor m_warning;
+    int m_eventColumnsBegin = FixedColumns;
+    int m_anlassColumnsBegin = FixedColumns;
+    int m_reiheColumnsBegin = FixedColumns;
+    int m_reiheColumnsEnd = FixedColumns;
+};
