@@ -311,16 +311,6 @@ void ButtonItem::setBottomRightText(const QString& text, bool redraw)
     setBottomRightText(text, QStringLiteral("white"), redraw);
 }
 
-QString ButtonItem::topRightText() const
-{
-    return m_topRight.front->toPlainText();
-}
-
-QString ButtonItem::bottomRightText() const
-{
-    return m_bottomRight.front->toPlainText();
-}
-
 void ButtonItem::setLeftText(const QString& text, const QString& colour, bool redraw)
 {
     setCornerText(m_left, text, colour, redraw);

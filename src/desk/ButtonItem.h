@@ -57,9 +57,6 @@ public:
     void setBottomRightText(const QString& text, const QString& colour, bool redraw);
     void setBottomRightText(const QString& text, bool redraw);
     void setLeftText(const QString& text, const QString& colour, bool redraw);
-    // The corner texts as shown, without their colour.
-    QString topRightText() const;
-    QString bottomRightText() const;
 
     // part: 2 top-left, 3 upper half, 4 top-right, 6 bottom-right, 7 lower half, 8 bottom-left,
     // anything else all four quadrants.
