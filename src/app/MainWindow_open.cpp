@@ -145,6 +145,7 @@ void MainWindow::open(bool openTemporarily, const QString& forceDataPath)
         prefModel->setDatapath(folder);
     }
 
+    bool keyEntered = false;
     for (;;) {
         const bool times = openStundenplanFile(folder + QStringLiteral("stundenplan.xmlt"));
         const bool rooms = openRoomFile(folder + QStringLiteral("raumliste.xmlr"), false);
@@ -156,10 +157,17 @@ void MainWindow::open(bool openTemporarily, const QString& forceDataPath)
                                                  "Eventuell sind diese Daten anders verschlüsselt.\n\nWollen Sie "
                                                  "einen Verschlüsselungskey eingeben?"),
                                   QMessageBox::Yes, QMessageBox::No) == QMessageBox::Yes &&
-            enterKey())
+            enterKey()) {
+            keyEntered = true;
             continue;
+        }
         giveUp();
         return;
+    }
+    // A key that opened the regular data is offered for keeping, as at the start.
+    if (keyEntered && !model->isTemporary()) {
+        dataPath = folder;
+        askToKeepKeyAndFolder(true, false);
     }
 
     if (!startupRunning && model->isTemporary())

@@ -92,6 +92,8 @@ private slots:
     void givingUpOnTheDataEnds();
     void missingCourseAndRoomAreCreatedOnRequest();
     void cancelInTheWelcomeDialogEnds();
+    void temporaryFolderWithoutDataIsRefused();
+    void keyEnteredWhileOpeningIsOfferedForKeeping();
     void fileMenuFollowsTheData_data();
     void fileMenuFollowsTheData();
 
@@ -283,6 +285,53 @@ void TestMainWindowStartup::cancelInTheWelcomeDialogEnds()
     QVERIFY(!m_window->initProgram());
     QCOMPARE(welcome.count(), 1);
     QVERIFY(!m_window->isStartupDone());
+}
+
+void TestMainWindowStartup::temporaryFolderWithoutDataIsRefused()
+{
+    m_folder->copyData(m_beispiel, m_daten);
+    m_folder->preferences(Quiet);
+    {
+        BoxScript quiet({});
+        QVERIFY(m_window->initProgram());
+    }
+    QVERIFY(QDir().mkpath(m_folder->filePath(QStringLiteral("leer"))));
+    const QStringList kurse = m_window->mainModel()->getKurse();
+    tafeltest::FileDialogRecorder folders({m_folder->filePath(QStringLiteral("leer/"))});
+    BoxScript boxes({});
+    m_window->openTemporarily();
+    QCOMPARE(boxes.titles, QStringList{QStringLiteral("Keine Daten")});
+    // Nothing was opened: the regular data stay regular.
+    QVERIFY(!m_window->mainModel()->isTemporary());
+    QCOMPARE(m_window->mainModel()->getKurse(), kurse);
+    QCOMPARE(m_window->fileMenuTexts().value(0), QStringLiteral("&Beispieldaten"));
+}
+
+void TestMainWindowStartup::keyEnteredWhileOpeningIsOfferedForKeeping()
+{
+    const quint64 key = 0x00000000000000ffULL;
+    m_folder->copyData(m_beispiel, m_daten);
+    m_folder->copyData(m_beispiel, QStringLiteral("neu/"));
+    {
+        MyModel enciphered(nullptr, nullptr);
+        QFile file(m_folder->filePath(m_beispiel + QStringLiteral("hauptdaten.xmld")));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(enciphered.read(nullptr, &file));
+        enciphered.setKey(key);
+        QVERIFY(enciphered.saveFile(m_folder->filePath(QStringLiteral("neu/hauptdaten.xmld"))));
+    }
+    m_folder->preferences(Quiet);
+    {
+        BoxScript quiet({});
+        QVERIFY(m_window->initProgram());
+    }
+    tafeltest::Recorder<HexKeyDialog::Seam> keys({key});
+    BoxScript boxes({{QStringLiteral("Laden nicht möglich"), Yes}, {QStringLiteral("Key speichern?"), Yes}});
+    m_window->open(false, m_folder->filePath(QStringLiteral("neu/")));
+    QCOMPARE(keys.count(), 1);
+    QVERIFY(boxes.titles.contains(QStringLiteral("Key speichern?")));
+    QCOMPARE(m_window->mainModel()->loadKey(QStringLiteral("iconLogo.ico")), key);
+    QVERIFY(!m_window->mainModel()->isTemporary());
 }
 
 void TestMainWindowStartup::fileMenuFollowsTheData_data()
