@@ -181,6 +181,8 @@ bool MainWindow::initProgram()
     saveShortcut = new QShortcut(QKeySequence(QStringLiteral("Ctrl+s")), this);
     for (QShortcut* shortcut : {zoomPlusShortcut, zoomMinusShortcut, saveShortcut})
         shortcut->setContext(Qt::WindowShortcut);
+    connect(zoomPlusShortcut, &QShortcut::activated, this, &MainWindow::zoomPlus, Qt::UniqueConnection);
+    connect(zoomMinusShortcut, &QShortcut::activated, this, &MainWindow::zoomMinus, Qt::UniqueConnection);
 
     // 20: the welcome dialog.
     if (!runWelcomeLoop())
@@ -188,9 +190,12 @@ bool MainWindow::initProgram()
 
     // 21 to 23: the first lesson and App, the layout.
     chooseFirstLesson();
+    if (currentApp)
+        currentApp->viewportResize();
     if (pult)
         pult->updatePultPixmap();
     resizeRect();
+    showPultIcons();
     connect(centralWidget, &CentralWidget::centralWidgetWasResized, this, &MainWindow::resizeRect,
             Qt::UniqueConnection);
 
@@ -354,7 +359,8 @@ void MainWindow::createSteuerleiste(const QString& appName)
     steuerleisteItem->setZValue(100);
     steuerleisteItem->setData(0, QStringLiteral("Steuerleiste"));
     steuerleiste->show();
-    connect(steuerleiste, &SteuerleisteUI::appSelected, this, &MainWindow::appDispatcher, Qt::UniqueConnection);
+    connect(steuerleiste, &SteuerleisteUI::appSelected, this, qOverload<const QString&>(&MainWindow::appDispatcher),
+            Qt::UniqueConnection);
     connect(steuerleiste, &SteuerleisteUI::kursSelected, this, &MainWindow::changeCurrentKurs, Qt::UniqueConnection);
     connect(steuerleiste, &SteuerleisteUI::roomSelected, this, &MainWindow::changeCurrentRoom, Qt::UniqueConnection);
     connect(steuerleiste, &SteuerleisteUI::displaySelected, this, &MainWindow::changeCurrentDisplay,

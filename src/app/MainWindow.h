@@ -7,6 +7,7 @@
 #include <QMainWindow>
 #include <QPointF>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
@@ -27,6 +28,7 @@ class QGraphicsProxyWidget;
 class QMenu;
 class QShortcut;
 class SteuerleisteUI;
+class TischKlasse;
 
 // The program's frame: it owns the four stores, the desk scene and view, the control bar and the
 // current App, runs the start-up once the window has its size, and reads the data folder.
@@ -93,17 +95,82 @@ public slots:
     void zurueckDataOeffnen();
     void changeDataPath(const QString& newPath);
 
-    // Builds the App of the name; the Apps arrive with their families.
-    void appDispatcher(const QString& appName);
-    void changeCurrentKurs(const QString& kursName);
-    void changeCurrentRoom(const QString& roomName);
-    void changeCurrentDisplay(const QString& displayState);
-
     void about();
     void helpMenuClicked();
     void anleitungClicked();
     bool close();
     void resizeRect();
+
+    // --- the App switch, the course on the desk, display states and zoom, desk icons and tables ---
+signals:
+    // Before every App build but the one that closes the notes App again.
+    void ggfNotizSchliessen();
+
+public slots:
+    // Every App request ends here; appName may also be "[next]", "[previous]" or "[same]".
+    void appDispatcher(const QString& appName, const QString& roomId, const QString& kursName);
+    void appDispatcher(const QString& appName);
+    // Builds the current App anew, for the same course and room.
+    void appDispatcher();
+    void appButtonClicked(AppButton* appButton);
+    void changeCurrentKurs(const QString& kursName);
+    void changeCurrentRoom(const QString& roomName);
+    void checkCurrentKurs();
+    void showKurs(const QString& kursName);
+    void showKurs();
+    void updateAllButtonsData();
+    void changeCurrentDisplay(const QString& displayTyp);
+    void zoomPlus();
+    void zoomMinus();
+    // 0 stands for automatic.
+    void zoomValue(double value);
+    void zoomAuto();
+    void showPultIcons();
+    void updatePultIcons();
+    void createNewTableAt(QPointF pos, QString copyId);
+    void deleteTable(QString tableId);
+
+public:
+    static constexpr double ZoomStep = 0.07;
+    static constexpr double ZoomMin = 0.2;
+    static constexpr double ZoomMax = 5.0;
+    // A zoom factor inside [ZoomMin, ZoomMax].
+    static double boundedZoom(double factor);
+
+    AbstractApp* currentAppObject() const;
+    QStringList previousAppNames() const { return previousApps; }
+    QStringList nextAppNames() const { return nextApps; }
+    QList<ButtonItem*> personButtonItems() const { return personButtons; }
+    ButtonItem* personButton(const QString& personId) const { return idToButton.value(personId); }
+    QList<AppButton*> pultIconItems() const { return pultIcons; }
+    QList<TischKlasse*> tischItems() const { return tische; }
+    TischKlasse* tisch(const QString& tischId) const { return idToTisch.value(tischId); }
+    QList<QPointF> seatPositions() const { return sitzPositionen; }
+
+    void setPersonButtonsVisible(bool visible);
+    void setPultIconsVisible(bool visible);
+    void setPersonButtonsMovable(bool movable);
+    void setTischeVisible(bool visible);
+    void setTischeEditable(bool editable);
+    void showTische(const QString& raumId);
+
+private:
+    void createApp(QString appTyp, QString appName, bool kursZeigen);
+    void showNextApp();
+    void showPreviousApp();
+    void connectApp(AbstractApp* app);
+    void connectKindSignals(AbstractApp* app, const QString& kind);
+    // Lets go of the current App: nothing reaches it any more, and it goes once the event loop
+    // runs again (it may be the sender of the signal that led here).
+    void retireCurrentApp();
+    void rebuildAfterZoom(double factor);
+    void connectPersonButton(ButtonItem* button, bool withRClickMenu);
+    void removePersonButtons();
+    void resetStaleAbsence(const QString& personId, const QString& kursName);
+    void placeInFreePlaces(const QList<ButtonItem*>& buttons, double buttonSize);
+    bool meetsVisiblePupil(const ButtonItem* button) const;
+    int pultSlotOf(const QString& appName) const;
+    TischKlasse* makeTisch(const QString& tischId, const QString& raumId, int sitze);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -183,4 +250,12 @@ private:
     SteuerleisteUI* steuerleiste = nullptr;
     QGraphicsProxyWidget* steuerleisteItem = nullptr;
     PultObject* pult = nullptr;
+
+    // The App switch, the course on the desk and the room's tables.
+    QList<TischKlasse*> tische;
+    QHash<TischKlasse*, QString> tischToId;
+    QHash<QString, TischKlasse*> idToTisch;
+    QList<QPointF> sitzPositionen;
+    // Pupils that no seat, other plan or free place put on the desk: they stay hidden.
+    QSet<ButtonItem*> unplacedButtons;
 };

@@ -146,42 +146,8 @@ void MainWindow::resizeRect()
             pult->setTitle(m_currentAppName);
         pult->setPos(model->getPultRect().topLeft());
     }
+    updatePultIcons();
     QApplication::setFont(MyModel::getStandardFont(scene));
     menuBar()->setFont(MyModel::getStandardFont(scene));
     emit reDrawNecessary();
-}
-
-// --- the App switch ------------------------------------------------------------------------------
-
-void MainWindow::appDispatcher(const QString& appName)
-{
-    if (startupRunning && !startupDone && appName == QLatin1String("Anwesenheit") && !steuerleiste)
-        return; // a room file read inside the start-up builds no App
-    if (!appName.isEmpty() && appName != m_currentAppName && !historyStep && !m_currentAppName.isEmpty()) {
-        previousApps.append(m_currentAppName);
-        nextApps.clear();
-    }
-    historyStep = false;
-    m_currentAppName = appName;
-    if (steuerleiste)
-        steuerleiste->updateAppList(currentKursName, appName);
-    if (pult && !appName.isEmpty())
-        pult->setTitle(appName);
-}
-
-void MainWindow::changeCurrentKurs(const QString& kursName)
-{
-    currentKursName = kursName;
-    if (steuerleiste)
-        steuerleiste->updateAppList(kursName, m_currentAppName);
-}
-
-void MainWindow::changeCurrentRoom(const QString& roomName)
-{
-    Q_UNUSED(roomName)
-}
-
-void MainWindow::changeCurrentDisplay(const QString& displayState)
-{
-    Q_UNUSED(displayState)
 }

@@ -188,6 +188,7 @@ void MainWindow::open(bool openTemporarily, const QString& forceDataPath)
         if (pult)
             pult->updatePultPixmap();
         resizeRect();
+        showPultIcons();
     }
     updateFileMenu();
 }

@@ -1,6 +1,7 @@
 #include "support/TestSupport.h"
 
 #include "app/MainWindow.h"
+#include "apps/sitzplan/VorfallEdit_AlternativSitzplan.h"
 #include "model/Clock.h"
 #include "model/RandomSource.h"
 #include "settings/HexKeyDialog.h"
@@ -34,6 +35,7 @@ void prepareEnvironment()
     Wahlfeld::Seam::set(unexpectedDialog<Wahlfeld::Seam>);
     ZahlWahlfeld::Seam::set(unexpectedDialog<ZahlWahlfeld::Seam>);
     LockscreenWahlfeld::Seam::set(unexpectedDialog<LockscreenWahlfeld::Seam>);
+    VorfallEdit_AlternativSitzplan::Seam::set(unexpectedDialog<VorfallEdit_AlternativSitzplan::Seam>);
 }
 
 ProgramFolder::ProgramFolder() : m_previous(QDir::currentPath())

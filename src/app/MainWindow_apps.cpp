@@ -1,0 +1,322 @@
+// The App switch: one builder for every change of App, course, room, data or zoom, with the
+// back and forward history of Apps.
+
+#include "app/MainWindow.h"
+
+#include "app/AppFactory.h"
+#include "app/AppLogging.h"
+#include "app/SteuerleisteUI.h"
+#include "desk/AppButton.h"
+#include "desk/ButtonItem.h"
+#include "desk/ClassroomGraphicsScene.h"
+#include "desk/PultObject.h"
+#include "desk/TischKlasse.h"
+#include "framework/AbstractApp.h"
+#include "model/MyModel.h"
+#include "model/MyPrefModel.h"
+#include "model/MyRoomModel.h"
+#include "widgets/MyMessageBox.h"
+
+#include <QMessageBox>
+#include <QMetaObject>
+
+namespace {
+
+const QString Kurslos = QStringLiteral(" [kurslos] ");
+const QString Neu = QStringLiteral("[neu]");
+const QString NichtVorhanden = QStringLiteral("(n.v.)");
+
+// The Apps of some kinds carry signals of their own; they are wired when the App has them.
+bool connectIfOffered(QObject* sender, const char* signal, const QObject* receiver, const char* method)
+{
+    // SIGNAL() and SLOT() put a code digit in front of the signature.
+    if (sender->metaObject()->indexOfSignal(QMetaObject::normalizedSignature(signal + 1).constData()) < 0)
+        return false;
+    return QObject::connect(sender, signal, receiver, method, Qt::UniqueConnection);
+}
+
+} // namespace
+
+AbstractApp* MainWindow::currentAppObject() const
+{
+    return currentApp.data();
+}
+
+void MainWindow::appDispatcher(const QString& appName, const QString& roomId, const QString& kursName)
+{
+    // Nothing can be built before the desk and the control bar exist.
+    if (!model || !roomModel || !steuerleiste || !pult)
+        return;
+    currentKursName = kursName;
+    steuerleiste->updateKursList(kursName);
+    const QStringList rooms = roomModel->getRaumIds();
+    if (rooms.contains(roomId))
+        currentRoomId = roomId;
+    else if (!rooms.contains(currentRoomId))
+        currentRoomId = rooms.value(0);
+    steuerleiste->updateRoomList(roomId);
+
+    if (appName == QLatin1String("[next]")) {
+        showNextApp();
+        return;
+    }
+    if (appName == QLatin1String("[previous]")) {
+        showPreviousApp();
+        return;
+    }
+    const QString name = appName == QLatin1String("[same]") ? m_currentAppName : appName;
+    if (name == QLatin1String("Notizen"))
+        model->createNotizenApp();
+    createApp(model->getAppType(name, currentKursName), name, true);
+}
+
+void MainWindow::appDispatcher(const QString& appName)
+{
+    appDispatcher(appName, currentRoomId, currentKursName);
+}
+
+void MainWindow::appDispatcher()
+{
+    appDispatcher(m_currentAppName, currentRoomId, currentKursName);
+}
+
+void MainWindow::appButtonClicked(AppButton* appButton)
+{
+    if (appButton)
+        appDispatcher(appButton->data(1).toString(), currentRoomId, currentKursName);
+}
+
+void MainWindow::showNextApp()
+{
+    if (nextApps.isEmpty())
+        return;
+    previousApps.append(m_currentAppName);
+    const QString name = nextApps.takeFirst();
+    historyStep = true;
+    createApp(model->getAppType(name, currentKursName), name, true);
+}
+
+void MainWindow::showPreviousApp()
+{
+    if (previousApps.isEmpty())
+        return;
+    nextApps.prepend(m_currentAppName);
+    const QString name = previousApps.takeLast();
+    historyStep = true;
+    createApp(model->getAppType(name, currentKursName), name, true);
+}
+
+void MainWindow::retireCurrentApp()
+{
+    AbstractApp* old = currentApp.data();
+    currentApp = nullptr;
+    if (!old)
+        return;
+    old->disconnect(this);
+    scene->disconnect(old);
+    for (ButtonItem* button : qAsConst(personButtons))
+        button->disconnect(old);
+    // Cleared now, deleted later: the App may be emitting the ends() that brought us here.
+    old->retire();
+}
+
+void MainWindow::createApp(QString appTyp, QString appName, bool kursZeigen)
+{
+    // 1. The pseudo-course of the persons without a course is left, except for the base data
+    //    opened from the course administration.
+    const bool wasKurslos = currentKursName == Kurslos;
+    if (wasKurslos &&
+        !(appName == QLatin1String("Basisdaten") && m_currentAppName == QLatin1String("Kurse")))
+        currentKursName.clear();
+
+    // 2. Asking for the notes App while it is open goes back to the App before it.
+    if (appName == QLatin1String("Notizen") && m_currentAppName == QLatin1String("Notizen")) {
+        historyStep = false;
+        showPreviousApp();
+        return;
+    }
+    emit ggfNotizSchliessen();
+
+    // 4. and 5. A course and a room to build the App for.
+    if (currentKursName.isEmpty() || currentKursName == Neu) {
+        if (currentKursName == Neu)
+            MyMessageBox::information(model, prefModel, scene, this, QStringLiteral("AHA-Also doch!"),
+                                      QStringLiteral("Der Programmierer hat sich immer gefragt, ob dieser Fall "
+                                                     "je eintrifft. Bitte ihm Bescheid sagen und diesen Code "
+                                                     "nennen: 'rpx8wse'. "),
+                                      QMessageBox::Ok);
+        const QStringList kurse = model->getKurse();
+        if (kurse.isEmpty()) {
+            // The course editor that creates the first course belongs to the course administration.
+            qCInfo(lcApp) << "no course: no App is built";
+            historyStep = false;
+            return;
+        }
+        currentKursName = kurse.first();
+        steuerleiste->updateKursList(QString());
+    }
+    if (currentRoomId.isEmpty()) {
+        const QStringList rooms = roomModel->getRaumIds();
+        if (rooms.isEmpty()) {
+            qCInfo(lcApp) << "no room: no App is built";
+            historyStep = false;
+            return;
+        }
+        currentRoomId = rooms.first();
+        steuerleiste->updateRoomList(QString());
+    }
+    steuerleiste->updateKursList(currentKursName);
+    steuerleiste->updateRoomList(QString());
+
+    if (appTyp == QLatin1String("Spezialtyp"))
+        appTyp = appName;
+    pult->setTitle(appName);
+    if (!AppFactory::isKnownKind(appTyp)) {
+        MyMessageBox::ask(MyMessageBox::NoIcon, model, prefModel, scene, this, appName,
+                          QStringLiteral("Auswahl nicht möglich."),
+                          QStringLiteral("Die App vom Typ '") + appTyp +
+                              QStringLiteral("' steht in diesem Kurs nicht zur Verfügung."),
+                          {QMessageBox::Ok});
+        appName = appTyp = QStringLiteral("Stundenplan");
+        pult->setTitle(appName);
+    }
+
+    // 10. and 11. The old App goes; an ordinary switch records it.
+    QString oldName = m_currentAppName;
+    QString oldState;
+    if (currentApp) {
+        oldName = currentApp->getAppName();
+        oldState = currentApp->getDisplayState();
+    }
+    retireCurrentApp();
+    if (wasKurslos)
+        oldState = QStringLiteral("Tabelle");
+    if (!oldName.isEmpty()) {
+        if (historyStep) {
+            historyStep = false;
+        } else {
+            previousApps.append(oldName);
+            nextApps.clear();
+        }
+    }
+    historyStep = false;
+
+    // 12. and 13. The room's tables, then the App.
+    showTische(currentRoomId);
+    AppFactory::Arguments arguments;
+    arguments.appName = AppFactory::instanceName(appTyp, appName);
+    arguments.kursName = currentKursName;
+    arguments.roomId = currentRoomId;
+    arguments.model = model;
+    arguments.roomModel = roomModel;
+    arguments.schedModel = schedModel;
+    arguments.prefModel = prefModel;
+    arguments.scene = scene;
+    arguments.parent = this;
+    arguments.tische = tische;
+    arguments.sitzPositionen = sitzPositionen;
+    m_currentAppName = arguments.appName;
+    AbstractApp* app = AppFactory::create(appTyp, arguments);
+    currentApp = app;
+    if (!app) {
+        // A known kind whose family is not part of the program: the desk without an App.
+        qCInfo(lcApp) << "no App of the kind" << appTyp << "in this program";
+        changeCurrentDisplay(oldState);
+        steuerleiste->updateDisplayStatesList(QStringList(), QString());
+        steuerleiste->updateAppList(currentKursName, m_currentAppName);
+        return;
+    }
+
+    connectKindSignals(app, appTyp);
+    const bool basisdaten = appTyp == QLatin1String("Basisdaten");
+    if (kursZeigen && AppFactory::showsKursOnDesk(appTyp) && !basisdaten)
+        showKurs(currentKursName);
+    if (appTyp == QLatin1String("Sitzplan"))
+        setPersonButtonsMovable(true);
+    if (appTyp == QLatin1String("Raumbau"))
+        setTischeEditable(true);
+    if (kursZeigen && basisdaten)
+        showKurs(currentKursName);
+    // showKurs may have switched to the seating plan App, which then did all of the rest.
+    if (currentApp != app)
+        return;
+
+    // 14. to 18.
+    changeCurrentDisplay(oldState);
+    if (currentApp != app)
+        return;
+    connectApp(app);
+    app->setRechtsButtonApp(nextApps.isEmpty() ? NichtVorhanden : nextApps.first());
+    app->setLinksButtonApp(previousApps.isEmpty() ? NichtVorhanden : previousApps.last());
+    steuerleiste->updateDisplayStatesList(app->getDisplayStates(), app->getDisplayState());
+    steuerleiste->updateAppList(currentKursName, app->getAppName());
+    connect(scene, &ClassroomGraphicsScene::clicked, app, &AbstractApp::sceneWasClicked, Qt::UniqueConnection);
+    connect(scene, &ClassroomGraphicsScene::rightClicked, app, &AbstractApp::sceneWasRightClicked,
+            Qt::UniqueConnection);
+}
+
+void MainWindow::connectKindSignals(AbstractApp* app, const QString& kind)
+{
+    if (kind == QLatin1String("Raumbau")) {
+        connectIfOffered(app, SIGNAL(newTableAt(QPointF, QString)), this, SLOT(createNewTableAt(QPointF, QString)));
+    } else if (kind == QLatin1String("Apps")) {
+        connectIfOffered(app, SIGNAL(pultIconsNeedUpdate()), this, SLOT(showPultIcons()));
+        connectIfOffered(app, SIGNAL(pultIconsNeedUpdate()), steuerleiste, SLOT(updateAppList()));
+    } else if (kind == QLatin1String("Kurse")) {
+        connectIfOffered(app, SIGNAL(pultIconsNeedUpdate()), this, SLOT(showPultIcons()));
+        connect(app, &AbstractApp::kursListUpdateNeeded, steuerleiste, qOverload<>(&SteuerleisteUI::updateKursList),
+                Qt::UniqueConnection);
+        connect(app, &AbstractApp::kursListUpdateNeeded, this, &MainWindow::checkCurrentKurs, Qt::UniqueConnection);
+        connect(app, &AbstractApp::displayStateSignal, this, &MainWindow::changeCurrentDisplay, Qt::UniqueConnection);
+        if (app->metaObject()->indexOfSlot("vorfallOeffnen(QString)") >= 0)
+            connect(app, SIGNAL(openContext(QString)), app, SLOT(vorfallOeffnen(QString)), Qt::UniqueConnection);
+    }
+}
+
+void MainWindow::connectApp(AbstractApp* app)
+{
+    app->setPersonButtonHashes(buttonToId, idToButton);
+    connect(app, &AbstractApp::ends, this,
+            qOverload<const QString&, const QString&, const QString&>(&MainWindow::appDispatcher),
+            Qt::UniqueConnection);
+    connect(app, &AbstractApp::kursChangeSignal, this, &MainWindow::changeCurrentKurs, Qt::UniqueConnection);
+    app->setObjectName(app->getAppName());
+}
+
+void MainWindow::changeCurrentKurs(const QString& kursName)
+{
+    currentKursName = kursName;
+    if (currentApp)
+        currentApp->setKursName(kursName);
+    if (m_currentAppName.isEmpty() || !model || !steuerleiste)
+        return;
+    if (m_currentAppName == QLatin1String("Raumbau"))
+        return;
+    createApp(model->getAppType(m_currentAppName, currentKursName), m_currentAppName, true);
+    steuerleiste->updateKursList(kursName);
+}
+
+void MainWindow::changeCurrentRoom(const QString& roomName)
+{
+    if (!roomModel)
+        return;
+    currentRoomId = roomModel->getRaumId(roomName);
+    if (currentApp)
+        currentApp->setKursName(currentKursName);
+    if (m_currentAppName.isEmpty() || !steuerleiste)
+        return;
+    if (m_currentAppName == QLatin1String("Raumbau")) {
+        showTische(currentRoomId);
+        setTischeEditable(true);
+        return;
+    }
+    createApp(model->getAppType(m_currentAppName, currentKursName), m_currentAppName, true);
+    steuerleiste->updateKursList(currentKursName);
+}
+
+void MainWindow::checkCurrentKurs()
+{
+    const QStringList kurse = model->getKurse();
+    if (!kurse.isEmpty() && !kurse.contains(currentKursName))
+        currentKursName = kurse.first();
+}

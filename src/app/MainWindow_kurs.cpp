@@ -1,0 +1,220 @@
+// The course on the desk: one pupil button per person on the seat of the current room, with the
+// roads for pupils without a seat (another seating plan, free places, the seating plan App).
+
+#include "app/MainWindow.h"
+
+#include "app/AppLogging.h"
+#include "apps/sitzplan/VorfallEdit_AlternativSitzplan.h"
+#include "desk/ButtonItem.h"
+#include "desk/ClassroomGraphicsScene.h"
+#include "framework/AbstractApp.h"
+#include "model/MyModel.h"
+#include "model/MyPrefModel.h"
+#include "model/SitzplanAlternative.h"
+
+#include <QDomElement>
+
+namespace {
+
+const QString Black = QStringLiteral("#000000");
+const QString ButtonTag = QStringLiteral("ButtonItem");
+
+} // namespace
+
+void MainWindow::showKurs()
+{
+    static const QStringList withoutCourse{QStringLiteral("Kurse"), QStringLiteral("Apps"), QStringLiteral("Raumbau")};
+    if (!withoutCourse.contains(m_currentAppName))
+        showKurs(currentKursName);
+}
+
+void MainWindow::removePersonButtons()
+{
+    buttonToId.clear();
+    idToButton.clear();
+    unplacedButtons.clear();
+    // One of them may have started this rebuild: they go once its signal has returned.
+    for (ButtonItem* button : qAsConst(personButtons)) {
+        button->disconnect();
+        button->hide();
+        button->deleteLater();
+    }
+    personButtons.clear();
+}
+
+void MainWindow::connectPersonButton(ButtonItem* button, bool withRClickMenu)
+{
+    Q_UNUSED(withRClickMenu)
+    AbstractApp* app = currentApp.data();
+    if (!app)
+        return;
+    connect(button, &ButtonItem::buttonClicked, app, &AbstractApp::buttonClicked, Qt::UniqueConnection);
+    connect(button, &ButtonItem::buttonUpClicked, app, &AbstractApp::buttonUpClicked, Qt::UniqueConnection);
+    connect(button, &ButtonItem::buttonDownClicked, app, &AbstractApp::buttonDownClicked, Qt::UniqueConnection);
+    connect(button, &ButtonItem::buttonHasBeenMoved, app, &AbstractApp::buttonWasMoved, Qt::UniqueConnection);
+}
+
+void MainWindow::resetStaleAbsence(const QString& personId, const QString& kursName)
+{
+    // The state of the day lives in the attendance element; only an existing value is reset.
+    static const QString App = QStringLiteral("Anwesenheit");
+    static const QString Zustand = QStringLiteral("Zustand");
+    static const QString Kurs = QStringLiteral("Kurs");
+    const QDomElement element = model->findPersonApp(personId, App, kursName);
+    bool present = false;
+    for (QDomElement child = element.firstChildElement(Zustand); !child.isNull();
+         child = child.nextSiblingElement(Zustand)) {
+        if (child.attribute(Kurs) == kursName) {
+            present = child.text() != QLatin1String("anwesend");
+            break;
+        }
+    }
+    if (!present)
+        return;
+    model->setAppValue(personId, App, kursName, Zustand, QStringLiteral("anwesend"), Kurs, kursName);
+    qCDebug(lcApp).noquote() << "Falscher Eintrag bei " + model->getName(personId) + " entfernt.";
+}
+
+void MainWindow::showKurs(const QString& kursName)
+{
+    if (!model || !prefModel || !scene)
+        return;
+    const bool verteilen = prefModel->getValue(QStringLiteral("SitzplanFehltVerteilen")) != QLatin1String("nein");
+    const bool anderenVerwenden =
+        prefModel->getValue(QStringLiteral("SitzplanFehltAnderenVerwenden")) != QLatin1String("nein");
+    const bool appWechsel = prefModel->getValue(QStringLiteral("SitzplanFehltAppWechsel")) == QLatin1String("ja");
+
+    const QStringList ids = model->getPersonsOfKurs(kursName, false);
+    removePersonButtons();
+    const double zoom = model->getZoomFactor(scene);
+    const double size = model->getMetaDBValue(QStringLiteral("ButtonGröße")).toDouble() * zoom;
+    const QString icons = model->getIconsPath();
+    const QString bilder = model->getBilderPath();
+    const QString today = AbstractApp::getCurrentDateString();
+
+    QList<ButtonItem*> ohneSitz;
+    QList<SitzplatzEintrag> gesammelt;
+    for (const QString& id : ids) {
+        auto* button = new ButtonItem(size, model, nullptr, scene);
+        buttonToId.insert(button, id);
+        idToButton.insert(id, button);
+        personButtons.prepend(button);
+
+        QPointF seat = model->getSitzplatz(id, kursName, currentRoomId);
+        if (seat.x() < 0 || seat.y() < 0) {
+            ohneSitz.append(button);
+            button->hide();
+            if (anderenVerwenden)
+                gesammelt += model->getSitzplaetzeOfPerson(id);
+            seat = QPointF(qMax(0.0, seat.x()), qMax(0.0, seat.y()));
+        }
+        button->setPos(seat.x() * zoom, seat.y() * zoom);
+
+        if (model->getPersonValue(id, QStringLiteral("Klebezettel")) == QLatin1String("ja"))
+            button->setBottomLeftIcon(QStringLiteral("notizenicon.png"), icons, false);
+        if (!model->isAnwesend(id)) {
+            const QHash<QString, QString> last = model->getLastVorfall(id, QStringLiteral("Anwesenheit"), kursName);
+            if (last.value(QStringLiteral("Datum")) == today)
+                button->setOverlay(QStringLiteral("crossedoutsingle.png"), icons, false);
+            else
+                resetStaleAbsence(id, kursName);
+        }
+        button->setPhoto(model->getBildname(id), bilder, false);
+        button->setTopText(model->getVorname(id), Black, false);
+        button->setBottomText(model->getNachname(id), Black, true);
+        scene->addItem(button);
+        connectPersonButton(button, true);
+    }
+
+    if (anderenVerwenden && !gesammelt.isEmpty()) {
+        const QList<SitzplanAlternative> alternativen = SitzplanAlternative::fromSeats(gesammelt);
+        const int index = VorfallEdit_AlternativSitzplan::choose(
+            alternativen, QString::number(ohneSitz.size()), m_currentAppName, currentKursName, model, roomModel,
+            schedModel, prefModel, scene);
+        if (index >= 0 && index < alternativen.size()) {
+            const SitzplanAlternative& chosen = alternativen.at(index);
+            static const QString Raum = QStringLiteral("Raum");
+            for (auto it = ohneSitz.begin(); it != ohneSitz.end();) {
+                ButtonItem* button = *it;
+                const QString id = buttonToId.value(button);
+                const QString x = model->getPersonKursValue(id, chosen.kurstitel, QStringLiteral("PosX"), Raum,
+                                                            chosen.raumId);
+                const QString y = model->getPersonKursValue(id, chosen.kurstitel, QStringLiteral("PosY"), Raum,
+                                                            chosen.raumId);
+                if (x.isEmpty() || y.isEmpty()) {
+                    ++it;
+                    continue;
+                }
+                model->setPersonKursValue(id, currentKursName, QStringLiteral("PosX"), x, Raum, currentRoomId);
+                model->setPersonKursValue(id, currentKursName, QStringLiteral("PosY"), y, Raum, currentRoomId);
+                button->setPos(x.toDouble() * zoom, y.toDouble() * zoom);
+                button->show();
+                it = ohneSitz.erase(it);
+            }
+        }
+    }
+
+    if (verteilen && !ohneSitz.isEmpty()) {
+        placeInFreePlaces(ohneSitz, size);
+        ohneSitz.clear();
+    }
+    for (ButtonItem* button : qAsConst(ohneSitz))
+        unplacedButtons.insert(button);
+
+    if (currentApp)
+        currentApp->setPersonButtonHashes(buttonToId, idToButton);
+    if (appWechsel && !gesammelt.isEmpty())
+        createApp(QStringLiteral("Spezialtyp"), QStringLiteral("Sitzplan"), false);
+}
+
+bool MainWindow::meetsVisiblePupil(const ButtonItem* button) const
+{
+    const QList<QGraphicsItem*> others = scene->collidingItems(button);
+    for (const QGraphicsItem* other : others) {
+        if (other == button || other->topLevelItem() == button)
+            continue;
+        // Buttons on their way out and pupils left off the desk are hidden: they take no place.
+        if (other->isVisible() && other->data(0).toString() == ButtonTag)
+            return true;
+    }
+    return false;
+}
+
+void MainWindow::placeInFreePlaces(const QList<ButtonItem*>& buttons, double buttonSize)
+{
+    const int s = int(buttonSize * 1.3);
+    const int r = int(buttonSize * 1.5);
+    const QSize area = model->getKursAreaSize(scene);
+    int x = 0;
+    int y = 0;
+    bool wrapped = false;
+    for (ButtonItem* button : buttons) {
+        // Without a step the cursor could not move on: the button stays where the cursor is.
+        const bool canMove = s > 0 && r > 0;
+        do {
+            button->setPos(x, y);
+            x += s;
+            if (x + s > area.width()) {
+                y += r;
+                x = 0;
+            }
+            if (y > area.height()) {
+                wrapped = true;
+                y = r / 2;
+                x = s / 2;
+            }
+        } while (canMove && !wrapped && meetsVisiblePupil(button));
+        button->show();
+    }
+}
+
+void MainWindow::updateAllButtonsData()
+{
+    AbstractApp* app = currentApp.data();
+    if (!app)
+        return;
+    for (ButtonItem* button : qAsConst(personButtons)) {
+        app->updateButtonData(button, buttonToId.value(button));
+        connectPersonButton(button, false);
+    }
+}
