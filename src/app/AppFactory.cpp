@@ -1,5 +1,14 @@
 #include "app/AppFactory.h"
 
+#include "desk/ButtonItem.h"
+#include "apps/anwesenheit/VorfallEdit_EinzelDoppel.h"
+#include "apps/anwesenheit/App_Anwesenheit.h"
+#include "apps/bewertung15_0/App_Bewertung15_0.h"
+#include "apps/hausaufgaben/App_Hausaufgaben.h"
+#include "apps/plusminus/App_PlusMinus.h"
+#include "apps/status/App_Status.h"
+#include "apps/stundenplan/App_Stundenplan.h"
+#include "apps/zaehlen/App_Zaehlen.h"
 #include "model/MyModel.h"
 
 #include <QHash>
@@ -8,11 +17,16 @@ namespace {
 
 using Registry = QHash<QString, AppFactory::Creator>;
 
-// The families built into the program, one line each:
-//     registry.insert(QStringLiteral("Zählen"), AppFactory::standard<App_Zaehlen>());
+// The families built into the program, one line each.
 void registerFamilies(Registry& registry)
 {
-    Q_UNUSED(registry)
+    registry.insert(QStringLiteral("Anwesenheit"), AppFactory::standard<App_Anwesenheit>());
+    registry.insert(QStringLiteral("Hausaufgaben"), AppFactory::standard<App_Hausaufgaben>());
+    registry.insert(QStringLiteral("Bewertung15_0"), AppFactory::standard<App_Bewertung15_0>());
+    registry.insert(QStringLiteral("Bewertung+-"), AppFactory::standard<App_PlusMinus>());
+    registry.insert(QStringLiteral("Zählen"), AppFactory::standard<App_Zaehlen>());
+    registry.insert(QStringLiteral("Status"), AppFactory::standard<App_Status>());
+    registry.insert(QStringLiteral("Stundenplan"), AppFactory::standard<App_Stundenplan>());
 }
 
 Registry& registry()

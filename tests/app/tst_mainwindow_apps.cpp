@@ -129,6 +129,8 @@ void TestMainWindowApps::initTestCase()
 {
     AppFactory::registerKind(QStringLiteral("Zählen"), AppFactory::standard<TestApp>());
     AppFactory::registerKind(QStringLiteral("Status"), AppFactory::standard<TableTestApp>());
+    // One known kind stands for the families not built into the program.
+    AppFactory::unregisterKind(QStringLiteral("Anwesenheit"));
 }
 
 void TestMainWindowApps::cleanupTestCase()

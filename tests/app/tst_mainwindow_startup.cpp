@@ -309,7 +309,8 @@ void TestMainWindowStartup::fileMenuFollowsTheData()
     QFETCH(QStringList, items);
     m_folder->copyData(m_beispiel, m_daten);
     m_folder->copyData(m_beispiel, QStringLiteral("anderswo/"));
-    BoxScript boxes({});
+    // Drawing the Apps' buttons may write their caches: the way back discards that.
+    BoxScript boxes({{QStringLiteral("Ungesicherte Daten!"), No}});
     if (state == QLatin1String("example at start")) {
         m_folder->preferences({{"SaveState", "saved"}, {"Welcomedialog", "ja"}});
         tafeltest::Recorder<WelcomeDialog::Seam> welcome({WelcomeDialog::Beispiel});
