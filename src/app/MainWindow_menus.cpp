@@ -6,6 +6,7 @@
 #include "desk/ClassroomGraphicsScene.h"
 #include "desk/ClassroomGraphicsView.h"
 #include "desk/PultObject.h"
+#include "framework/AbstractApp.h"
 #include "model/MyModel.h"
 #include "model/MyPrefModel.h"
 #include "widgets/MyMessageBox.h"
@@ -147,7 +148,11 @@ void MainWindow::resizeRect()
         pult->setPos(model->getPultRect().topLeft());
     }
     updatePultIcons();
+    // Without an App (a kind whose family is not built into the program) the desk stays as it is.
+    if (!currentApp)
+        return;
     QApplication::setFont(MyModel::getStandardFont(scene));
     menuBar()->setFont(MyModel::getStandardFont(scene));
+    currentApp->viewportResize();
     emit reDrawNecessary();
 }
