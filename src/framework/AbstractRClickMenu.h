@@ -72,6 +72,8 @@ public:
     QLabel* rowLabel(int row) const;
     QPushButton* rowButton(int row, int column) const;
     bool isClosing() const { return m_closing; }
+    // The desk scene the panel measures itself by; the derived panels anchor their questions to it.
+    QObject* owner() const { return m_owner; }
 
 signals:
     void closeRClickMenuSignal();
