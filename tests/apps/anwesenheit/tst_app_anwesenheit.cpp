@@ -21,6 +21,7 @@
 
 #include <QBuffer>
 #include <QGraphicsProxyWidget>
+#include <QGraphicsScene>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLineEdit>
@@ -496,6 +497,22 @@ private slots:
         QCOMPARE(anw()->getDisplayState(), QStringLiteral("Sitzplan"));
         QVERIFY(anw()->einzelDoppelButton()->isVisible());
         QVERIFY(anw()->tableButtonRow().isEmpty());
+    }
+
+    void tableShownTwiceLeavesOneTableAndOneRow()
+    {
+        anw()->showTabelle();
+        anw()->showTabelle();
+        tafeltest::AppFixture::runDeferredDeletes();
+        int tables = 0, buttons = 0;
+        for (QGraphicsItem* item : fixture().scene()->items()) {
+            const QString tag = item->data(0).toString();
+            tables += tag == QLatin1String("tabelleAnwesenheit");
+            buttons += tag == QLatin1String("xlsButton");
+        }
+        QCOMPARE(tables, 1);
+        QCOMPARE(buttons, 1);
+        QCOMPARE(anw()->tableButtonRow().size(), 6);
     }
 
     void eventColumnsFollowThePreferenceAndTheButton()
