@@ -110,33 +110,22 @@ void AbstractTableApp::showTabelle()
 
     AppTableModel* model = makeTableModel(m_notesShown);
     const int columns = model->columnCount();
-    QList<int> dateColumns;
-    for (int c = FirstDateColumn; c < columns; ++c)
-        dateColumns.append(c);
-    m_display->toolbar()->setBlockColumns(dateColumns);
+    const int notes = notesColumn();
+    const int block = firstBlockColumn();
+    QList<int> blockColumns;
+    for (int c = block; c < columns; ++c)
+        blockColumns.append(c);
+    m_display->toolbar()->setBlockColumns(blockColumns);
 
     const bool notesShown = m_notesShown;
-    MyModel* store = m_model;
-    QGraphicsScene* scene = m_scene;
     m_display->show(
         model, m_tableTag, tableSize(),
-        [store, scene, columns, notesShown, eventsShown](AppTabelle* view, QSortFilterProxyModel* proxy) {
-            auto adopt = [view](QStyledItemDelegate* delegate, int column) {
-                delegate->setParent(view);
-                view->setItemDelegateForColumn(column, delegate);
-            };
-            adopt(new MyExtensionDelegate(store, scene, QString(), false, 3), AktuellColumn);
-            adopt(new MyTextFileDelegate(proxy, store, scene, 5 * view->rowHeight(1), false, 3), NotizenColumn);
-            view->setColumnHidden(NotizenColumn, !notesShown);
-            // Editable date columns with a line alternate with read-only ones without.
-            for (int c = FirstDateColumn; c < columns; c += 2) {
-                adopt(new MyExtensionDelegate(store, scene, QString(), true, c == FirstDateColumn ? 3 : 2), c);
+        [this, columns, notes, block, notesShown, eventsShown](AppTabelle* view, QSortFilterProxyModel* proxy) {
+            setUpDelegates(view, proxy, columns);
+            if (notes >= 0 && notes < columns)
+                view->setColumnHidden(notes, !notesShown);
+            for (int c = block; c < columns; ++c)
                 view->setColumnHidden(c, !eventsShown);
-                if (c + 1 < columns) {
-                    adopt(new MyExtensionDelegate(store, scene, false, 0), c + 1);
-                    view->setColumnHidden(c + 1, !eventsShown);
-                }
-            }
         },
         eventsShown);
     m_display->sortByName(NachnameColumn, VornameColumn);
@@ -148,6 +137,26 @@ void AbstractTableApp::showTabelle()
     m_tableButtons = m_buttons->buttons();
     m_tableButtons.append(m_helperButton);
     placeTableButtons();
+}
+
+void AbstractTableApp::setUpDelegates(AppTabelle* view, QSortFilterProxyModel* proxy, int columnCount)
+{
+    setColumnDelegate(view, AktuellColumn, new MyExtensionDelegate(m_model, m_scene, QString(), false, 3));
+    setColumnDelegate(view, NotizenColumn,
+                      new MyTextFileDelegate(proxy, m_model, m_scene, 5 * view->rowHeight(1), false, 3));
+    // Editable date columns with a line alternate with read-only ones without.
+    for (int c = FirstDateColumn; c < columnCount; c += 2) {
+        setColumnDelegate(view, c,
+                          new MyExtensionDelegate(m_model, m_scene, QString(), true, c == FirstDateColumn ? 3 : 2));
+        if (c + 1 < columnCount)
+            setColumnDelegate(view, c + 1, new MyExtensionDelegate(m_model, m_scene, false, 0));
+    }
+}
+
+void AbstractTableApp::setColumnDelegate(AppTabelle* view, int column, QStyledItemDelegate* delegate)
+{
+    delegate->setParent(view);
+    view->setItemDelegateForColumn(column, delegate);
 }
 
 void AbstractTableApp::placeTableButtons()
@@ -164,7 +173,8 @@ void AbstractTableApp::hideTabelle()
     m_display->hide();
     m_buttons->remove();
     m_tableButtons.clear();
-    AbstractApp::showAppButtons(true);
+    // The App's own desk buttons come back with the base's.
+    showAppButtons(true);
 }
 
 void AbstractTableApp::viewportResize()
@@ -242,16 +252,22 @@ void AbstractTableApp::tabelleDataChange(QString id, QString dataRole, QString d
     m_display->renamePerson(id, dataRole, data, index);
 }
 
-void AbstractTableApp::xlsExport()
+XlsTableExport::Parameters AbstractTableApp::exportParameters() const
 {
-    QSortFilterProxyModel* proxy = m_display->proxy();
-    if (!proxy)
-        return;
     XlsTableExport::Parameters parameters;
     parameters.appName = m_appName;
     parameters.kursName = m_kursName;
-    parameters.columnCount = eventColumnsShown() ? proxy->columnCount() : FirstDateColumn;
-    const bool notes = m_notesShown;
-    parameters.leftOut = [notes](int column) { return column == NotizenColumn && !notes; };
-    XlsTableExport(m_model, m_prefModel, m_scene).run(proxy, parameters);
+    const QSortFilterProxyModel* proxy = m_display->proxy();
+    const int block = firstBlockColumn();
+    parameters.columnCount = eventColumnsShown() && proxy ? proxy->columnCount() : block;
+    const bool notesShown = m_notesShown;
+    const int notes = notesColumn();
+    parameters.leftOut = [notesShown, notes](int column) { return column == notes && !notesShown; };
+    return parameters;
+}
+
+void AbstractTableApp::xlsExport()
+{
+    if (QSortFilterProxyModel* proxy = m_display->proxy())
+        XlsTableExport(m_model, m_prefModel, m_scene).run(proxy, exportParameters());
 }

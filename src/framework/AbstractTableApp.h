@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/AbstractApp.h"
+#include "framework/XlsTableExport.h"
 
 #include <QModelIndex>
 #include <QPointer>
@@ -11,6 +12,7 @@
 class AppTableDisplay;
 class AppTableModel;
 class QSortFilterProxyModel;
+class QStyledItemDelegate;
 template <class Button> class AppTableToolbarButtons;
 
 // The base of the Apps whose pupils carry events of the day and whose display "Tabelle" lists the
@@ -60,7 +62,7 @@ public:
     bool eventColumnsShown() const;
 
     // Writes the table as the sort proxy shows it into a file the teacher chooses.
-    void xlsExport();
+    virtual void xlsExport();
 
 public slots:
     void tableButtonClicked(ButtonItem* button);
@@ -71,6 +73,18 @@ public slots:
 protected:
     // A new table model of the course; the notes are read only when their column is shown.
     virtual AppTableModel* makeTableModel(bool withNotes) = 0;
+    // The notes column and the first column of the block that the App's own toolbar button shows
+    // and hides (the block runs to the last column).
+    virtual int notesColumn() const { return NotizenColumn; }
+    virtual int firstBlockColumn() const { return FirstDateColumn; }
+    // The delegates of the App's columns, set on the view (which has the sort proxy already)
+    // before it is styled; the base hides the notes column and the block afterwards as told.
+    virtual void setUpDelegates(AppTabelle* view, QSortFilterProxyModel* proxy, int columnCount);
+    // The export of the table as it is shown: the block only while it is shown, the notes column
+    // only while it is shown.
+    XlsTableExport::Parameters exportParameters() const;
+    // The view takes the delegate over for the column.
+    static void setColumnDelegate(AppTabelle* view, int column, QStyledItemDelegate* delegate);
 
     // A per-course cache of the person's App element: the child key whose "Kurs" is the course.
     QString cachedValue(const QString& personId, const QString& key) const;

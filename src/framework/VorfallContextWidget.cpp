@@ -184,8 +184,9 @@ void VorfallContextWidget::fillSelectors()
                                                                                       Qt::MatchCaseSensitive));
     m_kursComboBox->addItem(Alle);
     m_kursComboBox->addItems(m_model->getKurseOfPerson(m_id));
-    m_kursComboBox->setCurrentIndex(
-        m_kurs.isEmpty() ? -1 : m_kursComboBox->findText(m_kurs, Qt::MatchExactly | Qt::MatchCaseSensitive));
+    m_kursComboBox->setCurrentIndex(m_kurs.isEmpty() ? (selectsAlle() ? 0 : -1)
+                                                     : m_kursComboBox->findText(m_kurs, Qt::MatchExactly |
+                                                                                            Qt::MatchCaseSensitive));
 }
 
 void VorfallContextWidget::showPhoto()
@@ -281,7 +282,7 @@ void VorfallContextWidget::draw(bool firstTime)
     const QList<int> widths = columnWidths();
     for (int c = 0; c < widths.size(); ++c)
         m_listWidget->setColumnWidth(c, widths.at(c) * x);
-    m_listWidget->sortByColumn(redrawSortColumn(), Qt::AscendingOrder);
+    m_listWidget->sortByColumn(redrawSortColumn(), redrawSortOrder());
 
     m_commentTextEdit->clear();
     const QString fileName = m_model->getAppValue(m_id, m_appName, m_kurs, QStringLiteral("Notizen"));

@@ -66,6 +66,9 @@ protected:
     virtual QList<int> columnWidths() const = 0;
     // The column sorted ascending on every redraw but the first, which sorts the date descending.
     virtual int redrawSortColumn() const = 0;
+    virtual Qt::SortOrder redrawSortOrder() const { return Qt::AscendingOrder; }
+    // Whether "(Alle)" is the selected course entry while all courses are shown; none is otherwise.
+    virtual bool selectsAlle() const { return false; }
     int rowHeight() const { return m_rowHeight; }
 
 private:

@@ -1,8 +1,12 @@
 #include "apps/anwesenheit/App_Anwesenheit.h"
 
 #include "apps/anwesenheit/AnwesenheitSummen.h"
+#include "apps/anwesenheit/TableModel_Anwesenheit.h"
 #include "apps/anwesenheit/VorfallEdit_EinzelDoppel.h"
 #include "desk/ButtonItem.h"
+#include "framework/AppTabelle.h"
+#include "framework/MyExtensionDelegate.h"
+#include "framework/MyTextFileDelegate.h"
 #include "model/AktuelleStunde.h"
 #include "model/Clock.h"
 #include "model/MyModel.h"
@@ -13,6 +17,7 @@
 #include <QGraphicsScene>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSortFilterProxyModel>
 
 namespace {
 
@@ -84,9 +89,9 @@ DayLook lookOf(const QHash<QString, QString>& event)
 App_Anwesenheit::App_Anwesenheit(const QString& appName, const QString& kursName, const QString& roomId,
                                  MyModel* model, MyRoomModel* roomModel, MySchedModel* schedModel,
                                  MyPrefModel* prefModel, QGraphicsScene* scene, QObject* parent)
-    : AbstractApp(appName, kursName, roomId, model, roomModel, schedModel, prefModel, scene, parent)
+    : AbstractTableApp(QStringLiteral("Spezialtyp"), QStringLiteral("tabelleAnwesenheit"), appName, kursName, roomId,
+                       model, roomModel, schedModel, prefModel, scene, parent)
 {
-    setAppName(appName);
     createEinzelDoppelButton();
     findStunde();
     showBeginn();
@@ -415,33 +420,22 @@ void App_Anwesenheit::updateButtonData(ButtonItem* button, QString personId)
 
 // --- display ---------------------------------------------------------------------------------
 
-QString App_Anwesenheit::getDisplayState()
-{
-    return QStringLiteral("Sitzplan");
-}
-
-QStringList App_Anwesenheit::getDisplayStates()
-{
-    return {QStringLiteral("Sitzplan"), QStringLiteral("Tabelle")};
-}
-
 void App_Anwesenheit::showAppButtons(bool visible)
 {
     if (m_einzelDoppelButton)
         m_einzelDoppelButton->setVisible(visible);
-    AbstractApp::showAppButtons(visible);
+    AbstractTableApp::showAppButtons(visible);
 }
 
 void App_Anwesenheit::viewportResize()
 {
-    AbstractApp::viewportResize();
+    AbstractTableApp::viewportResize();
     if (m_einzelDoppelButton)
         placeEinzelDoppelButton();
 }
 
 void App_Anwesenheit::clear()
 {
-    hideTabelle();
     // The lesson editor opened at start asks about this App's lesson only.
     if (m_einzelDoppelEdit)
         m_einzelDoppelEdit->close();
@@ -450,5 +444,70 @@ void App_Anwesenheit::clear()
         m_einzelDoppelButton->deleteLater();
         m_einzelDoppelButton = nullptr;
     }
-    AbstractApp::clear();
+    AbstractTableApp::clear();
+}
+
+// --- the table -------------------------------------------------------------------------------
+
+AppTableModel* App_Anwesenheit::makeTableModel(bool withNotes)
+{
+    return new TableModel_Anwesenheit(m_appName, m_kursName, m_model, m_roomModel, m_schedModel, m_prefModel,
+                                      m_scene, nullptr, withNotes);
+}
+
+int App_Anwesenheit::notesColumn() const
+{
+    return TableModel_Anwesenheit::NotizenColumn;
+}
+
+int App_Anwesenheit::firstBlockColumn() const
+{
+    return TableModel_Anwesenheit::FirstEventColumn;
+}
+
+void App_Anwesenheit::setUpDelegates(AppTabelle* view, QSortFilterProxyModel* proxy, int columnCount)
+{
+    // The names keep the view's own editor; nothing else but the notes is edited in the table.
+    struct Sums
+    {
+        int column;
+        const char* suffix;
+        int line;
+    };
+    static const Sums sums[] = {{TableModel_Anwesenheit::FehlstundenColumn, " Std.", 3},
+                                {TableModel_Anwesenheit::UnentschuldigtStundenColumn, " Std.", 0},
+                                {TableModel_Anwesenheit::SchulischStundenColumn, " Std.", 0},
+                                {TableModel_Anwesenheit::VerspaetungZeitColumn, " Min.", 0},
+                                {TableModel_Anwesenheit::FehlstundenEreignisseColumn, " x", 3},
+                                {TableModel_Anwesenheit::UnentschuldigtEreignisseColumn, " x", 0},
+                                {TableModel_Anwesenheit::SchulischEreignisseColumn, " x", 0},
+                                {TableModel_Anwesenheit::VerspaetungEreignisseColumn, " x", 0}};
+    for (const Sums& s : sums) {
+        setColumnDelegate(view, s.column,
+                          new MyExtensionDelegate(m_model, m_scene, QString::fromUtf8(s.suffix), false, s.line));
+    }
+    setColumnDelegate(view, TableModel_Anwesenheit::NotizenColumn,
+                      new MyTextFileDelegate(proxy, m_model, m_scene, 5 * view->rowHeight(1), false, 3));
+    // Dates are read-only: the table writes no date to the store.
+    for (int c = TableModel_Anwesenheit::FirstEventColumn; c < columnCount;
+         c += TableModel_Anwesenheit::ColumnsPerEvent) {
+        const bool firstSlot = c == TableModel_Anwesenheit::FirstEventColumn;
+        setColumnDelegate(view, c, new MyExtensionDelegate(m_model, m_scene, QString(), false, firstSlot ? 3 : 2));
+        if (c + 1 < columnCount)
+            setColumnDelegate(view, c + 1, new MyExtensionDelegate(m_model, m_scene, false, 0));
+        if (c + 2 < columnCount)
+            setColumnDelegate(view, c + 2, new MyExtensionDelegate(m_model, m_scene, QString(), false, 0));
+    }
+}
+
+void App_Anwesenheit::xlsExport()
+{
+    QSortFilterProxyModel* proxy = tableProxy();
+    if (!proxy)
+        return;
+    XlsTableExport::Parameters parameters = exportParameters();
+    // Above 255 columns only the event columns can be cut: asked only while they are shown.
+    parameters.askAboveLimit = eventColumnsShown();
+    parameters.sumRow = true;
+    XlsTableExport(m_model, m_prefModel, m_scene).run(proxy, parameters);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/AbstractApp.h"
+#include "framework/AbstractTableApp.h"
 
 #include <QHash>
 #include <QPointer>
@@ -13,7 +13,9 @@ class VorfallEdit_EinzelDoppel;
 // begin and whether it is a double lesson come from a lesson set by hand, the timetable, or the
 // teacher's answer in the lesson editor; they give the minutes of lateness and the missed hours.
 // The pupils' buttons are drawn from figures cached in the store, recomputed only on a change.
-class App_Anwesenheit : public AbstractApp
+// The display "Tabelle" shows the course's sums and events; of its cells only the names are
+// written back.
+class App_Anwesenheit : public AbstractTableApp
 {
     Q_OBJECT
 
@@ -28,10 +30,9 @@ public:
     void updateButtonData(ButtonItem* button, QString personId) override;
     void viewportResize() override;
     void showAppButtons(bool visible) override;
-    bool showsPersons() override { return true; }
-    bool showsRoom() override { return true; }
-    QString getDisplayState() override;
-    QStringList getDisplayStates() override;
+    // The table with the event columns while they are shown, the notes column while it is shown,
+    // a row of sums under it.
+    void xlsExport() override;
 
     ButtonItem* einzelDoppelButton() const { return m_einzelDoppelButton; }
     QTime stundenBeginn() const { return m_beginn; }
@@ -53,6 +54,12 @@ public slots:
     void updateData(QString id = QString()) override;
     void updateEinzelDoppelButton(QTime beginn, bool doppelstunde);
     void setHasEinzelDoppelVorfallEditToFalse();
+
+protected:
+    AppTableModel* makeTableModel(bool withNotes) override;
+    int notesColumn() const override;
+    int firstBlockColumn() const override;
+    void setUpDelegates(AppTabelle* view, QSortFilterProxyModel* proxy, int columnCount) override;
 
 private:
     void createEinzelDoppelButton();

@@ -1,11 +1,18 @@
 #include "support/AppBehaviourSuite.h"
+#include "support/FileDialogFixture.h"
+#include "support/XlsReader.h"
 
 #include "apps/anwesenheit/App_Anwesenheit.h"
 #include "apps/anwesenheit/VorfallEdit_EinzelDoppel.h"
 #include "desk/ButtonItem.h"
 #include "desk/GraphicsTextEditableItem.h"
+#include "framework/AppTabelle.h"
+#include "framework/AppTableDisplay.h"
+#include "framework/AppTableModel.h"
+#include "framework/MyExtensionDelegate.h"
 #include "model/Clock.h"
 #include "model/MyModel.h"
+#include "model/MyPrefModel.h"
 #include "model/MySchedModel.h"
 #include "widgets/MyComboBox.h"
 #include "widgets/MyMessageBox.h"
@@ -13,7 +20,13 @@
 #include "widgets/ZahlWahlfeld.h"
 
 #include <QBuffer>
+#include <QGraphicsProxyWidget>
+#include <QGraphicsScene>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QSortFilterProxyModel>
 
 using tafeltest::MessageBoxRecorder;
 using tafeltest::ZahlWahlfeldRecorder;
@@ -440,6 +453,171 @@ private slots:
         edit->close();
         tafeltest::AppFixture::runDeferredDeletes();
         QCOMPARE(anw()->stundenBeginn(), QTime(8, 0));
+    }
+
+    // --- the table -----------------------------------------------------------------------
+
+    QModelIndex tableCell(const QString& id, int column)
+    {
+        QSortFilterProxyModel* proxy = anw()->tableProxy();
+        for (int r = 0; r < proxy->rowCount(); ++r)
+            if (proxy->index(r, 0).data(AppTabelle::PersonIdRole).toString() == id)
+                return proxy->index(r, column);
+        return QModelIndex();
+    }
+    void addAbsence(const QString& id, const QString& hours, const QString& datum)
+    {
+        addEvent(id, {{"Datum", datum}, {"Uhrzeit", "081000"}, {"Kurs", "10a"}, {"Typ", "Fehlstunden"},
+                      {"Stundenzahl", hours}, {"Entschuldigt", "nein"}, {"Zählbar", "ja"}, {"Verspätung", "0"}});
+    }
+
+    void tableShowsItsToolbarAndHidesTheNotes()
+    {
+        fixture().prefs()->setValue("TabelleNotizenZeigen", "ja");
+        addAbsence("1", "2", "20260309");
+        anw()->showAppButtons(false);
+        anw()->showTabelle();
+        QCOMPARE(anw()->getDisplayState(), QStringLiteral("Tabelle"));
+        QCOMPARE(fixture().prefs()->getValue("TabelleNotizenZeigen"), QStringLiteral("nein"));
+        AppTabelle* view = anw()->tableDisplay()->view();
+        QVERIFY(view->isColumnHidden(10));
+        QVERIFY(!view->isColumnHidden(11));
+        QCOMPARE(anw()->tableDisplay()->proxyWidget()->data(0).toString(), QStringLiteral("tabelleAnwesenheit"));
+        QStringList names;
+        for (ButtonItem* b : anw()->tableButtonRow())
+            names << b->objectName();
+        QCOMPARE(names, (QStringList{"xlsButton", "tableSingleMultiButton", "tableAllNoneButton",
+                                     "tableEreignisseButton", "tableNarrowButton", "HelperButton"}));
+        // Rows by surname, the short labels by default.
+        QCOMPARE(tableCell("1", 0).row(), 0);
+        QCOMPARE(anw()->tableProxy()->headerData(2, Qt::Horizontal).toString(), QStringLiteral("FS"));
+        QCOMPARE(tableCell("1", 2).data().toString(), QStringLiteral("2"));
+        QVERIFY(!anw()->einzelDoppelButton()->isVisible());
+        anw()->hideTabelle();
+        QCOMPARE(anw()->getDisplayState(), QStringLiteral("Sitzplan"));
+        QVERIFY(anw()->einzelDoppelButton()->isVisible());
+        QVERIFY(anw()->tableButtonRow().isEmpty());
+    }
+
+    void tableShownTwiceLeavesOneTableAndOneRow()
+    {
+        anw()->showTabelle();
+        anw()->showTabelle();
+        tafeltest::AppFixture::runDeferredDeletes();
+        int tables = 0, buttons = 0;
+        for (QGraphicsItem* item : fixture().scene()->items()) {
+            const QString tag = item->data(0).toString();
+            tables += tag == QLatin1String("tabelleAnwesenheit");
+            buttons += tag == QLatin1String("xlsButton");
+        }
+        QCOMPARE(tables, 1);
+        QCOMPARE(buttons, 1);
+        QCOMPARE(anw()->tableButtonRow().size(), 6);
+    }
+
+    void eventColumnsFollowThePreferenceAndTheButton()
+    {
+        fixture().prefs()->setValue("TabelleEreignisseZeigen", "nein");
+        fixture().prefs()->setValue("TabelleBreitZeigen", "ja");
+        addAbsence("1", "2", "20260309");
+        addAbsence("1", "1", "20260310");
+        anw()->showTabelle();
+        AppTabelle* view = anw()->tableDisplay()->view();
+        QCOMPARE(anw()->tableProxy()->columnCount(), 17);
+        for (int c = 11; c < 17; ++c)
+            QVERIFY(view->isColumnHidden(c));
+        ButtonItem* events = anw()->tableButton("tableEreignisseButton");
+        QCOMPARE(events->overlayName(), QStringLiteral("crossedoutsingle.png"));
+        anw()->tableButtonClicked(events);
+        for (int c = 11; c < 17; ++c)
+            QVERIFY(!view->isColumnHidden(c));
+        QCOMPARE(events->overlayName(), QString());
+        ButtonItem* narrow = anw()->tableButton("tableNarrowButton");
+        QCOMPARE(narrow->topItem()->toPlainText(), QStringLiteral("Breite Zellen"));
+        QCOMPARE(anw()->tableProxy()->headerData(2, Qt::Horizontal).toString(), QStringLiteral("Fehlstd."));
+        anw()->tableButtonClicked(narrow);
+        QCOMPARE(narrow->topItem()->toPlainText(), QStringLiteral("Abkürzgn."));
+        QCOMPARE(anw()->tableProxy()->headerData(2, Qt::Horizontal).toString(), QStringLiteral("FS"));
+        fixture().prefs()->setValue("TabelleEreignisseZeigen", "ja");
+        fixture().prefs()->setValue("TabelleBreitZeigen", "nein");
+    }
+
+    void datesAreReadOnly()
+    {
+        addAbsence("1", "2", "20260309");
+        anw()->showTabelle();
+        AppTabelle* view = anw()->tableDisplay()->view();
+        for (int c = 2; c < 14; ++c) {
+            if (c == 10)
+                continue;
+            auto* delegate = qobject_cast<MyExtensionDelegate*>(view->itemDelegateForColumn(c));
+            QVERIFY2(delegate && !delegate->isEditable(), qPrintable(QString::number(c)));
+        }
+        const QModelIndex date = tableCell("1", 11);
+        QVERIFY(!(date.flags() & Qt::ItemIsEditable));
+        view->setCurrentIndex(date);
+        static_cast<QAbstractItemView*>(view)->edit(date);
+        QVERIFY(!view->findChild<QLineEdit*>());
+        QCOMPARE(date.data().toString(), QStringLiteral("09.03."));
+        // A change that reaches the cell anyway is written nowhere.
+        QVERIFY(anw()->tableProxy()->setData(date, QStringLiteral("01.01.")));
+        QCOMPARE(events("1").first().value("Datum"), QStringLiteral("20260309"));
+    }
+
+    void surnameEditStoresTheBareSurname()
+    {
+        model()->setPersonValue("2", "Namenstitel", "Dr.");
+        anw()->showTabelle();
+        const QModelIndex cell = tableCell("2", 0);
+        QCOMPARE(cell.data().toString(), QStringLiteral("Dr. Schulz"));
+        QVERIFY(anw()->tableProxy()->setData(cell, QStringLiteral("Dr. Schulte")));
+        QCOMPARE(model()->getPersonValue("2", "Nachname"), QStringLiteral("Schulte"));
+        QCOMPARE(model()->getName("2"), QStringLiteral("Ben Schulte"));
+        QCOMPARE(fixture().personButton("2")->bottomItem()->toPlainText(), QStringLiteral("Dr. Schulte"));
+        QVERIFY(anw()->tableProxy()->setData(tableCell("2", 1), QStringLiteral("Benno")));
+        QCOMPARE(model()->getPersonValue("2", "Vorname"), QStringLiteral("Benno"));
+        QCOMPARE(fixture().personButton("2")->topItem()->toPlainText(), QStringLiteral("Benno"));
+    }
+
+    void aTakenNameIsRefused()
+    {
+        model()->setPersonNames("3", QStringLiteral("Anna"), QStringLiteral("Schulz"));
+        anw()->showTabelle();
+        MessageBoxRecorder boxes({0});
+        QVERIFY(anw()->tableProxy()->setData(tableCell("1", 0), QStringLiteral("Schulz")));
+        QCOMPARE(boxes.count(), 1);
+        QCOMPARE(boxes.last().title, QStringLiteral("Name vergeben"));
+        QCOMPARE(model()->getPersonValue("1", "Nachname"), QStringLiteral("Berger"));
+        QCOMPARE(tableCell("1", 0).data().toString(), QStringLiteral("Berger"));
+        QCOMPARE(boxes.count(), 1);
+    }
+
+    void exportReadBackWithItsSums()
+    {
+        addAbsence("1", "2", "20260309");
+        addAbsence("2", "3", "20260309");
+        addAbsence("2", "1", "20260310");
+        anw()->showTabelle();
+        const QString path = fixture().folder().filePath("anwesenheit.xls");
+        tafeltest::FileDialogRecorder chooser({path});
+        anw()->tableButtonClicked(QStringLiteral("xlsButton"));
+        QCOMPARE(chooser.count(), 1);
+        QString error;
+        const QJsonArray sheets = tafeltest::XlsReader::read(path, &error);
+        QVERIFY2(sheets.size() == 1, qPrintable(error));
+        const QJsonObject sheet = sheets.first().toObject();
+        const QJsonArray cells = sheet.value("cells").toArray();
+        auto at = [&cells](int r, int c) { return cells.at(r).toArray().at(c).toArray(); };
+        // The notes column is left out: ten columns, then two slots of three.
+        QCOMPARE(sheet.value("cols").toInt(), 16);
+        QCOMPARE(at(0, 9).at(1).toString(), QStringLiteral("VerspätungEreignisse"));
+        QCOMPARE(at(0, 10).at(1).toString(), QStringLiteral("Datum1"));
+        QCOMPARE(at(2, 0).at(1).toString(), QStringLiteral("Berger"));
+        QCOMPARE(at(3, 2).at(1).toDouble(), 4.0);
+        QCOMPARE(at(3, 14).at(1).toString(), QStringLiteral("1 Std."));
+        QCOMPARE(at(5, 0).at(1).toString(), QStringLiteral("Summe:"));
+        QCOMPARE(at(5, 2).at(1).toDouble(), 6.0);
+        QCOMPARE(at(5, 6).at(1).toDouble(), 3.0);
     }
 };
 

@@ -1,0 +1,118 @@
+#include "apps/anwesenheit/RClick_Anwesenheit.h"
+
+#include "model/MyModel.h"
+#include "widgets/MyMessageBox.h"
+
+#include <QDate>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace {
+// The store knows the attendance events under this name whatever the App is called.
+const QString App = QStringLiteral("Anwesenheit");
+const QString Entschuldigt = QStringLiteral("Entschuldigt");
+const QString Zaehlbar = QStringLiteral("Zählbar");
+const QString Ja = QStringLiteral("ja");
+const QString Nein = QStringLiteral("nein");
+} // namespace
+
+RClick_Anwesenheit::RClick_Anwesenheit(int x, int y, bool build, int buttonsPerRow, const QString& id,
+                                       const QString& bereich, const QString& appName, MyModel* model,
+                                       MyPrefModel* prefs, ButtonItem* button, QObject* owner, int spare,
+                                       Qt::WindowFlags flags)
+    : AbstractRClickMenu(x, y, build, buttonsPerRow, id, bereich, appName, model, prefs, button, owner, spare, flags)
+{
+    setPersonName(m_model->getName(m_id));
+    const QList<QHash<QString, QString>> events = m_model->getVorfallListOfAllKurse(m_id, App);
+    for (const QHash<QString, QString>& event : events) {
+        if (!isListed(event))
+            continue;
+        const int row = rowCount();
+        addRow();
+        if (rowCount() == row)
+            break; // a panel that was not built has no rows
+        setRow(row, rowText(event), QString(), QString(), 0);
+        setButton(row, 0, QStringLiteral("U"), QString(), QString());
+        const QString vorfallId = event.value(QStringLiteral("ID"));
+        for (int column = 0; column < 3; ++column) {
+            if (QPushButton* b = rowButton(row, column))
+                b->setObjectName(vorfallId);
+        }
+        if (QPushButton* b = rowButton(row, 0))
+            connect(b, &QPushButton::clicked, this, &RClick_Anwesenheit::entschuldigen);
+        if (QPushButton* b = rowButton(row, 1))
+            connect(b, &QPushButton::clicked, this, &RClick_Anwesenheit::entfernen);
+        if (QPushButton* b = rowButton(row, 2))
+            connect(b, &QPushButton::clicked, this, &AbstractRClickMenu::edit);
+    }
+    placeInsideMainWindow();
+}
+
+RClick_Anwesenheit::~RClick_Anwesenheit() = default;
+
+bool RClick_Anwesenheit::isListed(const QHash<QString, QString>& event)
+{
+    return event.value(QStringLiteral("Typ")) == QLatin1String("Fehlstunden") && event.value(Entschuldigt) == Nein &&
+           event.value(Zaehlbar) != Nein;
+}
+
+QString RClick_Anwesenheit::rowText(const QHash<QString, QString>& event)
+{
+    const QString datum = event.value(QStringLiteral("Datum"));
+    const QDate date(datum.midRef(0, 4).toInt(), datum.midRef(4, 2).toInt(), datum.midRef(6, 2).toInt());
+    const QString day = date.isValid() ? QLocale().dayName(date.dayOfWeek(), QLocale::ShortFormat) +
+                                             QStringLiteral(", ") + QString::number(date.day()) +
+                                             QStringLiteral(".") + QString::number(date.month())
+                                       : QString();
+    return day + QStringLiteral(", ") + event.value(QStringLiteral("Stundenzahl")) + QStringLiteral(" Std, ") +
+           event.value(QStringLiteral("Kurs"));
+}
+
+void RClick_Anwesenheit::write(const QString& vorfallId, const QString& entschuldigt, const QString& zaehlbar)
+{
+    m_model->setVorfallValue(m_id, App, m_bereich, vorfallId, Entschuldigt, entschuldigt);
+    m_model->setVorfallValue(m_id, App, m_bereich, vorfallId, Zaehlbar, zaehlbar);
+}
+
+void RClick_Anwesenheit::entschuldigen()
+{
+    auto* button = qobject_cast<QPushButton*>(sender());
+    if (!button)
+        return;
+    const QString vorfallId = button->objectName();
+    const QString letter = button->text();
+    if (letter == QLatin1String("U")) {
+        button->setText(QStringLiteral("E"));
+        write(vorfallId, Ja, Ja);
+    } else if (letter == QLatin1String("E")) {
+        button->setText(QStringLiteral("S"));
+        write(vorfallId, Nein, Nein);
+    } else if (letter == QLatin1String("S")) {
+        button->setText(QStringLiteral("U"));
+        write(vorfallId, Nein, Ja);
+    } else {
+        return;
+    }
+    emit dataNeedsUpdate(m_id);
+}
+
+void RClick_Anwesenheit::entfernen()
+{
+    const QObject* button = sender();
+    const QString vorfallId = button ? button->objectName() : QString();
+    if (vorfallId.isEmpty())
+        return;
+    const QString datum = m_model->getVorfallValue(m_id, App, m_bereich, vorfallId, QStringLiteral("Datum"));
+    const int answer = MyMessageBox::ask(
+        MyMessageBox::NoIcon, m_model, m_prefs, owner(), nullptr, QString(),
+        QStringLiteral("Hiermit löschen Sie den Vorfall vom ") + datum + QStringLiteral(" aus der Datenbank."),
+        QStringLiteral("Dies kann nicht rückgängig gemacht werden! Sind Sie sicher?"),
+        {int(QMessageBox::Yes), int(QMessageBox::No)});
+    if (answer != QMessageBox::Yes)
+        return;
+    m_model->deleteVorfall(m_id, App, m_bereich, vorfallId);
+    emit dataNeedsUpdate(m_id);
+    // The host disposes of the panel; the clicked button must outlive this slot.
+    closeRClickMenuSlot();
+}

@@ -1,0 +1,216 @@
+#include "apps/anwesenheit/TableModel_Anwesenheit.h"
+
+#include "apps/anwesenheit/AnwesenheitSummen.h"
+#include "framework/AppTabelle.h"
+#include "model/MyModel.h"
+#include "model/MySchedModel.h"
+
+#include <QDate>
+#include <QStandardItem>
+#include <QTextDocument>
+
+namespace {
+// The sums are the attendance App's whatever App shows the table.
+const QString Anwesenheit = QStringLiteral("Anwesenheit");
+const QString Nachname = QStringLiteral("Nachname");
+const QString Vorname = QStringLiteral("Vorname");
+const QString Notizen = QStringLiteral("Notizen");
+const QString Typ = QStringLiteral("Typ");
+const QString Fehlstunden = QStringLiteral("Fehlstunden");
+const QString Verspaetung = QStringLiteral("Verspätung");
+const QString Ja = QStringLiteral("ja");
+
+const QList<AppTableModel::ColumnInfo>& fixedColumns()
+{
+    static const QList<AppTableModel::ColumnInfo> columns{
+        {Nachname, Nachname, QStringLiteral("Name")},
+        {Vorname, Vorname, QStringLiteral("Vorn.")},
+        {QStringLiteral("Fehlstunden"), QStringLiteral("Fehlstd."), QStringLiteral("FS")},
+        {QStringLiteral("UnentschuldigtStunden"), QStringLiteral("Unents."), QStringLiteral("UE")},
+        {QStringLiteral("SchulischStunden"), QStringLiteral("Schul."), QStringLiteral("S")},
+        {QStringLiteral("VerspätungZeit"), QStringLiteral("versp."), QStringLiteral("Vsp")},
+        {QStringLiteral("FehlstundenEreignisse"), QStringLiteral("Fehlstd."), QStringLiteral("FS")},
+        {QStringLiteral("UnentschuldigtEreignisse"), QStringLiteral("Unents."), QStringLiteral("UE")},
+        {QStringLiteral("SchulischEreignisse"), QStringLiteral("Schul."), QStringLiteral("S")},
+        {QStringLiteral("VerspätungEreignisse"), QStringLiteral("versp."), QStringLiteral("Vsp")},
+        {Notizen, Notizen, Notizen}};
+    return columns;
+}
+
+// A whole number of the text, 0 when it is none.
+int wholeNumber(const QString& text)
+{
+    bool ok = false;
+    const int value = text.trimmed().toInt(&ok);
+    return ok ? value : 0;
+}
+
+QString letterOf(const QHash<QString, QString>& event)
+{
+    // School reasons win over the excuse.
+    if (event.value(QStringLiteral("Zählbar")) == QLatin1String("nein"))
+        return QStringLiteral("s");
+    if (event.value(QStringLiteral("Entschuldigt")) == Ja)
+        return QStringLiteral("e");
+    return QStringLiteral("u");
+}
+} // namespace
+
+TableModel_Anwesenheit::TableModel_Anwesenheit(const QString& appName, const QString& kursName, MyModel* model,
+                                               MyRoomModel* roomModel, MySchedModel* schedModel,
+                                               MyPrefModel* prefs, QObject* scene, QObject* parent,
+                                               bool withNotes)
+    : AppTableModel(appName, kursName, model, roomModel, schedModel, prefs, scene, parent), m_withNotes(withNotes)
+{
+    build();
+    for (int c = 0; c < columnCount(); ++c)
+        setHeaderData(c, Qt::Horizontal, int(Qt::AlignLeft), Qt::TextAlignmentRole);
+}
+
+TableModel_Anwesenheit::~TableModel_Anwesenheit() = default;
+
+void TableModel_Anwesenheit::collect()
+{
+    m_ids = m_model ? m_model->getPersonsOfKurs(m_kurs, true) : QStringList();
+    m_events.clear();
+    m_slots = 0;
+    for (const QString& id : qAsConst(m_ids)) {
+        const QList<QHash<QString, QString>> events = m_model->getVorfallList(id, m_appName, m_kurs);
+        m_slots = qMax(m_slots, events.size());
+        m_events.insert(id, events);
+    }
+}
+
+QList<AppTableModel::ColumnInfo> TableModel_Anwesenheit::buildColumns()
+{
+    collect();
+    QList<ColumnInfo> columns = fixedColumns();
+    for (int j = 1; j <= m_slots; ++j) {
+        const QString n = QString::number(j);
+        columns.append({QStringLiteral("Datum") + n, QStringLiteral("Datum"), QStringLiteral("Dat")});
+        columns.append({QStringLiteral("Wert") + n, QStringLiteral("Wert"), QStringLiteral("Wert")});
+        columns.append({QStringLiteral("Status") + n, QStringLiteral("Status"), QStringLiteral("Stat")});
+    }
+    return columns;
+}
+
+QStringList TableModel_Anwesenheit::buildRowIds()
+{
+    return m_ids;
+}
+
+void TableModel_Anwesenheit::getSummen(const QString& personId, int& fehlstunden, int& unentschuldigtStunden,
+                                       int& schulischStunden, int& verspaetungZeit, int& fehlstundenEreignisse,
+                                       int& unentschuldigtEreignisse, int& schulischEreignisse,
+                                       int& verspaetungEreignisse) const
+{
+    AnwesenheitSummen sums;
+    sums.gezaehlteStunden = fehlstunden;
+    sums.unentschuldigteStunden = unentschuldigtStunden;
+    sums.schulischeStunden = schulischStunden;
+    sums.verspaetungsMinuten = verspaetungZeit;
+    const QList<QHash<QString, QString>> events = m_model->getVorfallList(personId, Anwesenheit, m_kurs);
+    for (const QHash<QString, QString>& event : events)
+        sums.add(event);
+    fehlstunden = sums.gezaehlteStunden;
+    unentschuldigtStunden = sums.unentschuldigteStunden;
+    schulischStunden = sums.schulischeStunden;
+    verspaetungZeit = sums.verspaetungsMinuten;
+    fehlstundenEreignisse += sums.gezaehlteFehlzeiten;
+    unentschuldigtEreignisse += sums.unentschuldigteFehlzeiten;
+    schulischEreignisse += sums.schulischeFehlzeiten;
+    verspaetungEreignisse += sums.verspaetungen;
+}
+
+QString TableModel_Anwesenheit::notesOf(const QString& id) const
+{
+    if (!m_withNotes)
+        return QString();
+    QTextDocument document;
+    m_model->openTextFile(&document, id + QStringLiteral("_Anwesenheit_Notizen.htm"), false);
+    return document.toPlainText();
+}
+
+QStandardItem* TableModel_Anwesenheit::cell(const QVariant& display, const QString& id, const QString& key,
+                                            const QVariant& sortKey, const QString& zustand, bool editable) const
+{
+    QStandardItem* item = makeCell(display, id, key, sortKey, zustand);
+    item->setEditable(editable);
+    return item;
+}
+
+QList<QStandardItem*> TableModel_Anwesenheit::numberCells(const QString& id, const AnwesenheitSummen& sums,
+                                                          const QString& zustand) const
+{
+    const int values[] = {sums.gezaehlteStunden,    sums.unentschuldigteStunden,    sums.schulischeStunden,
+                          sums.verspaetungsMinuten, sums.gezaehlteFehlzeiten,       sums.unentschuldigteFehlzeiten,
+                          sums.schulischeFehlzeiten, sums.verspaetungen};
+    QList<QStandardItem*> cells;
+    for (int i = 0; i < 8; ++i) {
+        const int n = values[i];
+        // Negated, so that an ascending sort lists the largest totals first and the empty cells last.
+        cells.append(cell(n == 0 ? QString() : QString::number(n), id, fixedColumns().at(FehlstundenColumn + i).key,
+                          n == 0 ? 1 : -n, zustand, false));
+    }
+    return cells;
+}
+
+QList<QStandardItem*> TableModel_Anwesenheit::eventCells(const QString& id, int slot,
+                                                         const QHash<QString, QString>* event,
+                                                         const QString& zustand) const
+{
+    const QString n = QString::number(slot);
+    const QString datumKey = QStringLiteral("Datum") + n;
+    const QString wertKey = QStringLiteral("Wert") + n;
+    const QString statusKey = QStringLiteral("Status") + n;
+    // An empty slot: its date before every date, its value and letter after every value.
+    if (!event) {
+        return {cell(QString(), id, datumKey, QDate(), zustand, false), cell(QString(), id, wertKey, 1, zustand, false),
+                cell(QString(), id, statusKey, 1, zustand, false)};
+    }
+    const QDate date = MySchedModel::stringToDate(event->value(QStringLiteral("Datum")));
+    // Read-only: the table stores no date, so an edit would only change what the table shows.
+    QStandardItem* dateCell = cell(date.toString(QStringLiteral("dd.MM.")), id, datumKey, date, zustand, false);
+
+    const QString typ = event->value(Typ);
+    QStandardItem* valueCell = nullptr;
+    if (typ == Fehlstunden) {
+        const QString hours = event->value(QStringLiteral("Stundenzahl"));
+        valueCell = cell(QStringList{hours, QStringLiteral(" Std.")}, id, wertKey, -wholeNumber(hours) - 100000,
+                         zustand, false);
+    } else if (typ == Verspaetung) {
+        const QString minutes = event->value(Verspaetung);
+        valueCell =
+            cell(QStringList{minutes, QStringLiteral(" Min.")}, id, wertKey, -wholeNumber(minutes), zustand, false);
+    } else {
+        valueCell = cell(QString(), id, wertKey, NoValueSortKey, zustand, false);
+    }
+
+    const QString letter = letterOf(*event);
+    QStandardItem* letterCell = cell(letter, id, statusKey, -int(letter.at(0).unicode()), zustand, false);
+    return {dateCell, valueCell, letterCell};
+}
+
+QList<QStandardItem*> TableModel_Anwesenheit::buildRow(const QString& id)
+{
+    const QString zustand = m_model->getAppValue(id, Anwesenheit, m_kurs, QStringLiteral("Zustand"),
+                                                 QStringLiteral("Kurs"), m_kurs);
+    const QString nachname = m_model->getNachname(id);
+    const QString vorname = m_model->getVorname(id);
+    const QList<QHash<QString, QString>> events = m_events.value(id);
+
+    QList<QStandardItem*> cells{
+        cell(nachname, id, Nachname, MyModel::getSortKey(nachname + QStringLiteral(" ") + vorname, false), zustand,
+             true),
+        cell(vorname, id, Vorname, MyModel::getSortKey(vorname + QStringLiteral(" ") + nachname, false), zustand,
+             true)};
+    const AnwesenheitSummen sums =
+        m_appName == Anwesenheit ? AnwesenheitSummen::of(events)
+                                 : AnwesenheitSummen::of(m_model->getVorfallList(id, Anwesenheit, m_kurs));
+    cells += numberCells(id, sums, zustand);
+    const QString notes = notesOf(id);
+    cells.append(cell(notes, id, Notizen, notes, zustand, true));
+    for (int slot = 1; slot <= m_slots; ++slot)
+        cells += eventCells(id, slot, slot <= events.size() ? &events.at(slot - 1) : nullptr, zustand);
+    return cells;
+}
