@@ -189,17 +189,8 @@ void App_Bewertung15_0::hideTabelle()
 void App_Bewertung15_0::viewportResize()
 {
     AbstractApp::viewportResize();
-    AppTabelle* view = m_display->view();
-    QGraphicsProxyWidget* item = m_display->proxyWidget();
-    if (!view || !item)
-        return;
-    view->styleThis();
-    view->resizeColumnsToContents();
-    const QSizeF size(MyModel::mainWindowSize(m_scene).width(), getButtonBarY(true));
-    item->setMinimumSize(size);
-    item->setMaximumSize(size);
-    item->resize(size);
-    placeToolbar();
+    if (m_display && m_display->fit(QSizeF(MyModel::mainWindowSize(m_scene).width(), getButtonBarY(true))))
+        placeToolbar();
 }
 
 void App_Bewertung15_0::tableButtonClicked(ButtonItem* button)
@@ -208,17 +199,14 @@ void App_Bewertung15_0::tableButtonClicked(ButtonItem* button)
         tableButtonClicked(button->objectName());
 }
 
+// The toolbar and the display are told of blocked clicks (setClicksBlocked) and do nothing then.
 void App_Bewertung15_0::tableButtonClicked(QString buttonName)
 {
-    if (m_clicksBlocked)
-        return;
     m_display->toolbar()->tableButtonClicked(buttonName);
 }
 
 void App_Bewertung15_0::tabelleWasChanged(QModelIndex topLeft, QModelIndex bottomRight)
 {
-    if (m_clicksBlocked)
-        return;
     m_display->tabelleWasChanged(topLeft, bottomRight);
 }
 

@@ -361,17 +361,8 @@ void App_PlusMinus::hideTabelle()
 void App_PlusMinus::viewportResize()
 {
     AbstractApp::viewportResize();
-    AppTabelle* view = m_display ? m_display->view() : nullptr;
-    QGraphicsProxyWidget* item = m_display ? m_display->proxyWidget() : nullptr;
-    if (!view || !item)
-        return;
-    view->styleThis();
-    view->resizeColumnsToContents();
-    const QSizeF size(MyModel::mainWindowSize(m_scene).width(), getButtonBarY(true));
-    item->setMinimumSize(size);
-    item->setMaximumSize(size);
-    item->resize(size);
-    placeToolbar();
+    if (m_display && m_display->fit(QSizeF(MyModel::mainWindowSize(m_scene).width(), getButtonBarY(true))))
+        placeToolbar();
 }
 
 void App_PlusMinus::tableButtonClicked(ButtonItem* button)
