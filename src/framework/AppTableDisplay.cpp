@@ -123,6 +123,18 @@ void AppTableDisplay::setClicksBlocked(bool blocked)
     m_toolbar->setClicksBlocked(blocked);
 }
 
+bool AppTableDisplay::fit(const QSizeF& size)
+{
+    if (!m_view || !m_proxyWidget)
+        return false;
+    m_view->styleThis();
+    m_view->resizeColumnsToContents();
+    m_proxyWidget->setMinimumSize(size);
+    m_proxyWidget->setMaximumSize(size);
+    m_proxyWidget->resize(size);
+    return true;
+}
+
 void AppTableDisplay::sortByName(int nachnameColumn, int vornameColumn)
 {
     if (!m_proxy)

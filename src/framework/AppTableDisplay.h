@@ -62,6 +62,10 @@ public:
     void setClicksBlocked(bool blocked);
     bool clicksBlocked() const { return m_clicksBlocked; }
 
+    // After a change of the window: the table styled and its columns fitted again, the scene item
+    // of the new size. False while no table is shown.
+    bool fit(const QSizeF& size);
+
     // Sorts by the first column, ties by the second: rows in name order by surname, first name.
     void sortByName(int nachnameColumn, int vornameColumn);
 

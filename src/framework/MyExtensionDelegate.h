@@ -29,6 +29,9 @@ public:
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
     int lineWidthPixels() const { return m_linePixels; }
+    // The left line's width in hundredths of an inch, as given.
+    int lineWidth() const { return m_lineWidth; }
+    QString suffix() const { return m_suffix; }
     bool isEditable() const { return m_editable; }
 
 private:

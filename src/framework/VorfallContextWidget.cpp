@@ -3,6 +3,7 @@
 #include "framework/FlickCharm.h"
 #include "model/MyModel.h"
 #include "model/MyPrefModel.h"
+#include "model/SafeFileName.h"
 #include "widgets/MyMessageBox.h"
 
 #include <QComboBox>
@@ -354,11 +355,16 @@ void VorfallContextWidget::saveComment()
 {
     if (!m_model->hasPersonApp(m_id, m_appName, m_kurs))
         m_model->addAppToPerson(m_id, m_appName, m_appType, m_model->hasMetaApp(m_appName, Global) ? Global : m_kurs);
-    const QString fileName = m_id + QStringLiteral("_") + m_appName + QStringLiteral("_Notizen.htm");
+    const QString fileName = notesFileName(m_id, m_appName);
     m_model->setAppValue(m_id, m_appName, m_kurs, QStringLiteral("Notizen"), fileName, QString(), QString(), true);
     if (!m_model->saveTextFile(m_commentTextEdit->document(), fileName, false))
         MyMessageBox::warning(m_model, m_prefs, m_scene, nullptr, QStringLiteral("Fehler beim Speichern"),
                               QStringLiteral("Beim Abspeichern der Notizen ist ein Fehler aufgetreten!"));
+}
+
+QString VorfallContextWidget::notesFileName(const QString& personId, const QString& appName)
+{
+    return SafeFileName::fromData(personId + QLatin1Char('_') + appName + QStringLiteral("_Notizen.htm"));
 }
 
 void VorfallContextWidget::previousPerson()

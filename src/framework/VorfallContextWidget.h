@@ -7,13 +7,13 @@
 #include <QHash>
 #include <QList>
 #include <QPointer>
+#include <QStandardItemModel>
 #include <QString>
 
 class QComboBox;
 class QLabel;
 class QPushButton;
 class QSortFilterProxyModel;
-class QStandardItemModel;
 class QTextEdit;
 class QTreeView;
 
@@ -32,6 +32,10 @@ public:
                          const QString& kursName, MyModel* model, MyRoomModel* roomModel, MySchedModel* schedModel,
                          MyPrefModel* prefs, QObject* scene, QWidget* parent = nullptr);
     ~VorfallContextWidget() override;
+
+    // The pupil's notes file of the App in the data folder's texte/, as recorded in the App value
+    // "Notizen": made safe from the App name the teacher typed.
+    static QString notesFileName(const QString& personId, const QString& appName);
 
     void updateTitle();
     QSortFilterProxyModel* proxyModel() const { return m_proxyModel; }

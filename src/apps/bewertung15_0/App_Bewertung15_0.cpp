@@ -1,9 +1,9 @@
 #include "apps/bewertung15_0/App_Bewertung15_0.h"
 
 #include "desk/ButtonItem.h"
+#include "framework/VorfallContextWidget.h"
 #include "model/MyModel.h"
 #include "model/MySchedModel.h"
-#include "model/SafeFileName.h"
 #include "widgets/Wahlfeld.h"
 
 #include <QGraphicsScene>
@@ -44,7 +44,7 @@ const QStringList& App_Bewertung15_0::markTexts()
 
 QString App_Bewertung15_0::notizenFileName(const QString& personId, const QString& appName)
 {
-    return SafeFileName::fromData(personId + QLatin1Char('_') + appName + QStringLiteral("_Notizen.htm"));
+    return VorfallContextWidget::notesFileName(personId, appName);
 }
 
 App_Bewertung15_0::App_Bewertung15_0(const QString& appName, const QString& kursName, const QString& roomId,
@@ -56,6 +56,7 @@ App_Bewertung15_0::App_Bewertung15_0(const QString& appName, const QString& kurs
     // Only the exact text counts; "Ja" or "yes" mean one mark a day.
     m_mehrfacheingabe =
         m_model->getMetaAppValue(m_appName, m_kursName, QStringLiteral("Mehrfacheingabe")) == QLatin1String("ja");
+    connectTable();
 }
 
 App_Bewertung15_0::~App_Bewertung15_0() = default;
@@ -203,22 +204,4 @@ void App_Bewertung15_0::valueChange(ButtonItem* button, QString changeValue, QSt
         }
     }
     updateData(id);
-}
-
-// --- display -------------------------------------------------------------------------------------
-
-QString App_Bewertung15_0::getDisplayState()
-{
-    return m_tabelle ? QStringLiteral("Tabelle") : QStringLiteral("Sitzplan");
-}
-
-QStringList App_Bewertung15_0::getDisplayStates()
-{
-    return {QStringLiteral("Sitzplan"), QStringLiteral("Tabelle")};
-}
-
-void App_Bewertung15_0::clear()
-{
-    hideTabelle();
-    AbstractApp::clear();
 }

@@ -1,12 +1,17 @@
 #pragma once
 
 #include "framework/AbstractApp.h"
+#include "framework/AppTableToolbarButtons.h"
 
 #include <QHash>
 #include <QString>
 #include <QStringList>
 
+class AppTableDisplay;
 class ButtonItem;
+class QGraphicsProxyWidget;
+class QSortFilterProxyModel;
+class TableModel_Bewertung15_0;
 
 // The grading App on 15 to 0 points: a tap on a pupil's button opens a pad of grade buttons over
 // it, and the choice becomes the pupil's mark of today (or a further mark, when the App takes
@@ -22,7 +27,7 @@ public:
     // The marks the pad and the editor offer, in the editor's order.
     static const QStringList& markTexts();
     // The pupil's notes file of this App in the data folder's texte/, made safe from the App name
-    // the teacher typed; empty when no safe name is left.
+    // the teacher typed.
     static QString notizenFileName(const QString& personId, const QString& appName);
 
     App_Bewertung15_0(const QString& appName, const QString& kursName, const QString& roomId, MyModel* model,
@@ -37,6 +42,28 @@ public:
     bool showsRoom() override { return true; }
     QString getDisplayState() override;
     QStringList getDisplayStates() override;
+    void viewportResize() override;
+    void setClicksBlocked(bool blocked) override;
+    void showTabelle() override;
+    void hideTabelle() override;
+
+    // Whether the column counts as hidden in the table as it is shown: the averages the setting
+    // "Anzeigemodus" leaves out, the notes, and every event column outside the block on screen
+    // (all of them while no block is shown). The Excel export leaves these out.
+    bool isColumnHidden(int column) const;
+    // The table as shown, through the one export procedure.
+    void xlsExport();
+
+    // The table while it is shown.
+    TableModel_Bewertung15_0* tableModel() const;
+    QSortFilterProxyModel* proxyModel() const;
+    AppTabelle* tableView() const;
+    QGraphicsProxyWidget* tableProxyWidget() const;
+    AppTableDisplay* tableDisplay() const { return m_display; }
+    ButtonItem* toolbarButton(const QString& name) const;
+    QList<ButtonItem*> toolbarList() const { return m_tableButtons; }
+    // "Anlass", "Daten", "Reihe" or empty (no event block shown).
+    QString ereignisseMode() const;
 
     bool severalMarksADay() const { return m_mehrfacheingabe; }
     QString lastAnlass() const { return m_lastAnlass; }
@@ -46,8 +73,19 @@ public slots:
     void valueChange(ButtonItem* button, QString changeValue, QString anlass);
     void updateData(QString id = QString()) override;
     virtual void acceptResult(QString result, QString anlass);
+    void tableButtonClicked(ButtonItem* button);
+    void tableButtonClicked(QString buttonName);
+    void tabelleWasChanged(QModelIndex topLeft, QModelIndex bottomRight) override;
+    void tabelleDataChange(QString id, QString dataRole, QString data, QModelIndex& index);
 
 private:
+    void connectTable();
+    void placeToolbar();
+    // The averages the setting "Anzeigemodus" leaves out.
+    QList<int> averagesLeftOut() const;
+
+    AppTableDisplay* m_display = nullptr;
+    AppTableToolbarButtons<ButtonItem> m_toolbarButtons;
     // The pad is modal: one at a time, for the pupil recorded here.
     QString m_padPersonId;
     bool m_mehrfacheingabe = false;

@@ -6,6 +6,7 @@
 #include "framework/AppTabelle.h"
 #include "framework/AppTableDisplay.h"
 #include "framework/AppTableToolbar.h"
+#include "framework/EventBlockColumns.h"
 #include "framework/MyExtensionDelegate.h"
 #include "framework/MyTextFileDelegate.h"
 #include "framework/XlsTableExport.h"
@@ -24,18 +25,13 @@ namespace {
 const QString KeyWert = QStringLiteral("Wert");
 const QString KeyKurs = QStringLiteral("Kurs");
 const QString Black = QStringLiteral("#000000");
-const QString Ereignisse = QStringLiteral("tableEreignisseButton");
 const QString Anlass = QStringLiteral("Anlass");
-const QString Daten = QStringLiteral("Daten");
-const QString Reihe = QStringLiteral("Reihe");
 constexpr int NotizenColumn = 12;
 
-QList<int> columnRange(int from, int to)
+EventBlockColumns blocksOf(const TableModel_PlusMinus* model)
 {
-    QList<int> columns;
-    for (int c = from; c < to; ++c)
-        columns.append(c);
-    return columns;
+    return EventBlockColumns(model->getEventColumnsBegin(), model->getAnlassColumnsBegin(),
+                             model->getReiheColumnsBegin(), model->getReiheColumnsEnd());
 }
 } // namespace
 
@@ -290,48 +286,20 @@ bool App_PlusMinus::narrowHeaders() const
     return m_display->toolbar()->shortLabels();
 }
 
-int App_PlusMinus::blockIndexOf(const QString& mode)
-{
-    if (mode == Anlass)
-        return 1;
-    if (mode == Daten)
-        return 2;
-    if (mode == Reihe)
-        return 3;
-    return 0;
-}
-
 void App_PlusMinus::showTabelle()
 {
     // The notes column is never shown in this table.
     m_prefModel->setValue(QStringLiteral("TabelleNotizenZeigen"), QStringLiteral("nein"));
     auto* model =
         new TableModel_PlusMinus(m_appName, m_kursName, m_model, m_roomModel, m_schedModel, m_prefModel, m_scene);
-    const int a = model->getEventColumnsBegin();
-    const int b = model->getAnlassColumnsBegin();
-    const int c = model->getReiheColumnsBegin();
-    const int d = model->getReiheColumnsEnd();
-
-    const QString pref = m_prefModel->getValue(QStringLiteral("TabelleEreignisseZeigen"));
-    QString mode = Anlass;
-    if (pref == QLatin1String("Datum"))
-        mode = Daten;
-    else if (pref == Reihe)
-        mode = Reihe;
-    else if (pref == QLatin1String("nein"))
-        mode.clear();
-    m_ereignisseMode = mode;
-    m_display->toolbar()->setColumnBlockCycle(
-        Ereignisse, QStringLiteral("Ereignisse"),
-        {{QString(), QStringLiteral("tableereignisse.png"), AppTableToolbar::CrossedOut, {}},
-         {Anlass, QStringLiteral("tableereignisseanlass.png"), QString(), columnRange(b, c)},
-         {Daten, QStringLiteral("tableereignissedatum.png"), QString(), columnRange(a, b)},
-         {Reihe, QStringLiteral("tableereignissereihe.png"), QString(), columnRange(c, d)}},
-        blockIndexOf(mode));
+    const EventBlockColumns blocks = blocksOf(model);
+    m_ereignisseMode =
+        EventBlockColumns::modeFromPreference(m_prefModel->getValue(QStringLiteral("TabelleEreignisseZeigen")));
+    blocks.setUpButton(m_display->toolbar(), m_ereignisseMode);
 
     MyModel* store = m_model;
     QGraphicsScene* scene = m_scene;
-    auto setUp = [store, scene, a, b, c, d](AppTabelle* view, QSortFilterProxyModel*) {
+    auto setUp = [store, scene, blocks](AppTabelle* view, QSortFilterProxyModel*) {
         // Delegates belong to the view: they go with the table.
         auto extension = [&](int column, const QString& suffix, int line) {
             auto* delegate = new MyExtensionDelegate(store, scene, suffix, false, line);
@@ -348,15 +316,7 @@ void App_PlusMinus::showTabelle()
         notes->setParent(view);
         view->setItemDelegateForColumn(NotizenColumn, notes);
         view->setColumnHidden(NotizenColumn, true);
-        auto group = [&](int begin, int end, int width) {
-            for (int column = begin; column < end; column += width) {
-                for (int k = 0; k < width && column + k < end; ++k)
-                    extension(column + k, QString(), k == 0 ? (column == begin ? 3 : 2) : 0);
-            }
-        };
-        group(a, b, 2);
-        group(b, c, 2);
-        group(c, d, 3);
+        blocks.forEachColumn(2, 2, 3, [&](int column, int line) { extension(column, QString(), line); });
     };
     const QSizeF size(MyModel::mainWindowSize(m_scene).width(), getButtonBarY(true));
     m_display->show(model, QStringLiteral("tabellePlusMinus"), size, setUp);
@@ -401,17 +361,8 @@ void App_PlusMinus::hideTabelle()
 void App_PlusMinus::viewportResize()
 {
     AbstractApp::viewportResize();
-    AppTabelle* view = m_display ? m_display->view() : nullptr;
-    QGraphicsProxyWidget* item = m_display ? m_display->proxyWidget() : nullptr;
-    if (!view || !item)
-        return;
-    view->styleThis();
-    view->resizeColumnsToContents();
-    const QSizeF size(MyModel::mainWindowSize(m_scene).width(), getButtonBarY(true));
-    item->setMinimumSize(size);
-    item->setMaximumSize(size);
-    item->resize(size);
-    placeToolbar();
+    if (m_display && m_display->fit(QSizeF(MyModel::mainWindowSize(m_scene).width(), getButtonBarY(true))))
+        placeToolbar();
 }
 
 void App_PlusMinus::tableButtonClicked(ButtonItem* button)
@@ -446,18 +397,10 @@ bool App_PlusMinus::isColumnHidden(int column) const
     if (column == NotizenColumn)
         return true;
     const TableModel_PlusMinus* model = tableModel();
-    if (!model || column < model->getEventColumnsBegin())
+    // Without a block on screen the export takes no event column as a candidate.
+    if (!model || m_ereignisseMode.isEmpty() || column < model->getEventColumnsBegin())
         return false;
-    const int b = model->getAnlassColumnsBegin();
-    const int c = model->getReiheColumnsBegin();
-    const int d = model->getReiheColumnsEnd();
-    if (m_ereignisseMode == Daten)
-        return column >= b;
-    if (m_ereignisseMode == Anlass)
-        return !(column >= b && column < c);
-    if (m_ereignisseMode == Reihe)
-        return !(column >= c && column < d);
-    return false;
+    return !blocksOf(model).inBlock(column, m_ereignisseMode);
 }
 
 void App_PlusMinus::xlsExport()

@@ -79,8 +79,6 @@ public slots:
 private:
     void createToolbar();
     void placeToolbar();
-    // The block index of the event block cycle for a mode (empty, "Anlass", "Daten", "Reihe").
-    static int blockIndexOf(const QString& mode);
 
     bool m_ended = false;
     bool m_mehrfacheingabe = false;
