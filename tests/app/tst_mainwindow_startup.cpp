@@ -1,3 +1,4 @@
+#include "support/StartFolder.h"
 #include "support/TestSupport.h"
 
 #include "app/MainWindow.h"
@@ -20,32 +21,7 @@
 
 namespace {
 
-// A copy of the assembled program folder (pictures, templates as "daten/", example data) as the
-// process's current folder.
-class StartFolder : public tafeltest::ProgramFolder
-{
-public:
-    StartFolder()
-    {
-        const QDir from(QStringLiteral(TAFEL_PROGRAM_FOLDER));
-        QDirIterator it(from.path(), QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString source = it.next();
-            QFile file(source);
-            if (file.open(QIODevice::ReadOnly))
-                writeFile(from.relativeFilePath(source), file.readAll());
-        }
-    }
-    void preferences(const QList<QPair<QString, QString>>& values) const { writePreferences(values); }
-    // Copies the three data files of a folder of the program folder into another folder.
-    void copyData(const QString& from, const QString& to, const QStringList& names = DataFiles) const
-    {
-        for (int i = 0; i < DataFiles.size(); ++i)
-            writeFile(to + names.at(i), readFile(from + DataFiles.at(i)));
-    }
-    static const QStringList DataFiles;
-};
-const QStringList StartFolder::DataFiles{"hauptdaten.xmld", "raumliste.xmlr", "stundenplan.xmlt"};
+using tafeltest::StartFolder;
 
 // Answers message boxes by their title and records every title and text.
 class BoxScript
