@@ -11,8 +11,10 @@ SteuerQComboBox::SteuerQComboBox(QWidget* parent) : QComboBox(parent)
 {
     if (!parent)
         return;
-    if (parent->objectName() == QLatin1String("SteuerleisteUI")) {
-        scrollBarWidth = static_cast<SteuerleisteUI*>(parent)->scrollBarWidth;
+    // The name alone is no proof of the type: only a real bar gives its width.
+    auto* bar = qobject_cast<SteuerleisteUI*>(parent);
+    if (bar && parent->objectName() == QLatin1String("SteuerleisteUI")) {
+        scrollBarWidth = bar->scrollBarWidth;
         return;
     }
     MyMessageBox::message(nullptr, nullptr, nullptr, nullptr, QStringLiteral("Fehler: "),

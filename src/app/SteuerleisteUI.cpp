@@ -251,6 +251,9 @@ void SteuerleisteUI::redraw()
     const QString combos = comboStyle(H - 4, buttonWidth - 4);
     for (SteuerQComboBox* combo : {m_appCombo, m_displayCombo, m_kursCombo, m_roomCombo}) {
         combo->setStyleSheet(combos);
+        // The sheet's own "min-width" would override the size given before it.
+        combo->setMinimumSize(comboSize);
+        combo->setMaximumSize(comboSize);
         combo->model = m_model;
         combo->setScrollBarWidth(buttonWidth - 2);
         combo->redrawPopup();

@@ -59,6 +59,8 @@ class TestMainWindowWindows : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
+    void cleanupTestCase();
     void init();
     void cleanup();
 
@@ -94,9 +96,9 @@ private:
     QList<AppWindowTable::Row> m_savedTable;
 };
 
-void TestMainWindowWindows::init()
+// One window for the whole run (its start-up is the slow part); each test leaves it as it found it.
+void TestMainWindowWindows::initTestCase()
 {
-    m_savedTable = AppWindowTable::rows();
     m_folder = std::make_unique<tafeltest::StartFolder>();
     m_folder->copyData(QStringLiteral("beispieldaten/"), QStringLiteral("daten/"));
     m_folder->preferences({{"SaveState", "saved"}, {"Welcomedialog", "nein"}});
@@ -109,13 +111,28 @@ void TestMainWindowWindows::init()
     QCOMPARE(m_window->currentKurs(), QStringLiteral("7b Mathematik"));
 }
 
-void TestMainWindowWindows::cleanup()
+void TestMainWindowWindows::cleanupTestCase()
 {
-    for (AbstractVorfallEdit* editor : openEditors())
-        delete editor;
     m_window.reset();
     deferredDeletes();
     m_folder.reset();
+}
+
+void TestMainWindowWindows::init()
+{
+    m_savedTable = AppWindowTable::rows();
+    m_window->changeCurrentKurs(QStringLiteral("7b Mathematik"));
+}
+
+void TestMainWindowWindows::cleanup()
+{
+    for (AbstractVorfallEdit* editor : openEditors())
+        editor->reject();
+    if (ContextDialog* window = m_window->contextWindow())
+        window->close();
+    m_window->closeRClickMenu();
+    m_window->enableClicks();
+    deferredDeletes();
     AppWindowTable::rows() = m_savedTable;
 }
 
