@@ -365,6 +365,7 @@ void MainWindow::createSteuerleiste(const QString& appName)
     connect(steuerleiste, &SteuerleisteUI::roomSelected, this, &MainWindow::changeCurrentRoom, Qt::UniqueConnection);
     connect(steuerleiste, &SteuerleisteUI::displaySelected, this, &MainWindow::changeCurrentDisplay,
             Qt::UniqueConnection);
+    connect(steuerleiste, &SteuerleisteUI::roomButtonClicked, this, &MainWindow::editRooms, Qt::UniqueConnection);
 }
 
 bool MainWindow::checkSperrPIN()

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QMainWindow>
 #include <QPointF>
+#include <QRectF>
 #include <QPointer>
 #include <QSet>
 #include <QString>
@@ -13,11 +14,16 @@
 #include <QTimer>
 
 class AbstractApp;
+class AbstractRClickMenu;
+class AbstractVorfallEdit;
 class AppButton;
 class ButtonItem;
 class CentralWidget;
 class ClassroomGraphicsScene;
 class ClassroomGraphicsView;
+class ContextDialog;
+class ContextWidget;
+class ContextWindowHost;
 class MyModel;
 class MyPrefModel;
 class MyRoomModel;
@@ -27,6 +33,7 @@ class QAction;
 class QGraphicsProxyWidget;
 class QMenu;
 class QShortcut;
+class RClickMenuHost;
 class SteuerleisteUI;
 class TischKlasse;
 
@@ -95,6 +102,52 @@ public slots:
     void zurueckDataOeffnen();
     void changeDataPath(const QString& newPath);
 
+    // Context windows, event editors, right-click panels, notes, administration windows and help.
+public:
+    ContextDialog* contextWindow() const;
+    AbstractRClickMenu* rClickPanel() const;
+    bool isRClickMenuOpen() const { return rClickMenuOpen; }
+    bool areClicksBlocked() const { return clicksBlocked; }
+    // The notes files of a person's and of a course's sticky note, made safe for a file name.
+    static QString personNoteFileName(const QString& id);
+    static QString kursNoteFileName(const QString& kursName);
+public slots:
+    void openContext(const QString& id, const QString& firstApp);
+    void openContext(const QString& id) { openContext(id, QStringLiteral("[current]")); }
+    void openContext() { openContext(QStringLiteral("[noID]"), QStringLiteral("[current]")); }
+    void openButtonContext(ButtonItem* button);
+    ContextWidget* getContextWidget(const QString& appName, const QString& appType, const QString& id,
+                                    const QString& kursName);
+    void connectContext(ContextWidget* widget);
+    void changeContextWidget(const QString& appName, const QString& appType, const QString& id,
+                             const QString& kurs);
+    void contextIsBeingClosed();
+    void openVorfallEdit(const QString& id, const QString& appName, const QString& bereich,
+                         const QString& vorfallId, bool closeSender, const QStringList& dataList, bool neuAngelegt);
+    void openVorfallEdit(const QString& id, const QString& appName, const QString& bereich,
+                         const QString& vorfallId, bool closeSender, const QStringList& dataList)
+    {
+        openVorfallEdit(id, appName, bereich, vorfallId, closeSender, dataList, false);
+    }
+    void openVorfallEdit(const QString& id, const QString& appName, const QString& bereich,
+                         const QString& vorfallId, bool closeSender)
+    {
+        openVorfallEdit(id, appName, bereich, vorfallId, closeSender, QStringList(), false);
+    }
+    void openNewVorfallEdit(const QString& id, const QString& appName, const QString& bereich, bool closeSender);
+    void openRClickMenu(ButtonItem* button);
+    void closeRClickMenu();
+    void notizPersonBeendet(const QString& id, bool notizHinterlassen);
+    void notizKursBeendet(const QString& id, bool notizHinterlassen);
+    void closeAChildWidget();
+    void schredderePerson(const QString& id, ButtonItem* button);
+    // While an administration window (the settings) is open, no context window, editor or panel opens.
+    void blockClicks() { clicksBlocked = true; }
+    void enableClicks() { clicksBlocked = false; }
+    void editRooms();
+    void helpNeeded(const QString& objekt, const QString& zusatzInfo, const QString& appName, const QRectF& rect);
+
+public slots:
     void about();
     void helpMenuClicked();
     void anleitungClicked();
@@ -258,4 +311,12 @@ private:
     QList<QPointF> sitzPositionen;
     // Pupils that no seat, other plan or free place put on the desk: they stay hidden.
     QSet<ButtonItem*> unplacedButtons;
+    // Context windows, event editors and right-click panels; the hosts are made with the stores.
+    void createWindowHosts();
+    QString currentAppNameForWindows() const;
+    void redrawPersonButtons();
+    ContextWindowHost* contextHost = nullptr;
+    RClickMenuHost* rClickHost = nullptr;
+    bool rClickMenuOpen = false;
+    QPointer<AbstractVorfallEdit> vorfallEdit;
 };

@@ -105,9 +105,9 @@ OrientationButton* SteuerleisteUI::addButton(const QString& objectName, const QS
     return button;
 }
 
-QComboBox* SteuerleisteUI::addCombo(const QString& objectName)
+SteuerQComboBox* SteuerleisteUI::addCombo(const QString& objectName)
 {
-    auto* combo = new QComboBox(this);
+    auto* combo = new SteuerQComboBox(this);
     combo->setObjectName(objectName);
     combo->setEditable(false);
     combo->setFixedSize(135, 45);
@@ -249,8 +249,15 @@ void SteuerleisteUI::redraw()
     setStyleSheet(QStringLiteral("SteuerleisteUI {color: ") + m_model->colorString2 +
                   QStringLiteral("; background-color: ") + m_model->colorString1 + QStringLiteral(";}"));
     const QString combos = comboStyle(H - 4, buttonWidth - 4);
-    for (QComboBox* combo : {m_appCombo, m_displayCombo, m_kursCombo, m_roomCombo})
+    for (SteuerQComboBox* combo : {m_appCombo, m_displayCombo, m_kursCombo, m_roomCombo}) {
         combo->setStyleSheet(combos);
+        // The sheet's own "min-width" would override the size given before it.
+        combo->setMinimumSize(comboSize);
+        combo->setMaximumSize(comboSize);
+        combo->model = m_model;
+        combo->setScrollBarWidth(buttonWidth - 2);
+        combo->redrawPopup();
+    }
 
     const QFont base = MyModel::getStandardFont(m_scene);
     const int longSide = qMax(buttonWidth - 2, H - 2);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/SteuerQComboBox.h"
+
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -8,7 +10,6 @@ class MyModel;
 class MyRoomModel;
 class MySchedModel;
 class OrientationButton;
-class QComboBox;
 class QGraphicsScene;
 class QHBoxLayout;
 
@@ -27,13 +28,13 @@ public:
 
     // The widgets of the bar, in their order along it.
     OrientationButton* menuButton() const { return m_menuButton; }
-    QComboBox* displayCombo() const { return m_displayCombo; }
+    SteuerQComboBox* displayCombo() const { return m_displayCombo; }
     OrientationButton* kursButton() const { return m_kursButton; }
-    QComboBox* kursCombo() const { return m_kursCombo; }
+    SteuerQComboBox* kursCombo() const { return m_kursCombo; }
     OrientationButton* roomButton() const { return m_roomButton; }
-    QComboBox* roomCombo() const { return m_roomCombo; }
+    SteuerQComboBox* roomCombo() const { return m_roomCombo; }
     OrientationButton* appButton() const { return m_appButton; }
-    QComboBox* appCombo() const { return m_appCombo; }
+    SteuerQComboBox* appCombo() const { return m_appCombo; }
     OrientationButton* saveButton() const { return m_saveButton; }
 
     int scrollBarWidth = 30;
@@ -82,7 +83,7 @@ public slots:
 
 private:
     OrientationButton* addButton(const QString& objectName, const QString& text, QSize minimum);
-    QComboBox* addCombo(const QString& objectName);
+    SteuerQComboBox* addCombo(const QString& objectName);
     // Replaces the entries and makes current the first one that reads wanted, else the first one;
     // the choice is not reported.
     static void refill(QComboBox* combo, const QStringList& entries, const QString& wanted);
@@ -102,12 +103,12 @@ private:
 
     QHBoxLayout* m_layout = nullptr;
     OrientationButton* m_menuButton = nullptr;
-    QComboBox* m_displayCombo = nullptr;
+    SteuerQComboBox* m_displayCombo = nullptr;
     OrientationButton* m_kursButton = nullptr;
-    QComboBox* m_kursCombo = nullptr;
+    SteuerQComboBox* m_kursCombo = nullptr;
     OrientationButton* m_roomButton = nullptr;
-    QComboBox* m_roomCombo = nullptr;
+    SteuerQComboBox* m_roomCombo = nullptr;
     OrientationButton* m_appButton = nullptr;
-    QComboBox* m_appCombo = nullptr;
+    SteuerQComboBox* m_appCombo = nullptr;
     OrientationButton* m_saveButton = nullptr;
 };

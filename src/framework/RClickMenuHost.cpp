@@ -14,7 +14,9 @@ bool RClickMenuHost::open(AbstractRClickMenu* panel, const QString& title)
     if (!panel)
         return false;
     if (panel->isEmpty()) {
-        delete panel;
+        // It may have shown itself while it was built.
+        panel->hide();
+        panel->deleteLater();
         return false;
     }
     if (m_panel && m_panel != panel)

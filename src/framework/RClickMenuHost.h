@@ -19,7 +19,8 @@ public:
     explicit RClickMenuHost(QObject* parent = nullptr);
     ~RClickMenuHost() override;
 
-    // Takes the panel over. False, the panel gone, when it has no rows; else it is titled and wired.
+    // Takes the panel over. False, the panel hidden and deleted later, when it has no rows; else it is
+    // titled and wired.
     // A panel still open is closed first.
     bool open(AbstractRClickMenu* panel, const QString& title);
     AbstractRClickMenu* panel() const { return m_panel; }

@@ -30,6 +30,9 @@ private slots:
     void buttonsBecomeSignals();
     void disableGreysOutEveryControl();
     void redrawFitsTheBarRectangle();
+    void workedExamplesAt96Dpi_data();
+    void workedExamplesAt96Dpi();
+    void redrawHandsTheCombosStoreAndScrollBar();
 
 private:
     QStringList texts(const QComboBox* combo) const;
@@ -222,6 +225,77 @@ void TestSteuerleisteUI::redrawFitsTheBarRectangle()
     bar->redraw();
     const QRectF larger = model.getSteuerleisteRect();
     QCOMPARE(proxy->size().toSize(), QSize(int(larger.width()), int(larger.height())));
+}
+
+void TestSteuerleisteUI::workedExamplesAt96Dpi_data()
+{
+    QTest::addColumn<QSize>("scene");
+    QTest::addColumn<QSize>("bar");
+    QTest::addColumn<QSize>("button");
+    QTest::addColumn<QSize>("icon");
+    QTest::addColumn<QSize>("combo");
+    QTest::addColumn<int>("dropDown");
+    QTest::addColumn<int>("scrollBar");
+    QTest::addColumn<bool>("upright");
+    QTest::newRow("1200 x 600, wide") << QSize(1200, 600) << QSize(1141, 49) << QSize(47, 47) << QSize(37, 37)
+                                      << QSize(232, 47) << 45 << 47 << false;
+    QTest::newRow("800 x 600, narrow") << QSize(800, 600) << QSize(760, 49) << QSize(36, 47) << QSize(28, 37)
+                                       << QSize(148, 47) << 34 << 36 << true;
+}
+
+void TestSteuerleisteUI::workedExamplesAt96Dpi()
+{
+    QFETCH(QSize, scene);
+    QFETCH(QSize, bar);
+    QFETCH(QSize, button);
+    QFETCH(QSize, icon);
+    QFETCH(QSize, combo);
+    QFETCH(int, dropDown);
+    QFETCH(int, scrollBar);
+    QFETCH(bool, upright);
+    MyModel::setCachedDpi(96);
+    m_data->model().setSceneRect(QRectF(QPointF(0, 0), QSizeF(scene)));
+    for (int pass = 0; pass < 2; ++pass) {
+        // A second pass leaves everything as the first one made it.
+        m_bar->redraw();
+        QCOMPARE(m_bar->size(), bar);
+        for (QWidget* each : std::initializer_list<QWidget*>{m_bar->menuButton(), m_bar->saveButton(),
+                                                              m_bar->kursButton(), m_bar->roomButton(),
+                                                              m_bar->appButton()}) {
+            QCOMPARE(each->minimumSize(), button);
+            QCOMPARE(each->maximumSize(), button);
+        }
+        QCOMPARE(m_bar->menuButton()->iconSize(), icon);
+        QCOMPARE(m_bar->saveButton()->iconSize(), icon);
+        for (OrientationButton* each : {m_bar->kursButton(), m_bar->roomButton(), m_bar->appButton()}) {
+            QCOMPARE(each->getOrientation(),
+                     int(upright ? OrientationButton::Vertical : OrientationButton::Horizontal));
+            QCOMPARE(each->isMirrored(), upright);
+        }
+        for (SteuerQComboBox* each :
+             {m_bar->displayCombo(), m_bar->kursCombo(), m_bar->roomCombo(), m_bar->appCombo()}) {
+            QCOMPARE(each->maximumSize(), combo);
+            QCOMPARE(each->minimumSize(), combo);
+            QCOMPARE(each->getScrollBarWidth(), scrollBar);
+            QVERIFY(each->styleSheet().contains(QStringLiteral("min-height: 45px; max-height: 45px")));
+            QVERIFY(each->styleSheet().contains(QStringLiteral("QComboBox::drop-down {width: %1px").arg(dropDown)));
+        }
+    }
+}
+
+void TestSteuerleisteUI::redrawHandsTheCombosStoreAndScrollBar()
+{
+    // Built with the bar, the combo boxes take its default width; the store comes with the redraw.
+    QCOMPARE(m_bar->kursCombo()->getScrollBarWidth(), 30);
+    QVERIFY(!m_bar->kursCombo()->model);
+    m_data->model().setSceneRect(QRectF(0, 0, 1200, 600));
+    m_bar->redraw();
+    QCOMPARE(m_bar->kursCombo()->model, &m_data->model());
+    // The fonts only ever shrink to fit the reference texts.
+    const QFont base = MyModel::getStandardFont(m_scene.get());
+    QVERIFY(m_bar->kursCombo()->font().pixelSize() <= base.pixelSize());
+    QVERIFY(QFontMetrics(m_bar->kursCombo()->font()).horizontalAdvance(QStringLiteral("0000000000000000")) <=
+            0.875 * m_bar->kursCombo()->maximumWidth() + 16);
 }
 
 TAFEL_TEST_MAIN(TestSteuerleisteUI)

@@ -214,6 +214,8 @@ private slots:
         RClickMenuHost host;
         QPointer<TestPanel> panel = new TestPanel(m_scene, 0);
         QVERIFY(!host.open(panel, QStringLiteral("Ungezeigte Bewertungen")));
+        QVERIFY(!panel || !panel->isVisible());
+        deferredDeletes();
         QVERIFY(!panel);
         QVERIFY(!host.isOpen());
     }

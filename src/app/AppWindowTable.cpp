@@ -1,0 +1,151 @@
+#include "app/AppWindowTable.h"
+
+#include "apps/anwesenheit/VorfallEdit_Anwesenheit.h"
+#include "apps/status/StatusListe.h"
+#include "apps/status/VorfallEdit_Status.h"
+#include "apps/status/Widg_Status.h"
+#include "apps/zaehlen/VorfallEdit_Zaehlen.h"
+#include "apps/zaehlen/Widg_Zaehlen.h"
+
+#include <QGraphicsScene>
+#include <QStandardItemModel>
+
+namespace {
+
+using Row = AppWindowTable::Row;
+using Stores = AppWindowTable::Stores;
+using Values = QHash<QString, QString>;
+
+template <class Panel>
+AppWindowTable::ContextFactory panelOf()
+{
+    return [](const QString& appName, const QString& id, const QString& kurs, const Stores& s) -> ContextWidget* {
+        return new Panel(appName, id, kurs, s.model, s.roomModel, s.schedModel, s.prefModel, s.scene);
+    };
+}
+
+template <class Editor>
+AppWindowTable::EditorFactory editorOf()
+{
+    return [](const QString& id, const QString& appName, const QString& bereich, const QString& vorfallId,
+              const Stores& s, QWidget* parent) -> AbstractVorfallEdit* {
+        return new Editor(id, appName, bereich, vorfallId, s.model, s.roomModel, s.schedModel, s.prefModel,
+                          s.scene, parent);
+    };
+}
+
+AppWindowTable::NewEventValues fixed(const Values& values)
+{
+    return [values](MyModel*, const QString&, const QString&) { return values; };
+}
+
+QList<Row> defaultRows()
+{
+    QList<Row> rows;
+    Row anwesenheit;
+    anwesenheit.kind = QStringLiteral("Anwesenheit");
+    anwesenheit.editor = editorOf<VorfallEdit_Anwesenheit>();
+    anwesenheit.editorAppName = QStringLiteral("Anwesenheit");
+    anwesenheit.rClickTitle = QStringLiteral("Unentschuldigte Stunden");
+    anwesenheit.newEvent = fixed({{QStringLiteral("Verspätung"), QStringLiteral("0")},
+                                  {QStringLiteral("Zählbar"), QStringLiteral("ja")},
+                                  {QStringLiteral("Entschuldigt"), QStringLiteral("nein")},
+                                  {QStringLiteral("Stundenzahl"), QStringLiteral("0")},
+                                  {QStringLiteral("Typ"), QStringLiteral("Fehlstunden")},
+                                  {QStringLiteral("Grund"), QString()}});
+    rows.append(anwesenheit);
+
+    Row raumbau;
+    raumbau.kind = QStringLiteral("Raumbau");
+    raumbau.editorAppName = QStringLiteral("Raumbau");
+    raumbau.editorStartsApps = true;
+    raumbau.editorUpdatesRooms = true;
+    rows.append(raumbau);
+
+    Row sitzplan;
+    sitzplan.kind = QStringLiteral("Sitzplan");
+    sitzplan.editorAppName = QStringLiteral("Sitzplan");
+    sitzplan.editorStartsApps = true;
+    rows.append(sitzplan);
+
+    Row zaehlen;
+    zaehlen.kind = QStringLiteral("Zählen");
+    zaehlen.context = panelOf<Widg_Zaehlen>();
+    zaehlen.editor = editorOf<VorfallEdit_Zaehlen>();
+    zaehlen.editorInMainWindow = true;
+    zaehlen.editorStartsApps = true;
+    zaehlen.newEvent = fixed({{QStringLiteral("Wert"), QStringLiteral("0")}});
+    rows.append(zaehlen);
+
+    Row status;
+    status.kind = QStringLiteral("Status");
+    status.context = panelOf<Widg_Status>();
+    status.editor = editorOf<VorfallEdit_Status>();
+    status.editorInMainWindow = true;
+    status.editorStartsApps = true;
+    status.newEvent = [](MyModel* model, const QString& appName, const QString& bereich) {
+        return Values{{QStringLiteral("Statusname"), StatusListe(model, appName, bereich).firstName()}};
+    };
+    rows.append(status);
+
+    Row plusMinus;
+    plusMinus.kind = QStringLiteral("Bewertung+-");
+    plusMinus.editorInMainWindow = true;
+    plusMinus.editorStartsApps = true;
+    plusMinus.rClickTitle = QStringLiteral("Ungezeigte Bewertungen");
+    plusMinus.newEvent = fixed({{QStringLiteral("Wert"), QStringLiteral("0")}});
+    rows.append(plusMinus);
+
+    Row punkte;
+    punkte.kind = QStringLiteral("Bewertung15_0");
+    punkte.editorInMainWindow = true;
+    punkte.editorStartsApps = true;
+    punkte.rClickTitle = QStringLiteral("Ungezeigte Bewertungen");
+    punkte.newEvent = fixed({{QStringLiteral("Wert"), QStringLiteral("15")}});
+    rows.append(punkte);
+
+    Row apps;
+    apps.kind = QStringLiteral("Apps");
+    apps.editorInMainWindow = true;
+    rows.append(apps);
+
+    Row hausaufgaben;
+    hausaufgaben.kind = QStringLiteral("Hausaufgaben");
+    hausaufgaben.editorInMainWindow = true;
+    hausaufgaben.editorStartsApps = true;
+    hausaufgaben.rClickTitle = QStringLiteral("Ungezeigte Nachfertigungen/Mails");
+    hausaufgaben.newEvent = fixed({{QStringLiteral("Gezeigt"), QStringLiteral("nein")},
+                                   {QStringLiteral("Typ"), QStringLiteral("Hausaufgaben")},
+                                   {QStringLiteral("Wert"), QStringLiteral("1")}});
+    rows.append(hausaufgaben);
+
+    for (const char* kind : {"Basisdaten", "Zensur"}) {
+        Row panelOnly;
+        panelOnly.kind = QString::fromUtf8(kind);
+        rows.append(panelOnly);
+    }
+    return rows;
+}
+
+} // namespace
+
+QString AppWindowTable::kindOf(const QString& type, const QString& appName)
+{
+    return type == QLatin1String("Spezialtyp") ? appName : type;
+}
+
+const AppWindowTable::Row* AppWindowTable::find(const QString& kind)
+{
+    if (kind.isEmpty())
+        return nullptr;
+    for (const Row& row : rows())
+        if (row.kind == kind)
+            return &row;
+    return nullptr;
+}
+
+QList<AppWindowTable::Row>& AppWindowTable::rows()
+{
+    static QList<Row> table = defaultRows();
+    return table;
+}

@@ -1,0 +1,222 @@
+#include "app/MainWindow.h"
+
+#include "app/AppWindowTable.h"
+#include "app/SteuerleisteUI.h"
+#include "desk/ButtonItem.h"
+#include "desk/ClassroomGraphicsScene.h"
+#include "framework/AbstractApp.h"
+#include "framework/AbstractRClickMenu.h"
+#include "framework/AbstractVorfallEdit.h"
+#include "framework/ContextDialog.h"
+#include "framework/ContextWidget.h"
+#include "framework/ContextWindowHost.h"
+#include "framework/KursVorfallEdit.h"
+#include "framework/RClickMenuHost.h"
+#include "model/MyModel.h"
+
+#include <QGraphicsView>
+
+#include <cmath>
+
+namespace {
+AppWindowTable::Stores storesOf(MyModel* model, MyRoomModel* rooms, MySchedModel* times, MyPrefModel* prefs,
+                                ClassroomGraphicsScene* scene)
+{
+    return {model, rooms, times, prefs, scene};
+}
+} // namespace
+
+void MainWindow::createWindowHosts()
+{
+    if (contextHost)
+        return;
+    contextHost = new ContextWindowHost(
+        model, roomModel, schedModel, prefModel, scene,
+        [this](const QString& appName, const QString& appType, const QString& id,
+               const QString& kurs) -> ContextWidget* {
+            const AppWindowTable::Row* row = AppWindowTable::find(AppWindowTable::kindOf(appType, appName));
+            if (!row || !row->context)
+                return nullptr;
+            ContextWidget* widget =
+                row->context(appName, id, kurs, storesOf(model, roomModel, schedModel, prefModel, scene));
+            if (widget)
+                widget->setObjectName(appName);
+            return widget;
+        },
+        this);
+    connect(contextHost, &ContextWindowHost::vorfallZuBearbeiten, this,
+            QOverload<const QString&, const QString&, const QString&, const QString&, bool>::of(
+                &MainWindow::openVorfallEdit));
+    connect(contextHost, &ContextWindowHost::vorfallNeuErstellen, this, &MainWindow::openNewVorfallEdit);
+    connect(contextHost, &ContextWindowHost::contextClosed, this, &MainWindow::contextIsBeingClosed);
+
+    rClickHost = new RClickMenuHost(this);
+    connect(rClickHost, &RClickMenuHost::vorfallZuBearbeiten, this,
+            QOverload<const QString&, const QString&, const QString&, const QString&, bool, const QStringList&>::of(
+                &MainWindow::openVorfallEdit));
+    // However the panel went (its own button, an edit, Escape), the desk is drawn anew.
+    connect(rClickHost, &RClickMenuHost::rClickMenuClosed, this, [this] {
+        rClickMenuOpen = false;
+        redrawPersonButtons();
+    });
+}
+
+ContextDialog* MainWindow::contextWindow() const
+{
+    return contextHost ? contextHost->window() : nullptr;
+}
+
+AbstractRClickMenu* MainWindow::rClickPanel() const
+{
+    return rClickHost ? rClickHost->panel() : nullptr;
+}
+
+QString MainWindow::currentAppNameForWindows() const
+{
+    return currentApp ? currentApp->getAppName() : m_currentAppName;
+}
+
+void MainWindow::redrawPersonButtons()
+{
+    if (!currentApp)
+        return;
+    for (auto it = buttonToId.cbegin(); it != buttonToId.cend(); ++it)
+        currentApp->updateButtonData(it.key(), it.value());
+}
+
+// --- context windows -----------------------------------------------------------------------------
+
+void MainWindow::openContext(const QString& id, const QString& firstApp)
+{
+    if (clicksBlocked || !model)
+        return;
+    createWindowHosts();
+    contextHost->setCurrentApp(currentAppNameForWindows());
+    contextHost->setCurrentKurs(currentKursName);
+    contextHost->openContext(id, firstApp);
+}
+
+void MainWindow::openButtonContext(ButtonItem* button)
+{
+    openContext(buttonToId.value(button), QStringLiteral("[current]"));
+}
+
+ContextWidget* MainWindow::getContextWidget(const QString& appName, const QString& appType, const QString& id,
+                                            const QString& kursName)
+{
+    if (!model)
+        return nullptr;
+    createWindowHosts();
+    return contextHost->getContextWidget(appName, appType, id, kursName);
+}
+
+void MainWindow::connectContext(ContextWidget* widget)
+{
+    if (contextHost)
+        contextHost->connectContext(widget);
+}
+
+void MainWindow::changeContextWidget(const QString& appName, const QString& appType, const QString& id,
+                                     const QString& kurs)
+{
+    if (contextHost)
+        contextHost->changeContextWidget(appName, appType, id, kurs);
+}
+
+void MainWindow::contextIsBeingClosed()
+{
+    redrawPersonButtons();
+    if (currentApp)
+        currentApp->updateTabelle();
+}
+
+// --- event editors -------------------------------------------------------------------------------
+
+void MainWindow::openVorfallEdit(const QString& id, const QString& appName, const QString& bereich,
+                                 const QString& vorfallId, bool closeSender, const QStringList& dataList,
+                                 bool neuAngelegt)
+{
+    Q_UNUSED(dataList)
+    if (clicksBlocked || !model)
+        return;
+    createWindowHosts();
+    if (closeSender && contextHost->isOpen())
+        contextHost->window()->close();
+    const AppWindowTable::Row* row =
+        AppWindowTable::find(AppWindowTable::kindOf(model->getAppTypeMap(bereich).value(appName), appName));
+    if (!row || !row->editor)
+        return;
+    AbstractVorfallEdit* editor =
+        row->editor(id, row->editorAppName.isEmpty() ? appName : row->editorAppName, bereich, vorfallId,
+                    storesOf(model, roomModel, schedModel, prefModel, scene), row->editorInMainWindow ? this : nullptr);
+    if (!editor)
+        return;
+    vorfallEdit = editor;
+    if (neuAngelegt)
+        editor->changeToNew();
+    editor->show();
+    if (ContextDialog* window = contextHost->window())
+        connect(editor, &QObject::destroyed, window, &ContextDialog::dataNeedsUpdate);
+    if (currentApp)
+        connect(editor, &AbstractVorfallEdit::dataNeedsUpdate, currentApp.data(), &AbstractApp::updateData);
+    connect(this, &MainWindow::reDrawNecessary, editor, &AbstractVorfallEdit::reDraw, Qt::UniqueConnection);
+    // Only the room builder's editor has this signal.
+    if (row->editorUpdatesRooms && steuerleiste)
+        connect(editor, SIGNAL(roomsUpdaten()), steuerleiste, SLOT(updateRoomList()), Qt::UniqueConnection);
+}
+
+void MainWindow::openNewVorfallEdit(const QString& id, const QString& appName, const QString& bereich,
+                                    bool closeSender)
+{
+    if (clicksBlocked || !model)
+        return;
+    const QString type = model->getAppType(appName, currentKursName);
+    const AppWindowTable::Row* row = AppWindowTable::find(AppWindowTable::kindOf(type, appName));
+    // An event that no editor would show is not made either.
+    if (!row || !row->editor)
+        return;
+    QString vorfallId;
+    if (row->newEvent) {
+        vorfallId = KursVorfallEdit::createNewVorfall(model, type, id, appName, bereich,
+                                                      row->newEvent(model, appName, bereich));
+        if (vorfallId.isEmpty())
+            return;
+    }
+    openVorfallEdit(id, appName, bereich, vorfallId, closeSender, QStringList(), true);
+}
+
+// --- right-click panels --------------------------------------------------------------------------
+
+void MainWindow::openRClickMenu(ButtonItem* button)
+{
+    if (clicksBlocked || rClickMenuOpen || !model || !button)
+        return;
+    const QPointF scenePos = button->scenePos();
+    QPoint pos(int(std::floor(scenePos.x() + 0.5)), int(std::floor(scenePos.y() + 0.5)));
+    const QList<QGraphicsView*> views = scene ? scene->views() : QList<QGraphicsView*>();
+    if (!views.isEmpty())
+        pos = views.first()->mapToGlobal(pos);
+    const QString appName = currentAppNameForWindows();
+    const AppWindowTable::Row* row = AppWindowTable::find(
+        AppWindowTable::kindOf(model->getAppTypeMap(currentKursName).value(appName), appName));
+    if (!row || !row->rClick)
+        return;
+    createWindowHosts();
+    rClickMenuOpen = true;
+    AppWindowTable::RClickRequest request;
+    request.screenPos = pos;
+    request.id = buttonToId.value(button);
+    request.kurs = currentKursName;
+    request.app = currentApp;
+    request.appName = appName;
+    request.button = button;
+    AbstractRClickMenu* panel = row->rClick(request, storesOf(model, roomModel, schedModel, prefModel, scene));
+    if (!rClickHost->open(panel, row->rClickTitle))
+        rClickMenuOpen = false;
+}
+
+void MainWindow::closeRClickMenu()
+{
+    if (rClickMenuOpen && rClickHost)
+        rClickHost->closeRClickMenu();
+}

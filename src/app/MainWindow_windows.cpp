@@ -1,0 +1,105 @@
+#include "app/MainWindow.h"
+
+#include "desk/ButtonItem.h"
+#include "desk/ClassroomGraphicsScene.h"
+#include "framework/AbstractApp.h"
+#include "model/MyModel.h"
+#include "model/SafeFileName.h"
+#include "widgets/MyMessageBox.h"
+
+#include <QCoreApplication>
+#include <QGraphicsProxyWidget>
+#include <QMessageBox>
+#include <QTabWidget>
+
+QString MainWindow::personNoteFileName(const QString& id)
+{
+    return SafeFileName::fromData(id + QStringLiteral("_Klebezettel_Notizen.htm"));
+}
+
+QString MainWindow::kursNoteFileName(const QString& kursName)
+{
+    // A title such as "Mathe 7/8" or "../x" yields one plain name in the notes folder; the ending
+    // keeps it apart from every person's notes, which end in "_Notizen.htm".
+    return SafeFileName::fromData(kursName + QStringLiteral("_KursNotizen.htm"));
+}
+
+void MainWindow::notizPersonBeendet(const QString& id, bool notizHinterlassen)
+{
+    if (currentApp)
+        currentApp->setClicksBlocked(false);
+    if (!model)
+        return;
+    if (ButtonItem* button = idToButton.value(id))
+        button->setBottomLeftIcon(notizHinterlassen ? QStringLiteral("notizenicon.png") : QString(),
+                                  model->getIconsPath(), true);
+    model->setPersonValue(id, QStringLiteral("Klebezettel"),
+                          notizHinterlassen ? QStringLiteral("ja") : QStringLiteral("nein"));
+}
+
+void MainWindow::notizKursBeendet(const QString& id, bool notizHinterlassen)
+{
+    // The course's note mark is the timetable's business.
+    Q_UNUSED(id)
+    Q_UNUSED(notizHinterlassen)
+    if (currentApp)
+        currentApp->setClicksBlocked(false);
+}
+
+void MainWindow::closeAChildWidget()
+{
+    QWidget* child = qobject_cast<QWidget*>(sender());
+    if (!child)
+        return;
+    // The child asks from inside its own signal: it goes through the event loop.
+    const QByteArray kind = child->metaObject()->className();
+    if (kind == "SettingsTabWidget") {
+        if (auto* tabs = qobject_cast<QTabWidget*>(child))
+            tabs->clear();
+        child->close();
+        QCoreApplication::processEvents();
+        child->deleteLater();
+    } else if (kind == "NotizenEditor") {
+        child->close();
+        QCoreApplication::processEvents();
+        if (QGraphicsProxyWidget* proxy = child->graphicsProxyWidget())
+            proxy->deleteLater();
+        else
+            child->deleteLater();
+    }
+}
+
+void MainWindow::schredderePerson(const QString& id, ButtonItem* button)
+{
+    if (!model)
+        return;
+    if (model->isTemporary() &&
+        MyMessageBox::warning(model, prefModel, scene, this, QStringLiteral("Temporäre Datei!"),
+                              QStringLiteral("Sie arbeiten in einer Datei, die nicht Ihre Standard-Datei ist (zum "
+                                             "Beispiel in einer Beispieldatei).\n\nDurch den Löschvorgang werden "
+                                             "Daten (etwa das Schülerbild) unwiderruflich von der Festplatte "
+                                             "gelöscht.\n\nWollen Sie trotzdem fortfahren (nicht empfohlen)?"),
+                              QMessageBox::Yes, QMessageBox::No) != QMessageBox::Yes)
+        return;
+    const QString name = model->getName(id);
+    if (name.isEmpty() || id.isEmpty())
+        return;
+    if (MyMessageBox::warning(model, prefModel, scene, this, QStringLiteral("Akte schreddern: ") + name,
+                              QStringLiteral("Vorsicht!\n\nSie sind im Begriff, eine Schülerakte zu schreddern. Das "
+                                             "bedeutet, dass sie jegliche Info zu ") +
+                                  name +
+                                  QStringLiteral(" (in allen Apps und Kursen) LÖSCHEN.\n\nDies kann nicht "
+                                                 "rückgängig gemacht werden, das importierte Bild und gespeicherte "
+                                                 "Texte werden im nächsten Schritt vom Datenträger gelöscht.\n\n") +
+                                  name + QStringLiteral(" unwiderruflich löschen?"),
+                              QMessageBox::Yes, QMessageBox::No) != QMessageBox::Yes)
+        return;
+    model->deletePerson(id);
+    if (button)
+        button->hide();
+}
+
+void MainWindow::editRooms()
+{
+    openContext(QStringLiteral("[noID]"), QStringLiteral("Raumbau"));
+}

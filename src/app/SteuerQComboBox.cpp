@@ -1,0 +1,58 @@
+#include "app/SteuerQComboBox.h"
+
+#include "app/SteuerleisteUI.h"
+#include "model/MyModel.h"
+#include "widgets/MyMessageBox.h"
+
+#include <QAbstractItemView>
+#include <QFrame>
+
+SteuerQComboBox::SteuerQComboBox(QWidget* parent) : QComboBox(parent)
+{
+    if (!parent)
+        return;
+    // The name alone is no proof of the type: only a real bar gives its width.
+    auto* bar = qobject_cast<SteuerleisteUI*>(parent);
+    if (bar && parent->objectName() == QLatin1String("SteuerleisteUI")) {
+        scrollBarWidth = bar->scrollBarWidth;
+        return;
+    }
+    MyMessageBox::message(nullptr, nullptr, nullptr, nullptr, QStringLiteral("Fehler: "),
+                          QStringLiteral("SteuerQComboBox sichert sich beim static_cast über den objectName der "
+                                         "SteuerleisteUI ab - der ist aber geändert worden.\n\nFehler #65419"));
+}
+
+SteuerQComboBox::~SteuerQComboBox() = default;
+
+QFrame* SteuerQComboBox::popupContainer() const
+{
+    // The list view lives in the toolkit's private container window; that window is the frame.
+    QAbstractItemView* list = view();
+    QWidget* window = list ? list->window() : nullptr;
+    return window && window != this->window() ? qobject_cast<QFrame*>(window) : nullptr;
+}
+
+void SteuerQComboBox::showPopup()
+{
+    QComboBox::showPopup();
+    QFrame* container = popupContainer();
+    if (!container || !model)
+        return;
+    const int highest = int(model->getSceneRect().height() - height());
+    if (highest > 0 && container->height() > highest) {
+        container->setMaximumHeight(highest);
+        container->resize(container->width(), highest);
+    }
+    container->move(container->x(), container->y() - height() - container->height());
+    container->setStyleSheet(QStringLiteral("QComboBoxPrivateContainer QWidget {background-color: ") + model->colorString1 +
+                             QStringLiteral(";} QWidget QScrollBar {background: ") + model->colorString2 +
+                             QStringLiteral("; color: ") + model->colorString1 + QStringLiteral("; width: ") +
+                             QString::number(scrollBarWidth) + QStringLiteral("px;}"));
+}
+
+void SteuerQComboBox::redrawPopup()
+{
+    QFrame* container = popupContainer();
+    if (container && container->isVisible())
+        showPopup();
+}

@@ -1,0 +1,543 @@
+#include "support/StartFolder.h"
+#include "support/TestSupport.h"
+
+#include "app/AppWindowTable.h"
+#include "app/MainWindow.h"
+#include "apps/zaehlen/VorfallEdit_Zaehlen.h"
+#include "desk/ButtonItem.h"
+#include "desk/ClassroomGraphicsScene.h"
+#include "framework/AbstractRClickMenu.h"
+#include "framework/AbstractVorfallEdit.h"
+#include "framework/ContextDialog.h"
+#include "framework/ContextWidget.h"
+#include "model/Clock.h"
+#include "model/MyModel.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+
+#include <memory>
+
+namespace {
+
+constexpr int Yes = 0x4000;
+
+class TestPanel : public AbstractRClickMenu
+{
+public:
+    TestPanel(const AppWindowTable::RClickRequest& r, const AppWindowTable::Stores& s, int rows)
+        : AbstractRClickMenu(r.screenPos.x(), r.screenPos.y(), true, 3, r.id, r.kurs, r.appName, s.model,
+                             s.prefModel, r.button, s.scene, 0, Qt::CustomizeWindowHint)
+    {
+        for (int i = 0; i < rows; ++i)
+            addRow();
+    }
+};
+
+// The event editors that are up, whatever their parent.
+QList<AbstractVorfallEdit*> openEditors()
+{
+    QList<AbstractVorfallEdit*> found;
+    for (QWidget* each : QApplication::allWidgets())
+        if (auto* editor = qobject_cast<AbstractVorfallEdit*>(each))
+            if (editor->isVisible())
+                found.append(editor);
+    return found;
+}
+
+void deferredDeletes()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+} // namespace
+
+class TestMainWindowWindows : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void kindsDispatchToTheirClasses_data();
+    void kindsDispatchToTheirClasses();
+    void tableLinesOfTheKinds_data();
+    void tableLinesOfTheKinds();
+    void newEventsTakeTheKindsDefaults_data();
+    void newEventsTakeTheKindsDefaults();
+    void cancellingANewEventLeavesNothing_data();
+    void cancellingANewEventLeavesNothing();
+    void placeholdersCurrentAndNoId();
+    void blockedClicksBlockAllFourOpeners();
+    void oneRightClickPanelAtATime();
+    void emptyOrMissingRightClickPanelsOpenNothing();
+    void helpTable_data();
+    void helpTable();
+    void noteFileNamesStaySeparate_data();
+    void noteFileNamesStaySeparate();
+    void shreddingAPersonKeepsTheCourseNote();
+    void stickyNoteMarkIsStored();
+
+private:
+    MyModel* model() const { return m_window->mainModel(); }
+    QString firstPupil(const QString& kurs) const { return model()->getPersonsOfKurs(kurs, false).value(0); }
+    int eventCount(const QString& id, const QString& app, const QString& kurs) const
+    {
+        return model()->getVorfallList(id, app, kurs).size();
+    }
+
+    std::unique_ptr<tafeltest::StartFolder> m_folder;
+    std::unique_ptr<MainWindow> m_window;
+    QList<AppWindowTable::Row> m_savedTable;
+};
+
+// One window for the whole run (its start-up is the slow part); each test leaves it as it found it.
+void TestMainWindowWindows::initTestCase()
+{
+    m_folder = std::make_unique<tafeltest::StartFolder>();
+    m_folder->copyData(QStringLiteral("beispieldaten/"), QStringLiteral("daten/"));
+    m_folder->preferences({{"SaveState", "saved"}, {"Welcomedialog", "nein"}});
+    // A Sunday morning: no lesson, the timetable comes first.
+    Clock::setFixed(QDateTime(QDate(2026, 3, 15), QTime(10, 0, 0)));
+    m_window = std::make_unique<MainWindow>();
+    m_window->resize(1280, 800);
+    tafeltest::MessageBoxRecorder startBoxes;
+    QVERIFY(m_window->initProgram());
+    QCOMPARE(m_window->currentKurs(), QStringLiteral("7b Mathematik"));
+}
+
+void TestMainWindowWindows::cleanupTestCase()
+{
+    m_window.reset();
+    deferredDeletes();
+    m_folder.reset();
+}
+
+void TestMainWindowWindows::init()
+{
+    m_savedTable = AppWindowTable::rows();
+    m_window->changeCurrentKurs(QStringLiteral("7b Mathematik"));
+}
+
+void TestMainWindowWindows::cleanup()
+{
+    for (AbstractVorfallEdit* editor : openEditors())
+        editor->reject();
+    if (ContextDialog* window = m_window->contextWindow())
+        window->close();
+    m_window->closeRClickMenu();
+    m_window->enableClicks();
+    deferredDeletes();
+    AppWindowTable::rows() = m_savedTable;
+}
+
+void TestMainWindowWindows::kindsDispatchToTheirClasses_data()
+{
+    QTest::addColumn<QString>("kurs");
+    QTest::addColumn<QString>("app");
+    QTest::addColumn<QString>("panel");
+    QTest::addColumn<QString>("editor");
+    QTest::newRow("counting") << "7b Mathematik" << "Ermahnungen" << "Widg_Zaehlen" << "VorfallEdit_Zaehlen";
+    QTest::newRow("status") << "Informatik-AG" << "Projektstand" << "Widg_Status" << "VorfallEdit_Status";
+    QTest::newRow("attendance") << "7b Mathematik" << "Anwesenheit" << "" << "VorfallEdit_Anwesenheit";
+    QTest::newRow("grading, not yet") << "7b Mathematik" << "Tests" << "" << "";
+    QTest::newRow("timetable, none") << "7b Mathematik" << "Stundenplan" << "" << "";
+    QTest::newRow("unknown App") << "7b Mathematik" << "gibt es nicht" << "" << "";
+}
+
+void TestMainWindowWindows::kindsDispatchToTheirClasses()
+{
+    QFETCH(QString, kurs);
+    QFETCH(QString, app);
+    QFETCH(QString, panel);
+    QFETCH(QString, editor);
+    m_window->changeCurrentKurs(kurs);
+    const QString id = firstPupil(kurs);
+    QVERIFY(!id.isEmpty());
+    m_window->openContext(id, app);
+    ContextDialog* window = m_window->contextWindow();
+    QCOMPARE(window ? QString::fromLatin1(window->currentWidget()->metaObject()->className()) : QString(), panel);
+    if (window) {
+        QCOMPARE(window->windowTitle(), app + QStringLiteral(" - Kontextmenü"));
+        QCOMPARE(window->currentWidget()->objectName(), app);
+        QVERIFY(window->close());
+    }
+
+    const int before = eventCount(id, app, kurs);
+    m_window->openNewVorfallEdit(id, app, kurs, false);
+    const QList<AbstractVorfallEdit*> editors = openEditors();
+    QCOMPARE(editors.isEmpty() ? QString() : QString::fromLatin1(editors.first()->metaObject()->className()),
+             editor);
+    // Without an editor no event is made that nobody would see.
+    QCOMPARE(eventCount(id, app, kurs), before + (editor.isEmpty() ? 0 : 1));
+    if (!editors.isEmpty()) {
+        QVERIFY(editors.first()->isNew());
+        QCOMPARE(editors.first()->parentWidget() == m_window.get(), app != QLatin1String("Anwesenheit"));
+    }
+}
+
+void TestMainWindowWindows::tableLinesOfTheKinds_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("rClickTitle");
+    QTest::addColumn<QString>("editorAppName");
+    QTest::addColumn<bool>("inMainWindow");
+    QTest::addColumn<bool>("startsApps");
+    QTest::newRow("Anwesenheit") << "Anwesenheit" << "Unentschuldigte Stunden" << "Anwesenheit" << false << false;
+    QTest::newRow("Raumbau") << "Raumbau" << "" << "Raumbau" << false << true;
+    QTest::newRow("Sitzplan") << "Sitzplan" << "" << "Sitzplan" << false << true;
+    QTest::newRow("Zählen") << "Zählen" << "" << "" << true << true;
+    QTest::newRow("Status") << "Status" << "" << "" << true << true;
+    QTest::newRow("Bewertung+-") << "Bewertung+-" << "Ungezeigte Bewertungen" << "" << true << true;
+    QTest::newRow("Bewertung15_0") << "Bewertung15_0" << "Ungezeigte Bewertungen" << "" << true << true;
+    QTest::newRow("Apps") << "Apps" << "" << "" << true << false;
+    QTest::newRow("Hausaufgaben") << "Hausaufgaben" << "Ungezeigte Nachfertigungen/Mails" << "" << true << true;
+}
+
+void TestMainWindowWindows::tableLinesOfTheKinds()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, rClickTitle);
+    QFETCH(QString, editorAppName);
+    QFETCH(bool, inMainWindow);
+    QFETCH(bool, startsApps);
+    const AppWindowTable::Row* row = AppWindowTable::find(kind);
+    QVERIFY(row);
+    QCOMPARE(row->rClickTitle, rClickTitle);
+    QCOMPARE(row->editorAppName, editorAppName);
+    QCOMPARE(row->editorInMainWindow, inMainWindow);
+    QCOMPARE(row->editorStartsApps, startsApps);
+    QCOMPARE(row->editorUpdatesRooms, kind == QLatin1String("Raumbau"));
+    QCOMPARE(AppWindowTable::kindOf(QStringLiteral("Spezialtyp"), kind), kind);
+    QCOMPARE(AppWindowTable::kindOf(kind, QStringLiteral("Mündlich")), kind);
+    QVERIFY(!AppWindowTable::find(QString()));
+    QVERIFY(!AppWindowTable::find(QStringLiteral("Stundenplan")));
+}
+
+void TestMainWindowWindows::newEventsTakeTheKindsDefaults_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("app");
+    QTest::addColumn<QString>("kurs");
+    QTest::addColumn<QStringList>("values");
+    QTest::newRow("Anwesenheit") << "Anwesenheit" << "Anwesenheit" << "7b Mathematik"
+                                 << QStringList{"Verspätung=0", "Zählbar=ja", "Entschuldigt=nein", "Stundenzahl=0",
+                                                "Typ=Fehlstunden", "Grund="};
+    QTest::newRow("Zählen") << "Zählen" << "Ermahnungen" << "7b Mathematik" << QStringList{"Wert=0"};
+    QTest::newRow("Status") << "Status" << "Projektstand" << "Informatik-AG" << QStringList{"Statusname=%1"};
+    QTest::newRow("Bewertung+-") << "Bewertung+-" << "" << "" << QStringList{"Wert=0"};
+    QTest::newRow("Bewertung15_0") << "Bewertung15_0" << "" << "" << QStringList{"Wert=15"};
+    QTest::newRow("Hausaufgaben") << "Hausaufgaben" << "" << ""
+                                  << QStringList{"Gezeigt=nein", "Typ=Hausaufgaben", "Wert=1"};
+    QTest::newRow("Raumbau: no event") << "Raumbau" << "" << "" << QStringList();
+    QTest::newRow("Apps: no event") << "Apps" << "" << "" << QStringList();
+}
+
+void TestMainWindowWindows::newEventsTakeTheKindsDefaults()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, app);
+    QFETCH(QString, kurs);
+    QFETCH(QStringList, values);
+    const QString firstStatus = model()->getMetaAppValue(QStringLiteral("Projektstand"), QStringLiteral("Informatik-AG"),
+                                                         QStringLiteral("Statusname0"));
+    QHash<QString, QString> expected;
+    for (const QString& each : values)
+        expected.insert(each.section(QLatin1Char('='), 0, 0), each.section(QLatin1Char('='), 1).arg(firstStatus));
+    const AppWindowTable::Row* row = AppWindowTable::find(kind);
+    QVERIFY(row);
+    const QHash<QString, QString> own = row->newEvent ? row->newEvent(model(), app, kurs) : QHash<QString, QString>();
+    QCOMPARE(own, expected);
+    if (app.isEmpty())
+        return;
+
+    // Through the main window, the event carries the course, today and now as well.
+    m_window->changeCurrentKurs(kurs);
+    const QString id = firstPupil(kurs);
+    const QStringList before = [&] {
+        QStringList ids;
+        for (const auto& event : model()->getVorfallList(id, app, kurs))
+            ids.append(event.value(QStringLiteral("ID")));
+        return ids;
+    }();
+    m_window->openNewVorfallEdit(id, app, kurs, false);
+    QHash<QString, QString> made;
+    for (const auto& event : model()->getVorfallList(id, app, kurs))
+        if (!before.contains(event.value(QStringLiteral("ID"))))
+            made = event;
+    QVERIFY(!made.isEmpty());
+    expected.insert(QStringLiteral("Kurs"), kurs);
+    expected.insert(QStringLiteral("Datum"), QStringLiteral("20260315"));
+    expected.insert(QStringLiteral("Uhrzeit"), QStringLiteral("100000"));
+    for (auto it = expected.cbegin(); it != expected.cend(); ++it)
+        QCOMPARE(made.value(it.key()), it.value());
+}
+
+void TestMainWindowWindows::cancellingANewEventLeavesNothing_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::newRow("cancel button") << "button";
+    QTest::newRow("escape") << "escape";
+    QTest::newRow("close") << "close";
+}
+
+void TestMainWindowWindows::cancellingANewEventLeavesNothing()
+{
+    QFETCH(QString, way);
+    const QString kurs = QStringLiteral("7b Mathematik");
+    const QString id = firstPupil(kurs);
+    const int before = eventCount(id, QStringLiteral("Anwesenheit"), kurs);
+    m_window->openNewVorfallEdit(id, QStringLiteral("Anwesenheit"), kurs, false);
+    QCOMPARE(eventCount(id, QStringLiteral("Anwesenheit"), kurs), before + 1);
+    QList<AbstractVorfallEdit*> editors = openEditors();
+    QCOMPARE(editors.size(), 1);
+    QPointer<AbstractVorfallEdit> editor = editors.first();
+    if (way == QLatin1String("button")) {
+        // In the new state "Löschen" reads "Abbrechen".
+        QPushButton* cancel = nullptr;
+        for (QPushButton* each : editor->findChildren<QPushButton*>())
+            if (each->isVisible() && each->text() == QLatin1String("Abbrechen"))
+                cancel = each;
+        QVERIFY(cancel);
+        QTest::mouseClick(cancel, Qt::LeftButton);
+    } else if (way == QLatin1String("escape")) {
+        QTest::keyClick(editor.data(), Qt::Key_Escape);
+    } else {
+        editor->close();
+    }
+    QCOMPARE(eventCount(id, QStringLiteral("Anwesenheit"), kurs), before);
+    deferredDeletes();
+    QVERIFY(!editor);
+}
+
+void TestMainWindowWindows::placeholdersCurrentAndNoId()
+{
+    m_window->appDispatcher(QStringLiteral("Ermahnungen"));
+    m_window->openContext();
+    QPointer<ContextDialog> window = m_window->contextWindow();
+    QVERIFY(window);
+    QCOMPARE(window->windowTitle(), QStringLiteral("Ermahnungen - Kontextmenü"));
+    QCOMPARE(window->getId(), QStringLiteral("[noID]"));
+    QCOMPARE(window->getAppName(), QStringLiteral("Ermahnungen"));
+    QVERIFY(window->close());
+    QVERIFY(!m_window->contextWindow());
+
+    const QString id = firstPupil(QStringLiteral("7b Mathematik"));
+    m_window->openContext(id);
+    QVERIFY(m_window->contextWindow());
+    QCOMPARE(m_window->contextWindow()->getId(), id);
+    QVERIFY(m_window->contextWindow()->close());
+
+    // A button that is no pupil's: the person id is empty.
+    ButtonItem stray(40, model(), nullptr, m_window->deskScene());
+    m_window->openButtonContext(&stray);
+    QVERIFY(m_window->contextWindow());
+    QCOMPARE(m_window->contextWindow()->getId(), QString());
+    QVERIFY(m_window->contextWindow()->close());
+}
+
+void TestMainWindowWindows::blockedClicksBlockAllFourOpeners()
+{
+    int built = 0;
+    AppWindowTable::Row* attendance = const_cast<AppWindowTable::Row*>(AppWindowTable::find("Anwesenheit"));
+    attendance->rClick = [&](const AppWindowTable::RClickRequest& r, const AppWindowTable::Stores& s) {
+        ++built;
+        return new TestPanel(r, s, 1);
+    };
+    const QString kurs = QStringLiteral("7b Mathematik");
+    const QString id = firstPupil(kurs);
+    const QString event = VorfallEdit_Zaehlen::createNew(model(), id, QStringLiteral("Ermahnungen"), kurs);
+    QVERIFY(!event.isEmpty());
+    ButtonItem button(40, model(), nullptr, m_window->deskScene());
+    m_window->appDispatcher(QStringLiteral("Anwesenheit"));
+
+    m_window->blockClicks();
+    const int before = eventCount(id, QStringLiteral("Ermahnungen"), kurs);
+    m_window->openContext(id, QStringLiteral("Ermahnungen"));
+    m_window->openVorfallEdit(id, QStringLiteral("Ermahnungen"), kurs, event, false);
+    m_window->openNewVorfallEdit(id, QStringLiteral("Ermahnungen"), kurs, false);
+    m_window->openRClickMenu(&button);
+    QVERIFY(!m_window->contextWindow());
+    QVERIFY(openEditors().isEmpty());
+    QCOMPARE(eventCount(id, QStringLiteral("Ermahnungen"), kurs), before);
+    QCOMPARE(built, 0);
+    QVERIFY(!m_window->isRClickMenuOpen());
+
+    m_window->enableClicks();
+    m_window->openVorfallEdit(id, QStringLiteral("Ermahnungen"), kurs, event, false);
+    QCOMPARE(openEditors().size(), 1);
+    m_window->openRClickMenu(&button);
+    QCOMPARE(built, 1);
+}
+
+void TestMainWindowWindows::oneRightClickPanelAtATime()
+{
+    int built = 0;
+    AppWindowTable::Row* attendance = const_cast<AppWindowTable::Row*>(AppWindowTable::find("Anwesenheit"));
+    attendance->rClick = [&](const AppWindowTable::RClickRequest& r, const AppWindowTable::Stores& s) {
+        ++built;
+        return new TestPanel(r, s, 2);
+    };
+    m_window->appDispatcher(QStringLiteral("Anwesenheit"));
+    ButtonItem button(40, model(), nullptr, m_window->deskScene());
+    m_window->openRClickMenu(&button);
+    QCOMPARE(built, 1);
+    QVERIFY(m_window->isRClickMenuOpen());
+    QPointer<AbstractRClickMenu> first = m_window->rClickPanel();
+    QVERIFY(first);
+    QCOMPARE(first->titleLabel()->text(), QStringLiteral("Unentschuldigte Stunden"));
+
+    m_window->openRClickMenu(&button);
+    QCOMPARE(built, 1);
+    QCOMPARE(m_window->rClickPanel(), first.data());
+
+    // Closed by its own button: gone through the event loop, and the next one opens.
+    QTest::mouseClick(first->closeButton(), Qt::LeftButton);
+    QVERIFY(!m_window->isRClickMenuOpen());
+    QVERIFY(first);
+    deferredDeletes();
+    QVERIFY(!first);
+    m_window->openRClickMenu(&button);
+    QCOMPARE(built, 2);
+    QVERIFY(m_window->isRClickMenuOpen());
+    QPointer<AbstractRClickMenu> second = m_window->rClickPanel();
+    m_window->closeRClickMenu();
+    QVERIFY(!m_window->isRClickMenuOpen());
+    deferredDeletes();
+    QVERIFY(!second);
+}
+
+void TestMainWindowWindows::emptyOrMissingRightClickPanelsOpenNothing()
+{
+    QPointer<AbstractRClickMenu> made;
+    AppWindowTable::Row* attendance = const_cast<AppWindowTable::Row*>(AppWindowTable::find("Anwesenheit"));
+    attendance->rClick = [&](const AppWindowTable::RClickRequest& r, const AppWindowTable::Stores& s) {
+        made = new TestPanel(r, s, 0);
+        return made.data();
+    };
+    ButtonItem button(40, model(), nullptr, m_window->deskScene());
+    m_window->appDispatcher(QStringLiteral("Anwesenheit"));
+    m_window->openRClickMenu(&button);
+    QVERIFY(!m_window->isRClickMenuOpen());
+    deferredDeletes();
+    QVERIFY(!made);
+
+    // The counting App has no right-click panel.
+    m_window->appDispatcher(QStringLiteral("Ermahnungen"));
+    m_window->openRClickMenu(&button);
+    QVERIFY(!m_window->isRClickMenuOpen());
+}
+
+void TestMainWindowWindows::helpTable_data()
+{
+    QTest::addColumn<QString>("objekt");
+    QTest::addColumn<QString>("zusatz");
+    QTest::addColumn<QString>("app");
+    QTest::addColumn<QStringList>("titles");
+    QTest::addColumn<QString>("textPart");
+    QTest::newRow("pupil, counting") << "ButtonItem" << "" << "Ermahnungen" << QStringList{"Schüler-Button Zählen"}
+                                     << "obere Hälfte";
+    QTest::newRow("pupil, attendance") << "ButtonItem" << "" << "Anwesenheit"
+                                       << QStringList{"Schüler-Button Anwesenheit"} << "Stundenbeginn";
+    QTest::newRow("pupil, points") << "ButtonItem" << "" << "Tests" << QStringList{"Schüler-Button Bewertung (0-15P)"}
+                                   << "'1+''";
+    QTest::newRow("pupil, plus/minus") << "ButtonItem" << "" << "Mitarbeit"
+                                       << QStringList{"Schüler-Button Bewertung (+-)"} << "'--''";
+    QTest::newRow("pupil, timetable") << "ButtonItem" << "" << "Stundenplan" << QStringList() << "";
+    QTest::newRow("App button in Apps") << "AppButton" << "Tests" << "Apps" << QStringList{"App-Button"}
+                                        << "die App 'Tests vom Typ Bewertung15_0'.\n\nButtons mit orangenem Rand";
+    QTest::newRow("App button elsewhere") << "AppButton" << "Tests" << "Ermahnungen" << QStringList{"App-Button"}
+                                          << "Kurzwahl-Buttons repräsentiert eine App, dieser hier die App 'Tests "
+                                             "vom Typ Bewertung15_0'.\n\nIn der App 'Apps'";
+    QTest::newRow("course button") << "KursButton" << "7b Physik" << "Ermahnungen" << QStringList{"Kurs-Button"}
+                                   << "dieser hier den Kurs '7b Physik'.";
+    QTest::newRow("table in room building") << "tableObject" << "" << "Raumbau" << QStringList{"tableObject"}
+                                            << "Hier im 'Raumbau'";
+    QTest::newRow("table elsewhere") << "tableObject" << "" << "Ermahnungen" << QStringList{"tableObject"}
+                                     << "ist für Änderungen bei den Tischen zuständig.";
+    QTest::newRow("global notes") << "NotizenGlobal" << "" << "Ermahnungen" << QStringList{"Globale Notizen"}
+                                  << "\nUndo, Redo, Alles markieren, Kopieren, Ausschneiden, Einfügen.\nHinweis: In  "
+                                     "der Tabellenansicht";
+    QTest::newRow("control bar") << "Steuerleiste" << "" << "Ermahnungen" << QStringList{"Steuerleiste"}
+                                 << "Anleitung";
+    QTest::newRow("desk") << "Pult" << "" << "Ermahnungen" << QStringList{"Pult"} << "orangene Fragezeichen";
+    QTest::newRow("background") << "Hintergrund" << "" << "Ermahnungen" << QStringList() << "";
+    QTest::newRow("right arrow") << "RechtsButton" << "" << "Ermahnungen" << QStringList() << "";
+    QTest::newRow("left arrow") << "LinksButton" << "" << "Ermahnungen" << QStringList() << "";
+}
+
+void TestMainWindowWindows::helpTable()
+{
+    QFETCH(QString, objekt);
+    QFETCH(QString, zusatz);
+    QFETCH(QString, app);
+    QFETCH(QStringList, titles);
+    QFETCH(QString, textPart);
+    m_window->appDispatcher(app);
+    tafeltest::MessageBoxRecorder boxes;
+    m_window->helpNeeded(objekt, zusatz, app, QRectF(1, 2, 3, 4));
+    QStringList shown;
+    for (int i = 0; i < boxes.count(); ++i)
+        shown.append(boxes.at(i).title);
+    QCOMPARE(shown, titles);
+    if (!titles.isEmpty())
+        QVERIFY2(boxes.last().text.contains(textPart), qPrintable(boxes.last().text));
+}
+
+void TestMainWindowWindows::noteFileNamesStaySeparate_data()
+{
+    QTest::addColumn<QString>("kurs");
+    QTest::addColumn<QString>("fileName");
+    QTest::newRow("a number") << "5" << "5_KursNotizen.htm";
+    QTest::newRow("a slash") << "Mathe 7/8" << "Mathe 7_8_KursNotizen.htm";
+    QTest::newRow("a step out") << "../x" << ".._x_KursNotizen.htm";
+}
+
+void TestMainWindowWindows::noteFileNamesStaySeparate()
+{
+    QFETCH(QString, kurs);
+    QFETCH(QString, fileName);
+    QCOMPARE(MainWindow::kursNoteFileName(kurs), fileName);
+    QCOMPARE(MainWindow::personNoteFileName(QStringLiteral("5")), QStringLiteral("5_Klebezettel_Notizen.htm"));
+    QVERIFY(MainWindow::kursNoteFileName(kurs) != MainWindow::personNoteFileName(kurs));
+}
+
+void TestMainWindowWindows::shreddingAPersonKeepsTheCourseNote()
+{
+    const QString id = firstPupil(QStringLiteral("7b Mathematik"));
+    const QString name = model()->getName(id);
+    QVERIFY(model()->createMetaKurs(id));
+    const QString texte = QStringLiteral("daten/texte/");
+    m_folder->writeFile(texte + MainWindow::kursNoteFileName(id), "<p>Kurs</p>");
+    m_folder->writeFile(texte + MainWindow::personNoteFileName(id), "<p>Person</p>");
+
+    tafeltest::MessageBoxRecorder boxes({Yes});
+    m_window->schredderePerson(id, nullptr);
+    QCOMPARE(boxes.count(), 1);
+    QCOMPARE(boxes.last().title, QStringLiteral("Akte schreddern: ") + name);
+    QVERIFY(model()->getName(id).isEmpty());
+    QVERIFY(QFile::exists(m_folder->filePath(texte + MainWindow::kursNoteFileName(id))));
+    QVERIFY(!QFile::exists(m_folder->filePath(texte + MainWindow::personNoteFileName(id))));
+
+    // Nobody of that id left: nothing is asked.
+    m_window->schredderePerson(id, nullptr);
+    QCOMPARE(boxes.count(), 1);
+}
+
+void TestMainWindowWindows::stickyNoteMarkIsStored()
+{
+    const QString id = firstPupil(QStringLiteral("7b Mathematik"));
+    m_window->notizPersonBeendet(id, true);
+    QCOMPARE(model()->getPersonValue(id, QStringLiteral("Klebezettel")), QStringLiteral("ja"));
+    QVERIFY(model()->isModified());
+    m_window->notizPersonBeendet(id, false);
+    QCOMPARE(model()->getPersonValue(id, QStringLiteral("Klebezettel")), QStringLiteral("nein"));
+}
+
+TAFEL_TEST_MAIN(TestMainWindowWindows)
+#include "tst_mainwindow_windows.moc"
