@@ -181,6 +181,7 @@ bool MainWindow::initProgram()
     saveShortcut = new QShortcut(QKeySequence(QStringLiteral("Ctrl+s")), this);
     for (QShortcut* shortcut : {zoomPlusShortcut, zoomMinusShortcut, saveShortcut})
         shortcut->setContext(Qt::WindowShortcut);
+    connect(saveShortcut, &QShortcut::activated, this, &MainWindow::saveActClicked, Qt::UniqueConnection);
 
     // 20: the welcome dialog.
     if (!runWelcomeLoop())
@@ -208,6 +209,7 @@ bool MainWindow::initProgram()
 
     // 26 and 27.
     startupRunning = false;
+    startAutoSaveTimer();
     pult->show();
     steuerleisteItem->show();
     activateWindow();
@@ -224,7 +226,8 @@ bool MainWindow::offerRecovery()
     const int answer = MyMessageBox::warning(
         model, prefModel, scene, this, QStringLiteral("Nicht gespeichert"),
         QStringLiteral("Bei der letzten Nutzung wurden Datenänderungen nicht gespeichert.\n\nSoll Tafelkompass "
-                       "versuchen, sie aus der automatischen Sicherung wiederherzustellen?"),
+                       "versuchen, sie aus der automatischen Sicherung wiederherzustellen?") +
+            autosaveStamp(),
         QMessageBox::Yes, QMessageBox::No);
     if (answer != QMessageBox::Yes) {
         prefModel->setSaveState(false);
@@ -359,6 +362,8 @@ void MainWindow::createSteuerleiste(const QString& appName)
     connect(steuerleiste, &SteuerleisteUI::roomSelected, this, &MainWindow::changeCurrentRoom, Qt::UniqueConnection);
     connect(steuerleiste, &SteuerleisteUI::displaySelected, this, &MainWindow::changeCurrentDisplay,
             Qt::UniqueConnection);
+    connect(steuerleiste, &SteuerleisteUI::saveButtonClicked, this, &MainWindow::saveActClicked,
+            Qt::UniqueConnection);
 }
 
 bool MainWindow::checkSperrPIN()
@@ -367,11 +372,6 @@ bool MainWindow::checkSperrPIN()
         return true;
     // The stored digest (a PIN kept in the clear by an older version becomes one here).
     return LockscreenWahlfeld::ask(model, scene, prefModel->getSperrPIN());
-}
-
-void MainWindow::closeEvent(QCloseEvent* event)
-{
-    event->accept();
 }
 
 bool MainWindow::runWelcomeLoop()

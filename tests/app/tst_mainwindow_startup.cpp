@@ -289,13 +289,17 @@ void TestMainWindowStartup::fileMenuFollowsTheData_data()
 {
     QTest::addColumn<QString>("state");
     QTest::addColumn<QStringList>("items");
-    QTest::newRow("regular") << "regular" << QStringList{"&Beispieldaten", "Daten &temporär öffnen", "", "E&xit"};
-    QTest::newRow("example at the start")
-        << "example at start" << QStringList{"", "Beispiel beenden"};
-    QTest::newRow("example later") << "example later" << QStringList{"Beispiel beenden", "", "E&xit"};
-    QTest::newRow("temporary") << "temporary" << QStringList{"&Zurück zu normalen Daten", "", "E&xit"};
-    QTest::newRow("back to the regular data")
-        << "back" << QStringList{"&Beispieldaten", "Daten &temporär öffnen", "", "E&xit"};
+    const QStringList head{"&Speichern", ""};
+    const QStringList tail{"", "Neues &Halbjahr beginnen", "Neues Schul&jahr beginnen", "&Ganz neue Daten", "",
+                           "E&xit"};
+    const QStringList regular = head + QStringList{"&Beispieldaten", "Daten &temporär öffnen"} + tail;
+    QStringList exampleAtStart = head + tail;
+    exampleAtStart.last() = QStringLiteral("Beispiel beenden");
+    QTest::newRow("regular") << "regular" << regular;
+    QTest::newRow("example at the start") << "example at start" << exampleAtStart;
+    QTest::newRow("example later") << "example later" << head + QStringList{"Beispiel beenden"} + tail;
+    QTest::newRow("temporary") << "temporary" << head + QStringList{"&Zurück zu normalen Daten"} + tail;
+    QTest::newRow("back to the regular data") << "back" << regular;
 }
 
 void TestMainWindowStartup::fileMenuFollowsTheData()

@@ -4,6 +4,7 @@
 #include "model/Clock.h"
 #include "model/RandomSource.h"
 #include "settings/HexKeyDialog.h"
+#include "settings/VorfallEdit_NeuerAnfang.h"
 #include "settings/WelcomeDialog.h"
 
 #include <QDir>
@@ -34,6 +35,7 @@ void prepareEnvironment()
     Wahlfeld::Seam::set(unexpectedDialog<Wahlfeld::Seam>);
     ZahlWahlfeld::Seam::set(unexpectedDialog<ZahlWahlfeld::Seam>);
     LockscreenWahlfeld::Seam::set(unexpectedDialog<LockscreenWahlfeld::Seam>);
+    VorfallEdit_NeuerAnfang::Seam::set(unexpectedDialog<VorfallEdit_NeuerAnfang::Seam>);
 }
 
 ProgramFolder::ProgramFolder() : m_previous(QDir::currentPath())
