@@ -248,6 +248,7 @@ private:
     quint64 autosaveWritingChange = 0;
     quint64 autosaveFailedChange = 0;
     bool autosaveFailed = false;
+    bool autosavePending = false;
     bool autosaveDeferred = false;
     bool autosaveReporting = false;
     bool closeAccepted = false;

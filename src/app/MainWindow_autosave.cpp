@@ -59,8 +59,9 @@ void MainWindow::saveBackup(bool startNewTimer)
         return;
     // The warning about a failed autosave deactivates the window: that must not autosave again.
     if (!autosaveReporting && needsAutosave(startNewTimer)) {
-        // The write still running is waited for without blocking: the next one follows when it ends.
-        if (autosaveWriter.isBusy())
+        // The write still running (or not yet reported) is waited for without blocking: the next
+        // one follows when it has been reported.
+        if (autosavePending)
             autosaveDeferred = true;
         else
             startAutosaveWrite();
@@ -74,7 +75,7 @@ bool MainWindow::needsAutosave(bool fromTimer) const
     if (!model->isModified())
         return false;
     const quint64 change = model->changeCount();
-    if (change == autosavedChange)
+    if (change == autosavedChange || (autosavePending && change == autosaveWritingChange))
         return false;
     // A failed autosave is warned about once per state of the data; only the timer tries again.
     return fromTimer || !autosaveFailed || change != autosaveFailedChange;
@@ -89,12 +90,14 @@ void MainWindow::startAutosaveWrite()
                                             {paths.at(2), schedModel->fileContent()}};
     QDir().mkpath(QFileInfo(paths.at(0)).absolutePath());
     autosaveWritingChange = model->changeCount();
+    autosavePending = true;
     ++autosaveWrites;
     autosaveWriter.start(std::move(batch), this, [this] { autosaveWritten(); });
 }
 
 void MainWindow::autosaveWritten()
 {
+    autosavePending = false;
     const QVector<BackgroundWriter::Failure> failures = autosaveWriter.takeFailures();
     if (failures.isEmpty()) {
         autosavedChange = std::max(autosavedChange, autosaveWritingChange);
@@ -111,7 +114,7 @@ void MainWindow::autosaveWritten()
         }
         autosaveReporting = false;
     }
-    if (autosaveDeferred && !autosaveWriter.isBusy()) {
+    if (autosaveDeferred) {
         autosaveDeferred = false;
         saveBackup(false);
     }

@@ -85,6 +85,7 @@ void TestMainWindowAutosave::autosaveWritesOncePerChange()
     QApplication::sendEvent(m->window.get(), &activation);
     m->window->saveBackup();
     m->window->waitForAutosave();
+    QCoreApplication::processEvents(); // the end is reported through the event loop
     QCOMPARE(m->window->autosaveWriteCount(), 1);
     for (const QString& path : paths)
         QVERIFY2(QFileInfo::exists(path), qPrintable(path));
@@ -95,14 +96,25 @@ void TestMainWindowAutosave::autosaveWritesOncePerChange()
     QVERIFY(m->change());
     QApplication::sendEvent(m->window.get(), &activation);
     m->window->waitForAutosave();
+    QCoreApplication::processEvents(); // the end is reported through the event loop
     QCOMPARE(m->window->autosaveWriteCount(), 2);
     QVERIFY(m->file(paths.at(0)).contains("Neu 2"));
+
+    // A write that has ended but is not reported yet is no reason to write the same state again.
+    QVERIFY(m->change());
+    m->window->saveBackup(false);
+    m->window->waitForAutosave();
+    QApplication::sendEvent(m->window.get(), &activation);
+    QCOMPARE(m->window->autosaveWriteCount(), 3);
+    QCoreApplication::processEvents();
+    QApplication::sendEvent(m->window.get(), &activation);
+    QCOMPARE(m->window->autosaveWriteCount(), 3);
 
     // "nein" leaves activation changes alone.
     m->window->preferences()->setValue(QStringLiteral("AutoSaveBeiDeaktivierung"), QStringLiteral("nein"));
     QVERIFY(m->change());
     QApplication::sendEvent(m->window.get(), &activation);
-    QCOMPARE(m->window->autosaveWriteCount(), 2);
+    QCOMPARE(m->window->autosaveWriteCount(), 3);
 }
 
 void TestMainWindowAutosave::autosaveIsEncipheredLikeTheDataFile()
