@@ -3,7 +3,10 @@
 #include <QBuffer>
 #include <QByteArray>
 #include <QElapsedTimer>
+#include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QString>
 #include <QTextStream>
 
@@ -45,5 +48,20 @@ inline void writeSavedPreferences(const QString& path)
     preferences.write("<schoolprefxbel version=\"1.0\"><META_DB><SaveState>saved</SaveState></META_DB>"
                       "</schoolprefxbel>\n");
 }
+
+#ifdef TAFEL_PROGRAM_FOLDER
+// The assembled program folder copied to another folder, as the program finds it.
+inline void copyProgramFolder(const QString& to)
+{
+    const QDir from(QStringLiteral(TAFEL_PROGRAM_FOLDER));
+    QDirIterator it(from.path(), QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString source = it.next();
+        const QString target = to + QLatin1Char('/') + from.relativeFilePath(source);
+        QDir().mkpath(QFileInfo(target).absolutePath());
+        QFile::copy(source, target);
+    }
+}
+#endif
 
 } // namespace tafelbench

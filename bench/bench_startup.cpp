@@ -15,7 +15,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QPainter>
@@ -26,18 +25,6 @@
 using namespace tafelbench;
 
 namespace {
-
-void copyProgramFolder(const QString& to)
-{
-    const QDir from(QStringLiteral(TAFEL_PROGRAM_FOLDER));
-    QDirIterator it(from.path(), QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString source = it.next();
-        const QString target = to + QLatin1Char('/') + from.relativeFilePath(source);
-        QDir().mkpath(QFileInfo(target).absolutePath());
-        QFile::copy(source, target);
-    }
-}
 
 // The three data files read by their stores, as the start-up reads them.
 double readShare(const QString& folder)

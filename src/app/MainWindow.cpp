@@ -98,6 +98,8 @@ void MainWindow::registerFonts()
 
 bool MainWindow::initProgram()
 {
+    // Once only, however it was reached.
+    startupScheduled = true;
     // 1 to 3: the scene and the stores.
     scene = new ClassroomGraphicsScene(this);
     prefModel = new MyPrefModel(scene);
@@ -183,6 +185,7 @@ bool MainWindow::initProgram()
         shortcut->setContext(Qt::WindowShortcut);
     connect(zoomPlusShortcut, &QShortcut::activated, this, &MainWindow::zoomPlus, Qt::UniqueConnection);
     connect(zoomMinusShortcut, &QShortcut::activated, this, &MainWindow::zoomMinus, Qt::UniqueConnection);
+    connect(saveShortcut, &QShortcut::activated, this, &MainWindow::saveActClicked, Qt::UniqueConnection);
 
     // 20: the welcome dialog.
     if (!runWelcomeLoop())
@@ -213,6 +216,7 @@ bool MainWindow::initProgram()
 
     // 26 and 27.
     startupRunning = false;
+    startAutoSaveTimer();
     pult->show();
     steuerleisteItem->show();
     activateWindow();
@@ -229,7 +233,8 @@ bool MainWindow::offerRecovery()
     const int answer = MyMessageBox::warning(
         model, prefModel, scene, this, QStringLiteral("Nicht gespeichert"),
         QStringLiteral("Bei der letzten Nutzung wurden Datenänderungen nicht gespeichert.\n\nSoll Tafelkompass "
-                       "versuchen, sie aus der automatischen Sicherung wiederherzustellen?"),
+                       "versuchen, sie aus der automatischen Sicherung wiederherzustellen?") +
+            autosaveStamp(),
         QMessageBox::Yes, QMessageBox::No);
     if (answer != QMessageBox::Yes) {
         prefModel->setSaveState(false);
@@ -366,6 +371,8 @@ void MainWindow::createSteuerleiste(const QString& appName)
     connect(steuerleiste, &SteuerleisteUI::displaySelected, this, &MainWindow::changeCurrentDisplay,
             Qt::UniqueConnection);
     connect(steuerleiste, &SteuerleisteUI::roomButtonClicked, this, &MainWindow::editRooms, Qt::UniqueConnection);
+    connect(steuerleiste, &SteuerleisteUI::saveButtonClicked, this, &MainWindow::saveActClicked,
+            Qt::UniqueConnection);
 }
 
 bool MainWindow::checkSperrPIN()
@@ -374,11 +381,6 @@ bool MainWindow::checkSperrPIN()
         return true;
     // The stored digest (a PIN kept in the clear by an older version becomes one here).
     return LockscreenWahlfeld::ask(model, scene, prefModel->getSperrPIN());
-}
-
-void MainWindow::closeEvent(QCloseEvent* event)
-{
-    event->accept();
 }
 
 bool MainWindow::runWelcomeLoop()

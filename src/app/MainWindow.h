@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/BackgroundWriter.h"
 #include "model/TestSeam.h"
 
 #include <QHash>
@@ -34,6 +35,8 @@ class QGraphicsProxyWidget;
 class QMenu;
 class QShortcut;
 class RClickMenuHost;
+class QCloseEvent;
+class QEvent;
 class SteuerleisteUI;
 class TischKlasse;
 
@@ -153,6 +156,27 @@ public slots:
     void anleitungClicked();
     bool close();
     void resizeRect();
+
+    // Saving with backup sets, exports, autosave, backup restore, room-file import, new period.
+    bool save(bool readable, bool ignoreBackupHistory = false);
+    bool save();
+    void saveActClicked();
+    bool saveReadable();
+    bool saveDataFileAs(const QString& fileName = QString(), bool readable = false);
+    bool saveEinzelDataFileAs();
+    bool saveRoomsAs(const QString& fileName = QString());
+    bool saveSchedAs(const QString& fileName = QString());
+    void copyDataFolder();
+    void startAutoSaveTimer();
+    void stopAutoSaveTimer();
+    void saveBackup(bool startNewTimer);
+    void saveBackup();
+    void loadBackupSlot(const QString& prefix);
+    void importRoomFile();
+    void setNewSemesterData();
+    void setNewYearData();
+    void setNewData();
+    void setNewDataEditor(const QString& typeOfNew);
 
     // --- the App switch, the course on the desk, display states and zoom, desk icons and tables ---
 signals:
@@ -319,4 +343,55 @@ private:
     RClickMenuHost* rClickHost = nullptr;
     bool rClickMenuOpen = false;
     QPointer<AbstractVorfallEdit> vorfallEdit;
+    // Saving, autosave and restore.
+public:
+    // Copies source into target, recursively; false when any entry was not copied. log gets a trace.
+    static bool copyFolder(const QString& source, const QString& target, bool setPermissions, QString* log,
+                           bool overwrite);
+    // Deletes every file directly in folder; true when every deletion succeeded.
+    static bool clearFolder(const QString& folder);
+    // The autosave files of the program folder.
+    QStringList autosavePaths() const;
+    // Autosave writes started since the window was built, and waiting for the one still running.
+    int autosaveWriteCount() const { return autosaveWrites; }
+    void waitForAutosave() { autosaveWriter.wait(); }
+    QTimer* autosaveTimer() { return &autoSaveTimer; }
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    // The three data files of a data folder, in the order they are saved.
+    static const QStringList& dataFileNames();
+    bool confirmTemporarySave();
+    void makeBackupSet(const QString& dataFolder, int maximum);
+    bool writeStoreFile(const QString& path, const FileContent& content, const QString& errorTitle);
+    QString errorTitleOf(const QString& path) const;
+    bool needsAutosave(bool fromTimer) const;
+    void startAutosaveWrite();
+    void autosaveWritten();
+    // After a save or a discard the autosave files hold nothing newer than the data folder.
+    void retireAutosave();
+    QString autosaveStamp() const;
+    bool restoreDataFiles(const QString& dataFolder, const QString& prefix, const QString& safetyPrefix);
+    bool restoreFolder(const QString& dataFolder, const QString& sub, const QString& prefix,
+                       const QString& safetyPrefix);
+    void endAfterRestore(const QString& title, const QString& text);
+
+    BackgroundWriter autosaveWriter;
+    quint64 autosavedChange = 0;
+    quint64 autosaveWritingChange = 0;
+    quint64 autosaveFailedChange = 0;
+    bool autosaveFailed = false;
+    bool autosavePending = false;
+    bool autosaveDeferred = false;
+    bool autosaveReporting = false;
+    bool closeAccepted = false;
+    int autosaveWrites = 0;
+    QAction* neuesHalbjahrAct = nullptr;
+    QAction* neuesSchuljahrAct = nullptr;
+    QAction* ganzNeuAct = nullptr;
+    QAction* raumImportAct = nullptr;
+    QAction* datenExportAct = nullptr;
+    QAction* raumExportAct = nullptr;
 };

@@ -26,9 +26,16 @@ void MainWindow::createActions()
         connect(created, &QAction::triggered, this, slot);
         return created;
     };
+    speichernAct = action(tr("&Speichern"), &MainWindow::saveActClicked);
     beispielAct = action(tr("&Beispieldaten"), &MainWindow::beispielSetOeffnen);
     temporaerAct = action(tr("Daten &temporär öffnen"), &MainWindow::openTemporarily);
     zurueckAct = action(tr("&Zurück zu normalen Daten"), &MainWindow::zurueckDataOeffnen);
+    neuesHalbjahrAct = action(tr("Neues &Halbjahr beginnen"), &MainWindow::setNewSemesterData);
+    neuesSchuljahrAct = action(tr("Neues Schul&jahr beginnen"), &MainWindow::setNewYearData);
+    ganzNeuAct = action(tr("&Ganz neue Daten"), &MainWindow::setNewData);
+    raumImportAct = action(tr("&Raumdatei importieren"), &MainWindow::importRoomFile);
+    datenExportAct = action(tr("Daten exportieren"), &MainWindow::copyDataFolder);
+    raumExportAct = action(tr("&Raumdatei exportieren"), [this] { saveRoomsAs(); });
     exitAct = action(tr("E&xit"), &MainWindow::close);
     exitAct->setShortcuts(QKeySequence::Quit);
     anleitungAct = action(tr("&Anleitung"), &MainWindow::anleitungClicked);
@@ -40,24 +47,30 @@ void MainWindow::createActions()
 
 void MainWindow::createMenus()
 {
-    // The commands of saving, the new period, the imports, the exports and the settings join
-    // these menus with the windows that carry them out.
+    // The pupil and photo imports and the settings join these menus with the windows that carry
+    // them out.
     dateienMenu = menuBar()->addMenu(tr("&Dateien"));
+    dateienMenu->addAction(speichernAct);
+    dateienMenu->addSeparator();
     dateienMenu->addAction(beispielAct);
     dateienMenu->addAction(temporaerAct);
     dateienMenu->addSeparator();
+    dateienMenu->addAction(neuesHalbjahrAct);
+    dateienMenu->addAction(neuesSchuljahrAct);
+    dateienMenu->addAction(ganzNeuAct);
+    dateienMenu->addSeparator();
     dateienMenu->addAction(exitAct);
     importMenu = menuBar()->addMenu(tr("&Import"));
+    importMenu->addAction(raumImportAct);
     exportMenu = menuBar()->addMenu(tr("&Export"));
+    exportMenu->addAction(datenExportAct);
+    exportMenu->addAction(raumExportAct);
     hilfeMenu = menuBar()->addMenu(tr("&Hilfe"));
     hilfeMenu->addAction(anleitungAct);
     hilfeMenu->addAction(hilfeAct);
     hilfeMenu->addSeparator();
     hilfeMenu->addAction(aboutAct);
     hilfeMenu->addAction(aboutQtAct);
-    // Menus without a command yet stay out of the bar rather than open empty.
-    importMenu->menuAction()->setVisible(false);
-    exportMenu->menuAction()->setVisible(false);
 
     menuBar()->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Minimum);
     const QString c1 = model->colorString1;

@@ -57,8 +57,8 @@ bool MainWindow::openDataFile(const QString& fileName, bool resetApp)
             QStringLiteral("Einige Änderungen an der Datenbank wurden noch nicht gespeichert!"),
             QStringLiteral("Sollen die Daten jetzt gesichert werden?"),
             {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel});
-        // Saving arrives with the save command; until then only No goes on.
-        if (answer != QMessageBox::No)
+        // Yes goes on only when the save succeeded.
+        if (answer == QMessageBox::Yes ? !save() : answer != QMessageBox::No)
             return false;
     }
     if (!readFile(fileName, tr("Öffne Schülerdaten-Datei"), QStringLiteral("*.xmld"),
@@ -112,9 +112,11 @@ void MainWindow::open(bool openTemporarily, const QString& forceDataPath)
             QStringLiteral("Die Daten können jetzt gesichert werden - ansonsten gehen sie verloren.\n\nDaten jetzt "
                            "sichern?"),
             {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel});
-        // Saving arrives with the save command; until then only No goes on.
-        if (answer != QMessageBox::No)
+        // Yes goes on only when the save succeeded; No drops the changes and their autosave.
+        if (answer == QMessageBox::Yes ? !save() : answer != QMessageBox::No)
             return;
+        if (answer == QMessageBox::No)
+            retireAutosave();
         model->setModified(false);
     }
     QString forced = forceDataPath;

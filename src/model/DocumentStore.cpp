@@ -66,6 +66,11 @@ bool DocumentStore::writeFile(const QString& path, QWidget* owner) const
     return false;
 }
 
+FileContent DocumentStore::fileContent() const
+{
+    return FileContent::plain(FileWriter::serialize(m_document, 4));
+}
+
 void DocumentStore::deleteElement(QDomElement element)
 {
     if (element.isNull())

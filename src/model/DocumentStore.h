@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/FileContent.h"
 #include "model/PassiveItemModel.h"
 
 #include <QDomDocument>
@@ -24,6 +25,8 @@ public:
     // Writes the file atomically: a failed write leaves the old file as it was, is logged and
     // reported to the user, and gives false.
     bool writeFile(const QString& path, QWidget* owner = nullptr) const;
+    // The file's content as writeFile writes it, taken from the document now.
+    FileContent fileContent() const;
 
     // The one remover of every store: empties the element, renames it "Löschen" and takes it out of
     // its parent, so that handles still held see it as removed.

@@ -75,6 +75,29 @@ bool FileWriter::write(const QString& path, const QByteArray& data, QString* err
     return true;
 }
 
+bool FileWriter::read(const QString& path, QByteArray* bytes, QString* errorText)
+{
+    QFile source(path);
+    if (!source.open(QIODevice::ReadOnly)) {
+        if (errorText)
+            *errorText = source.errorString();
+        return false;
+    }
+    *bytes = source.readAll();
+    if (source.error() != QFileDevice::NoError) {
+        if (errorText)
+            *errorText = source.errorString();
+        return false;
+    }
+    return true;
+}
+
+bool FileWriter::copy(const QString& from, const QString& to, QString* errorText)
+{
+    QByteArray bytes;
+    return read(from, &bytes, errorText) && write(to, bytes, errorText);
+}
+
 QByteArray FileWriter::serialize(const QDomDocument& document, int indent)
 {
     QByteArray bytes;

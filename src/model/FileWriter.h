@@ -13,6 +13,10 @@ public:
     // False on any failure; errorText (when given) then holds the reason. After the rename the
     // folder is synced, so that a power loss cannot bring the old file back.
     static bool write(const QString& path, const QByteArray& data, QString* errorText = nullptr);
+    // The whole file; false (with the reason) when it cannot be read.
+    static bool read(const QString& path, QByteArray* bytes, QString* errorText = nullptr);
+    // A copy that either arrives whole or leaves the target as it was; an existing target is replaced.
+    static bool copy(const QString& from, const QString& to, QString* errorText = nullptr);
 
     // Writes the folder's list of entries to the disk (fsync of the folder). True where the
     // platform or the file system has no such step; false when the folder cannot be opened or

@@ -44,6 +44,8 @@ QString MyModel::getDataPath(bool regular) const
 void MyModel::setModified(bool changed)
 {
     m_modified = changed;
+    if (changed)
+        ++m_changeCount;
     if (m_prefs)
         m_prefs->setSaveState(changed);
 }

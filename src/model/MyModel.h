@@ -2,6 +2,7 @@
 
 #include "model/PassiveItemModel.h"
 
+#include "model/FileContent.h"
 #include "model/PersonEintrag.h"
 #include "model/SimpleCrypt.h"
 #include "model/SitzplatzEintrag.h"
@@ -53,6 +54,9 @@ public:
     QString getDataPath(bool regular = false) const;
     void setModified(bool changed);
     bool isModified() const { return m_modified; }
+    // Counts the changes of the data (every setModified(true)); equal counts mean equal data, so
+    // that a copy written at one count need not be written again.
+    quint64 changeCount() const { return m_changeCount; }
     MyPrefModel* prefModel() const { return m_prefs; }
     QObject* messageOwner() const { return m_messageOwner; }
     double getPultIconFaktor() const { return m_pultIconFaktor; }
@@ -92,6 +96,8 @@ public:
     // Writes the main data file atomically: enciphered when a user key is set, unless readable asks
     // for the plain form. False, after a message, when the file could not be written.
     bool saveFile(const QString& path, bool readable = false);
+    // The main data file's content in the form saveFile writes, taken from the document now.
+    FileContent fileContent(bool readable) const;
 
     // --- element access and identifiers ------------------------------------------------------
     // Lookups take the first match in document order; a missing element is a null element.
@@ -515,6 +521,7 @@ public:
 private:
     QDomDocument m_document;
     bool m_modified = false;
+    quint64 m_changeCount = 0;
     bool m_temporary = false;
     double m_zoomFactor = 0.0;
     double m_pultIconFaktor = 1.0;
@@ -534,8 +541,8 @@ private:
     double m_buttonTextLineHeight = 10.0;
 
     // --- key and main data file state ---
-    // The file's bytes in the plain or enciphered form; empty (with the reason) when enciphering failed.
-    QByteArray fileBytes(bool enciphered, QString* errorText);
+    // The file's content in the plain or enciphered form.
+    FileContent contentFor(bool enciphered) const;
     bool writeDevice(QIODevice* device, bool enciphered);
     void warnWriteFailure(const QString& path, const QString& reason);
 

@@ -1,6 +1,7 @@
 #include "model/MyModel.h"
 
 #include "model/FileWriter.h"
+#include "model/RandomSource.h"
 #include "model/ModelLogging.h"
 #include "model/MyPrefModel.h"
 #include "model/XmlText.h"
@@ -101,20 +102,20 @@ bool MyModel::read(QWidget* parent, QIODevice* device)
     return true;
 }
 
-QByteArray MyModel::fileBytes(bool enciphered, QString* errorText)
+FileContent MyModel::fileContent(bool readable) const
+{
+    return contentFor(hasKey() && !readable);
+}
+
+FileContent MyModel::contentFor(bool enciphered) const
 {
     // An empty document is no main data file; writing it would replace the teacher's data by nothing.
-    if (m_document.documentElement().isNull()) {
-        *errorText = QStringLiteral("Es sind keine Daten geladen");
-        return QByteArray();
-    }
+    if (m_document.documentElement().isNull())
+        return FileContent::failed(QStringLiteral("Es sind keine Daten geladen"));
     if (!enciphered)
-        return FileWriter::serialize(m_document, 4);
-    const QByteArray cipher =
-        m_crypt.encryptTextToBase64(XmlText::cleaned(m_document.toString(4))).toLatin1();
-    if (cipher.isEmpty())
-        *errorText = QStringLiteral("Die Verschlüsselung ist fehlgeschlagen");
-    return cipher;
+        return FileContent::plain(FileWriter::serialize(m_document, 4));
+    return FileContent::enciphered(XmlText::cleaned(m_document.toString(4)).toUtf8(), m_crypt,
+                                   char(RandomSource::generate() & 0xFF));
 }
 
 void MyModel::warnWriteFailure(const QString& path, const QString& reason)
@@ -158,7 +159,7 @@ bool MyModel::writeEncrypted(QIODevice* device)
 bool MyModel::writeDevice(QIODevice* device, bool enciphered)
 {
     QString error;
-    const QByteArray bytes = fileBytes(enciphered, &error);
+    const QByteArray bytes = contentFor(enciphered).bytes(&error);
     if (!error.isEmpty() || !writeAll(device, bytes, &error)) {
         QFileDevice* file = qobject_cast<QFileDevice*>(device);
         warnWriteFailure(file ? file->fileName() : QString(), error);
@@ -170,7 +171,7 @@ bool MyModel::writeDevice(QIODevice* device, bool enciphered)
 bool MyModel::saveFile(const QString& path, bool readable)
 {
     QString error;
-    const QByteArray bytes = fileBytes(hasKey() && !readable, &error);
+    const QByteArray bytes = fileContent(readable).bytes(&error);
     if (!error.isEmpty() || !FileWriter::write(path, bytes, &error)) {
         warnWriteFailure(path, error);
         return false;

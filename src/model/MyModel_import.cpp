@@ -29,22 +29,6 @@ bool sameFolder(const QString& a, const QString& b)
     return FilePaths::samePath(QDir::cleanPath(a), QDir::cleanPath(b));
 }
 
-// A copy that either arrives whole or leaves the target as it was.
-bool copyFile(const QString& from, const QString& to, QString* errorText)
-{
-    QFile source(from);
-    if (!source.open(QIODevice::ReadOnly)) {
-        *errorText = source.errorString();
-        return false;
-    }
-    const QByteArray bytes = source.readAll();
-    if (source.error() != QFileDevice::NoError) {
-        *errorText = source.errorString();
-        return false;
-    }
-    return FileWriter::write(to, bytes, errorText);
-}
-
 const QString PictureFilter = QStringLiteral("Bilder (*.png *.gif *.jpg)");
 } // namespace
 
@@ -99,7 +83,7 @@ bool MyModel::backUpReplacedFile(const QString& path, const QString& backupFolde
     QDir().mkpath(folder);
     const QString backup = folder + freeFileName(folder, getFileNameOfPath(path));
     QString error;
-    if (!copyFile(path, backup, &error)) {
+    if (!FileWriter::copy(path, backup, &error)) {
         warnNotImported(
             QStringLiteral("Die vorhandene Datei %1 konnte nicht nach %2 gesichert werden:\n%3.\n\n"
                            "Sie bleibt unverändert, die neue Datei wurde nicht importiert.")
@@ -178,7 +162,7 @@ QString MyModel::importFileToFolder(const QString& sourcePath, int* answer, cons
     if (QFileInfo::exists(destination) && !backUpReplacedFile(destination, backupFolder))
         return QString();
     QString error;
-    if (!copyFile(sourcePath, destination, &error)) {
+    if (!FileWriter::copy(sourcePath, destination, &error)) {
         warnNotImported(QStringLiteral("Die Datei %1 konnte nicht nach %2 kopiert werden:\n%3.")
                             .arg(sourcePath, destination, error));
         return QString();

@@ -41,6 +41,11 @@ void SimpleCrypt::fillKeyBytes()
 
 QByteArray SimpleCrypt::encryptBytes(const QByteArray& plain)
 {
+    return encryptBytes(plain, char(RandomSource::generate() & 0xFF));
+}
+
+QByteArray SimpleCrypt::encryptBytes(const QByteArray& plain, char firstByte)
+{
     if (m_keyParts.isEmpty()) {
         qCWarning(lcModel) << "No key set.";
         m_lastError = ErrorNoKeySet;
@@ -71,7 +76,7 @@ QByteArray SimpleCrypt::encryptBytes(const QByteArray& plain)
 
     QByteArray body;
     body.reserve(1 + integrity.size() + data.size());
-    body.append(char(RandomSource::generate() & 0xFF));
+    body.append(firstByte);
     body.append(integrity);
     body.append(data);
 

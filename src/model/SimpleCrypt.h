@@ -53,6 +53,9 @@ public:
     Error lastError() const { return m_lastError; }
 
     QByteArray encryptBytes(const QByteArray& plain);
+    // As above with the random first byte given: the random source belongs to the GUI thread, so
+    // a cipher run in another thread draws the byte beforehand.
+    QByteArray encryptBytes(const QByteArray& plain, char firstByte);
     QByteArray decryptBytes(const QByteArray& cipher);
 
     QString encryptTextToBase64(const QString& text);

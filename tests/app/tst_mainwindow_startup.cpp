@@ -1,4 +1,4 @@
-#include "support/StartFolder.h"
+#include "support/MainWindowFixture.h"
 
 #include "app/MainWindow.h"
 #include "app/SteuerleisteUI.h"
@@ -21,10 +21,9 @@
 namespace {
 
 using tafeltest::BoxScript;
+using tafeltest::No;
 using tafeltest::StartFolder;
-
-constexpr int Yes = 0x4000;
-constexpr int No = 0x10000;
+using tafeltest::Yes;
 
 const QList<QPair<QString, QString>> Quiet{{"SaveState", "saved"}, {"Welcomedialog", "nein"}};
 
@@ -294,13 +293,17 @@ void TestMainWindowStartup::fileMenuFollowsTheData_data()
 {
     QTest::addColumn<QString>("state");
     QTest::addColumn<QStringList>("items");
-    QTest::newRow("regular") << "regular" << QStringList{"&Beispieldaten", "Daten &temporär öffnen", "", "E&xit"};
-    QTest::newRow("example at the start")
-        << "example at start" << QStringList{"", "Beispiel beenden"};
-    QTest::newRow("example later") << "example later" << QStringList{"Beispiel beenden", "", "E&xit"};
-    QTest::newRow("temporary") << "temporary" << QStringList{"&Zurück zu normalen Daten", "", "E&xit"};
-    QTest::newRow("back to the regular data")
-        << "back" << QStringList{"&Beispieldaten", "Daten &temporär öffnen", "", "E&xit"};
+    const QStringList head{"&Speichern", ""};
+    const QStringList tail{"", "Neues &Halbjahr beginnen", "Neues Schul&jahr beginnen", "&Ganz neue Daten", "",
+                           "E&xit"};
+    const QStringList regular = head + QStringList{"&Beispieldaten", "Daten &temporär öffnen"} + tail;
+    QStringList exampleAtStart = head + tail;
+    exampleAtStart.last() = QStringLiteral("Beispiel beenden");
+    QTest::newRow("regular") << "regular" << regular;
+    QTest::newRow("example at the start") << "example at start" << exampleAtStart;
+    QTest::newRow("example later") << "example later" << head + QStringList{"Beispiel beenden"} + tail;
+    QTest::newRow("temporary") << "temporary" << head + QStringList{"&Zurück zu normalen Daten"} + tail;
+    QTest::newRow("back to the regular data") << "back" << regular;
 }
 
 void TestMainWindowStartup::fileMenuFollowsTheData()

@@ -5,6 +5,7 @@
 #include "model/Clock.h"
 #include "model/RandomSource.h"
 #include "settings/HexKeyDialog.h"
+#include "settings/VorfallEdit_NeuerAnfang.h"
 #include "settings/WelcomeDialog.h"
 
 #include <QDir>
@@ -36,6 +37,7 @@ void prepareEnvironment()
     ZahlWahlfeld::Seam::set(unexpectedDialog<ZahlWahlfeld::Seam>);
     LockscreenWahlfeld::Seam::set(unexpectedDialog<LockscreenWahlfeld::Seam>);
     VorfallEdit_AlternativSitzplan::Seam::set(unexpectedDialog<VorfallEdit_AlternativSitzplan::Seam>);
+    VorfallEdit_NeuerAnfang::Seam::set(unexpectedDialog<VorfallEdit_NeuerAnfang::Seam>);
 }
 
 ProgramFolder::ProgramFolder() : m_previous(QDir::currentPath())

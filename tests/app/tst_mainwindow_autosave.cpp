@@ -1,0 +1,259 @@
+#include "support/MainWindowFixture.h"
+
+#include "app/MainWindow.h"
+#include "model/Clock.h"
+#include "model/MyModel.h"
+#include "model/MyPrefModel.h"
+#include "model/MyRoomModel.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMenu>
+
+#include <limits>
+#include <memory>
+
+using tafeltest::Cancel;
+using tafeltest::No;
+using tafeltest::StartedWindow;
+using tafeltest::Yes;
+
+namespace {
+const QString Daten = QStringLiteral("daten/");
+const QString Backups = QStringLiteral("backups/");
+const QString Prefix = QStringLiteral("backups/20260316-093000-");
+} // namespace
+
+class TestMainWindowAutosave : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { m = std::make_unique<StartedWindow>(); }
+    void cleanup() { m.reset(); }
+
+    void autosaveInterval();
+    void autosaveWritesOncePerChange();
+    void autosaveIsEncipheredLikeTheDataFile();
+    void saveRetiresTheAutosave();
+    void recoveryQuestionNamesTheAutosaveTime();
+    void failedAutosaveWarnsOnceWithoutReentering();
+    void restoreKeepsTheCurrentDataOnFailure_data();
+    void restoreKeepsTheCurrentDataOnFailure();
+    void restoreReplacesDataAndNotes();
+
+private:
+    std::unique_ptr<StartedWindow> m;
+};
+
+void TestMainWindowAutosave::autosaveInterval()
+{
+    // The start-up arms the autosave with the interval of the preference.
+    QVERIFY(m->start({{"AutoSave", "5"}}));
+    QVERIFY(m->window->autosaveTimer()->isActive());
+    QCOMPARE(m->window->autosaveTimer()->interval(), 300000);
+    QVERIFY(m->window->autosaveTimer()->isSingleShot());
+    const QList<QPair<QString, int>> table{{"", 120000}, {"5", 300000}, {"nein", 0},
+                                           {"0", 0},     {"-2", 0},     {"99999999", std::numeric_limits<int>::max()}};
+    for (const auto& row : table) {
+        // As the settings dialog does it: stop, then start.
+        m->window->preferences()->setValue(QStringLiteral("AutoSave"), row.first);
+        m->window->stopAutoSaveTimer();
+        QVERIFY(!m->window->autosaveTimer()->isActive());
+        m->window->startAutoSaveTimer();
+        QVERIFY2(m->window->autosaveTimer()->isActive() == (row.second > 0), qPrintable(row.first));
+        if (row.second > 0)
+            QCOMPARE(m->window->autosaveTimer()->interval(), row.second);
+    }
+}
+
+void TestMainWindowAutosave::autosaveWritesOncePerChange()
+{
+    QVERIFY(m->start());
+    const QStringList paths = m->window->autosavePaths();
+    QEvent activation(QEvent::ActivationChange);
+    QApplication::sendEvent(m->window.get(), &activation);
+    m->window->saveBackup();
+    QCOMPARE(m->window->autosaveWriteCount(), 0);
+    QVERIFY(!QFileInfo::exists(paths.at(0)));
+    // The timer's autosave keeps the chain going without changes too.
+    QVERIFY(m->window->autosaveTimer()->isActive());
+
+    QVERIFY(m->change());
+    QApplication::sendEvent(m->window.get(), &activation);
+    QApplication::sendEvent(m->window.get(), &activation);
+    m->window->saveBackup();
+    m->window->waitForAutosave();
+    QCoreApplication::processEvents(); // the end is reported through the event loop
+    QCOMPARE(m->window->autosaveWriteCount(), 1);
+    for (const QString& path : paths)
+        QVERIFY2(QFileInfo::exists(path), qPrintable(path));
+    QVERIFY(m->file(paths.at(0)).contains("Neu 1"));
+    // The autosave does not count as saved: the next start offers the recovery.
+    QVERIFY(m->window->preferences()->isUnsaved());
+
+    QVERIFY(m->change());
+    QApplication::sendEvent(m->window.get(), &activation);
+    m->window->waitForAutosave();
+    QCoreApplication::processEvents(); // the end is reported through the event loop
+    QCOMPARE(m->window->autosaveWriteCount(), 2);
+    QVERIFY(m->file(paths.at(0)).contains("Neu 2"));
+
+    // A write that has ended but is not reported yet is no reason to write the same state again.
+    QVERIFY(m->change());
+    m->window->saveBackup(false);
+    m->window->waitForAutosave();
+    QApplication::sendEvent(m->window.get(), &activation);
+    QCOMPARE(m->window->autosaveWriteCount(), 3);
+    QCoreApplication::processEvents();
+    QApplication::sendEvent(m->window.get(), &activation);
+    QCOMPARE(m->window->autosaveWriteCount(), 3);
+
+    // "nein" leaves activation changes alone.
+    m->window->preferences()->setValue(QStringLiteral("AutoSaveBeiDeaktivierung"), QStringLiteral("nein"));
+    QVERIFY(m->change());
+    QApplication::sendEvent(m->window.get(), &activation);
+    QCOMPARE(m->window->autosaveWriteCount(), 3);
+}
+
+void TestMainWindowAutosave::autosaveIsEncipheredLikeTheDataFile()
+{
+    const quint64 key = 0x0123456789abcdefULL;
+    QVERIFY(m->start());
+    m->window->mainModel()->setKey(key);
+    QVERIFY(m->change());
+    m->window->saveBackup(false);
+    m->window->waitForAutosave();
+    const QByteArray autosave = m->file(m->window->autosavePaths().at(0));
+    QVERIFY(!autosave.contains("schoolxbel"));
+    QVERIFY(StartedWindow::readsBack(autosave, key));
+    QVERIFY(!StartedWindow::readsBack(autosave, 0x1111111111111111ULL));
+    QCOMPARE(m->file(m->window->autosavePaths().at(1)), m->window->rooms()->fileContent().bytes(nullptr));
+}
+
+void TestMainWindowAutosave::saveRetiresTheAutosave()
+{
+    QVERIFY(m->start());
+    QVERIFY(m->change());
+    m->window->saveBackup(false);
+    QVERIFY(m->window->save());
+    for (const QString& path : m->window->autosavePaths())
+        QVERIFY2(!QFileInfo::exists(path), qPrintable(path));
+    // Nothing changed since the save: nothing to autosave.
+    m->window->saveBackup(false);
+    QCOMPARE(m->window->autosaveWriteCount(), 1);
+}
+
+void TestMainWindowAutosave::recoveryQuestionNamesTheAutosaveTime()
+{
+    m->folder.copyData(Daten, Backups, {"hauptdaten.bak", "raumliste.bak", "stundenplan.bak"});
+    QFile autosave(m->folder.filePath(Backups + QStringLiteral("hauptdaten.bak")));
+    QVERIFY(autosave.open(QIODevice::ReadWrite));
+    QVERIFY(autosave.setFileTime(QDateTime(QDate(2026, 3, 13), QTime(14, 5)), QFileDevice::FileModificationTime));
+    autosave.close();
+    QString question;
+    MyMessageBox::setTestHook([&question](const MyMessageBox::Shown& shown) {
+        if (shown.title == QLatin1String("Nicht gespeichert"))
+            question = shown.text;
+        return shown.title == QLatin1String("Nicht gespeichert") ? No : 0;
+    });
+    QVERIFY(m->start({{"SaveState", "unsaved"}}));
+    QVERIFY2(question.contains(QStringLiteral("13.03.2026 um 14:05 Uhr")), qPrintable(question));
+}
+
+void TestMainWindowAutosave::failedAutosaveWarnsOnceWithoutReentering()
+{
+    QVERIFY(m->start());
+    m->block(m->window->autosavePaths().at(0));
+    MainWindow* window = m->window.get();
+    int writesDuringBox = -1;
+    MyMessageBox::setTestHook([&](const MyMessageBox::Shown& shown) {
+        m->boxes.titles.append(shown.title);
+        // A box deactivates the window.
+        QEvent activation(QEvent::ActivationChange);
+        QApplication::sendEvent(window, &activation);
+        window->saveBackup(false);
+        writesDuringBox = window->autosaveWriteCount();
+        return 0;
+    });
+    QVERIFY(m->change());
+    m->window->saveBackup(false);
+    QTRY_VERIFY(!m->boxes.titles.isEmpty());
+    QVERIFY2(m->boxes.titles == QStringList{QStringLiteral("XMLD speichern")}, qPrintable(m->boxes.titles.join("|")));
+    QCOMPARE(writesDuringBox, 1);
+    // The same state is not tried again by activation changes, which would bring the box back.
+    QEvent activation(QEvent::ActivationChange);
+    QApplication::sendEvent(window, &activation);
+    QCOMPARE(m->window->autosaveWriteCount(), 1);
+    // The timer tries again; a new change is tried again.
+    m->window->saveBackup(true);
+    QCOMPARE(m->window->autosaveWriteCount(), 2);
+    QTRY_COMPARE(m->boxes.titles.size(), 2);
+    // The other two files were written.
+    QVERIFY(QFileInfo::exists(m->window->autosavePaths().at(1)));
+}
+
+void TestMainWindowAutosave::restoreKeepsTheCurrentDataOnFailure_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::newRow("the set lacks a file") << "missing";
+    QTest::newRow("a data file cannot be replaced") << "blocked";
+}
+
+void TestMainWindowAutosave::restoreKeepsTheCurrentDataOnFailure()
+{
+    QFETCH(QString, fault);
+    const QString set = QStringLiteral("backups/20260301-080000-");
+    m->folder.copyData(QStringLiteral("beispieldaten/"), set);
+    m->folder.writeFile(set + QStringLiteral(".texte/alt.htm"), "alt");
+    m->folder.writeFile(Daten + QStringLiteral("texte/jetzt.htm"), "jetzt");
+    QVERIFY(m->start());
+    QVERIFY(m->change());
+    QVERIFY(m->window->save());
+    if (fault == QLatin1String("missing"))
+        QVERIFY(QFile::remove(m->folder.filePath(set + QStringLiteral("stundenplan.xmlt"))));
+    else
+        m->block(Daten + QStringLiteral("stundenplan.xmlt"));
+    const QByteArray data = m->file(Daten + QStringLiteral("hauptdaten.xmld"));
+    const QByteArray rooms = m->file(Daten + QStringLiteral("raumliste.xmlr"));
+    m->boxes.answer(QStringLiteral("Sicherung nicht erfolgreich"), Yes);
+    m->window->loadBackupSlot(m->folder.filePath(set));
+    QVERIFY(m->boxes.titles.contains(QStringLiteral("Fehler beim Backup!")));
+    QVERIFY(!m->boxes.titles.contains(QStringLiteral("Backup erfolgreich geladen")));
+    QCOMPARE(m->file(Daten + QStringLiteral("hauptdaten.xmld")), data);
+    QCOMPARE(m->file(Daten + QStringLiteral("raumliste.xmlr")), rooms);
+    // The notes stay as they were, and the safety set holds the current data.
+    QCOMPARE(m->file(Daten + QStringLiteral("texte/jetzt.htm")), QByteArray("jetzt"));
+    QVERIFY(!QFileInfo::exists(m->folder.filePath(Daten + QStringLiteral("texte/alt.htm"))));
+    QCOMPARE(m->file(Prefix + QStringLiteral("hauptdaten.xmld")), data);
+    QVERIFY(QFileInfo::exists(m->folder.filePath(set + QStringLiteral("hauptdaten.xmld"))));
+}
+
+void TestMainWindowAutosave::restoreReplacesDataAndNotes()
+{
+    const QString set = QStringLiteral("backups/20260301-080000-");
+    m->folder.copyData(QStringLiteral("beispieldaten/"), set);
+    m->folder.writeFile(set + QStringLiteral(".texte/alt.htm"), "alt");
+    m->folder.writeFile(Daten + QStringLiteral("texte/jetzt.htm"), "jetzt");
+    QVERIFY(m->start());
+    QVERIFY(m->change());
+    QVERIFY(m->window->save());
+    const QByteArray current = m->file(Daten + QStringLiteral("hauptdaten.xmld"));
+    const QByteArray chosen = m->file(set + QStringLiteral("hauptdaten.xmld"));
+    QVERIFY(current != chosen);
+    Clock::setFixed(QDateTime(QDate(2026, 3, 16), QTime(10, 0, 0)));
+    m->window->loadBackupSlot(m->folder.filePath(set));
+    QCOMPARE(m->boxes.titles.last(), QStringLiteral("Backup erfolgreich geladen"));
+    QCOMPARE(m->file(Daten + QStringLiteral("hauptdaten.xmld")), chosen);
+    const QString safety = QStringLiteral("backups/20260316-100000-");
+    QCOMPARE(m->file(safety + QStringLiteral("hauptdaten.xmld")), current);
+    QCOMPARE(m->file(safety + QStringLiteral(".texte/jetzt.htm")), QByteArray("jetzt"));
+    QCOMPARE(m->file(Daten + QStringLiteral("texte/alt.htm")), QByteArray("alt"));
+    QVERIFY(!QFileInfo::exists(m->folder.filePath(Daten + QStringLiteral("texte/jetzt.htm"))));
+    QVERIFY(!QFileInfo::exists(m->folder.filePath(set + QStringLiteral("hauptdaten.xmld"))));
+    QVERIFY(!m->window->preferences()->isUnsaved());
+}
+
+TAFEL_TEST_MAIN(TestMainWindowAutosave)
+#include "tst_mainwindow_autosave.moc"

@@ -1,0 +1,142 @@
+#include "support/MainWindowFixture.h"
+
+#include "app/MainWindow.h"
+#include "model/Clock.h"
+#include "model/MyModel.h"
+#include "model/MyPrefModel.h"
+#include "model/MyRoomModel.h"
+#include "settings/VorfallEdit_NeuerAnfang.h"
+
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+
+#include <memory>
+
+using tafeltest::StartedWindow;
+
+namespace {
+const QString Daten = QStringLiteral("daten/");
+} // namespace
+
+class TestMainWindowPeriod : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { m = std::make_unique<StartedWindow>(); }
+    void cleanup() { m.reset(); }
+
+    void roomImportKeepsEveryRoomsTables_data();
+    void roomImportKeepsEveryRoomsTables();
+    void newPeriodSavesThenEnds_data();
+    void newPeriodSavesThenEnds();
+    void menusCarryTheCommands();
+
+private:
+    std::unique_ptr<StartedWindow> m;
+};
+
+void TestMainWindowPeriod::roomImportKeepsEveryRoomsTables_data()
+{
+    QTest::addColumn<int>("button");
+    QTest::addColumn<QStringList>("added");
+    QTest::addColumn<bool>("keepsOld");
+    QTest::newRow("Hinzufügen") << 1 << QStringList{"Physik-2", "Physik-3"} << true;
+    QTest::newRow("Löschen") << 0 << QStringList{"Physik", "Physik-1"} << false;
+    QTest::newRow("Abbruch") << 2 << QStringList{} << true;
+}
+
+void TestMainWindowPeriod::roomImportKeepsEveryRoomsTables()
+{
+    QFETCH(int, button);
+    QFETCH(QStringList, added);
+    QFETCH(bool, keepsOld);
+    QVERIFY(m->start());
+    MyRoomModel* rooms = m->window->rooms();
+    for (const QString& name : {QStringLiteral("Physik"), QStringLiteral("Physik-1")})
+        QVERIFY(rooms->setRaumValue(rooms->createRaum(), QStringLiteral("Name"), name));
+    const QStringList before = rooms->getRaumNames();
+    {
+        // A file with two rooms of one name, each with tables of its own.
+        MyRoomModel roomFile(m->window->mainModel(), m->window->preferences(), nullptr);
+        QFile empty(m->folder.filePath(Daten + QStringLiteral("raumliste.xmlr")));
+        QVERIFY(empty.open(QIODevice::ReadOnly));
+        QVERIFY(roomFile.read(nullptr, &empty));
+        for (const QString& id : roomFile.getRaumIds())
+            QVERIFY(roomFile.deleteRaum(id));
+        for (int room = 1; room <= 2; ++room) {
+            const QString id = roomFile.createRaum();
+            QVERIFY(roomFile.setRaumValue(id, QStringLiteral("Name"), QStringLiteral("Physik")));
+            for (int tisch = 1; tisch <= room; ++tisch)
+                QVERIFY(roomFile.createTisch(id, {{"TischID", QString::number(tisch)},
+                                              {"PosX", QString::number(100 * room)},
+                                              {"PosY", "50"},
+                                              {"Sitze", "2"}}));
+        }
+        QVERIFY(roomFile.writeFile(m->folder.filePath(QStringLiteral("import.xmlr"))));
+    }
+    tafeltest::FileDialogRecorder chooser({m->folder.filePath(QStringLiteral("import.xmlr"))});
+    MyMessageBox::setTestHook([&](const MyMessageBox::Shown& shown) {
+        m->boxes.titles.append(shown.title);
+        return shown.ownButtons.isEmpty() ? 0 : MyMessageBox::ownButtonAnswer(button);
+    });
+    m->window->importRoomFile();
+    QCOMPARE(m->boxes.titles.value(0), QStringLiteral("Alte Räume löschen?"));
+    const QStringList after = rooms->getRaumNames();
+    QCOMPARE(after.size(), (keepsOld ? before.size() : 0) + added.size());
+    for (int i = 0; i < added.size(); ++i) {
+        const QString id = rooms->getRaumId(added.at(i));
+        QVERIFY2(!id.isEmpty(), qPrintable(added.at(i)));
+        const QList<MyRoomModel::TischMap> tables = rooms->getTischList(id);
+        QCOMPARE(tables.size(), i + 1);
+        QCOMPARE(tables.first().value(QStringLiteral("PosX")), QString::number(100 * (i + 1)));
+    }
+    // An import is a change to be saved.
+    QCOMPARE(m->window->mainModel()->isModified(), button != 2);
+}
+
+void TestMainWindowPeriod::newPeriodSavesThenEnds_data()
+{
+    QTest::addColumn<bool>("blocked");
+    QTest::newRow("saved") << false;
+    QTest::newRow("save fails") << true;
+}
+
+void TestMainWindowPeriod::newPeriodSavesThenEnds()
+{
+    QFETCH(bool, blocked);
+    QVERIFY(m->start({{"Backups", "3"}}));
+    QVERIFY(m->change());
+    if (blocked)
+        m->block(Daten + QStringLiteral("stundenplan.xmlt"));
+    tafeltest::Recorder<VorfallEdit_NeuerAnfang::Seam> editor({{true, true, true}});
+    m->window->setNewSemesterData();
+    QCOMPARE(editor.last(), QStringLiteral("Neues Halbjahr"));
+    // The save skipped the backup set, as the editor asked.
+    QVERIFY(m->window->mainModel()->getBackupTimes().isEmpty());
+    QCOMPARE(m->window->preferences()->isUnsaved(), blocked);
+    QCOMPARE(m->window->mainModel()->isModified(), blocked);
+    QCOMPARE(m->boxes.titles.contains(QStringLiteral("Programm schließt")), !blocked);
+}
+
+void TestMainWindowPeriod::menusCarryTheCommands()
+{
+    QVERIFY(m->start());
+    const QList<QMenu*> menus = m->window->menus();
+    const auto texts = [](QMenu* menu) {
+        QStringList list;
+        for (const QAction* action : menu->actions())
+            list.append(action->text());
+        return list;
+    };
+    QVERIFY(texts(menus.at(1)).contains(QStringLiteral("&Raumdatei importieren")));
+    QCOMPARE(texts(menus.at(2)), (QStringList{"Daten exportieren", "&Raumdatei exportieren"}));
+    QVERIFY(menus.at(2)->menuAction()->isVisible());
+    QVERIFY(m->change());
+    menus.at(0)->actions().first()->trigger();
+    QVERIFY(!m->window->mainModel()->isModified());
+}
+
+TAFEL_TEST_MAIN(TestMainWindowPeriod)
+#include "tst_mainwindow_period.moc"

@@ -1,0 +1,159 @@
+#include "support/MainWindowFixture.h"
+
+#include "app/MainWindow.h"
+#include "model/Clock.h"
+#include "model/MyModel.h"
+#include "model/MyPrefModel.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <limits>
+#include <memory>
+
+using tafeltest::Cancel;
+using tafeltest::No;
+using tafeltest::StartedWindow;
+using tafeltest::Yes;
+
+namespace {
+const QString Daten = QStringLiteral("daten/");
+const QString Backups = QStringLiteral("backups/");
+const QString Prefix = QStringLiteral("backups/20260316-093000-");
+} // namespace
+
+class TestMainWindowSave : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { m = std::make_unique<StartedWindow>(); }
+    void cleanup() { m.reset(); }
+
+    void backupSetsArePruned_data();
+    void backupSetsArePruned();
+    void backupSetHoldsTheBytesFromBeforeTheSave();
+    void failedWriteIsNotSavedAndKeepsTheWindowOpen();
+    void closeQuestion_data();
+    void closeQuestion();
+
+private:
+    std::unique_ptr<StartedWindow> m;
+};
+
+void TestMainWindowSave::backupSetsArePruned_data()
+{
+    QTest::addColumn<QStringList>("backups");
+    QTest::addColumn<int>("setsAfter");
+    QTest::newRow("three") << QStringList{"3"} << 3;
+    QTest::newRow("one") << QStringList{"1"} << 1;
+    QTest::newRow("empty, zero, not a number") << QStringList{"", "0", "x"} << 5;
+}
+
+void TestMainWindowSave::backupSetsArePruned()
+{
+    QFETCH(QStringList, backups);
+    QFETCH(int, setsAfter);
+    for (int day = 1; day <= 5; ++day)
+        m->folder.copyData(Daten, Backups + QStringLiteral("2026030%1-080000-").arg(day));
+    m->folder.writeFile(Backups + QStringLiteral("20260301-080000-.texte/old.htm"), "old");
+    QVERIFY(m->start());
+    const bool made = setsAfter != 5;
+    for (const QString& value : backups) {
+        m->window->preferences()->setValue(QStringLiteral("Backups"), value);
+        QVERIFY(m->change());
+        QVERIFY(m->window->save());
+        const QList<QDateTime> sets = m->window->mainModel()->getBackupTimes();
+        QCOMPARE(sets.size(), setsAfter);
+        QCOMPARE(sets.last(), made ? QDateTime(QDate(2026, 3, 16), QTime(9, 30, 0))
+                                   : QDateTime(QDate(2026, 3, 5), QTime(8, 0, 0)));
+        // The oldest go first.
+        if (made)
+            QCOMPARE(sets.first(), setsAfter == 1 ? sets.last() : QDateTime(QDate(2026, 3, 4), QTime(8, 0, 0)));
+    }
+    QCOMPARE(QFileInfo::exists(m->folder.filePath(Prefix + QStringLiteral(".texte"))), made);
+    // Notes folders are pruned to the same number: the one old folder goes only when one set remains.
+    QCOMPARE(QFileInfo::exists(m->folder.filePath(Backups + QStringLiteral("20260301-080000-.texte"))),
+             setsAfter != 1);
+}
+
+void TestMainWindowSave::backupSetHoldsTheBytesFromBeforeTheSave()
+{
+    const QByteArray before = m->file(Daten + QStringLiteral("hauptdaten.xmld"));
+    QVERIFY(m->start({{"Backups", "3"}}));
+    QVERIFY(m->change());
+    QVERIFY(m->window->save());
+    QCOMPARE(m->file(Prefix + QStringLiteral("hauptdaten.xmld")), before);
+    QCOMPARE(m->file(Prefix + QStringLiteral("raumliste.xmlr")), m->file(Daten + QStringLiteral("raumliste.xmlr")));
+    const QByteArray after = m->file(Daten + QStringLiteral("hauptdaten.xmld"));
+    QVERIFY(after != before);
+    QVERIFY(after.contains("Neu 1"));
+    // Pupils' data: the copy is no more readable for others than its source.
+    QCOMPARE(QFile::permissions(m->folder.filePath(Prefix + QStringLiteral("hauptdaten.xmld"))) &
+                 (QFile::ReadOther | QFile::WriteOther),
+             QFile::permissions(m->folder.filePath(Daten + QStringLiteral("hauptdaten.xmld"))) &
+                 (QFile::ReadOther | QFile::WriteOther));
+    QVERIFY(!m->window->mainModel()->isModified());
+    QVERIFY(!m->window->preferences()->isUnsaved());
+}
+
+void TestMainWindowSave::failedWriteIsNotSavedAndKeepsTheWindowOpen()
+{
+    QVERIFY(m->start());
+    QVERIFY(m->change());
+    m->block(Daten + QStringLiteral("raumliste.xmlr"));
+    QVERIFY(!m->window->save());
+    QVERIFY(m->boxes.titles.contains(QStringLiteral("XMLR speichern")));
+    QVERIFY(m->window->mainModel()->isModified());
+    QVERIFY(m->window->preferences()->isUnsaved());
+    // The other files were written all the same, each whole.
+    QVERIFY(StartedWindow::readsBack(m->file(Daten + QStringLiteral("hauptdaten.xmld"))));
+
+    m->boxes.answer(QStringLiteral("Ungesicherte Daten!"), Yes);
+    QVERIFY(!m->closeWindow());
+    QVERIFY(m->window->preferences()->isUnsaved());
+    m->boxes.answer(QStringLiteral("Ungesicherte Daten!"), No);
+    QVERIFY(m->closeWindow());
+    QVERIFY(!m->window->preferences()->isUnsaved());
+}
+
+void TestMainWindowSave::closeQuestion_data()
+{
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<bool>("closed");
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("unchanged") << "unchanged" << 0 << false << true << false;
+    QTest::newRow("yes") << "changed" << Yes << true << true << true;
+    QTest::newRow("no") << "changed" << No << true << true << false;
+    QTest::newRow("cancel") << "changed" << Cancel << true << false << false;
+    QTest::newRow("example data") << "example" << 0 << false << true << false;
+}
+
+void TestMainWindowSave::closeQuestion()
+{
+    QFETCH(QString, state);
+    QFETCH(int, answer);
+    QFETCH(bool, asked);
+    QFETCH(bool, closed);
+    QFETCH(bool, saved);
+    QVERIFY(m->start());
+    if (state == QLatin1String("example")) {
+        m->window->beispielSetOeffnen();
+        QVERIFY(m->window->mainModel()->isTemporary());
+    }
+    if (state != QLatin1String("unchanged"))
+        QVERIFY(m->change());
+    const QByteArray before = m->file(Daten + QStringLiteral("hauptdaten.xmld"));
+    m->boxes.titles.clear();
+    m->boxes.answer(QStringLiteral("Ungesicherte Daten!"), answer);
+    QCOMPARE(m->closeWindow(), closed);
+    QCOMPARE(m->boxes.titles.contains(QStringLiteral("Ungesicherte Daten!")), asked);
+    QCOMPARE(m->file(Daten + QStringLiteral("hauptdaten.xmld")) != before, saved);
+    QCOMPARE(m->window->preferences()->isUnsaved(), !closed);
+}
+
+TAFEL_TEST_MAIN(TestMainWindowSave)
+#include "tst_mainwindow_save.moc"
