@@ -45,18 +45,6 @@ public:
     QStringList getDisplayStates() override { return {QStringLiteral("Sitzplan")}; }
 };
 
-void copyProgramFolder(const QString& to)
-{
-    const QDir from(QStringLiteral(TAFEL_PROGRAM_FOLDER));
-    QDirIterator it(from.path(), QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString source = it.next();
-        const QString target = to + QLatin1Char('/') + from.relativeFilePath(source);
-        QDir().mkpath(QFileInfo(target).absolutePath());
-        QFile::copy(source, target);
-    }
-}
-
 double median(QList<double> values)
 {
     std::sort(values.begin(), values.end());
@@ -98,7 +86,7 @@ int main(int argc, char** argv)
         AppFactory::registerKind(kind, AppFactory::standard<BenchApp>());
 
     QTemporaryDir dir;
-    copyProgramFolder(dir.path());
+    tafelbench::copyProgramFolder(dir.path());
     QDir::setCurrent(dir.path());
     const QString data = dir.path() + QStringLiteral("/gross/");
     QDir().mkpath(data + QStringLiteral("bilder"));

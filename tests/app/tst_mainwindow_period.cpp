@@ -1,5 +1,7 @@
 #include "support/MainWindowFixture.h"
 
+#include "apps/sitzplan/VorfallEdit_AlternativSitzplan.h"
+
 #include "app/MainWindow.h"
 #include "model/Clock.h"
 #include "model/MyModel.h"
@@ -52,6 +54,8 @@ void TestMainWindowPeriod::roomImportKeepsEveryRoomsTables()
     QFETCH(int, button);
     QFETCH(QStringList, added);
     QFETCH(bool, keepsOld);
+    // Rooms that change under the course offer another seating plan: none is taken.
+    tafeltest::Recorder<VorfallEdit_AlternativSitzplan::Seam> plans({-1, -1, -1, -1});
     QVERIFY(m->start());
     MyRoomModel* rooms = m->window->rooms();
     for (const QString& name : {QStringLiteral("Physik"), QStringLiteral("Physik-1")})

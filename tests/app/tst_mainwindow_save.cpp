@@ -81,11 +81,12 @@ void TestMainWindowSave::backupSetsArePruned()
 void TestMainWindowSave::backupSetHoldsTheBytesFromBeforeTheSave()
 {
     const QByteArray before = m->file(Daten + QStringLiteral("hauptdaten.xmld"));
+    const QByteArray roomsBefore = m->file(Daten + QStringLiteral("raumliste.xmlr"));
     QVERIFY(m->start({{"Backups", "3"}}));
     QVERIFY(m->change());
     QVERIFY(m->window->save());
     QCOMPARE(m->file(Prefix + QStringLiteral("hauptdaten.xmld")), before);
-    QCOMPARE(m->file(Prefix + QStringLiteral("raumliste.xmlr")), m->file(Daten + QStringLiteral("raumliste.xmlr")));
+    QCOMPARE(m->file(Prefix + QStringLiteral("raumliste.xmlr")), roomsBefore);
     const QByteArray after = m->file(Daten + QStringLiteral("hauptdaten.xmld"));
     QVERIFY(after != before);
     QVERIFY(after.contains("Neu 1"));

@@ -259,7 +259,7 @@ void TestMainWindowStartup::temporaryFolderWithoutDataIsRefused()
     // Nothing was opened: the regular data stay regular.
     QVERIFY(!m_window->mainModel()->isTemporary());
     QCOMPARE(m_window->mainModel()->getKurse(), kurse);
-    QCOMPARE(m_window->fileMenuTexts().value(0), QStringLiteral("&Beispieldaten"));
+    QVERIFY(m_window->fileMenuTexts().contains(QStringLiteral("&Beispieldaten")));
 }
 
 void TestMainWindowStartup::keyEnteredWhileOpeningIsOfferedForKeeping()

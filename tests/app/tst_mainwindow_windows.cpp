@@ -355,6 +355,10 @@ void TestMainWindowWindows::blockedClicksBlockAllFourOpeners()
     QVERIFY(!event.isEmpty());
     ButtonItem button(40, model(), nullptr, m_window->deskScene());
     m_window->appDispatcher(QStringLiteral("Anwesenheit"));
+    // Outside a lesson the attendance App asks for the lesson itself: that question is not one of the openers.
+    for (AbstractVorfallEdit* editor : openEditors())
+        editor->reject();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     m_window->blockClicks();
     const int before = eventCount(id, QStringLiteral("Ermahnungen"), kurs);

@@ -169,6 +169,9 @@ private slots:
         QPointer<RClick_Bewertung15_0> panel = makePanel();
         QVERIFY(panel->isEmpty());
         QVERIFY(!host.open(panel, QStringLiteral("Ungezeigte Bewertungen")));
+        // An empty panel is thrown away once the event loop runs again.
+        QVERIFY(panel.isNull() || panel->isHidden());
+        tafeltest::AppFixture::runDeferredDeletes();
         QVERIFY(panel.isNull());
     }
 
