@@ -184,8 +184,10 @@ void VorfallContextWidget::fillSelectors()
                                                                                       Qt::MatchCaseSensitive));
     m_kursComboBox->addItem(Alle);
     m_kursComboBox->addItems(m_model->getKurseOfPerson(m_id));
-    m_kursComboBox->setCurrentIndex(
-        m_kurs.isEmpty() ? -1 : m_kursComboBox->findText(m_kurs, Qt::MatchExactly | Qt::MatchCaseSensitive));
+    if (m_kurs.isEmpty())
+        m_kursComboBox->setCurrentIndex(showsAlleAsCurrent() ? 0 : -1);
+    else
+        m_kursComboBox->setCurrentIndex(m_kursComboBox->findText(m_kurs, Qt::MatchExactly | Qt::MatchCaseSensitive));
 }
 
 void VorfallContextWidget::showPhoto()
@@ -351,8 +353,10 @@ void VorfallContextWidget::changeKurs(const QString& kursNameWahl)
 
 void VorfallContextWidget::saveComment()
 {
-    if (!m_model->hasPersonApp(m_id, m_appName, m_kurs))
-        m_model->addAppToPerson(m_id, m_appName, m_appType, m_model->hasMetaApp(m_appName, Global) ? Global : m_kurs);
+    if (!m_model->hasPersonApp(m_id, m_appName, m_kurs)) {
+        const QString scope = m_model->hasMetaApp(m_appName, Global) ? Global : m_kurs;
+        m_model->addAppToPerson(m_id, m_appName, personAppKind(), scope);
+    }
     const QString fileName = m_id + QStringLiteral("_") + m_appName + QStringLiteral("_Notizen.htm");
     m_model->setAppValue(m_id, m_appName, m_kurs, QStringLiteral("Notizen"), fileName, QString(), QString(), true);
     if (!m_model->saveTextFile(m_commentTextEdit->document(), fileName, false))

@@ -67,6 +67,11 @@ protected:
     // The column sorted ascending on every redraw but the first, which sorts the date descending.
     virtual int redrawSortColumn() const = 0;
     int rowHeight() const { return m_rowHeight; }
+    // The kind given to the pupil's App element that the notes create; the App type by default.
+    virtual QString personAppKind() const { return m_appType; }
+    // Whether "(Alle)" is the course selector's current entry while all courses are shown; by
+    // default no entry is current then.
+    virtual bool showsAlleAsCurrent() const { return false; }
 
 private:
     void buildWidgets();
