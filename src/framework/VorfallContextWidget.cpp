@@ -353,8 +353,10 @@ void VorfallContextWidget::changeKurs(const QString& kursNameWahl)
 
 void VorfallContextWidget::saveComment()
 {
-    if (!m_model->hasPersonApp(m_id, m_appName, m_kurs))
-        m_model->addAppToPerson(m_id, m_appName, m_appType, m_model->hasMetaApp(m_appName, Global) ? Global : m_kurs);
+    if (!m_model->hasPersonApp(m_id, m_appName, m_kurs)) {
+        const QString scope = m_model->hasMetaApp(m_appName, Global) ? Global : m_kurs;
+        m_model->addAppToPerson(m_id, m_appName, personAppKind(), scope);
+    }
     const QString fileName = notesFileName(m_id, m_appName);
     m_model->setAppValue(m_id, m_appName, m_kurs, QStringLiteral("Notizen"), fileName, QString(), QString(), true);
     if (!m_model->saveTextFile(m_commentTextEdit->document(), fileName, false))

@@ -74,6 +74,8 @@ protected:
     // Whether "(Alle)" is the selected course entry while all courses are shown; none is otherwise.
     virtual bool selectsAlle() const { return false; }
     int rowHeight() const { return m_rowHeight; }
+    // The kind given to the pupil's App element that the notes create; the App type by default.
+    virtual QString personAppKind() const { return m_appType; }
 
 private:
     void buildWidgets();
