@@ -1,6 +1,7 @@
 #include "apps/hausaufgaben/App_Hausaufgaben.h"
 
 #include "apps/hausaufgaben/RClick_HausaufgabenMails.h"
+#include "apps/hausaufgaben/VorfallEdit_Hausaufgaben.h"
 #include "desk/ButtonItem.h"
 #include "model/Clock.h"
 #include "model/MyModel.h"
@@ -84,6 +85,8 @@ App_Hausaufgaben::App_Hausaufgaben(const QString& appName, const QString& kursNa
 App_Hausaufgaben::~App_Hausaufgaben()
 {
     delete m_mailPanel.data();
+    // The editor has no parent: it goes with the App that opened it.
+    delete m_mailEdit.data();
 }
 
 // --- desk icons ------------------------------------------------------------------------------
@@ -158,7 +161,29 @@ void App_Hausaufgaben::trayWasClicked(ButtonItem* button)
     panel->setTitle(QStringLiteral("Ausstehende Elternmails / Denkzettel"));
     connect(panel, &AbstractRClickMenu::closeRClickMenuSignal, this, &App_Hausaufgaben::closeRClickMenu,
             Qt::UniqueConnection);
+    connect(panel, &AbstractRClickMenu::vorfallZuBearbeiten, this, &App_Hausaufgaben::openMailEdit,
+            Qt::UniqueConnection);
     panel->show();
+}
+
+VorfallEdit_Hausaufgaben* App_Hausaufgaben::mailEditor() const
+{
+    return m_mailEdit.data();
+}
+
+void App_Hausaufgaben::openMailEdit(QString id, QString appName, QString bereich, QString vorfallId, bool,
+                                    QStringList)
+{
+    if (m_clicksBlocked)
+        return;
+    auto* editor = new VorfallEdit_Hausaufgaben(id, appName, bereich, vorfallId, m_model, m_roomModel, m_schedModel,
+                                                m_prefModel, m_scene, nullptr, Qt::WindowFlags());
+    m_mailEdit = editor;
+    editor->setModal(true);
+    editor->show();
+    connect(editor, &AbstractVorfallEdit::dataNeedsUpdate, this, &App_Hausaufgaben::updateData,
+            Qt::UniqueConnection);
+    connect(this, &AbstractApp::reDrawNecessary, editor, &AbstractVorfallEdit::reDraw, Qt::UniqueConnection);
 }
 
 RClick_HausaufgabenMails* App_Hausaufgaben::mailPanel() const
@@ -400,6 +425,10 @@ App_Hausaufgaben::Sums App_Hausaufgaben::sums(const QString& personId) const
 
 void App_Hausaufgaben::updateData(QString id)
 {
+    // The editors and panels that lead here may have changed the outbox, also of a pupil who is
+    // not on this desk.
+    if (!id.isEmpty())
+        updateMailTray();
     ButtonItem* button = id.isEmpty() ? nullptr : m_idToButton.value(id);
     if (!button)
         return;

@@ -8,6 +8,7 @@
 
 class ButtonItem;
 class RClick_HausaufgabenMails;
+class VorfallEdit_Hausaufgaben;
 
 // The homework App: a tap on the upper half of a pupil's button records missing homework, on the
 // lower half forgotten material (or homework too, unless materials are kept apart). Each tap moves
@@ -44,6 +45,7 @@ public:
     ButtonItem* mailTrayButton() const { return m_mailTray; }
     ButtonItem* diceButton() const { return m_dice; }
     RClick_HausaufgabenMails* mailPanel() const;
+    VorfallEdit_Hausaufgaben* mailEditor() const;
     // Drops the outbox entries that name no unsent e-mail of a pupil in its course (a pupil who
     // left the course, an e-mail sent or deleted elsewhere), so that nothing nags about an empty
     // outbox.
@@ -64,6 +66,9 @@ public slots:
     // Opens the outbox panel over the desk; an outbox without unsent e-mails opens nothing.
     void trayWasClicked(ButtonItem* button);
     void closeRClickMenu();
+    // The outbox panel's edit: the e-mail event in the homework event editor, modal over the desk.
+    void openMailEdit(QString id, QString appName, QString bereich, QString vorfallId, bool closeFlag,
+                      QStringList data);
 
 private:
     struct Sums
@@ -99,4 +104,5 @@ private:
     ButtonItem* m_mailTray = nullptr;
     ButtonItem* m_dice = nullptr;
     QPointer<RClick_HausaufgabenMails> m_mailPanel;
+    QPointer<VorfallEdit_Hausaufgaben> m_mailEdit;
 };
