@@ -3,8 +3,10 @@
 #include "model/MyModel.h"
 
 #include <QCloseEvent>
+#include <QDate>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLocale>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScrollArea>
@@ -26,6 +28,18 @@ AbstractRClickMenu::Geometry AbstractRClickMenu::geometryFor(const QSizeF& mainW
     g.widthMM = qMin(130, int(std::trunc(h > w ? w : w / 3.0)));
     g.heightMM = qMin(80, int(std::trunc(w > h ? h : h / 3.0)));
     return g;
+}
+
+QString AbstractRClickMenu::dayText(const QString& datum)
+{
+    const QDate date(datum.mid(0, 4).toInt(), datum.mid(4, 2).toInt(), datum.mid(6, 2).toInt());
+    return QLocale().dayName(date.dayOfWeek(), QLocale::ShortFormat) + QStringLiteral(", ") +
+           QString::number(date.day()) + QLatin1Char('.') + QString::number(date.month());
+}
+
+QString AbstractRClickMenu::longDate(const QString& datum)
+{
+    return datum.mid(6, 2) + QLatin1Char('.') + datum.mid(4, 2) + QLatin1Char('.') + datum.mid(0, 4);
 }
 
 int AbstractRClickMenu::autoPixelSize(int labelHeight)

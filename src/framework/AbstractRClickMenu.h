@@ -41,6 +41,11 @@ public:
     static Geometry geometryFor(const QSizeF& mainWindowMM);
     // The label font for pixelSize below 1: the label's height / 2.1, at least 1.
     static int autoPixelSize(int labelHeight);
+    // A stored date "yyyyMMdd" as a row shows it: the locale's short weekday, ", ", day and month
+    // without leading zeros ("Mo, 4.3").
+    static QString dayText(const QString& datum);
+    // A stored date "yyyyMMdd" as "dd.MM.yyyy", read by its positions.
+    static QString longDate(const QString& datum);
 
     // appName is the name of the App the panel belongs to; button is the right-clicked desk
     // button, kept for the derived panels. Without build only the arguments are kept.

@@ -4,6 +4,7 @@
 #include "framework/FrameworkLogging.h"
 #include "model/MyModel.h"
 #include "model/MyPrefModel.h"
+#include "model/MySchedModel.h"
 #include "model/UserGateway.h"
 #include "model/XmlText.h"
 #include "widgets/MyMessageBox.h"
@@ -14,6 +15,7 @@
 #include <QScrollBar>
 #include <QSpacerItem>
 #include <QTextDocument>
+#include <QTimeEdit>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -334,6 +336,11 @@ void AbstractVorfallEdit::vorfallLoeschen()
                           {UserGateway::Yes, UserGateway::No});
     if (answer != UserGateway::Yes)
         return;
+    deleteConfirmed();
+}
+
+void AbstractVorfallEdit::deleteConfirmed()
+{
     if (!model->deleteVorfall(id, appName, bereich, vorfallId)) {
         qCWarning(lcFramework) << "event to delete not found:" << appName << vorfallId;
         MyMessageBox::warning(model, prefModel, owner, this, QStringLiteral("Vorfall nicht gelöscht"),
@@ -344,6 +351,20 @@ void AbstractVorfallEdit::vorfallLoeschen()
     model->setUpdateNotwendig(id, appName, bereich, true);
     emit dataNeedsUpdate(id);
     closeAfter(true);
+}
+
+void AbstractVorfallEdit::applyLessonTime(bool ticked, const QString& timeKey)
+{
+    QString time;
+    if (ticked) {
+        auto* row = findChild<QTimeEdit*>(timeKey);
+        time = schedModel && row ? schedModel->getStundeValueAt(row->time(), QStringLiteral("Beginn")) : QString();
+    } else {
+        time = model->getVorfallValue(id, appName, bereich, vorfallId, timeKey);
+    }
+    const QString shown = MySchedModel::stringToTime(time).toString(QStringLiteral("hhmmss"));
+    setFieldValue(timeKey, shown);
+    changedValues.insert(timeKey, shown);
 }
 
 void AbstractVorfallEdit::discardNewEvent()

@@ -119,6 +119,13 @@ protected:
     virtual void removeNewRecord();
     // Closes once, after the click that led here; later closes are ignored.
     void closeAfter(bool accepted);
+    // The deletion once the teacher said yes to a question of the editor's own: removes the event,
+    // reports it and closes; a missing event is reported and the editor stays open.
+    void deleteConfirmed();
+    // The box "Zeit der letzten Stunde verwenden" was clicked: ticked, the time row timeKey takes
+    // the begin of the standard lesson that holds the time it shows (00:00:00 when none does);
+    // unticked, the event's stored time again. Either is held as the edited time.
+    void applyLessonTime(bool ticked, const QString& timeKey);
 
 public:
 

@@ -3,7 +3,6 @@
 #include "model/MyModel.h"
 #include "model/MySchedModel.h"
 #include "widgets/MyMessageBox.h"
-#include "widgets/MyTimeEdit.h"
 #include "widgets/MyYesNoWidget.h"
 
 #include <QCheckBox>
@@ -81,16 +80,7 @@ void VorfallEdit_Anwesenheit::attributeChanged(const QString& attribute, const Q
         updateLayout();
         update();
     } else if (attribute == Planstunde) {
-        QString time;
-        if (value == Ja) {
-            auto* row = findChild<MyTimeEdit*>(Uhrzeit);
-            time = schedModel && row ? schedModel->getStundeValueAt(row->time(), QStringLiteral("Beginn")) : QString();
-        } else {
-            time = model->getVorfallValue(id, appName, bereich, vorfallId, Uhrzeit);
-        }
-        const QTime shown = MySchedModel::stringToTime(time);
-        setFieldValue(Uhrzeit, shown.toString(QStringLiteral("hhmmss")));
-        changedValues.insert(Uhrzeit, shown.toString(QStringLiteral("hhmmss")));
+        applyLessonTime(value == Ja, Uhrzeit);
     } else if (attribute == Entschuldigt && value == Ja) {
         const QSignalBlocker blocker(m_nie);
         m_nie->setChecked(false);

@@ -1,13 +1,18 @@
 #pragma once
 
 #include "framework/AbstractApp.h"
+#include "framework/AppTableToolbarButtons.h"
 
 #include <QHash>
 #include <QPointer>
 #include <QString>
 
+class AppTableDisplay;
 class ButtonItem;
+class QSortFilterProxyModel;
+class TableModel_Hausaufgaben;
 class RClick_HausaufgabenMails;
+class VorfallEdit_Hausaufgaben;
 
 // The homework App: a tap on the upper half of a pupil's button records missing homework, on the
 // lower half forgotten material (or homework too, unless materials are kept apart). Each tap moves
@@ -38,12 +43,27 @@ public:
     bool showsRoom() override { return true; }
     QString getDisplayState() override;
     QStringList getDisplayStates() override;
+    void showTabelle() override;
+    void hideTabelle() override;
+    void setClicksBlocked(bool blocked) override;
+
+    // The table as the sort proxy shows it, with the sum row, through the one export procedure:
+    // the event columns only while they are shown, the notes column never.
+    void xlsExport();
+
+    AppTableDisplay* tableDisplay() const { return m_display; }
+    TableModel_Hausaufgaben* tableModel() const;
+    QSortFilterProxyModel* proxyModel() const;
+    ButtonItem* toolbarButton(const QString& name) const { return m_toolbarButtons.button(name); }
+    QList<ButtonItem*> toolbarList() const { return m_tableButtons; }
+    bool eventColumnsShown() const;
 
     bool isMaterialUnabhaengig() const { return m_material; }
     bool hasHalbeStriche() const { return m_halbeStriche; }
     ButtonItem* mailTrayButton() const { return m_mailTray; }
     ButtonItem* diceButton() const { return m_dice; }
     RClick_HausaufgabenMails* mailPanel() const;
+    VorfallEdit_Hausaufgaben* mailEditor() const;
     // Drops the outbox entries that name no unsent e-mail of a pupil in its course (a pupil who
     // left the course, an e-mail sent or deleted elsewhere), so that nothing nags about an empty
     // outbox.
@@ -64,6 +84,13 @@ public slots:
     // Opens the outbox panel over the desk; an outbox without unsent e-mails opens nothing.
     void trayWasClicked(ButtonItem* button);
     void closeRClickMenu();
+    void tableButtonClicked(ButtonItem* button);
+    void tableButtonClicked(QString buttonName);
+    void tabelleWasChanged(QModelIndex topLeft, QModelIndex bottomRight) override;
+    void tabelleDataChange(QString id, QString dataRole, QString data, QModelIndex& index);
+    // The outbox panel's edit: the e-mail event in the homework event editor, modal over the desk.
+    void openMailEdit(QString id, QString appName, QString bereich, QString vorfallId, bool closeFlag,
+                      QStringList data);
 
 private:
     struct Sums
@@ -93,10 +120,14 @@ private:
     ButtonItem* makeDeskIcon(const QString& tag, const QString& picture);
     void placeDeskIcons();
     void dropMailPanel();
+    void placeToolbar();
 
     bool m_material = false;
     bool m_halbeStriche = false;
     ButtonItem* m_mailTray = nullptr;
     ButtonItem* m_dice = nullptr;
     QPointer<RClick_HausaufgabenMails> m_mailPanel;
+    QPointer<VorfallEdit_Hausaufgaben> m_mailEdit;
+    AppTableDisplay* m_display = nullptr;
+    AppTableToolbarButtons<ButtonItem> m_toolbarButtons;
 };

@@ -6,7 +6,6 @@
 
 #include <QDate>
 #include <QDesktopServices>
-#include <QLocale>
 #include <QPushButton>
 #include <QTextDocument>
 #include <QTime>
@@ -34,11 +33,6 @@ QDate dateOf(const QString& datum)
 QTime timeOf(const QString& uhrzeit)
 {
     return QTime(uhrzeit.mid(0, 2).toInt(), uhrzeit.mid(2, 2).toInt(), uhrzeit.mid(4, 2).toInt());
-}
-
-QString longDate(const QString& datum)
-{
-    return datum.mid(6, 2) + QLatin1Char('.') + datum.mid(4, 2) + QLatin1Char('.') + datum.mid(0, 4);
 }
 
 struct Gendered
@@ -81,10 +75,7 @@ RClick_HausaufgabenMails::RClick_HausaufgabenMails(int x, int y, const QString& 
                 continue;
             const int row = rowCount();
             addRow();
-            const QDate date = dateOf(event.value(Datum));
-            const QString text = m_model->getName(personId) + QStringLiteral(", ") +
-                                 QLocale().toString(date, QStringLiteral("ddd")) + QStringLiteral(", ") +
-                                 QString::number(date.day()) + QLatin1Char('.') + QString::number(date.month()) +
+            const QString text = m_model->getName(personId) + QStringLiteral(", ") + dayText(event.value(Datum)) +
                                  QStringLiteral(" / ") + event.value(Kurs);
             setRow(row, text, QString(), QString(), 0);
             const QString vorfallId = event.value(QStringLiteral("ID"));
@@ -210,7 +201,7 @@ QString RClick_HausaufgabenMails::einzeldaten(const QString& personId, const QSt
         if (event.value(Kurs) != kurs)
             continue;
         const QString typ = event.value(Typ);
-        const QString date = longDate(event.value(Datum)) + QStringLiteral(": ");
+        const QString date = AbstractRClickMenu::longDate(event.value(Datum)) + QStringLiteral(": ");
         if (typ == QLatin1String("Hausaufgaben") || typ == QLatin1String("Material")) {
             const QString wert = event.value(QStringLiteral("Wert"));
             list += date + wert + QStringLiteral(" Strich") +
