@@ -1,0 +1,556 @@
+#include "apps/zensur/App_Zensur.h"
+
+#include "apps/zensur/TableModel_Zensur.h"
+#include "apps/zensur/ZensurLogging.h"
+#include "desk/ButtonItem.h"
+#include "desk/HelperButton.h"
+#include "framework/AppTabelle.h"
+#include "framework/AppTableDisplay.h"
+#include "framework/AppTableToolbar.h"
+#include "framework/MyExtensionDelegate.h"
+#include "framework/VerticalTextHeaderStyle.h"
+#include "framework/XlsTableExport.h"
+#include "model/MyModel.h"
+#include "model/MyPrefModel.h"
+#include "widgets/MyMessageBox.h"
+#include "widgets/Wahlfeld.h"
+
+#include <QGraphicsProxyWidget>
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QHeaderView>
+#include <QMessageBox>
+#include <QSortFilterProxyModel>
+
+const QString App_Zensur::Typ = QStringLiteral("Zensur");
+
+namespace {
+const QString Data1 = QStringLiteral("Data1");
+const QString Data3 = QStringLiteral("Data3");
+const QString KeyKurs = QStringLiteral("Kurs");
+const QString Black = QStringLiteral("#000000");
+const QString White = QStringLiteral("white");
+} // namespace
+
+// --- the grade marks -------------------------------------------------------------------------
+
+bool isDefizitaer(MyModel*, const QString& note)
+{
+    return MyModel::noteToPunkte(note) <= 4;
+}
+
+QString getRoteKarteIcon(MyModel* model, const QString& given, const QString& proposal)
+{
+    const QString deciding = given.isEmpty() ? proposal : given;
+    if (deciding.isEmpty())
+        return QString();
+    return isDefizitaer(model, deciding) ? QStringLiteral("cardred.png") : QString();
+}
+
+int getPunkteAbweichung(MyModel*, const QString& given, const QString& proposal)
+{
+    if (given.isEmpty() || proposal.isEmpty())
+        return -1;
+    return qAbs(MyModel::noteToPunkte(given) - MyModel::noteToPunkte(proposal));
+}
+
+QString getAbweichungsRahmen(MyModel* model, const QString& given, const QString& proposal)
+{
+    switch (getPunkteAbweichung(model, given, proposal)) {
+    case -1:
+        return QString();
+    case 0:
+        return QStringLiteral("statusgreen.png");
+    case 1:
+        return QStringLiteral("statusyellow.png");
+    default:
+        return QStringLiteral("statusred.png");
+    }
+}
+
+QStringList App_Zensur::padValues()
+{
+    return {QStringLiteral("X"),  QStringLiteral("1-"), QStringLiteral("1"), QStringLiteral("1+"),
+            QString(),            QStringLiteral("2-"), QStringLiteral("2"), QStringLiteral("2+"),
+            QStringLiteral("NB"), QStringLiteral("3-"), QStringLiteral("3"), QStringLiteral("3+"),
+            QStringLiteral("T!"), QStringLiteral("4-"), QStringLiteral("4"), QStringLiteral("4+"),
+            QStringLiteral("6"),  QStringLiteral("5-"), QStringLiteral("5"), QStringLiteral("5+")};
+}
+
+// --- construction ----------------------------------------------------------------------------
+
+App_Zensur::App_Zensur(QString appName, QString kursName, QString roomId, MyModel* model, MyRoomModel* roomModel,
+                       MySchedModel* schedModel, MyPrefModel* prefModel, QGraphicsScene* scene, QObject* parent)
+    : AbstractApp(appName, kursName, roomId, model, roomModel, schedModel, prefModel, scene, parent)
+{
+    setAppName(appName);
+    m_display = new AppTableDisplay(m_model, m_roomModel, m_schedModel, m_prefModel, m_scene, this);
+    berechnen();
+    createUebernehmenButton();
+    connect(this, &AbstractApp::tabelleEditedSignal, this, &App_Zensur::tabelleDataChange, Qt::UniqueConnection);
+
+    connect(m_display, &AppTableDisplay::cellEdited, this,
+            [this](QString id, QString key, QString text, QModelIndex index) {
+                emit tabelleEditedSignal(id, key, text, index);
+            });
+    connect(m_display, &AppTableDisplay::personRenamed, this,
+            [this](QString id, QString vorname, QString nachnameShown) {
+                if (ButtonItem* button = m_idToButton.value(id)) {
+                    button->setTopText(vorname, Black, true);
+                    button->setBottomText(nachnameShown, Black, true);
+                }
+            });
+    connect(m_display, &AppTableDisplay::openContext, this, &AbstractApp::openContext);
+    AppTableToolbar* toolbar = m_display->toolbar();
+    connect(toolbar, &AppTableToolbar::exportRequested, this, &App_Zensur::xlsExport);
+    connect(toolbar, &AppTableToolbar::faceChanged, this, [this](const ToolbarButtonFace& face) {
+        if (face.name != AppTableToolbar::NarrowButton)
+            return;
+        if (TableModel_Zensur* model = tableModel())
+            setHeaderHeight(m_display->toolbar()->shortLabels() ? model->getLongestShortLabel()
+                                                                : model->getLongestLongLabel());
+    });
+}
+
+App_Zensur::~App_Zensur() = default;
+
+void App_Zensur::createUebernehmenButton()
+{
+    const double size = m_model->getMetaDBValue(QStringLiteral("PultIconGröße")).toInt() *
+                        m_model->getZoomFactor(m_scene) * m_model->getPultIconFaktor();
+    m_uebernehmenButton = new ButtonItem(size, m_model, nullptr, m_scene);
+    m_uebernehmenButton->setZValue(89);
+    m_uebernehmenButton->setData(0, QStringLiteral("BerechneButton"));
+    m_uebernehmenButton->setBackground(QString(), QString(), false);
+    m_uebernehmenButton->setPhoto(QStringLiteral("uebernehmen.png"), m_model->getIconsPath(), false);
+    m_uebernehmenButton->setTopText(QStringLiteral("Übernehmen"), MyModel::colorToHex(m_model->color1), false);
+    m_uebernehmenButton->centerTopText();
+    m_uebernehmenButton->setMovable(false);
+    m_uebernehmenButton->setClickOnly();
+    m_scene->addItem(m_uebernehmenButton);
+    placeUebernehmenButton();
+    connect(m_uebernehmenButton, &ButtonItem::buttonClicked, this, &App_Zensur::uebernehmenButtonClicked,
+            Qt::UniqueConnection);
+}
+
+void App_Zensur::placeUebernehmenButton()
+{
+    if (!m_uebernehmenButton)
+        return;
+    const QPointF slot = m_model->getPultButtonPos(1, true);
+    m_uebernehmenButton->setPos(slot.x(), slot.y() - m_uebernehmenButton->getTotalHeight() +
+                                              m_uebernehmenButton->getBottomTextHeight());
+}
+
+QList<Komponente> App_Zensur::getKomponenten() const
+{
+    return getZensurKomponenten(m_model, m_prefModel, m_scene, m_appName, m_kursName);
+}
+
+void App_Zensur::createAnwendung(QString personId)
+{
+    const QString scope = m_model->hasMetaApp(m_appName, QStringLiteral("global")) ? QStringLiteral("global")
+                                                                                   : m_kursName;
+    m_model->addAppToPerson(personId, m_appName, Typ, scope);
+}
+
+QString App_Zensur::givenGrade(const QString& personId) const
+{
+    return m_model->getAppValue(personId, m_appName, m_kursName, Data1, KeyKurs, m_kursName);
+}
+
+QString App_Zensur::proposal(const QString& personId) const
+{
+    return m_model->getAppValue(personId, m_appName, m_kursName, Data3, KeyKurs, m_kursName);
+}
+
+// --- the proposals ---------------------------------------------------------------------------
+
+void App_Zensur::berechnen()
+{
+    const QList<Komponente> komponenten = getKomponenten();
+    QStringList names;
+    for (const Komponente& k : komponenten)
+        names.append(k.value(QStringLiteral("Name")));
+    const QStringList pupils = m_model->getPersonsOfKurs(m_kursName, false);
+    const ZensurVorfallListen listen = m_model->getVorfallListsOfPersons(pupils, names, m_kursName);
+    bool warned = false;
+    for (const QString& id : pupils) {
+        if (!listen.contains(id))
+            continue;
+        QString result;
+        int resultPoints = -1;
+        const bool ok = calculateZensurErgebnis(m_model, m_prefModel, m_scene, id, m_appName, m_kursName, listen,
+                                                komponenten, result, resultPoints, &warned);
+        const QString value = ok ? result : QString();
+        // Only a changed proposal is written: opening the App alone leaves the data unmodified.
+        if (proposal(id) == value)
+            continue;
+        if (!m_model->hasPersonApp(id, m_appName, m_kursName))
+            createAnwendung(id);
+        m_model->setAppValue(id, m_appName, m_kursName, Data3, value, KeyKurs, m_kursName, false);
+    }
+}
+
+// --- the desk --------------------------------------------------------------------------------
+
+void App_Zensur::updateData(QString)
+{
+}
+
+void App_Zensur::updateButtonData(ButtonItem* button, QString personId)
+{
+    if (!button)
+        return;
+    if (m_model->isUpdateNotwendig(personId, m_appName, m_kursName)) {
+        m_model->setUpdateNotwendig(personId, m_appName, m_kursName, false);
+        updateData(personId);
+    }
+    button->setTopRightText(givenGrade(personId), White, true);
+    button->setBottomRightText(proposal(personId), QStringLiteral("lightgray"), true);
+    updateZensurIcons(personId);
+}
+
+void App_Zensur::updateZensurIcons(const QString& personId)
+{
+    ButtonItem* button = m_idToButton.value(personId);
+    if (!button)
+        return;
+    const QString given = givenGrade(personId);
+    const QString proposed = proposal(personId);
+    const QString icons = m_model->getIconsPath();
+    button->setOverlay(getAbweichungsRahmen(m_model, given, proposed), icons, false);
+    button->setTopLeftIcon(getRoteKarteIcon(m_model, given, proposed), icons, true);
+    button->setFaded(proposed.isEmpty(), 6, true);
+    button->reDraw();
+}
+
+void App_Zensur::buttonClicked(ButtonItem* button)
+{
+    if (m_clicksBlocked || !button)
+        return;
+    const QString id = m_buttonToId.value(button);
+    const QString given = givenGrade(id);
+
+    Wahlfeld::Request request;
+    request.id = id;
+    request.kursTitel = m_kursName;
+    request.rows = 5;
+    request.columns = 4;
+    request.anlassVisible = false;
+    request.scenePos = button->scenePos();
+    const QStringList values = padValues();
+    for (const QString& value : values) {
+        Wahlfeld::Key key;
+        key.text = value;
+        if (value == QLatin1String("X")) {
+            key.textColour = m_model->colorString4;
+        } else if (value.isEmpty()) {
+            key.picture = m_model->getBildname(id);
+        } else if (value == given) {
+            key.textColour = White;
+            key.background = m_model->colorString4;
+            key.pressedTextColour = QStringLiteral("black");
+            key.pressedBackground = QStringLiteral("lightgray");
+        }
+        request.keys.append(key);
+    }
+    QPoint point(int(button->scenePos().x()), int(button->scenePos().y()));
+    const QList<QGraphicsView*> views = m_scene->views();
+    if (!views.isEmpty())
+        point = views.first()->mapToGlobal(point);
+    point += QPoint(int(button->getSize() / 2), int(button->getTotalHeight() / 2));
+    request.screenPoint = point;
+
+    Wahlfeld::open(request, m_model, m_scene, this, button, this,
+                   [this](const Wahlfeld::Choice& choice) { acceptResult(choice.value, choice.anlass, choice.id); });
+}
+
+void App_Zensur::acceptResult(QString result, QString, QString id)
+{
+    if (result.isEmpty() || result == QLatin1String("X"))
+        return;
+    valueChange(m_idToButton.value(id), result);
+}
+
+void App_Zensur::writeGiven(const QString& personId, const QString& grade)
+{
+    if (!m_model->hasPersonApp(personId, m_appName, m_kursName))
+        createAnwendung(personId);
+    m_model->setAppValue(personId, m_appName, m_kursName, Data1, grade, KeyKurs, m_kursName);
+}
+
+void App_Zensur::valueChange(ButtonItem* button, QString changeValue)
+{
+    if (m_clicksBlocked)
+        return;
+    const QString id = m_buttonToId.value(button);
+    if (id.isEmpty())
+        return;
+    // The same grade chosen again takes it back.
+    if (changeValue == givenGrade(id))
+        changeValue.clear();
+    writeGiven(id, changeValue);
+    button->setTopRightText(changeValue, White, true);
+    updateZensurIcons(id);
+}
+
+void App_Zensur::uebernehmenButtonClicked(ButtonItem* button)
+{
+    if (m_clicksBlocked)
+        return;
+    if (button)
+        button->setZValue(89);
+    const QStringList pupils = m_model->getPersonsOfKurs(m_kursName, false);
+    bool asked = false;
+    bool overwrite = false;
+    QList<QPair<QString, QString>> adopted;
+    for (const QString& id : pupils) {
+        const QString proposed = proposal(id);
+        // No proposal: nothing to adopt, and a given grade must not be erased by it.
+        if (proposed.isEmpty())
+            continue;
+        const QString given = givenGrade(id);
+        if (!asked && !given.isEmpty()) {
+            const int answer = MyMessageBox::warning(
+                m_model, m_prefModel, m_scene, nullptr, QStringLiteral("Daten vorhanden!"),
+                QStringLiteral("Es wurden bereits Zensuren vergeben (jeweils oben angezeigt).\n\nSollen diese ggf. "
+                               "durch die errechneten Zensuren (unten) überschrieben werden?\n\nDies ist nicht "
+                               "rückgängig zu machen!"),
+                QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel);
+            if (answer == QMessageBox::Yes)
+                overwrite = true;
+            else if (answer != QMessageBox::No)
+                return;
+            asked = true;
+        }
+        if (asked && !overwrite && !given.isEmpty())
+            continue;
+        adopted.append({id, proposed});
+    }
+    for (const auto& entry : qAsConst(adopted)) {
+        writeGiven(entry.first, entry.second);
+        if (ButtonItem* pupilButton = m_idToButton.value(entry.first)) {
+            pupilButton->setTopRightText(entry.second, White, true);
+            updateZensurIcons(entry.first);
+        }
+    }
+}
+
+void App_Zensur::clear()
+{
+    if (m_ended)
+        return;
+    m_ended = true;
+    hideTabelle();
+    if (m_uebernehmenButton) {
+        if (QGraphicsScene* scene = m_uebernehmenButton->scene())
+            scene->removeItem(m_uebernehmenButton);
+        // The App may be cleared from the button's own click.
+        m_uebernehmenButton->deleteLater();
+        m_uebernehmenButton = nullptr;
+    }
+    AbstractApp::clear();
+}
+
+void App_Zensur::showAppButtons(bool visible)
+{
+    if (m_uebernehmenButton)
+        m_uebernehmenButton->setVisible(visible);
+    AbstractApp::showAppButtons(visible);
+}
+
+QString App_Zensur::getDisplayState()
+{
+    return m_display->isShown() ? QStringLiteral("Tabelle") : QStringLiteral("Sitzplan");
+}
+
+QStringList App_Zensur::getDisplayStates()
+{
+    return {QStringLiteral("Sitzplan"), QStringLiteral("Tabelle")};
+}
+
+void App_Zensur::setClicksBlocked(bool blocked)
+{
+    AbstractApp::setClicksBlocked(blocked);
+    m_display->setClicksBlocked(blocked);
+}
+
+void App_Zensur::viewportResize()
+{
+    AbstractApp::viewportResize();
+    placeUebernehmenButton();
+    AppTabelle* view = m_display->view();
+    QGraphicsProxyWidget* item = m_display->proxyWidget();
+    if (!view || !item)
+        return;
+    view->styleThis();
+    view->resizeColumnsToContents();
+    const QSizeF size(MyModel::mainWindowSize(m_scene).width(), getButtonBarY(true));
+    item->setMinimumSize(size);
+    item->setMaximumSize(size);
+    item->resize(size);
+    placeToolbar();
+}
+
+// --- the table -------------------------------------------------------------------------------
+
+TableModel_Zensur* App_Zensur::tableModel() const
+{
+    return qobject_cast<TableModel_Zensur*>(m_display->model());
+}
+
+QSortFilterProxyModel* App_Zensur::proxyModel() const
+{
+    return m_display->proxy();
+}
+
+AppTabelle* App_Zensur::tableView() const
+{
+    return m_display->view();
+}
+
+QGraphicsProxyWidget* App_Zensur::tableProxyWidget() const
+{
+    return m_display->proxyWidget();
+}
+
+QString App_Zensur::selectionMode() const
+{
+    return m_display->toolbar()->selectionState();
+}
+
+QString App_Zensur::allNoneMode() const
+{
+    return m_display->toolbar()->allNoneState();
+}
+
+bool App_Zensur::narrowHeaders() const
+{
+    return m_display->toolbar()->shortLabels();
+}
+
+void App_Zensur::setHeaderHeight(const QString& longestLabel)
+{
+    AppTabelle* view = m_display->view();
+    if (!view)
+        return;
+    view->resizeColumnsToContents();
+    view->horizontalHeader()->setMinimumHeight(view->fontMetrics().horizontalAdvance(longestLabel + "X"));
+}
+
+void App_Zensur::showTabelle()
+{
+    // This table has no notes column.
+    m_prefModel->setValue(QStringLiteral("TabelleNotizenZeigen"), QStringLiteral("nein"));
+    auto* model =
+        new TableModel_Zensur(m_appName, m_kursName, m_model, m_roomModel, m_schedModel, m_prefModel, m_scene);
+    const int normal = model->getAnzahlNormaleHeader();
+    const int all = model->getAnzahlHeaderMitApps();
+    const bool percent = model->getBerechnungsmodus() == QLatin1String("Prozent-Durchschnitt") ||
+                         model->getBerechnungsmodus() == QLatin1String("ProzentPLUS");
+    MyModel* store = m_model;
+    QGraphicsScene* scene = m_scene;
+    auto setUp = [store, scene, normal, all, percent](AppTabelle* view, QSortFilterProxyModel*) {
+        auto* style = new VerticalTextHeaderStyle(store, view->font().pixelSize() / 2);
+        // The header owns its style: both go together.
+        style->setParent(view->horizontalHeader());
+        view->horizontalHeader()->setStyle(style);
+        view->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+        auto extension = [&](int column, const QString& suffix, int line) {
+            auto* delegate = new MyExtensionDelegate(store, scene, suffix, false, line);
+            delegate->setParent(view);
+            view->setItemDelegateForColumn(column, delegate);
+        };
+        extension(2, QString(), 3);
+        extension(3, QStringLiteral(" Pkt"), 0);
+        extension(4, QString(), 3);
+        extension(5, QStringLiteral(" Pkt"), 0);
+        for (int column = normal; column + 1 < all; column += 2) {
+            extension(column, percent ? QStringLiteral(" %") : QString(), 3);
+            extension(column + 1, QStringLiteral(" %"), 0);
+        }
+    };
+    qCDebug(lcZensur) << "anzahlNormaleHeader" << normal << "anzahlHeaderMitApps" << all;
+    const QSizeF size(MyModel::mainWindowSize(m_scene).width(), getButtonBarY(true));
+    m_display->show(model, QStringLiteral("tabelleBewertung15_0"), size, setUp);
+    setHeaderHeight(m_display->toolbar()->shortLabels() ? model->getLongestShortLabel()
+                                                        : model->getLongestLongLabel());
+    m_display->sortByName(0, 1);
+    createToolbar();
+}
+
+void App_Zensur::createToolbar()
+{
+    MyModel* store = m_model;
+    QGraphicsScene* scene = m_scene;
+    const int size = getButtonSize(false);
+    m_toolbarButtons.build(
+        m_display->toolbar(), m_scene, [store, scene, size] { return new ButtonItem(size, store, nullptr, scene); },
+        m_model->getIconsPath());
+    m_tableButtons = m_toolbarButtons.buttons();
+    m_tableButtons.append(m_helperButton);
+    placeToolbar();
+}
+
+void App_Zensur::placeToolbar()
+{
+    for (int i = 0; i < m_tableButtons.size(); ++i) {
+        const QPointF pos = getTableButtonPos(i);
+        if (m_tableButtons.at(i) == m_helperButton)
+            m_helperButton->setHomePos(pos.x(), pos.y());
+        else
+            m_tableButtons.at(i)->setPos(pos);
+    }
+}
+
+void App_Zensur::hideTabelle()
+{
+    m_display->hide();
+    m_toolbarButtons.remove();
+    m_tableButtons.clear();
+    showAppButtons(true);
+}
+
+void App_Zensur::tableButtonClicked(ButtonItem* button)
+{
+    if (button)
+        tableButtonClicked(button->objectName());
+}
+
+void App_Zensur::tableButtonClicked(QString buttonName)
+{
+    if (m_clicksBlocked)
+        return;
+    m_display->toolbar()->tableButtonClicked(buttonName);
+}
+
+void App_Zensur::tabelleWasChanged(QModelIndex topLeft, QModelIndex bottomRight)
+{
+    if (m_clicksBlocked)
+        return;
+    m_display->tabelleWasChanged(topLeft, bottomRight);
+}
+
+void App_Zensur::tabelleDataChange(QString id, QString dataRole, QString data, QModelIndex& index)
+{
+    if (m_clicksBlocked)
+        return;
+    // Only names reach the store from this table; grades are given on the desk.
+    m_display->renamePerson(id, dataRole, data, index);
+}
+
+void App_Zensur::xlsExport()
+{
+    const TableModel_Zensur* model = tableModel();
+    QSortFilterProxyModel* proxy = m_display->proxy();
+    if (!model || !proxy)
+        return;
+    XlsTableExport::Parameters parameters;
+    parameters.appName = m_appName;
+    parameters.kursName = m_kursName;
+    parameters.columnCount = model->getAnzahlHeaderMitApps();
+    parameters.askAboveLimit = true;
+    parameters.sumRow = false;
+    XlsTableExport(m_model, m_prefModel, m_scene).run(proxy, parameters);
+}

@@ -1,0 +1,3 @@
+#include "apps/zensur/ZensurLogging.h"
+
+Q_LOGGING_CATEGORY(lcZensur, "tafel.apps.zensur")
