@@ -9,6 +9,7 @@
 #include "apps/status/App_Status.h"
 #include "apps/stundenplan/App_Stundenplan.h"
 #include "apps/zaehlen/App_Zaehlen.h"
+#include "apps/zensur/App_Zensur.h"
 #include "model/MyModel.h"
 
 #include <QHash>
@@ -27,6 +28,7 @@ void registerFamilies(Registry& registry)
     registry.insert(QStringLiteral("Zählen"), AppFactory::standard<App_Zaehlen>());
     registry.insert(QStringLiteral("Status"), AppFactory::standard<App_Status>());
     registry.insert(QStringLiteral("Stundenplan"), AppFactory::standard<App_Stundenplan>());
+    registry.insert(QStringLiteral("Zensur"), AppFactory::standard<App_Zensur>());
 }
 
 Registry& registry()

@@ -4,6 +4,8 @@
 #include "model/XmlText.h"
 
 #include <QBuffer>
+#include <QDir>
+#include <QRegularExpression>
 #include <QDomDocument>
 #include <QFile>
 #include <QFileInfo>
@@ -45,8 +47,26 @@ bool FileWriter::syncFolder(const QString& folder)
 #endif
 }
 
+namespace {
+// A write killed before its rename (a crash, a power loss) leaves the save file's temporary copy,
+// "<name>.XXXXXX", beside the target; the next write of that target takes it away. Only one write
+// of a target runs at a time, so no copy of a running write can be met here.
+void removeStaleCopies(const QString& path)
+{
+    const QFileInfo target(path);
+    const QDir folder = target.absoluteDir();
+    static const QRegularExpression copy(QStringLiteral("^\\.[A-Za-z0-9]{6}$"));
+    const QString prefix = target.fileName();
+    for (const QString& name : folder.entryList({prefix + QStringLiteral(".??????")}, QDir::Files | QDir::Hidden)) {
+        if (copy.match(name.mid(prefix.size())).hasMatch() && !QFile::remove(folder.filePath(name)))
+            qCWarning(lcModel) << "stale copy of an interrupted write not removed:" << folder.filePath(name);
+    }
+}
+} // namespace
+
 bool FileWriter::write(const QString& path, const QByteArray& data, QString* errorText)
 {
+    removeStaleCopies(path);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         if (errorText)

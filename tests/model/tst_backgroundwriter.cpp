@@ -159,6 +159,8 @@ void TestBackgroundWriter::killedWhileSavingLeavesAWholeFile()
         else if (plain != first)
             ++losses;
     }
+    // A kill before the rename leaves the save file's copy; the next write takes every such copy away.
+    QVERIFY(FileWriter::write(target, folder.readFile("daten/hauptdaten.xmld")));
     const QStringList left = QDir(folder.filePath("daten")).entryList(QDir::Files | QDir::Hidden | QDir::System);
     QTextStream(stdout) << (key == 0 ? "plain" : "enciphered") << ": " << Trials << " kills, " << losses
                         << " losses, " << newer << " times the newer file, files left: " << left.join(", ")

@@ -19,6 +19,7 @@ private slots:
     void syncsTheFolderAfterTheRename();
     void syncFolder_data();
     void syncFolder();
+    void staleCopiesOfAnInterruptedWriteGo();
 
 private:
     tafeltest::ProgramFolder m_folder;
@@ -81,6 +82,20 @@ void TestFileWriter::syncFolder()
     QFETCH(QString, name);
     QFETCH(bool, synced);
     QCOMPARE(FileWriter::syncFolder(m_folder.filePath(name)), synced);
+}
+
+void TestFileWriter::staleCopiesOfAnInterruptedWriteGo()
+{
+    // What a write killed before its rename leaves, beside names that only look alike.
+    for (const char* name : {"daten.xmld.AbC123", "daten.xmld.zz9XY0", "daten.xmld.bak", "daten.xmld.backup1",
+                             "andere.xmld.AbC123"})
+        m_folder.writeFile(QLatin1String(name), "alt");
+    QVERIFY(FileWriter::write(m_folder.filePath(QStringLiteral("daten.xmld")), "neu"));
+    QStringList left = QDir(m_folder.path()).entryList({QStringLiteral("*.xmld*")}, QDir::Files);
+    left.sort();
+    QCOMPARE(left, (QStringList{"andere.xmld.AbC123", "daten.xmld", "daten.xmld.backup1", "daten.xmld.bak"}));
+    for (const QString& name : left)
+        QFile::remove(m_folder.filePath(name));
 }
 
 TAFEL_TEST_MAIN(TestFileWriter)
