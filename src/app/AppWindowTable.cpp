@@ -1,6 +1,12 @@
 #include "app/AppWindowTable.h"
 
 #include "apps/anwesenheit/VorfallEdit_Anwesenheit.h"
+#include "apps/anwesenheit/Widg_Anwesenheit.h"
+#include "apps/bewertung15_0/VorfallEdit_Bewertung15_0.h"
+#include "apps/bewertung15_0/Widg_Bewertung15_0.h"
+#include "apps/hausaufgaben/VorfallEdit_Hausaufgaben.h"
+#include "apps/plusminus/VorfallEdit_PlusMinus.h"
+#include "apps/plusminus/Widg_PlusMinus.h"
 #include "apps/status/StatusListe.h"
 #include "apps/status/VorfallEdit_Status.h"
 #include "apps/status/Widg_Status.h"
@@ -44,6 +50,9 @@ QList<Row> defaultRows()
     QList<Row> rows;
     Row anwesenheit;
     anwesenheit.kind = QStringLiteral("Anwesenheit");
+    anwesenheit.context = [](const QString&, const QString& id, const QString& kurs, const Stores& st) -> ContextWidget* {
+        return new Widg_Anwesenheit(id, kurs, st.model, st.roomModel, st.schedModel, st.prefModel, st.scene);
+    };
     anwesenheit.editor = editorOf<VorfallEdit_Anwesenheit>();
     anwesenheit.editorAppName = QStringLiteral("Anwesenheit");
     anwesenheit.rClickTitle = QStringLiteral("Unentschuldigte Stunden");
@@ -90,6 +99,8 @@ QList<Row> defaultRows()
 
     Row plusMinus;
     plusMinus.kind = QStringLiteral("Bewertung+-");
+    plusMinus.context = panelOf<Widg_PlusMinus>();
+    plusMinus.editor = editorOf<VorfallEdit_PlusMinus>();
     plusMinus.editorInMainWindow = true;
     plusMinus.editorStartsApps = true;
     plusMinus.rClickTitle = QStringLiteral("Ungezeigte Bewertungen");
@@ -98,6 +109,8 @@ QList<Row> defaultRows()
 
     Row punkte;
     punkte.kind = QStringLiteral("Bewertung15_0");
+    punkte.context = panelOf<Widg_Bewertung15_0>();
+    punkte.editor = editorOf<VorfallEdit_Bewertung15_0>();
     punkte.editorInMainWindow = true;
     punkte.editorStartsApps = true;
     punkte.rClickTitle = QStringLiteral("Ungezeigte Bewertungen");
@@ -111,6 +124,7 @@ QList<Row> defaultRows()
 
     Row hausaufgaben;
     hausaufgaben.kind = QStringLiteral("Hausaufgaben");
+    hausaufgaben.editor = editorOf<VorfallEdit_Hausaufgaben>();
     hausaufgaben.editorInMainWindow = true;
     hausaufgaben.editorStartsApps = true;
     hausaufgaben.rClickTitle = QStringLiteral("Ungezeigte Nachfertigungen/Mails");

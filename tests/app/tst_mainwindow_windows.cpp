@@ -144,8 +144,9 @@ void TestMainWindowWindows::kindsDispatchToTheirClasses_data()
     QTest::addColumn<QString>("editor");
     QTest::newRow("counting") << "7b Mathematik" << "Ermahnungen" << "Widg_Zaehlen" << "VorfallEdit_Zaehlen";
     QTest::newRow("status") << "Informatik-AG" << "Projektstand" << "Widg_Status" << "VorfallEdit_Status";
-    QTest::newRow("attendance") << "7b Mathematik" << "Anwesenheit" << "" << "VorfallEdit_Anwesenheit";
-    QTest::newRow("grading, not yet") << "7b Mathematik" << "Tests" << "" << "";
+    QTest::newRow("attendance") << "7b Mathematik" << "Anwesenheit" << "Widg_Anwesenheit" << "VorfallEdit_Anwesenheit";
+    QTest::newRow("grading") << "7b Mathematik" << "Tests" << "Widg_Bewertung15_0" << "VorfallEdit_Bewertung15_0";
+    QTest::newRow("plus/minus") << "7b Mathematik" << "Mitarbeit" << "Widg_PlusMinus" << "VorfallEdit_PlusMinus";
     QTest::newRow("timetable, none") << "7b Mathematik" << "Stundenplan" << "" << "";
     QTest::newRow("unknown App") << "7b Mathematik" << "gibt es nicht" << "" << "";
 }
