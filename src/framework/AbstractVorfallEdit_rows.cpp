@@ -409,12 +409,9 @@ QPushButton* AbstractVorfallEdit::addFileSelectRow(const QString& caption, const
                        "0px;padding-left: 5px; padding-right: 5px;text-align: left;}"));
     button->setAutoDefault(false);
     button->setFont(rowFont);
-    if (pathOnly)
-        connect(button, &QPushButton::clicked, this, &AbstractVorfallEdit::openPathSelect,
-                Qt::UniqueConnection);
-    else
-        connect(button, &QPushButton::clicked, this, &AbstractVorfallEdit::openFileSelect,
-                Qt::UniqueConnection);
+    connect(button, &QPushButton::clicked, this,
+            pathOnly ? &AbstractVorfallEdit::openPathSelect : &AbstractVorfallEdit::openFileSelect,
+            Qt::UniqueConnection);
     addEditorRow(button, key, textWidth(button->font(), caption), widgetHeight);
     return button;
 }
