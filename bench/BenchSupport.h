@@ -1,18 +1,60 @@
 #pragma once
 
+#include <QApplication>
 #include <QBuffer>
 #include <QByteArray>
+#include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QString>
+#include <QTemporaryDir>
 #include <QTextStream>
 
 #include <utility>
 
 namespace tafelbench {
+
+// The application of a benchmark: offscreen unless the caller chose a platform, working in a
+// temporary folder of its own, since the stores read and write in their program folder: the
+// benchmark's files stay out of the caller's.
+class BenchApplication
+{
+public:
+    BenchApplication(int& argc, char** argv) : m_application(offscreenUnlessChosen(argc), argv)
+    {
+        QDir::setCurrent(m_folder.path());
+    }
+    QString path() const { return m_folder.path(); }
+    QString filePath(const QString& name) const { return m_folder.filePath(name); }
+
+private:
+    static int& offscreenUnlessChosen(int& argc)
+    {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        return argc;
+    }
+
+    QApplication m_application;
+    QTemporaryDir m_folder;
+};
+
+// Copies the files of a folder and its subfolders into another, which it makes.
+inline void copyFolder(const QString& from, const QString& to)
+{
+    const QDir source(from);
+    QDirIterator it(source.path(), QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString file = it.next();
+        const QString target = to + QLatin1Char('/') + source.relativeFilePath(file);
+        QDir().mkpath(QFileInfo(target).absolutePath());
+        QFile::copy(file, target);
+    }
+}
 
 // Runs one timed section and prints "name: milliseconds"; returns the milliseconds.
 template <typename Work> double measure(const char* name, Work&& work)

@@ -5,30 +5,23 @@
 // 32. Also checks that the taps write no preference file. Build in release mode.
 
 #include "BenchSupport.h"
+#include "DeskBench.h"
 #include "MainDataGenerator.h"
 
 #include "apps/anwesenheit/App_Anwesenheit.h"
 #include "apps/anwesenheit/VorfallEdit_EinzelDoppel.h"
 #include "desk/ButtonItem.h"
-#include "desk/ClassroomGraphicsScene.h"
 #include "desk/ClassroomGraphicsView.h"
-#include "desk/PultObject.h"
 #include "model/Clock.h"
 #include "model/MyModel.h"
 #include "model/MyPrefModel.h"
-#include "model/MyRoomModel.h"
-#include "model/MySchedModel.h"
 #include "widgets/MyMessageBox.h"
 #include "widgets/ZahlWahlfeld.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QMouseEvent>
-#include <QTemporaryDir>
-#include <QWidget>
 
 #include <sys/stat.h>
 
@@ -40,16 +33,6 @@ using namespace tafelbench;
 namespace {
 
 const int Taps = 200;
-
-void copyFolder(const QString& from, const QString& to)
-{
-    QDir().mkpath(to);
-    QDirIterator it(from, QDir::Files);
-    while (it.hasNext()) {
-        it.next();
-        QFile::copy(it.filePath(), to + QLatin1Char('/') + it.fileName());
-    }
-}
 
 // The preference file is replaced on every write (temporary file, then rename): a new inode.
 quint64 fileId(const QString& path)
@@ -70,56 +53,34 @@ struct Result
 Result run(const char* label, const QByteArray& mainData, const QString& kurs, const QString& prefsPath)
 {
     Result result;
-    QWidget window;
-    window.resize(1920, 1080);
-    auto* scene = new ClassroomGraphicsScene(&window);
-    MyPrefModel prefs(nullptr);
-    MyModel model(&prefs, scene);
-    if (!readInto(model, mainData)) {
+    DeskBench desk;
+    if (!desk.readMainData(mainData)) {
         note(QStringLiteral("%1: the main data could not be read").arg(QLatin1String(label)));
         return result;
     }
-    const QRectF sceneRect(0, 0, 1920, 1080);
-    scene->setSceneRect(sceneRect);
-    model.setSceneRect(sceneRect);
-    model.setZoomFactor(1.0);
-    model.calcSteuerleisteRect(scene);
-    model.calcPultRect(scene);
-    auto* pult = new PultObject(scene, nullptr, &model);
-    scene->addItem(pult);
-    pult->setPos(model.getPultRect().topLeft());
-    pult->updatePultPixmap();
-    MyRoomModel rooms(&model, &prefs, scene);
-    MySchedModel sched(&model, &prefs, scene);
-
-    auto* view = new ClassroomGraphicsView(scene, &window);
-    view->setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
-    view->setFrameShape(QFrame::NoFrame);
-    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    view->setGeometry(0, 0, 1920, 1080);
-    window.show();
-    QApplication::processEvents();
+    ClassroomGraphicsView* view = desk.addView();
+    desk.show();
 
     // The desk as the main window builds it: the pupils' buttons, then the App, which draws them.
-    const QStringList ids = model.getPersonsOfKurs(kurs, true);
+    const QStringList ids = desk.model.getPersonsOfKurs(kurs, true);
     result.pupils = ids.size();
     QHash<ButtonItem*, QString> buttonToId;
     QHash<QString, ButtonItem*> idToButton;
     const double edge = 90;
     for (int i = 0; i < ids.size(); ++i) {
-        auto* button = new ButtonItem(edge, &model, nullptr, scene);
-        scene->addItem(button);
+        auto* button = new ButtonItem(edge, &desk.model, nullptr, desk.scene);
+        desk.scene->addItem(button);
         button->setPos(40 + (i % 8) * (edge + 110), 30 + (i / 8) * (edge + 60));
-        button->setPhoto(model.getBildname(ids.at(i)), model.getDataPath() + QStringLiteral("bilder/"), false);
-        button->setTopText(model.getVorname(ids.at(i)), QStringLiteral("#000000"), false);
-        button->setBottomText(model.getPersonValue(ids.at(i), QStringLiteral("Nachname")),
+        button->setPhoto(desk.model.getBildname(ids.at(i)),
+                         desk.model.getDataPath() + QStringLiteral("bilder/"), false);
+        button->setTopText(desk.model.getVorname(ids.at(i)), QStringLiteral("#000000"), false);
+        button->setBottomText(desk.model.getPersonValue(ids.at(i), QStringLiteral("Nachname")),
                               QStringLiteral("#000000"), true);
         buttonToId.insert(button, ids.at(i));
         idToButton.insert(ids.at(i), button);
     }
-    App_Anwesenheit app(QStringLiteral("Anwesenheit"), kurs, QStringLiteral("1"), &model, &rooms, &sched, &prefs,
-                        scene, &window);
+    App_Anwesenheit app(QStringLiteral("Anwesenheit"), kurs, QStringLiteral("1"), &desk.model, &desk.rooms,
+                        &desk.sched, &desk.prefs, desk.scene, &desk.window);
     if (VorfallEdit_EinzelDoppel* edit = app.einzelDoppelEdit())
         edit->close();
     app.updateEinzelDoppelButton(Clock::currentTime().addSecs(-12 * 60), false);
@@ -181,7 +142,7 @@ Result run(const char* label, const QByteArray& mainData, const QString& kurs, c
     result.worstWithoutQuestion = plain.empty() ? 0 : plain.back();
     int events = 0;
     for (const QString& id : ids)
-        events += model.getVorfallListOfAllKurse(id, QStringLiteral("Anwesenheit")).size();
+        events += desk.model.getVorfallListOfAllKurse(id, QStringLiteral("Anwesenheit")).size();
     result.events = events;
     note(QStringLiteral("%1: %2 pupils with %3 attendance events; %4 taps (%5 answered a question): median "
                         "%6 ms, worst %7 ms, worst without a question %8 ms; preference file written during "
@@ -203,14 +164,9 @@ Result run(const char* label, const QByteArray& mainData, const QString& kurs, c
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-
-    QTemporaryDir folder;
-    QDir::setCurrent(folder.path());
-    copyFolder(QStringLiteral(TAFEL_PROGRAM_FOLDER "/icons"), folder.filePath(QStringLiteral("icons")));
-    const QString prefsPath = folder.filePath(MyPrefModel::FileName);
+    BenchApplication bench(argc, argv);
+    copyFolder(QStringLiteral(TAFEL_PROGRAM_FOLDER "/icons"), bench.filePath(QStringLiteral("icons")));
+    const QString prefsPath = bench.filePath(MyPrefModel::FileName);
     writeSavedPreferences(prefsPath);
     // A Monday morning inside a lesson; no autosave runs here: only the main window arms it.
     Clock::setFixed(QDateTime(QDate(2026, 3, 16), QTime(8, 12, 0)));

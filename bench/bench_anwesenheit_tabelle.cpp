@@ -5,27 +5,19 @@
 // Build in release mode.
 
 #include "BenchSupport.h"
+#include "DeskBench.h"
 #include "MainDataGenerator.h"
 
 #include "apps/anwesenheit/App_Anwesenheit.h"
 #include "apps/anwesenheit/TableModel_Anwesenheit.h"
 #include "apps/anwesenheit/VorfallEdit_EinzelDoppel.h"
-#include "desk/ClassroomGraphicsScene.h"
 #include "framework/AppTabelle.h"
-#include "desk/PultObject.h"
 #include "model/Clock.h"
 #include "model/MyModel.h"
 #include "model/MyPrefModel.h"
-#include "model/MyRoomModel.h"
-#include "model/MySchedModel.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QDirIterator>
-#include <QFile>
 #include <QSortFilterProxyModel>
-#include <QTemporaryDir>
-#include <QWidget>
 
 #include <algorithm>
 #include <vector>
@@ -36,16 +28,6 @@ namespace {
 
 const int Lessons = 200;
 const int Runs = 7;
-
-void copyFolder(const QString& from, const QString& to)
-{
-    QDir().mkpath(to);
-    QDirIterator it(from, QDir::Files);
-    while (it.hasNext()) {
-        it.next();
-        QFile::copy(it.filePath(), to + QLatin1Char('/') + it.fileName());
-    }
-}
 
 // A school year of the course's lessons: absences (some excused, some for school reasons),
 // lateness and the lessons without an event, until the pupil has Lessons events in the course.
@@ -82,14 +64,9 @@ double median(std::vector<double> times)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-
-    QTemporaryDir folder;
-    QDir::setCurrent(folder.path());
-    copyFolder(QStringLiteral(TAFEL_PROGRAM_FOLDER "/icons"), folder.filePath(QStringLiteral("icons")));
-    writeSavedPreferences(folder.filePath(MyPrefModel::FileName));
+    BenchApplication bench(argc, argv);
+    copyFolder(QStringLiteral(TAFEL_PROGRAM_FOLDER "/icons"), bench.filePath(QStringLiteral("icons")));
+    writeSavedPreferences(bench.filePath(MyPrefModel::FileName));
     Clock::setFixed(QDateTime(QDate(2026, 3, 16), QTime(8, 12, 0)));
 
     MainDataShape shape;
@@ -98,35 +75,19 @@ int main(int argc, char** argv)
     MainDataFacts facts;
     const QByteArray large = generateMainData(shape, &facts);
 
-    QWidget window;
-    window.resize(1920, 1080);
-    auto* scene = new ClassroomGraphicsScene(&window);
-    MyPrefModel prefs(nullptr);
-    MyModel model(&prefs, scene);
-    if (!readInto(model, large)) {
+    DeskBench desk;
+    if (!desk.readMainData(large)) {
         note(QStringLiteral("the main data could not be read"));
         return 1;
     }
-    const QRectF sceneRect(0, 0, 1920, 1080);
-    scene->setSceneRect(sceneRect);
-    model.setSceneRect(sceneRect);
-    model.setZoomFactor(1.0);
-    model.calcSteuerleisteRect(scene);
-    model.calcPultRect(scene);
-    auto* pult = new PultObject(scene, nullptr, &model);
-    scene->addItem(pult);
-    pult->updatePultPixmap();
-    MyRoomModel rooms(&model, &prefs, scene);
-    MySchedModel sched(&model, &prefs, scene);
-    window.show();
-    QApplication::processEvents();
+    desk.show();
 
     const QString kurs = facts.courseTitles.first();
-    const QStringList ids = model.getPersonsOfKurs(kurs, true);
-    fillTheYear(model, kurs, ids);
+    const QStringList ids = desk.model.getPersonsOfKurs(kurs, true);
+    fillTheYear(desk.model, kurs, ids);
     int events = 0;
     for (const QString& id : ids)
-        events += model.getVorfallList(id, QStringLiteral("Anwesenheit"), kurs).size();
+        events += desk.model.getVorfallList(id, QStringLiteral("Anwesenheit"), kurs).size();
     note(QStringLiteral("large file: %1 MB, %2 persons, %3 events; course %4: %5 pupils with %6 attendance "
                         "events in it")
              .arg(large.size() / 1.0e6, 0, 'f', 1)
@@ -140,26 +101,27 @@ int main(int argc, char** argv)
     int columns = 0;
     for (int run = 0; run < Runs; ++run) {
         plain.push_back(measure("table model", [&] {
-            TableModel_Anwesenheit table(QStringLiteral("Anwesenheit"), kurs, &model, &rooms, &sched, &prefs, scene,
-                                         nullptr, false);
+            TableModel_Anwesenheit table(QStringLiteral("Anwesenheit"), kurs, &desk.model, &desk.rooms,
+                                         &desk.sched, &desk.prefs, desk.scene, nullptr, false);
             columns = table.columnCount();
         }));
         withNotes.push_back(measure("table model with the notes", [&] {
-            TableModel_Anwesenheit table(QStringLiteral("Anwesenheit"), kurs, &model, &rooms, &sched, &prefs, scene,
-                                         nullptr, true);
+            TableModel_Anwesenheit table(QStringLiteral("Anwesenheit"), kurs, &desk.model, &desk.rooms,
+                                         &desk.sched, &desk.prefs, desk.scene, nullptr, true);
         }));
     }
 
     // Where the display's time goes, step by step as the table display takes them.
     {
-        auto* table = new TableModel_Anwesenheit(QStringLiteral("Anwesenheit"), kurs, &model, &rooms, &sched, &prefs,
-                                                 scene, nullptr, false);
+        auto* table =
+            new TableModel_Anwesenheit(QStringLiteral("Anwesenheit"), kurs, &desk.model, &desk.rooms,
+                                       &desk.sched, &desk.prefs, desk.scene, nullptr, false);
         QSortFilterProxyModel proxy;
         proxy.setSortRole(AppTabelle::SortRole);
         proxy.setSortLocaleAware(true);
         proxy.setDynamicSortFilter(true);
         measure("  proxy over the model", [&] { proxy.setSourceModel(table); });
-        AppTabelle view(&model, &rooms, &sched, scene);
+        AppTabelle view(&desk.model, &desk.rooms, &desk.sched, desk.scene);
         measure("  view over the proxy", [&] { view.setModel(&proxy); });
         measure("  style", [&] { view.styleThis(); });
         measure("  fit the columns", [&] { view.resizeColumnsToContents(); });
@@ -172,8 +134,8 @@ int main(int argc, char** argv)
         delete table;
     }
 
-    App_Anwesenheit app(QStringLiteral("Anwesenheit"), kurs, QStringLiteral("1"), &model, &rooms, &sched, &prefs,
-                        scene, &window);
+    App_Anwesenheit app(QStringLiteral("Anwesenheit"), kurs, QStringLiteral("1"), &desk.model, &desk.rooms,
+                        &desk.sched, &desk.prefs, desk.scene, &desk.window);
     if (VorfallEdit_EinzelDoppel* edit = app.einzelDoppelEdit())
         edit->close();
     for (int run = 0; run < Runs; ++run) {

@@ -15,12 +15,9 @@
 #include "model/MyPrefModel.h"
 #include "widgets/MyMessageBox.h"
 
-#include <QApplication>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QImage>
-#include <QTemporaryDir>
 
 #include <algorithm>
 #include <unistd.h>
@@ -78,19 +75,16 @@ void settle()
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    BenchApplication bench(argc, argv);
     MyMessageBox::setTestHook([](const MyMessageBox::Shown&) { return 0; });
     VorfallEdit_AlternativSitzplan::Seam::set([](const VorfallEdit_AlternativSitzplan::Request&) { return -1; });
     for (const QString& kind : AppFactory::kinds())
         AppFactory::registerKind(kind, AppFactory::standard<BenchApp>());
 
-    QTemporaryDir dir;
-    tafelbench::copyProgramFolder(dir.path());
-    QDir::setCurrent(dir.path());
-    const QString data = dir.path() + QStringLiteral("/gross/");
+    copyFolder(QStringLiteral(TAFEL_PROGRAM_FOLDER), bench.path());
+    const QString data = bench.path() + QStringLiteral("/gross/");
     QDir().mkpath(data + QStringLiteral("bilder"));
-    const QString example = dir.path() + QStringLiteral("/beispieldaten/");
+    const QString example = bench.path() + QStringLiteral("/beispieldaten/");
     QFile::copy(example + QStringLiteral("raumliste.xmlr"), data + QStringLiteral("raumliste.xmlr"));
     QFile::copy(example + QStringLiteral("stundenplan.xmlt"), data + QStringLiteral("stundenplan.xmlt"));
     MainDataShape shape;
@@ -102,7 +96,7 @@ int main(int argc, char** argv)
         file.write(generateMainData(shape, &facts));
     }
     {
-        QFile file(dir.filePath(QStringLiteral("einstellungen.xmlp")));
+        QFile file(bench.filePath(QStringLiteral("einstellungen.xmlp")));
         file.open(QIODevice::WriteOnly);
         file.write("<schoolprefxbel version=\"1.0\"><META_DB><SaveState>saved</SaveState><Welcomedialog>nein"
                    "</Welcomedialog><Zoom>1.00</Zoom><SitzplanFehltAnderenVerwenden>nein"

@@ -8,24 +8,18 @@
 #include "model/MyModel.h"
 #include "model/MyPrefModel.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLoggingCategory>
-#include <QTemporaryDir>
 
 using namespace tafelbench;
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    BenchApplication bench(argc, argv);
     // Leaving a course writes a diagnostic for every App element of another course it passes.
     QLoggingCategory::setFilterRules(QStringLiteral("tafel.model.debug=false"));
 
-    QTemporaryDir folder;
-    QDir::setCurrent(folder.path());
     MainDataFacts facts;
     const QByteArray bytes = generateMainData(MainDataShape(), &facts);
     note(QStringLiteral("file: %1 persons, %2 events, %3 courses")
@@ -33,7 +27,7 @@ int main(int argc, char** argv)
              .arg(facts.events)
              .arg(facts.courseTitles.size()));
 
-    writeSavedPreferences(folder.filePath(MyPrefModel::FileName));
+    writeSavedPreferences(bench.filePath(MyPrefModel::FileName));
     MyPrefModel prefs(nullptr);
     MyModel model(&prefs, nullptr);
     if (!readInto(model, bytes)) {

@@ -4,19 +4,16 @@
 // Not a test: it prints one line per timed section. Build in release mode for meaningful numbers.
 
 #include "BenchSupport.h"
+#include "DeskBench.h"
 
 #include "desk/ButtonItem.h"
 #include "desk/ClassroomGraphicsScene.h"
 #include "desk/ClassroomGraphicsView.h"
-#include "desk/PultObject.h"
 #include "model/MyModel.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QImage>
 #include <QPainter>
-#include <QTemporaryDir>
-#include <QWidget>
 
 #include <algorithm>
 #include <memory>
@@ -64,54 +61,30 @@ std::vector<ButtonItem*> buildDesk(MyModel& model, ClassroomGraphicsScene& scene
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-
-    QTemporaryDir folder;
-    QDir::setCurrent(folder.path());
-    const QString icons = folder.filePath(QStringLiteral("icons/"));
+    BenchApplication bench(argc, argv);
+    const QString icons = bench.filePath(QStringLiteral("icons/"));
     writePicture(icons + QStringLiteral("background.png"), 256, 256, QColor(222, 202, 128));
     writePicture(icons + QStringLiteral("emptyf.png"), 300, 400, Qt::gray);
     writePicture(icons + QStringLiteral("moving.png"), 256, 256, Qt::red);
     writePicture(icons + QStringLiteral("pult.png"), 1920, 320, QColor(120, 60, 0));
-    const QString bilder = folder.filePath(QStringLiteral("daten/bilder/"));
+    const QString bilder = bench.filePath(QStringLiteral("daten/bilder/"));
     for (int i = 0; i < Buttons; ++i)
         writePicture(bilder + QStringLiteral("schueler%1.jpg").arg(i), 600, 800,
                      QColor::fromHsv(i * 9, 160, 200));
 
-    QWidget window;
-    window.resize(1920, 1080);
-    auto* scene = new ClassroomGraphicsScene(&window);
-    MyModel model(nullptr, scene);
-    const QRectF sceneRect(0, 0, 1920, 1080);
-    scene->setSceneRect(sceneRect);
-    model.setSceneRect(sceneRect);
-    model.calcSteuerleisteRect(scene);
-    model.calcPultRect(scene);
-    auto* pult = new PultObject(scene, nullptr, &model);
-    scene->addItem(pult);
-    pult->setPos(model.getPultRect().topLeft());
-    pult->updatePultPixmap();
-    pult->setTitle(QStringLiteral("Anwesenheit"));
-
-    auto* view = new ClassroomGraphicsView(scene, &window);
-    view->setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform |
-                         QPainter::TextAntialiasing);
-    view->setFrameShape(QFrame::NoFrame);
-    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    view->setGeometry(0, 0, 1920, 1080);
-    window.show();
-    QApplication::processEvents();
+    DeskWindow desk;
+    MyModel model(nullptr, desk.scene);
+    desk.layOut(model)->setTitle(QStringLiteral("Anwesenheit"));
+    ClassroomGraphicsView* view = desk.addView();
+    desk.show();
 
     const int loadsBefore = model.getPixmapLoadCount();
     std::vector<ButtonItem*> first;
-    measure("build 40 buttons with photos", [&] { first = buildDesk(model, *scene, bilder); });
+    measure("build 40 buttons with photos", [&] { first = buildDesk(model, *desk.scene, bilder); });
     const int loadsFirst = model.getPixmapLoadCount() - loadsBefore;
     std::vector<ButtonItem*> second;
     measure("build the same 40 buttons again (pictures cached)",
-            [&] { second = buildDesk(model, *scene, bilder); });
+            [&] { second = buildDesk(model, *desk.scene, bilder); });
     const int loadsSecond = model.getPixmapLoadCount() - loadsBefore - loadsFirst;
     note(QStringLiteral("pictures read from disk: %1 for the first desk (%2 photos, background, placeholder, "
                         "ghost), %3 for the second")

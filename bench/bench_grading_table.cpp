@@ -8,10 +8,6 @@
 #include "apps/bewertung15_0/TableModel_Bewertung15_0.h"
 #include "model/MyModel.h"
 
-#include <QApplication>
-#include <QDir>
-#include <QTemporaryDir>
-
 #include <memory>
 
 using namespace tafelbench;
@@ -57,11 +53,7 @@ QByteArray courseOf32()
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QTemporaryDir folder;
-    QDir::setCurrent(folder.path());
+    BenchApplication bench(argc, argv);
     MyModel model(nullptr, nullptr);
     if (!readInto(model, courseOf32())) {
         note(QStringLiteral("reading failed"));

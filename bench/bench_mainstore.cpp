@@ -9,12 +9,9 @@
 #include "model/MyModel.h"
 #include "model/MyPrefModel.h"
 
-#include <QApplication>
-#include <QDir>
 #include <QDomDocument>
 #include <QFile>
 #include <QPair>
-#include <QTemporaryDir>
 
 using namespace tafelbench;
 
@@ -78,15 +75,9 @@ QPair<double, double> tapEveryPerson(MyModel& model, const MainDataFacts& facts,
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-
-    // The store works in its program folder: keep the benchmark's files out of the caller's.
-    QTemporaryDir folder;
-    QDir::setCurrent(folder.path());
-    const QString plainPath = folder.filePath(QStringLiteral("hauptdaten.xmld"));
-    const QString cipherPath = folder.filePath(QStringLiteral("hauptdaten_key.xmld"));
+    BenchApplication bench(argc, argv);
+    const QString plainPath = bench.filePath(QStringLiteral("hauptdaten.xmld"));
+    const QString cipherPath = bench.filePath(QStringLiteral("hauptdaten_key.xmld"));
 
     MainDataFacts facts;
     QByteArray bytes;
@@ -105,7 +96,7 @@ int main(int argc, char** argv)
     QDomDocument rawDocument;
     const double raw = measure("raw QDomDocument::setContent", [&] { rawDocument.setContent(bytes, true); });
 
-    writeSavedPreferences(folder.filePath(MyPrefModel::FileName));
+    writeSavedPreferences(bench.filePath(MyPrefModel::FileName));
     MyPrefModel prefs(nullptr);
     MyModel model(&prefs, nullptr);
     bool ok = false;

@@ -13,12 +13,10 @@
 #include "model/MySchedModel.h"
 #include "widgets/MyMessageBox.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QPainter>
-#include <QTemporaryDir>
 
 #include <algorithm>
 
@@ -95,28 +93,25 @@ void run(const char* name, const QString& dataFolder, int rounds)
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    BenchApplication bench(argc, argv);
     // The example data remind of unsent e-mails: answered at once instead of waiting for a finger.
     MyMessageBox::setTestHook([](const MyMessageBox::Shown&) { return 0; });
 
-    QTemporaryDir dir;
-    copyProgramFolder(dir.path());
-    QDir::setCurrent(dir.path());
+    copyFolder(QStringLiteral(TAFEL_PROGRAM_FOLDER), bench.path());
     const auto preferences = [&](const QString& dataFolder) {
-        QFile file(dir.filePath(QStringLiteral("einstellungen.xmlp")));
+        QFile file(bench.filePath(QStringLiteral("einstellungen.xmlp")));
         file.open(QIODevice::WriteOnly);
         file.write(("<schoolprefxbel version=\"1.0\"><META_DB><SaveState>saved</SaveState>"
                     "<Welcomedialog>nein</Welcomedialog><Datapath>" +
                     dataFolder.toUtf8() + "</Datapath></META_DB></schoolprefxbel>\n"));
     };
 
-    const QString example = dir.path() + QStringLiteral("/beispieldaten/");
+    const QString example = bench.path() + QStringLiteral("/beispieldaten/");
     preferences(example);
     run("example data", example, 9);
 
     // The large file beside the example's rooms and timetable.
-    const QString large = dir.path() + QStringLiteral("/gross/");
+    const QString large = bench.path() + QStringLiteral("/gross/");
     QDir().mkpath(large);
     QFile::copy(example + QStringLiteral("raumliste.xmlr"), large + QStringLiteral("raumliste.xmlr"));
     QFile::copy(example + QStringLiteral("stundenplan.xmlt"), large + QStringLiteral("stundenplan.xmlt"));

@@ -23,6 +23,7 @@ class MyYesNoWidget;
 class QBoxLayout;
 class QCheckBox;
 class QCloseEvent;
+class QDateTimeEdit;
 class QHBoxLayout;
 class QLabel;
 class QLineEdit;
@@ -229,7 +230,15 @@ private:
     // Row bookkeeping shared by the builders.
     void countHeight(QWidget* widget, int height);
     void askWidth(int width);
-    void addEditor(QWidget* editor, const QString& key);
+    // Puts a filled editor into the rows under its caption, named after the key: it asks for
+    // width, takes height, keeps what it shows as its unedited value and is followed by a line.
+    // Not expanding keeps the editor's own size policy.
+    void addEditorRow(QWidget* editor, const QString& key, int width, int height, bool expanding = true);
+    // A date or time editor reports the edit in progress on each date (or time) change and
+    // commits when its editing finishes.
+    void connectDateTimeEditor(QDateTimeEdit* edit, bool time);
+    // The style of a spin or time editor's step buttons and arrows, for the editor's class selector.
+    QString stepButtonsStyleSheet(const QString& selector) const;
     void rememberShown(QWidget* editor);
     void setRowMinimumWidth(int width);
 

@@ -51,11 +51,55 @@ void AbstractVorfallEdit::askWidth(int width)
     widestRow = qMax(widestRow, width);
 }
 
-void AbstractVorfallEdit::addEditor(QWidget* editor, const QString& key)
+void AbstractVorfallEdit::addEditorRow(QWidget* editor, const QString& key, int width, int height,
+                                       bool expanding)
 {
+    askWidth(width);
+    if (expanding)
+        editor->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Fixed);
     editor->setObjectName(key);
     editorWidgets.append(editor);
     rowsLayout->addWidget(editor);
+    countHeight(editor, height);
+    rememberShown(editor);
+    editor->show();
+    addSeparatorLine(key);
+}
+
+void AbstractVorfallEdit::connectDateTimeEditor(QDateTimeEdit* edit, bool time)
+{
+    if (time)
+        connect(edit, &QDateTimeEdit::timeChanged, this, &AbstractVorfallEdit::lineBeingChanged,
+                Qt::UniqueConnection);
+    else
+        connect(edit, &QDateTimeEdit::dateChanged, this, &AbstractVorfallEdit::lineBeingChanged,
+                Qt::UniqueConnection);
+    connect(edit, &QDateTimeEdit::editingFinished, this, qOverload<>(&AbstractVorfallEdit::lineChanged),
+            Qt::UniqueConnection);
+}
+
+QString AbstractVorfallEdit::stepButtonsStyleSheet(const QString& selector) const
+{
+    const QString h = px(widgetHeight);
+    const QString step = px(stepButtonWidth);
+    const QString& c1 = model->colorString1;
+    const QString& c2 = model->colorString2;
+    const QString arrow =
+        QStringLiteral("px solid none;border-right: ") + halfHeightText + QStringLiteral("px solid none;");
+    return selector + QStringLiteral("::up-button   { subcontrol-position: right; height: ") + h +
+           QStringLiteral("px; width: ") + step + QStringLiteral("px;}") + selector +
+           QStringLiteral("::down-button { subcontrol-position: left;  height: ") + h +
+           QStringLiteral("px; width: ") + step + QStringLiteral("px;}") + selector +
+           QStringLiteral("::up-button { width: ") + h + QStringLiteral("px; height: ") + h +
+           QStringLiteral("px; background-color: ") + c1 + QStringLiteral("; }") + selector +
+           QStringLiteral("::up-arrow { border-left: ") + halfHeightText + arrow +
+           QStringLiteral("border-bottom: ") + halfHeightText + QStringLiteral("px solid ") + c2 +
+           QStringLiteral(";width: 0px; height: 0px; }") + selector +
+           QStringLiteral("::down-button { width: ") + h + QStringLiteral("px; height: ") + h +
+           QStringLiteral("px; background-color: ") + c1 + QStringLiteral("; }") + selector +
+           QStringLiteral("::down-arrow { border-left: ") + halfHeightText + arrow +
+           QStringLiteral("border-top: ") + halfHeightText + QStringLiteral("px solid ") + c2 +
+           QStringLiteral(";width: 0px; height: 0px; }");
 }
 
 void AbstractVorfallEdit::addSeparatorLine(const QString& key, QBoxLayout* layout)
@@ -125,16 +169,10 @@ QLineEdit* AbstractVorfallEdit::addLineEditRow(const QString& caption, const QSt
         QStringLiteral("px;*/}"));
     edit->setFont(rowFont);
     edit->setTextMargins(leftMargin, 0, 0, 0);
-    askWidth(textWidth(edit->font(), caption));
-    edit->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Fixed);
-    addEditor(edit, key);
     connect(edit, &QLineEdit::textEdited, this, &AbstractVorfallEdit::lineBeingChanged, Qt::UniqueConnection);
     connect(edit, &QLineEdit::editingFinished, this, qOverload<>(&AbstractVorfallEdit::lineChanged),
             Qt::UniqueConnection);
-    countHeight(edit, widgetHeight);
-    rememberShown(edit);
-    edit->show();
-    addSeparatorLine(key);
+    addEditorRow(edit, key, textWidth(edit->font(), caption), widgetHeight);
     return edit;
 }
 
@@ -157,15 +195,9 @@ QCheckBox* AbstractVorfallEdit::addCheckBoxRow(const QString& caption, const QSt
                        QStringLiteral("checkbox_c.png);}QCheckBox::indicator:unchecked {image: url(") +
                        icons + QStringLiteral("checkbox_u.png);}"));
     box->setFont(rowFont);
-    askWidth(textWidth(box->font(), caption) + widgetHeight);
-    box->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Fixed);
-    addEditor(box, key);
     connect(box, &QCheckBox::clicked, this, qOverload<>(&AbstractVorfallEdit::lineChanged),
             Qt::UniqueConnection);
-    countHeight(box, widgetHeight);
-    rememberShown(box);
-    box->show();
-    addSeparatorLine(key);
+    addEditorRow(box, key, textWidth(box->font(), caption) + widgetHeight, widgetHeight);
     return box;
 }
 
@@ -192,15 +224,9 @@ QTextEdit* AbstractVorfallEdit::addTextEditRow(const QString& caption, const QSt
         model->getScrollAreaStyleSheet(owner, 0));
     edit->setFont(rowFont);
     edit->setContentsMargins(leftMargin, 0, 0, 0);
-    askWidth(textWidth(edit->font(), caption) + widgetHeight);
-    edit->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Fixed);
-    addEditor(edit, key);
     connect(edit, &QTextEdit::textChanged, this, qOverload<>(&AbstractVorfallEdit::lineChanged),
             Qt::UniqueConnection);
-    countHeight(edit, 3 * widgetHeight);
-    rememberShown(edit);
-    edit->show();
-    addSeparatorLine(key);
+    addEditorRow(edit, key, textWidth(edit->font(), caption) + widgetHeight, 3 * widgetHeight);
     return edit;
 }
 
@@ -224,19 +250,13 @@ MyYesNoWidget* AbstractVorfallEdit::addYesNoRow(const QString& caption, const QS
         QStringLiteral(";margin: 0px;padding: 0px;"));
     widget->getLabel()->setFont(smallFont);
     fixHeight(widget, widgetHeight);
-    askWidth(textWidth(widget->font(), caption) + widgetHeight);
-    widget->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Fixed);
-    addEditor(widget, key);
     {
         const QSignalBlocker blocker(widget);
         widget->setYes(!nein);
     }
     connect(widget, &MyYesNoWidget::toggled, this, qOverload<>(&AbstractVorfallEdit::lineChanged),
             Qt::UniqueConnection);
-    countHeight(widget, widgetHeight);
-    rememberShown(widget);
-    widget->show();
-    addSeparatorLine(key);
+    addEditorRow(widget, key, textWidth(widget->font(), caption) + widgetHeight, widgetHeight);
     return widget;
 }
 
@@ -261,29 +281,15 @@ MyExtendedSpinBox* AbstractVorfallEdit::addSpinBoxRow(const QString& caption, co
         spin->setValue(value.toInt(nullptr, 10));
     }
     spin->setSpinBoxContentsMargins(0, 0, 0, 0);
-    const QString arrow =
-        QStringLiteral("px solid none;border-right: ") + halfHeightText + QStringLiteral("px solid none;");
     spin->setStyleSheet(
         QStringLiteral("MyExtendedSpinBox {min-height:") + h +
         QStringLiteral("px;margin: 0px; padding: 0px;border: "
                        "0px;background-color: ") +
         c1 + QStringLiteral(";color: ") + c2 + QStringLiteral(";}QSpinBox {min-height:") + h +
         QStringLiteral("px;margin: 0px; padding: 0px;border: 0px;background-color: ") + c1 +
-        QStringLiteral(";color: ") + c2 +
-        QStringLiteral(";}QSpinBox::up-button   { subcontrol-position: right; height: ") + h +
-        QStringLiteral("px; width: ") + px(stepButtonWidth) +
-        QStringLiteral("px;}QSpinBox::down-button { subcontrol-position: left;  height: ") + h +
-        QStringLiteral("px; width: ") + px(stepButtonWidth) +
-        QStringLiteral("px;}QSpinBox::up-button { width: ") + h + QStringLiteral("px; height: ") + h +
-        QStringLiteral("px; background-color: ") + c1 +
-        QStringLiteral("; }QSpinBox::up-arrow { border-left: ") + halfHeightText + arrow +
-        QStringLiteral("border-bottom: ") + halfHeightText + QStringLiteral("px solid ") + c2 +
-        QStringLiteral(";width: 0px; height: 0px; }QSpinBox::down-button { width: ") + h +
-        QStringLiteral("px; height: ") + h + QStringLiteral("px; background-color: ") + c1 +
-        QStringLiteral("; }QSpinBox::down-arrow { border-left: ") + halfHeightText + arrow +
-        QStringLiteral("border-top: ") + halfHeightText + QStringLiteral("px solid ") + c2 +
-        QStringLiteral(";width: 0px; height: 0px; }QPushButton {width:") + h + QStringLiteral("px;height:") +
-        h + QStringLiteral("px;background: ") + c1 +
+        QStringLiteral(";color: ") + c2 + QStringLiteral(";}") +
+        stepButtonsStyleSheet(QStringLiteral("QSpinBox")) + QStringLiteral("QPushButton {width:") + h +
+        QStringLiteral("px;height:") + h + QStringLiteral("px;background: ") + c1 +
         QStringLiteral(
             ";padding: 0px;margin: 0px;border: 0px;}margin: 0px; padding: 0px; border: 0px; min-height: ") +
         h + QStringLiteral("px; background: ") + c1 + QStringLiteral(";"));
@@ -298,19 +304,13 @@ MyExtendedSpinBox* AbstractVorfallEdit::addSpinBoxRow(const QString& caption, co
     spin->getLeftButton()->setFlat(true);
     spin->getSpinBox()->setFont(rowFont);
     spin->getLineEdit()->setFont(rowFont);
-    askWidth(6 * hv);
-    spin->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Fixed);
-    addEditor(spin, key);
+    spin->setMaximumHeights(hv);
+    spin->setMinimumHeight(hv);
     connect(spin, qOverload<const QString&>(&MyExtendedSpinBox::valueChanged), this,
             &AbstractVorfallEdit::lineBeingChanged, Qt::UniqueConnection);
     connect(spin, &MyExtendedSpinBox::editingFinished, this, qOverload<>(&AbstractVorfallEdit::lineChanged),
             Qt::UniqueConnection);
-    spin->setMaximumHeights(hv);
-    spin->setMinimumHeight(hv);
-    countHeight(spin, hv);
-    rememberShown(spin);
-    spin->show();
-    addSeparatorLine(key);
+    addEditorRow(spin, key, 6 * hv, hv);
     return spin;
 }
 
@@ -337,17 +337,8 @@ MyDateTimeEdit* AbstractVorfallEdit::addDateTimeEditRow(const QString& caption, 
                                        QStringLiteral("px;margin: 0px; padding: 0px; border: 0px;"));
     edit->setContentsMargins(leftMargin, 0, 0, 0);
     edit->setFont(rowFont);
-    askWidth(12 * widgetHeight);
-    edit->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Fixed);
-    addEditor(edit, key);
-    connect(edit, &QDateTimeEdit::dateChanged, this, &AbstractVorfallEdit::lineBeingChanged,
-            Qt::UniqueConnection);
-    connect(edit, &QDateTimeEdit::editingFinished, this, qOverload<>(&AbstractVorfallEdit::lineChanged),
-            Qt::UniqueConnection);
-    countHeight(edit, widgetHeight);
-    rememberShown(edit);
-    edit->show();
-    addSeparatorLine(key);
+    connectDateTimeEditor(edit, false);
+    addEditorRow(edit, key, 12 * widgetHeight, widgetHeight);
     return edit;
 }
 
@@ -361,17 +352,9 @@ MyDateEdit* AbstractVorfallEdit::addDateEditRow(const QString& caption, const QS
     edit->setAlignment(Qt::AlignCenter);
     edit->setStyleSheet(model->getDateEditStyleSheet(owner, 0));
     edit->getLineEdit()->setStyleSheet(model->getPlainStyleSheet(owner, 0));
-    askWidth(6 * widgetHeight);
-    addEditor(edit, key);
-    connect(edit, &QDateTimeEdit::dateChanged, this, &AbstractVorfallEdit::lineBeingChanged,
-            Qt::UniqueConnection);
-    connect(edit, &QDateTimeEdit::editingFinished, this, qOverload<>(&AbstractVorfallEdit::lineChanged),
-            Qt::UniqueConnection);
+    connectDateTimeEditor(edit, false);
     // Its style sheet makes it one control row high.
-    countHeight(edit, widgetHeight);
-    rememberShown(edit);
-    edit->show();
-    addSeparatorLine(key);
+    addEditorRow(edit, key, 6 * widgetHeight, widgetHeight, false);
     return edit;
 }
 
@@ -379,37 +362,22 @@ MyTimeEdit* AbstractVorfallEdit::addTimeEditRow(const QString& caption, const QS
                                                 bool withSeconds)
 {
     const QString h = px(widgetHeight);
-    const QString step = px(stepButtonWidth);
     const QString& c1 = model->colorString1;
     const QString& c2 = model->colorString2;
-    const QString arrow =
-        QStringLiteral("px solid none;border-right: ") + halfHeightText + QStringLiteral("px solid none;");
     addCaptionLabel(caption, key);
     auto* edit = new MyTimeEdit(time, rowsPanel);
     edit->setDisplayFormat(withSeconds ? QStringLiteral("hh:mm:ss") : QStringLiteral("hh:mm"));
     edit->setMaximumHeight(widgetHeight);
-    edit->setStyleSheet(
-        QStringLiteral("/*background-color: ") + c1 + QStringLiteral(";*/QTimeEdit {min-height:") + h +
-        QStringLiteral("px; max-height:") + h + QStringLiteral("px; /*min-width:") + px(nominalEditorWidth) +
-        QStringLiteral("px;  */margin: 0px; padding-top: 0x; padding-bottom: 0px;color: ") + c2 +
-        QStringLiteral(";  background-color: ") + c1 +
-        QStringLiteral(";}QTimeEdit::up-button   { subcontrol-position: right; height: ") + h +
-        QStringLiteral("px; width: ") + step +
-        QStringLiteral("px;}QTimeEdit::down-button { subcontrol-position: left;  "
-                       "height: ") +
-        h + QStringLiteral("px; width: ") + step + QStringLiteral("px;}QTimeEdit::up-button { width: ") + h +
-        QStringLiteral("px; height: ") + h + QStringLiteral("px; background-color: ") + c1 +
-        QStringLiteral("; }QTimeEdit::up-arrow { border-left: ") + halfHeightText + arrow +
-        QStringLiteral("border-bottom: ") + halfHeightText + QStringLiteral("px solid ") + c2 +
-        QStringLiteral(";width: 0px; height: 0px; }QTimeEdit::down-button { width: ") + h +
-        QStringLiteral("px; height: ") + h + QStringLiteral("px; background-color: ") + c1 +
-        QStringLiteral("; }QTimeEdit::down-arrow { border-left: ") + halfHeightText + arrow +
-        QStringLiteral("border-top: ") + halfHeightText + QStringLiteral("px solid ") + c2 +
-        QStringLiteral(
-            ";width: 0px; height: 0px; }margin-bottom: 0px; border-width: 0px; padding: 0px;min-height:") +
-        h + QStringLiteral("px; /*max-height:") + h + QStringLiteral("px; *//*min-width:") +
-        px(nominalEditorWidth) + QStringLiteral("px; */border: 0px solid ") + c2 +
-        QStringLiteral(";color: ") + c2 + QStringLiteral(";"));
+    edit->setStyleSheet(QStringLiteral("/*background-color: ") + c1 +
+                        QStringLiteral(";*/QTimeEdit {min-height:") + h + QStringLiteral("px; max-height:") +
+                        h + QStringLiteral("px; /*min-width:") + px(nominalEditorWidth) +
+                        QStringLiteral("px;  */margin: 0px; padding-top: 0x; padding-bottom: 0px;color: ") +
+                        c2 + QStringLiteral(";  background-color: ") + c1 + QStringLiteral(";}") +
+                        stepButtonsStyleSheet(QStringLiteral("QTimeEdit")) +
+                        QStringLiteral("margin-bottom: 0px; border-width: 0px; padding: 0px;min-height:") +
+                        h + QStringLiteral("px; /*max-height:") + h + QStringLiteral("px; *//*min-width:") +
+                        px(nominalEditorWidth) + QStringLiteral("px; */border: 0px solid ") + c2 +
+                        QStringLiteral(";color: ") + c2 + QStringLiteral(";"));
     edit->getLineEdit()->setStyleSheet(QStringLiteral("background-color: ") + c1 +
                                        QStringLiteral(";color: ") + c2 + QStringLiteral(";min-height: ") + h +
                                        QStringLiteral("px;margin: 0px; /*padding: 0px;*/ border: 0px;"));
@@ -417,18 +385,9 @@ MyTimeEdit* AbstractVorfallEdit::addTimeEditRow(const QString& caption, const QS
     edit->getLineEdit()->setFont(rowFont);
     edit->setAlignment(Qt::AlignCenter);
     edit->setContentsMargins(leftMargin, 0, 0, 0);
-    askWidth(textWidth(edit->font(), caption));
-    edit->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Fixed);
-    addEditor(edit, key);
-    connect(edit, &QDateTimeEdit::timeChanged, this, &AbstractVorfallEdit::lineBeingChanged,
-            Qt::UniqueConnection);
-    connect(edit, &QDateTimeEdit::editingFinished, this, qOverload<>(&AbstractVorfallEdit::lineChanged),
-            Qt::UniqueConnection);
+    connectDateTimeEditor(edit, true);
     // Its style sheet makes it one control row high.
-    countHeight(edit, widgetHeight);
-    rememberShown(edit);
-    edit->show();
-    addSeparatorLine(key);
+    addEditorRow(edit, key, textWidth(edit->font(), caption), widgetHeight);
     return edit;
 }
 
@@ -450,19 +409,10 @@ QPushButton* AbstractVorfallEdit::addFileSelectRow(const QString& caption, const
                        "0px;padding-left: 5px; padding-right: 5px;text-align: left;}"));
     button->setAutoDefault(false);
     button->setFont(rowFont);
-    askWidth(textWidth(button->font(), caption));
-    button->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Fixed);
-    addEditor(button, key);
-    if (pathOnly)
-        connect(button, &QPushButton::clicked, this, &AbstractVorfallEdit::openPathSelect,
-                Qt::UniqueConnection);
-    else
-        connect(button, &QPushButton::clicked, this, &AbstractVorfallEdit::openFileSelect,
-                Qt::UniqueConnection);
-    countHeight(button, widgetHeight);
-    rememberShown(button);
-    button->show();
-    addSeparatorLine(key);
+    connect(button, &QPushButton::clicked, this,
+            pathOnly ? &AbstractVorfallEdit::openPathSelect : &AbstractVorfallEdit::openFileSelect,
+            Qt::UniqueConnection);
+    addEditorRow(button, key, textWidth(button->font(), caption), widgetHeight);
     return button;
 }
 
@@ -486,15 +436,9 @@ QPushButton* AbstractVorfallEdit::addPushButtonRow(const QString& caption, const
                           QStringLiteral("QPushButton::pressed {background-color: ") + c2 +
                           QStringLiteral("; color: ") + c1 + shape);
     button->setFont(rowFont);
-    askWidth(textWidth(button->font(), caption));
-    button->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Fixed);
-    addEditor(button, key);
     connect(button, &QPushButton::clicked, this, qOverload<>(&AbstractVorfallEdit::lineChanged),
             Qt::UniqueConnection);
-    countHeight(button, widgetHeight);
-    rememberShown(button);
-    button->show();
-    addSeparatorLine(key);
+    addEditorRow(button, key, textWidth(button->font(), caption), widgetHeight);
     return button;
 }
 
@@ -542,17 +486,11 @@ MyComboBox* AbstractVorfallEdit::addComboBoxRow(const QString& caption, const QS
                             c2 + QStringLiteral("; background-color: ") + c1 + QStringLiteral("; "));
         line->setFont(rowFont);
     }
-    askWidth(textWidth(combo->font(), caption) + widgetHeight);
-    combo->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Fixed);
-    addEditor(combo, key);
     connect(combo, &QComboBox::editTextChanged, this, &AbstractVorfallEdit::lineBeingChanged,
             Qt::UniqueConnection);
     connect(combo, qOverload<int>(&QComboBox::currentIndexChanged), this,
             qOverload<>(&AbstractVorfallEdit::lineChanged), Qt::UniqueConnection);
-    countHeight(combo, widgetHeight);
-    rememberShown(combo);
-    combo->show();
-    addSeparatorLine(key);
+    addEditorRow(combo, key, textWidth(combo->font(), caption) + widgetHeight, widgetHeight);
     return combo;
 }
 

@@ -430,3 +430,18 @@ void Wahlfeld::applyKeys(const Request& request)
         setButtonPicture(button, key.picture);
     }
 }
+
+QString Wahlfeld::commandKeyOf(int key)
+{
+    switch (key) {
+    case Qt::Key_Tab:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return QStringLiteral("OK");
+    case Qt::Key_Backspace:
+    case Qt::Key_Delete:
+        return QStringLiteral("<");
+    default:
+        return QString();
+    }
+}

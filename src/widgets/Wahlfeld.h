@@ -137,6 +137,10 @@ public slots:
     void anlassWasChanged(const QString& anlass);
 
 protected:
+    // The pad key that a keyboard key stands for on a typing pad: "OK" for Tab, Return and Enter,
+    // "<" (delete the last character) for Backspace and Delete; empty for any other key.
+    static QString commandKeyOf(int key);
+
     QLabel* titleLabel() const { return m_titleLabel; }
     QString lightColour() const;
     QString darkColour() const;

@@ -235,17 +235,7 @@ void ZahlWahlfeld::keyReleaseEvent(QKeyEvent* event)
         else
             touched(text);
     }
-    switch (event->key()) {
-    case Qt::Key_Tab:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        touched(QStringLiteral("OK"));
-        break;
-    case Qt::Key_Backspace:
-    case Qt::Key_Delete:
-        touched(QStringLiteral("<"));
-        break;
-    default:
-        break;
-    }
+    const QString command = commandKeyOf(event->key());
+    if (!command.isEmpty())
+        touched(command);
 }

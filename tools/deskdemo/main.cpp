@@ -1,3 +1,5 @@
+#include "DemoCommandLine.h"
+
 #include "desk/ButtonItem.h"
 #include "desk/ClassroomGraphicsScene.h"
 #include "desk/ClassroomGraphicsView.h"
@@ -8,10 +10,8 @@
 
 #include <QApplication>
 #include <QBuffer>
-#include <QCommandLineParser>
 #include <QDir>
 #include <QGraphicsRectItem>
-#include <QLocale>
 #include <QMainWindow>
 #include <QPixmap>
 #include <QTemporaryDir>
@@ -61,17 +61,8 @@ bool savePicture(QWidget* window, const QString& path, QTextStream& err)
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Tafelkompass-Pult"));
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Zeigt das Pult von Tafelkompass mit einigen Knöpfen."));
-    parser.addHelpOption();
-    const QCommandLineOption screenshot(QStringLiteral("screenshot"),
-                                        QStringLiteral("Schreibt ein Bild des Fensters und endet."),
-                                        QStringLiteral("datei.png"));
-    parser.addOption(screenshot);
-    parser.process(app);
+    const DemoCommandLine commandLine(app, QStringLiteral("Tafelkompass-Pult"),
+                                      QStringLiteral("Zeigt das Pult von Tafelkompass mit einigen Knöpfen."));
     QTextStream err(stderr);
 
     // A program folder of its own, with the assembled pictures; the previous folder comes back at the end.
@@ -164,8 +155,8 @@ int main(int argc, char* argv[])
         view->setFrameShape(QFrame::NoFrame);
         window->setCentralWidget(view);
 
-        if (parser.isSet(screenshot)) {
-            result = savePicture(window.get(), parser.value(screenshot), err) ? 0 : 1;
+        if (commandLine.wantsScreenshot()) {
+            result = savePicture(window.get(), commandLine.screenshotPath(), err) ? 0 : 1;
         } else {
             window->show();
             result = app.exec();

@@ -1,8 +1,7 @@
+#include "DemoCommandLine.h"
 #include "widgetdemo/WidgetDemo.h"
 
 #include <QApplication>
-#include <QCommandLineParser>
-#include <QLocale>
 #include <QMainWindow>
 #include <QTextStream>
 
@@ -11,17 +10,8 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Tafelkompass-Steuerelemente"));
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Zeigt die Steuerelemente von Tafelkompass."));
-    parser.addHelpOption();
-    const QCommandLineOption screenshot(QStringLiteral("screenshot"),
-                                        QStringLiteral("Schreibt ein Bild des Fensters und endet."),
-                                        QStringLiteral("datei.png"));
-    parser.addOption(screenshot);
-    parser.process(app);
+    const DemoCommandLine commandLine(app, QStringLiteral("Tafelkompass-Steuerelemente"),
+                                      QStringLiteral("Zeigt die Steuerelemente von Tafelkompass."));
 
     WidgetDemo demo;
     QTextStream err(stderr);
@@ -29,9 +19,9 @@ int main(int argc, char* argv[])
         err << demo.errorText() << '\n';
         return 1;
     }
-    if (parser.isSet(screenshot)) {
+    if (commandLine.wantsScreenshot()) {
         QString error;
-        if (!demo.saveScreenshot(parser.value(screenshot), &error)) {
+        if (!demo.saveScreenshot(commandLine.screenshotPath(), &error)) {
             err << error << '\n';
             return 1;
         }
