@@ -14,16 +14,13 @@
 #include <limits>
 #include <memory>
 
+using tafeltest::Backups;
 using tafeltest::Cancel;
+using tafeltest::Daten;
 using tafeltest::No;
+using tafeltest::Prefix;
 using tafeltest::StartedWindow;
 using tafeltest::Yes;
-
-namespace {
-const QString Daten = QStringLiteral("daten/");
-const QString Backups = QStringLiteral("backups/");
-const QString Prefix = QStringLiteral("backups/20260316-093000-");
-} // namespace
 
 class TestMainWindowAutosave : public QObject
 {

@@ -15,11 +15,8 @@
 
 #include <memory>
 
+using tafeltest::Daten;
 using tafeltest::StartedWindow;
-
-namespace {
-const QString Daten = QStringLiteral("daten/");
-} // namespace
 
 class TestMainWindowPeriod : public QObject
 {

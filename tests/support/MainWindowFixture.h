@@ -75,6 +75,12 @@ constexpr int Yes = 0x4000;
 constexpr int No = 0x10000;
 constexpr int Cancel = 0x400000;
 
+// The folders of a started window's program folder, and the prefix of the backup set a save at the
+// tests' fixed moment writes.
+inline const QString Daten = QStringLiteral("daten/");
+inline const QString Backups = QStringLiteral("backups/");
+inline const QString Prefix = QStringLiteral("backups/20260316-093000-");
+
 } // namespace tafeltest
 
 #include "app/MainWindow.h"
