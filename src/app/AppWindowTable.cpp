@@ -1,10 +1,15 @@
 #include "app/AppWindowTable.h"
 
+#include "apps/anwesenheit/RClick_Anwesenheit.h"
 #include "apps/anwesenheit/VorfallEdit_Anwesenheit.h"
 #include "apps/anwesenheit/Widg_Anwesenheit.h"
+#include "apps/bewertung15_0/RClick_Bewertung15_0.h"
 #include "apps/bewertung15_0/VorfallEdit_Bewertung15_0.h"
 #include "apps/bewertung15_0/Widg_Bewertung15_0.h"
+#include "apps/hausaufgaben/RClick_Hausaufgaben.h"
 #include "apps/hausaufgaben/VorfallEdit_Hausaufgaben.h"
+#include "apps/hausaufgaben/Widg_Hausaufgaben.h"
+#include "apps/plusminus/RClick_PlusMinus.h"
 #include "apps/plusminus/VorfallEdit_PlusMinus.h"
 #include "apps/plusminus/Widg_PlusMinus.h"
 #include "apps/status/StatusListe.h"
@@ -12,6 +17,9 @@
 #include "apps/status/Widg_Status.h"
 #include "apps/zaehlen/VorfallEdit_Zaehlen.h"
 #include "apps/zaehlen/Widg_Zaehlen.h"
+#include "apps/zensur/Widg_Zensur.h"
+
+#include "framework/AbstractApp.h"
 
 #include <QGraphicsScene>
 #include <QStandardItemModel>
@@ -27,6 +35,26 @@ AppWindowTable::ContextFactory panelOf()
 {
     return [](const QString& appName, const QString& id, const QString& kurs, const Stores& s) -> ContextWidget* {
         return new Panel(appName, id, kurs, s.model, s.roomModel, s.schedModel, s.prefModel, s.scene);
+    };
+}
+
+// A panel of a kind with one App of its own, whose constructor takes no App name.
+template <class Panel>
+AppWindowTable::ContextFactory fixedPanelOf()
+{
+    return [](const QString&, const QString& id, const QString& kurs, const Stores& s) -> ContextWidget* {
+        return new Panel(id, kurs, s.model, s.roomModel, s.schedModel, s.prefModel, s.scene);
+    };
+}
+
+// The right-click panel of an App, at the button's place, shown while it is built, with three
+// buttons a row and no parent.
+template <class Panel>
+AppWindowTable::RClickFactory rClickOf()
+{
+    return [](const AppWindowTable::RClickRequest& r, const Stores& s) -> AbstractRClickMenu* {
+        return new Panel(r.screenPos.x(), r.screenPos.y(), true, 3, r.id, r.kurs, r.app, s.model, s.prefModel,
+                         r.button, s.scene, 0, Qt::WindowFlags());
     };
 }
 
@@ -50,8 +78,14 @@ QList<Row> defaultRows()
     QList<Row> rows;
     Row anwesenheit;
     anwesenheit.kind = QStringLiteral("Anwesenheit");
-    anwesenheit.context = [](const QString&, const QString& id, const QString& kurs, const Stores& st) -> ContextWidget* {
-        return new Widg_Anwesenheit(id, kurs, st.model, st.roomModel, st.schedModel, st.prefModel, st.scene);
+    anwesenheit.context = fixedPanelOf<Widg_Anwesenheit>();
+    anwesenheit.rClick = [](const AppWindowTable::RClickRequest& r, const Stores& s) -> AbstractRClickMenu* {
+        auto* panel = new RClick_Anwesenheit(r.screenPos.x(), r.screenPos.y(), true, 3, r.id, r.kurs, r.appName,
+                                             s.model, s.prefModel, r.button, s.scene, 0, Qt::WindowFlags());
+        // An excused or removed absence shows on the pupil's button at once.
+        if (r.app)
+            QObject::connect(panel, &RClick_Anwesenheit::dataNeedsUpdate, r.app, &AbstractApp::updateData);
+        return panel;
     };
     anwesenheit.editor = editorOf<VorfallEdit_Anwesenheit>();
     anwesenheit.editorAppName = QStringLiteral("Anwesenheit");
@@ -103,6 +137,7 @@ QList<Row> defaultRows()
     plusMinus.editor = editorOf<VorfallEdit_PlusMinus>();
     plusMinus.editorInMainWindow = true;
     plusMinus.editorStartsApps = true;
+    plusMinus.rClick = rClickOf<RClick_PlusMinus>();
     plusMinus.rClickTitle = QStringLiteral("Ungezeigte Bewertungen");
     plusMinus.newEvent = fixed({{QStringLiteral("Wert"), QStringLiteral("0")}});
     rows.append(plusMinus);
@@ -113,6 +148,7 @@ QList<Row> defaultRows()
     punkte.editor = editorOf<VorfallEdit_Bewertung15_0>();
     punkte.editorInMainWindow = true;
     punkte.editorStartsApps = true;
+    punkte.rClick = rClickOf<RClick_Bewertung15_0>();
     punkte.rClickTitle = QStringLiteral("Ungezeigte Bewertungen");
     punkte.newEvent = fixed({{QStringLiteral("Wert"), QStringLiteral("15")}});
     rows.append(punkte);
@@ -124,20 +160,25 @@ QList<Row> defaultRows()
 
     Row hausaufgaben;
     hausaufgaben.kind = QStringLiteral("Hausaufgaben");
+    hausaufgaben.context = fixedPanelOf<Widg_Hausaufgaben>();
     hausaufgaben.editor = editorOf<VorfallEdit_Hausaufgaben>();
     hausaufgaben.editorInMainWindow = true;
     hausaufgaben.editorStartsApps = true;
+    hausaufgaben.rClick = rClickOf<RClick_Hausaufgaben>();
     hausaufgaben.rClickTitle = QStringLiteral("Ungezeigte Nachfertigungen/Mails");
     hausaufgaben.newEvent = fixed({{QStringLiteral("Gezeigt"), QStringLiteral("nein")},
                                    {QStringLiteral("Typ"), QStringLiteral("Hausaufgaben")},
                                    {QStringLiteral("Wert"), QStringLiteral("1")}});
     rows.append(hausaufgaben);
 
-    for (const char* kind : {"Basisdaten", "Zensur"}) {
-        Row panelOnly;
-        panelOnly.kind = QString::fromUtf8(kind);
-        rows.append(panelOnly);
-    }
+    Row zensur;
+    zensur.kind = QStringLiteral("Zensur");
+    zensur.context = panelOf<Widg_Zensur>();
+    rows.append(zensur);
+
+    Row basisdaten;
+    basisdaten.kind = QStringLiteral("Basisdaten");
+    rows.append(basisdaten);
     return rows;
 }
 

@@ -5,13 +5,19 @@
 #include <QCloseEvent>
 #include <QMessageBox>
 #include <QResizeEvent>
+#include <QTimer>
 
 ContextWidget::ContextWidget(const QString& appName, const QString& appType, const QString& id,
                              const QString& kurs, MyModel* model, MyRoomModel* roomModel,
                              MySchedModel* schedModel, MyPrefModel* prefs, QObject* owner, QWidget* parent)
     : QWidget(parent), m_model(model), m_roomModel(roomModel), m_schedModel(schedModel), m_prefs(prefs),
-      m_owner(owner), m_id(id), m_kurs(kurs), m_appName(appName), m_appType(appType)
+      m_owner(owner), m_id(id), m_kurs(kurs), m_appName(appName), m_appType(appType),
+      m_resizeRedraw(new QTimer(this))
 {
+    // A redraw reads the store, the photo and the notes again: resizes are gathered into one.
+    m_resizeRedraw->setSingleShot(true);
+    m_resizeRedraw->setInterval(ResizeRedrawDelayMs);
+    connect(m_resizeRedraw, &QTimer::timeout, this, [this] { draw(false); });
 }
 
 ContextWidget::~ContextWidget() = default;
@@ -33,7 +39,12 @@ bool ContextWidget::mayDiscard(MyModel* model, MyPrefModel* prefs, QObject* owne
 void ContextWidget::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    draw(false);
+    m_resizeRedraw->start();
+}
+
+bool ContextWidget::redrawPending() const
+{
+    return m_resizeRedraw->isActive();
 }
 
 void ContextWidget::closeEvent(QCloseEvent* event)

@@ -9,6 +9,7 @@ class MyRoomModel;
 class MySchedModel;
 class QCloseEvent;
 class QResizeEvent;
+class QTimer;
 
 // The base of the per-person context panels: everything one App knows about one person. A
 // ContextDialog hosts one panel at a time. The owner is the desk scene; sizes are computed and
@@ -27,6 +28,11 @@ public:
     QString getAppType() const { return m_appType; }
     QString getId() const { return m_id; }
     QString getKurs() const { return m_kurs; }
+
+    // The delay after the last resize before the panel redraws: a window dragged to a new size
+    // rebuilds the panel once, not on every step.
+    static constexpr int ResizeRedrawDelayMs = 40;
+    bool redrawPending() const;
 
     // Input held by the panel that has not reached the store.
     virtual bool hasUnsavedData();
@@ -61,4 +67,7 @@ protected:
     QString m_kurs;
     QString m_appName;
     QString m_appType;
+
+private:
+    QTimer* m_resizeRedraw;
 };

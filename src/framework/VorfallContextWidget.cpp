@@ -51,8 +51,9 @@ VorfallContextWidget::VorfallContextWidget(const QString& appName, const QString
     m_panelFont = QFont(QStringLiteral("DejaVu Sans Condensed"));
     m_panelFont.setPixelSize(qMax(1, (3 * m_rowHeight) / 5));
     for (QWidget* w : std::initializer_list<QWidget*>{m_commentLabel, m_commentTextEdit, m_dataLabels[0],
-                                                      m_dataLabels[1], m_dataLabels[2], m_listLabel, m_listWidget,
-                                                      m_nameComboBox, m_kursComboBox, m_vorfallErzeugenButton})
+                                                      m_dataLabels[1], m_dataLabels[2], m_dataLabels[3], m_listLabel,
+                                                      m_listWidget, m_nameComboBox, m_kursComboBox,
+                                                      m_vorfallErzeugenButton})
         w->setFont(m_panelFont);
     m_listWidget->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     auto* charm = new FlickCharm(this);
@@ -90,8 +91,8 @@ void VorfallContextWidget::buildWidgets()
     }
     m_prevButton = static_cast<QPushButton*>(named(new QPushButton(QStringLiteral("<"), this), "prevButton"));
     m_nextButton = static_cast<QPushButton*>(named(new QPushButton(QStringLiteral(">"), this), "nextButton"));
-    const char* labelNames[3] = {"data1Label", "data2Label", "data3Label"};
-    for (int i = 0; i < 3; ++i) {
+    const char* labelNames[4] = {"data1Label", "data2Label", "data3Label", "data4Label"};
+    for (int i = 0; i < 4; ++i) {
         m_dataLabels[i] = static_cast<QLabel*>(named(new QLabel(this), labelNames[i]));
         m_dataLabels[i]->setTextFormat(Qt::PlainText);
     }
@@ -138,10 +139,16 @@ void VorfallContextWidget::buildWidgets()
 
 void VorfallContextWidget::buildPanel()
 {
+    m_dataLabels[3]->setVisible(summaryLineCount() > 3);
     draw(true);
     m_commentLabel->hide();
     m_commentTextEdit->hide();
-    m_listWidget->sortByColumn(m_listModel ? m_listModel->columnCount() - 1 : 0, Qt::DescendingOrder);
+    sortFirstTime(m_listWidget);
+}
+
+void VorfallContextWidget::sortFirstTime(QTreeView* list)
+{
+    list->sortByColumn(m_listModel ? m_listModel->columnCount() - 1 : 0, Qt::DescendingOrder);
 }
 
 void VorfallContextWidget::updateTitle()
@@ -261,8 +268,8 @@ void VorfallContextWidget::draw(bool firstTime)
     m_commentLabel->setFixedHeight(m_commentLabelHeight);
     m_commentTextEdit->setFixedHeight(3 * m_rowHeight);
     m_vorfallErzeugenButton->setFixedHeight(m_buttonHeight);
-    m_vorfallErzeugenButton->setEnabled(!newEventKurs().isEmpty());
-    m_listLabel->setText(QStringLiteral("Ereignisse:"));
+    m_vorfallErzeugenButton->setEnabled(newEventPossible());
+    m_listLabel->setText(listCaption());
     m_listLabel->setFixedHeight(m_rowHeight);
 
     writeSummary(m_model->getVorfallList(m_id, m_appName, m_kurs), m_dataLabels[0], m_dataLabels[1],
@@ -274,6 +281,7 @@ void VorfallContextWidget::draw(bool firstTime)
     m_proxyModel = new QSortFilterProxyModel;
     m_proxyModel->setDynamicSortFilter(true);
     m_proxyModel->setSortLocaleAware(true);
+    m_proxyModel->setSortRole(listSortRole());
     m_proxyModel->setSourceModel(m_listModel);
     m_listWidget->setRootIsDecorated(false);
     m_listWidget->setAlternatingRowColors(true);
@@ -283,10 +291,11 @@ void VorfallContextWidget::draw(bool firstTime)
     const QList<int> widths = columnWidths();
     for (int c = 0; c < widths.size(); ++c)
         m_listWidget->setColumnWidth(c, widths.at(c) * x);
-    m_listWidget->sortByColumn(redrawSortColumn(), redrawSortOrder());
+    if (redrawSortColumn() >= 0)
+        m_listWidget->sortByColumn(redrawSortColumn(), redrawSortOrder());
 
     m_commentTextEdit->clear();
-    const QString fileName = m_model->getAppValue(m_id, m_appName, m_kurs, QStringLiteral("Notizen"));
+    const QString fileName = notesFile();
     if (!fileName.isEmpty())
         m_model->openTextFile(m_commentTextEdit->document(), fileName, false);
     applyStyles();
@@ -302,9 +311,32 @@ void VorfallContextWidget::edit(const QModelIndex& index)
 {
     if (!index.isValid() || !m_listModel)
         return;
-    const QModelIndex source = m_proxyModel->mapToSource(index);
-    const QString vorfallId = m_listModel->index(source.row(), 0).data(Qt::UserRole).toString();
+    openRow(m_proxyModel->mapToSource(index).row());
+}
+
+void VorfallContextWidget::writeSummary(const QList<QHash<QString, QString>>& events, QLabel* first,
+                                        QLabel* second, QLabel* third)
+{
+    const QStringList lines = summaryLines(events);
+    first->setText(lines.value(0));
+    second->setText(lines.value(1));
+    third->setText(lines.value(2));
+}
+
+QStringList VorfallContextWidget::summaryLines(const QList<QHash<QString, QString>>&) const
+{
+    return {};
+}
+
+void VorfallContextWidget::openRow(int sourceRow)
+{
+    const QString vorfallId = m_listModel->index(sourceRow, 0).data(Qt::UserRole).toString();
     emit vorfallZuBearbeiten(m_id, m_appName, m_kurs, vorfallId, false);
+}
+
+QString VorfallContextWidget::notesFile() const
+{
+    return m_model->getAppValue(m_id, m_appName, m_kurs, QStringLiteral("Notizen"));
 }
 
 QString VorfallContextWidget::newEventKurs() const
@@ -357,7 +389,9 @@ void VorfallContextWidget::saveComment()
         const QString scope = m_model->hasMetaApp(m_appName, Global) ? Global : m_kurs;
         m_model->addAppToPerson(m_id, m_appName, personAppKind(), scope);
     }
-    const QString fileName = notesFileName(m_id, m_appName);
+    QString fileName = notesFile();
+    if (fileName.isEmpty())
+        fileName = notesFileName(m_id, m_appName);
     m_model->setAppValue(m_id, m_appName, m_kurs, QStringLiteral("Notizen"), fileName, QString(), QString(), true);
     if (!m_model->saveTextFile(m_commentTextEdit->document(), fileName, false))
         MyMessageBox::warning(m_model, m_prefs, m_scene, nullptr, QStringLiteral("Fehler beim Speichern"),

@@ -47,6 +47,8 @@ QList<AbstractVorfallEdit*> openEditors()
     return found;
 }
 
+using Fields = QHash<QString, QString>;
+
 void deferredDeletes()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -76,6 +78,9 @@ private slots:
     void blockedClicksBlockAllFourOpeners();
     void oneRightClickPanelAtATime();
     void emptyOrMissingRightClickPanelsOpenNothing();
+    void rightClickPanelsOfTheKinds_data();
+    void rightClickPanelsOfTheKinds();
+    void gradesPanelOfTheKindTable();
     void helpTable_data();
     void helpTable();
     void noteFileNamesStaySeparate_data();
@@ -147,6 +152,7 @@ void TestMainWindowWindows::kindsDispatchToTheirClasses_data()
     QTest::newRow("attendance") << "7b Mathematik" << "Anwesenheit" << "Widg_Anwesenheit" << "VorfallEdit_Anwesenheit";
     QTest::newRow("grading") << "7b Mathematik" << "Tests" << "Widg_Bewertung15_0" << "VorfallEdit_Bewertung15_0";
     QTest::newRow("plus/minus") << "7b Mathematik" << "Mitarbeit" << "Widg_PlusMinus" << "VorfallEdit_PlusMinus";
+    QTest::newRow("homework") << "7b Mathematik" << "Hausaufgaben" << "Widg_Hausaufgaben" << "VorfallEdit_Hausaufgaben";
     QTest::newRow("timetable, none") << "7b Mathematik" << "Stundenplan" << "" << "";
     QTest::newRow("unknown App") << "7b Mathematik" << "gibt es nicht" << "" << "";
 }
@@ -436,6 +442,68 @@ void TestMainWindowWindows::emptyOrMissingRightClickPanelsOpenNothing()
     m_window->appDispatcher(QStringLiteral("Ermahnungen"));
     m_window->openRClickMenu(&button);
     QVERIFY(!m_window->isRClickMenuOpen());
+}
+
+void TestMainWindowWindows::rightClickPanelsOfTheKinds_data()
+{
+    QTest::addColumn<QString>("app");
+    QTest::addColumn<QString>("panel");
+    QTest::addColumn<Fields>("event");
+    QTest::newRow("attendance") << "Anwesenheit" << "RClick_Anwesenheit"
+                                << Fields{{"Typ", "Fehlstunden"}, {"Stundenzahl", "2"},
+                                                           {"Entschuldigt", "nein"}, {"Zählbar", "ja"},
+                                                           {"Verspätung", "0"}};
+    QTest::newRow("homework") << "Hausaufgaben" << "RClick_Hausaufgaben"
+                              << Fields{{"Typ", "Hausaufgaben"}, {"Wert", "1"}, {"Gezeigt", "nein"}};
+    QTest::newRow("grading") << "Tests" << "RClick_Bewertung15_0"
+                             << Fields{{"Wert", "3"}, {"Gezeigt", "nein"}, {"Anlass", "Vokabeln"}};
+    QTest::newRow("plus/minus") << "Mitarbeit" << "RClick_PlusMinus"
+                                << Fields{{"Wert", "+"}, {"Gezeigt", "nein"}};
+}
+
+void TestMainWindowWindows::rightClickPanelsOfTheKinds()
+{
+    QFETCH(QString, app);
+    QFETCH(QString, panel);
+    QFETCH(Fields, event);
+    const QString kurs = QStringLiteral("7b Mathematik");
+    m_window->changeCurrentKurs(kurs);
+    m_window->appDispatcher(app);
+    for (AbstractVorfallEdit* editor : openEditors())
+        editor->reject();
+    deferredDeletes();
+    const QString id = firstPupil(kurs);
+    ButtonItem* button = m_window->personButton(id);
+    QVERIFY(button);
+    event.insert(QStringLiteral("Kurs"), kurs);
+    event.insert(QStringLiteral("Datum"), QStringLiteral("20260310"));
+    event.insert(QStringLiteral("Uhrzeit"), QStringLiteral("081500"));
+    QVERIFY(!model()->createVorfall(id, app, kurs, event).isEmpty());
+
+    m_window->openRClickMenu(button);
+    QVERIFY(m_window->isRClickMenuOpen());
+    QCOMPARE(QString::fromLatin1(m_window->rClickPanel()->metaObject()->className()), panel);
+    QCOMPARE(m_window->rClickPanel()->titleLabel()->text(),
+             AppWindowTable::find(AppWindowTable::kindOf(model()->getAppTypeMap(kurs).value(app), app))->rClickTitle);
+    QVERIFY(!m_window->rClickPanel()->isEmpty());
+    m_window->closeRClickMenu();
+    QVERIFY(!m_window->isRClickMenuOpen());
+}
+
+void TestMainWindowWindows::gradesPanelOfTheKindTable()
+{
+    const AppWindowTable::Row* row = AppWindowTable::find(QStringLiteral("Zensur"));
+    QVERIFY(row && row->context);
+    QVERIFY(!row->editor);
+    const QString kurs = QStringLiteral("7b Mathematik");
+    AppWindowTable::Stores stores;
+    stores.model = model();
+    stores.prefModel = m_window->preferences();
+    stores.scene = m_window->deskScene();
+    std::unique_ptr<ContextWidget> panel(row->context(QStringLiteral("Zeugnis"), firstPupil(kurs), kurs, stores));
+    QCOMPARE(QString::fromLatin1(panel->metaObject()->className()), QStringLiteral("Widg_Zensur"));
+    QCOMPARE(panel->getAppName(), QStringLiteral("Zeugnis"));
+    QCOMPARE(panel->getKurs(), kurs);
 }
 
 void TestMainWindowWindows::helpTable_data()

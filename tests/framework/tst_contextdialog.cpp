@@ -241,15 +241,29 @@ private slots:
         QVERIFY(!window);
     }
 
+    void resizesGatherIntoOneRedraw()
+    {
+        TestPanel p(QStringLiteral("Mündlich"), QStringLiteral("Bewertung+-"), QStringLiteral("1"),
+                    QStringLiteral("Mathe 7b"), model(), m_scene);
+        p.show();
+        QTRY_VERIFY(!p.redrawPending());
+        const int drawsBefore = p.draws;
+        for (int i = 1; i <= 3; ++i) {
+            p.resize(p.width() + 10, p.height() + 10);
+            QCoreApplication::processEvents();
+        }
+        QCOMPARE(p.draws, drawsBefore);
+        QVERIFY(p.redrawPending());
+        QTRY_COMPARE(p.draws, drawsBefore + 1);
+        QCoreApplication::processEvents();
+        QCOMPARE(p.draws, drawsBefore + 1);
+    }
+
     void panelAsksBeforeItCloses()
     {
         TestPanel p(QStringLiteral("Mündlich"), QStringLiteral("Bewertung+-"), QStringLiteral("1"),
                     QStringLiteral("Mathe 7b"), model(), m_scene);
         p.show();
-        const int drawsBefore = p.draws;
-        p.resize(p.width() + 10, p.height() + 10);
-        QCoreApplication::processEvents();
-        QVERIFY(p.draws > drawsBefore);
         p.unsaved = true;
         tafeltest::MessageBoxRecorder boxes({QMessageBox::No});
         QVERIFY(!p.close());

@@ -3,7 +3,6 @@
 #include "apps/anwesenheit/AnwesenheitSummen.h"
 #include "apps/anwesenheit/ListModelAnwesenheit.h"
 
-#include <QLabel>
 #include <QLocale>
 
 Widg_Anwesenheit::Widg_Anwesenheit(const QString& id, const QString& kursName, MyModel* model,
@@ -44,13 +43,4 @@ QStringList Widg_Anwesenheit::summary(const QList<QHash<QString, QString>>& even
                                         n(s.schulischeStunden) + QStringLiteral("Std), Versp.:") +
                                         n(s.schulischeMinuten) + QStringLiteral("min");
     return {gefehlt, verspaetet, schulisch};
-}
-
-void Widg_Anwesenheit::writeSummary(const QList<QHash<QString, QString>>& events, QLabel* first, QLabel* second,
-                                    QLabel* third)
-{
-    const QStringList lines = summary(events);
-    first->setText(lines.at(0));
-    second->setText(lines.at(1));
-    third->setText(lines.at(2));
 }

@@ -19,8 +19,10 @@ public:
 
 protected:
     QStandardItemModel* makeListModel(QWidget* parent) override;
-    void writeSummary(const QList<QHash<QString, QString>>& events, QLabel* first, QLabel* second,
-                      QLabel* third) override;
+    QStringList summaryLines(const QList<QHash<QString, QString>>& events) const override
+    {
+        return summary(events);
+    }
     QList<int> columnWidths() const override { return {9, 5, 9, 12}; }
     int redrawSortColumn() const override { return 4; }
     Qt::SortOrder redrawSortOrder() const override { return Qt::DescendingOrder; }

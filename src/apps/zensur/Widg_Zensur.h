@@ -1,0 +1,47 @@
+#pragma once
+
+#include "apps/zensur/ZensurBerechnung.h"
+#include "framework/VorfallContextWidget.h"
+
+// The grades App's context panel of a pupil: the given grade (tinted by how far the proposal lies
+// from it), the proposal computed afresh, the App's percent template and computation mode, and the
+// grade's components. A tap on a component shows that App's panel; the button below the list opens
+// the App's settings.
+class Widg_Zensur : public VorfallContextWidget
+{
+    Q_OBJECT
+
+public:
+    Widg_Zensur(const QString& appName, const QString& id, const QString& kursName, MyModel* model,
+                MyRoomModel* roomModel, MySchedModel* schedModel, MyPrefModel* prefs, QObject* scene,
+                QWidget* parent = nullptr);
+    ~Widg_Zensur() override;
+
+public slots:
+    void neuerVorfall() override;
+
+protected:
+    QStandardItemModel* makeListModel(QWidget* parent) override;
+    void writeSummary(const QList<QHash<QString, QString>>& events, QLabel* first, QLabel* second,
+                      QLabel* third) override;
+    int summaryLineCount() const override { return 4; }
+    QList<int> columnWidths() const override { return {16, 4, 3, 7, 4}; }
+    int redrawSortColumn() const override { return -1; }
+    bool selectsAlle() const override { return true; }
+    void openRow(int sourceRow) override;
+    bool newEventPossible() const override { return true; }
+    QString listCaption() const override { return QStringLiteral("Zusammensetzung:"); }
+    int listSortRole() const override;
+    void sortFirstTime(QTreeView* list) override;
+
+private:
+    // The computation of the last drawing, which the components list shows.
+    QList<Komponente> m_komponenten;
+    QList<QString> m_texts;
+    QList<double> m_percents;
+    QList<int> m_points;
+    QList<bool> m_hasData;
+    QList<double> m_weights;
+    // Weights over 100 % are reported once while the panel is open, not at every redraw.
+    bool m_overWeightWarned = false;
+};
