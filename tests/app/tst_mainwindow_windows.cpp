@@ -126,7 +126,9 @@ void TestMainWindowWindows::cleanupTestCase()
 void TestMainWindowWindows::init()
 {
     m_savedTable = AppWindowTable::rows();
-    m_window->changeCurrentKurs(QStringLiteral("7b Mathematik"));
+    // A course switch redraws the whole desk: only when a test left another course.
+    if (m_window->currentKurs() != QLatin1String("7b Mathematik"))
+        m_window->changeCurrentKurs(QStringLiteral("7b Mathematik"));
 }
 
 void TestMainWindowWindows::cleanup()
@@ -467,7 +469,6 @@ void TestMainWindowWindows::rightClickPanelsOfTheKinds()
     QFETCH(QString, panel);
     QFETCH(Fields, event);
     const QString kurs = QStringLiteral("7b Mathematik");
-    m_window->changeCurrentKurs(kurs);
     m_window->appDispatcher(app);
     for (AbstractVorfallEdit* editor : openEditors())
         editor->reject();
