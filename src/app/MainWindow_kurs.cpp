@@ -44,7 +44,11 @@ void MainWindow::removePersonButtons()
 
 void MainWindow::connectPersonButton(ButtonItem* button, bool withRClickMenu)
 {
-    Q_UNUSED(withRClickMenu)
+    // The pupil's context window (a button dropped on the desk) and right-click panel belong to the
+    // main window, whichever App is current.
+    connect(button, &ButtonItem::openButtonContext, this, &MainWindow::openButtonContext, Qt::UniqueConnection);
+    if (withRClickMenu)
+        connect(button, &ButtonItem::openRClickMenu, this, &MainWindow::openRClickMenu, Qt::UniqueConnection);
     AbstractApp* app = currentApp.data();
     if (!app)
         return;

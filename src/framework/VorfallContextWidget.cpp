@@ -331,6 +331,9 @@ QStringList VorfallContextWidget::summaryLines(const QList<QHash<QString, QStrin
 void VorfallContextWidget::openRow(int sourceRow)
 {
     const QString vorfallId = m_listModel->index(sourceRow, 0).data(Qt::UserRole).toString();
+    // An editor without an event would make a new one the teacher never asked for.
+    if (vorfallId.isEmpty())
+        return;
     emit vorfallZuBearbeiten(m_id, m_appName, m_kurs, vorfallId, false);
 }
 

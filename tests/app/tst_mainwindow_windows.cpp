@@ -80,6 +80,7 @@ private slots:
     void emptyOrMissingRightClickPanelsOpenNothing();
     void rightClickPanelsOfTheKinds_data();
     void rightClickPanelsOfTheKinds();
+    void aButtonDroppedOnTheDeskOpensItsPupilsContext();
     void gradesPanelOfTheKindTable();
     void helpTable_data();
     void helpTable();
@@ -481,7 +482,8 @@ void TestMainWindowWindows::rightClickPanelsOfTheKinds()
     event.insert(QStringLiteral("Uhrzeit"), QStringLiteral("081500"));
     QVERIFY(!model()->createVorfall(id, app, kurs, event).isEmpty());
 
-    m_window->openRClickMenu(button);
+    // The pupil's own button asks for it, as a right-click on the desk does.
+    emit button->openRClickMenu(button);
     QVERIFY(m_window->isRClickMenuOpen());
     QCOMPARE(QString::fromLatin1(m_window->rClickPanel()->metaObject()->className()), panel);
     QCOMPARE(m_window->rClickPanel()->titleLabel()->text(),
@@ -489,6 +491,30 @@ void TestMainWindowWindows::rightClickPanelsOfTheKinds()
     QVERIFY(!m_window->rClickPanel()->isEmpty());
     m_window->closeRClickMenu();
     QVERIFY(!m_window->isRClickMenuOpen());
+}
+
+void TestMainWindowWindows::aButtonDroppedOnTheDeskOpensItsPupilsContext()
+{
+    const QString kurs = QStringLiteral("7b Mathematik");
+    m_window->appDispatcher(QStringLiteral("Hausaufgaben"));
+    const QString id = firstPupil(kurs);
+    ButtonItem* button = m_window->personButton(id);
+    QVERIFY(button);
+    emit button->openButtonContext(button);
+    ContextDialog* window = m_window->contextWindow();
+    QVERIFY(window);
+    QCOMPARE(window->currentWidget()->getId(), id);
+    QCOMPARE(QString::fromLatin1(window->currentWidget()->metaObject()->className()),
+             QStringLiteral("Widg_Hausaufgaben"));
+    QVERIFY(window->close());
+    // After a course switch the new buttons are wired the same way.
+    m_window->changeCurrentKurs(QStringLiteral("7b Physik"));
+    const QString other = firstPupil(QStringLiteral("7b Physik"));
+    ButtonItem* again = m_window->personButton(other);
+    QVERIFY(again);
+    emit again->openButtonContext(again);
+    QVERIFY(m_window->contextWindow());
+    QCOMPARE(m_window->contextWindow()->currentWidget() ? m_window->contextWindow()->getId() : QString(), other);
 }
 
 void TestMainWindowWindows::gradesPanelOfTheKindTable()
