@@ -182,4 +182,16 @@ void DeskFixture::contextMenu(const QPointF& scenePos)
     QApplication::sendEvent(m_view->viewport(), &event);
 }
 
+QString DeskFixture::addEvent(const QString& personId, const QString& app, const QString& kurs,
+                              QHash<QString, QString> fields, const QString& datum, const QString& zeit) const
+{
+    if (!m_model->hasPersonApp(personId, app, kurs))
+        m_model->addAppToPerson(personId, app, QStringLiteral("Spezialtyp"), QStringLiteral("global"));
+    fields.insert(QStringLiteral("Kurs"), kurs);
+    fields.insert(QStringLiteral("Datum"), datum);
+    if (!zeit.isNull())
+        fields.insert(QStringLiteral("Uhrzeit"), zeit);
+    return m_model->createVorfall(personId, app, kurs, fields);
+}
+
 } // namespace tafeltest

@@ -3,6 +3,7 @@
 #include "support/TestSupport.h"
 
 #include <QColor>
+#include <QHash>
 #include <QPointF>
 #include <QString>
 
@@ -67,6 +68,10 @@ public:
     void hover(const QPointF& scenePos);
     void contextMenu(const QPointF& scenePos);
 
+    // An event of a global App for the pupil in the course, dated datum and, unless zeit is null,
+    // timed zeit; the pupil's App element is made first where it is missing. The event's id.
+    QString addEvent(const QString& personId, const QString& app, const QString& kurs,
+                     QHash<QString, QString> fields, const QString& datum, const QString& zeit) const;
     // Writes a solid picture into the icons folder (or any folder below the program folder).
     void writePicture(const QString& relativePath, int width, int height, const QColor& colour) const;
 

@@ -34,15 +34,10 @@ class TestWidgHausaufgaben : public QObject
 
     std::unique_ptr<tafeltest::DeskFixture> m_f;
     MyModel* model() { return m_f->model(); }
-    QString add(const QString& kurs, Event event, const QString& datum = "20260316", const QString& zeit = "081000")
+    QString add(const QString& kurs, const Event& event, const QString& datum = "20260316",
+                const QString& zeit = "081000")
     {
-        if (!model()->hasPersonApp("2", App, kurs))
-            model()->addAppToPerson("2", App, "Spezialtyp", "global");
-        event.insert("Kurs", kurs);
-        event.insert("Datum", datum);
-        if (!zeit.isNull())
-            event.insert("Uhrzeit", zeit);
-        return model()->createVorfall("2", App, kurs, event);
+        return m_f->addEvent("2", App, kurs, event, datum, zeit);
     }
     std::unique_ptr<Widg_Hausaufgaben> panel(const QString& kurs = "10a")
     {
