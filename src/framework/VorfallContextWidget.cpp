@@ -55,6 +55,8 @@ VorfallContextWidget::VorfallContextWidget(const QString& appName, const QString
                                                       m_listWidget, m_nameComboBox, m_kursComboBox,
                                                       m_vorfallErzeugenButton})
         w->setFont(m_panelFont);
+    for (QLabel* label : m_dataLabels)
+        label->setFixedHeight(m_rowHeight);
     m_listWidget->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     auto* charm = new FlickCharm(this);
     charm->setShowScrollbars(!(prefs && prefs->getValue(QStringLiteral("ScrollbarWithFlickcharm")) ==
