@@ -65,6 +65,10 @@ AbstractTableApp::~AbstractTableApp()
 
 void AbstractTableApp::clear()
 {
+    // The desk buttons go with the first clear: a second one must not show them again.
+    if (m_cleared)
+        return;
+    m_cleared = true;
     hideTabelle();
     AbstractApp::clear();
 }
@@ -112,31 +116,51 @@ void AbstractTableApp::showTabelle()
     const int columns = model->columnCount();
     const int notes = notesColumn();
     const int block = firstBlockColumn();
-    QList<int> blockColumns;
-    for (int c = block; c < columns; ++c)
-        blockColumns.append(c);
-    m_display->toolbar()->setBlockColumns(blockColumns);
+    AppTableToolbar* toolbar = m_display->toolbar();
+    m_eventBlocks = eventBlocksOf(model);
+    // Event blocks show and hide themselves as the toolbar steps through them.
+    const bool toggle = !m_eventBlocks && block >= 0;
+    if (m_eventBlocks) {
+        m_eventBlocks->setUpButton(
+            toolbar, EventBlockColumns::modeFromPreference(preference(m_prefModel, "TabelleEreignisseZeigen")));
+    } else if (toggle) {
+        QList<int> blockColumns;
+        for (int c = block; c < columns; ++c)
+            blockColumns.append(c);
+        toolbar->setBlockColumns(blockColumns);
+    } else {
+        toolbar->setColumnBlock(QString(), QString(), QString());
+    }
 
     const bool notesShown = m_notesShown;
     m_display->show(
         model, m_tableTag, tableSize(),
-        [this, columns, notes, block, notesShown, eventsShown](AppTabelle* view, QSortFilterProxyModel* proxy) {
+        [this, columns, notes, block, toggle, notesShown, eventsShown](AppTabelle* view,
+                                                                      QSortFilterProxyModel* proxy) {
             setUpDelegates(view, proxy, columns);
             if (notes >= 0 && notes < columns)
                 view->setColumnHidden(notes, !notesShown);
-            for (int c = block; c < columns; ++c)
+            for (int c = block; toggle && c < columns; ++c)
                 view->setColumnHidden(c, !eventsShown);
         },
         eventsShown);
     m_display->sortByName(NachnameColumn, VornameColumn);
+    // The block on screen was still hidden while the display fitted the columns.
+    if (m_eventBlocks)
+        m_display->view()->resizeColumnsToContents();
+    tableShown();
 
     m_buttons->build(
-        m_display->toolbar(), m_scene,
-        [this]() { return new ButtonItem(getButtonSize(false), m_model, nullptr, m_scene); },
+        toolbar, m_scene, [this]() { return new ButtonItem(getButtonSize(false), m_model, nullptr, m_scene); },
         m_model->getIconsPath());
     m_tableButtons = m_buttons->buttons();
     m_tableButtons.append(m_helperButton);
     placeTableButtons();
+}
+
+std::optional<EventBlockColumns> AbstractTableApp::eventBlocksOf(const AppTableModel*) const
+{
+    return std::nullopt;
 }
 
 void AbstractTableApp::setUpDelegates(AppTabelle* view, QSortFilterProxyModel* proxy, int columnCount)
@@ -171,6 +195,7 @@ void AbstractTableApp::placeTableButtons()
 void AbstractTableApp::hideTabelle()
 {
     m_display->hide();
+    m_eventBlocks.reset();
     m_buttons->remove();
     m_tableButtons.clear();
     // The App's own desk buttons come back with the base's.
@@ -229,6 +254,31 @@ bool AbstractTableApp::eventColumnsShown() const
     return m_display->toolbar()->extraColumnsShown();
 }
 
+QString AbstractTableApp::selectionMode() const
+{
+    return m_display->toolbar()->selectionState();
+}
+
+QString AbstractTableApp::allNoneMode() const
+{
+    return m_display->toolbar()->allNoneState();
+}
+
+bool AbstractTableApp::narrowHeaders() const
+{
+    return m_display->toolbar()->shortLabels();
+}
+
+QString AbstractTableApp::ereignisseMode() const
+{
+    return m_display->toolbar()->columnBlockState();
+}
+
+bool AbstractTableApp::isColumnHidden(int column) const
+{
+    return column == notesColumn() && !m_notesShown;
+}
+
 void AbstractTableApp::tableButtonClicked(ButtonItem* button)
 {
     if (button)
@@ -259,10 +309,17 @@ XlsTableExport::Parameters AbstractTableApp::exportParameters() const
     parameters.kursName = m_kursName;
     const QSortFilterProxyModel* proxy = m_display->proxy();
     const int block = firstBlockColumn();
-    parameters.columnCount = eventColumnsShown() && proxy ? proxy->columnCount() : block;
-    const bool notesShown = m_notesShown;
-    const int notes = notesColumn();
-    parameters.leftOut = [notesShown, notes](int column) { return column == notes && !notesShown; };
+    if (m_eventBlocks)
+        parameters.columnCount =
+            ereignisseMode().isEmpty() ? m_eventBlocks->eventBegin() : m_eventBlocks->reiheEnd();
+    else if (proxy && (block < 0 || eventColumnsShown()))
+        parameters.columnCount = proxy->columnCount();
+    else
+        parameters.columnCount = qMax(block, 0);
+    // The export runs modally while the App is there.
+    parameters.leftOut = [this](int column) { return isColumnHidden(column); };
+    parameters.askAboveLimit = exportAsksAboveLimit();
+    parameters.sumRow = exportSumRow();
     return parameters;
 }
 
