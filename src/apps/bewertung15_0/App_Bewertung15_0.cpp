@@ -50,24 +50,17 @@ QString App_Bewertung15_0::notizenFileName(const QString& personId, const QStrin
 App_Bewertung15_0::App_Bewertung15_0(const QString& appName, const QString& kursName, const QString& roomId,
                                      MyModel* model, MyRoomModel* roomModel, MySchedModel* schedModel,
                                      MyPrefModel* prefModel, QGraphicsScene* scene, QObject* parent)
-    : AbstractApp(appName, kursName, roomId, model, roomModel, schedModel, prefModel, scene, parent)
+    : AbstractTableApp(Typ, QStringLiteral("tabelleBewertung15_0"), appName, kursName, roomId, model, roomModel,
+                       schedModel, prefModel, scene, parent)
 {
-    setAppName(appName);
     // Only the exact text counts; "Ja" or "yes" mean one mark a day.
     m_mehrfacheingabe =
         m_model->getMetaAppValue(m_appName, m_kursName, QStringLiteral("Mehrfacheingabe")) == QLatin1String("ja");
-    connectTable();
 }
 
 App_Bewertung15_0::~App_Bewertung15_0() = default;
 
 // --- the pupil's element and its cached values -------------------------------------------------
-
-void App_Bewertung15_0::createAnwendung(QString personId)
-{
-    const bool global = m_model->hasMetaApp(m_appName, QStringLiteral("global"));
-    m_model->addAppToPerson(personId, m_appName, Typ, global ? QStringLiteral("global") : m_kursName);
-}
 
 void App_Bewertung15_0::updateData(QString id)
 {
