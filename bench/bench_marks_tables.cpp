@@ -12,7 +12,6 @@
 #include "apps/plusminus/App_PlusMinus.h"
 #include "apps/zensur/App_Zensur.h"
 #include "desk/ButtonItem.h"
-#include "model/Clock.h"
 #include "model/MyModel.h"
 #include "model/MyPrefModel.h"
 
@@ -113,12 +112,6 @@ void addComponents(MyModel& model)
                           QStringLiteral("Wert"), QStringLiteral("++"));
 }
 
-double median(std::vector<double> times)
-{
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
-
 double timeDisplay(const char* name, AbstractApp& app)
 {
     std::vector<double> shown;
@@ -137,9 +130,7 @@ double timeDisplay(const char* name, AbstractApp& app)
 int main(int argc, char** argv)
 {
     BenchApplication bench(argc, argv);
-    copyFolder(QStringLiteral(TAFEL_PROGRAM_FOLDER "/icons"), bench.filePath(QStringLiteral("icons")));
-    writeSavedPreferences(bench.filePath(MyPrefModel::FileName));
-    Clock::setFixed(QDateTime(QDate(2026, 3, 16), QTime(8, 12, 0)));
+    prepareDeskBench(bench, QDateTime(QDate(2026, 3, 16), QTime(8, 12, 0)));
 
     DeskBench desk;
     if (!desk.readMainData(courseOf32())) {

@@ -117,7 +117,7 @@ void AbstractTableApp::showTabelle()
     const int notes = notesColumn();
     const int block = firstBlockColumn();
     AppTableToolbar* toolbar = m_display->toolbar();
-    m_eventBlocks = eventBlocksOf(model);
+    m_eventBlocks = model->eventBlocks();
     // Event blocks show and hide themselves as the toolbar steps through them.
     const bool toggle = !m_eventBlocks && block >= 0;
     if (m_eventBlocks) {
@@ -158,11 +158,6 @@ void AbstractTableApp::showTabelle()
     placeTableButtons();
 }
 
-std::optional<EventBlockColumns> AbstractTableApp::eventBlocksOf(const AppTableModel*) const
-{
-    return std::nullopt;
-}
-
 void AbstractTableApp::setUpDelegates(AppTabelle* view, QSortFilterProxyModel* proxy, int columnCount)
 {
     setColumnDelegate(view, AktuellColumn, new MyExtensionDelegate(m_model, m_scene, QString(), false, 3));
@@ -181,6 +176,11 @@ void AbstractTableApp::setColumnDelegate(AppTabelle* view, int column, QStyledIt
 {
     delegate->setParent(view);
     view->setItemDelegateForColumn(column, delegate);
+}
+
+void AbstractTableApp::setValueDelegate(AppTabelle* view, int column, const QString& suffix, int lineWidth)
+{
+    setColumnDelegate(view, column, new MyExtensionDelegate(m_model, m_scene, suffix, false, lineWidth));
 }
 
 void AbstractTableApp::placeTableButtons()
@@ -237,6 +237,11 @@ void AbstractTableApp::setClicksBlocked(bool blocked)
 {
     AbstractApp::setClicksBlocked(blocked);
     m_display->setClicksBlocked(blocked);
+}
+
+AppTableModel* AbstractTableApp::shownTableModel() const
+{
+    return m_display->model();
 }
 
 QSortFilterProxyModel* AbstractTableApp::tableProxy() const

@@ -87,17 +87,22 @@ public slots:
 protected:
     // A new table model of the course; the notes are read only when their column is shown.
     virtual AppTableModel* makeTableModel(bool withNotes) = 0;
+    // A table model of the App's own kind that takes the App's names and stores as they stand.
+    template <class Model> Model* newTableModel() const
+    {
+        return new Model(m_appName, m_kursName, m_model, m_roomModel, m_schedModel, m_prefModel, m_scene);
+    }
+    // The model of the table on screen; null while none is shown.
+    AppTableModel* shownTableModel() const;
     // The notes column and the first column of the block that the App's own toolbar button shows
     // and hides (the block runs to the last column). A negative notes column: the table has none;
     // a negative first block column: the App has no button of its own.
     virtual int notesColumn() const { return NotizenColumn; }
     virtual int firstBlockColumn() const { return FirstDateColumn; }
-    // The blocks of event columns of a marks table built by the model, if it has them: then the
-    // App's button "Ereignisse" steps through them, starting as the preference
+    // The event blocks of the table on screen, when its model has them (a marks table): the App's
+    // button "Ereignisse" then steps through them, starting as the preference
     // "TabelleEreignisseZeigen" says, instead of showing and hiding the columns from
-    // firstBlockColumn() on. The base has none.
-    virtual std::optional<EventBlockColumns> eventBlocksOf(const AppTableModel* model) const;
-    // The blocks of the table on screen; null while none is shown or the table has none.
+    // firstBlockColumn() on. Null while no table is shown or the table has none.
     const EventBlockColumns* eventBlocks() const { return m_eventBlocks ? &*m_eventBlocks : nullptr; }
     // Called once the table is shown and sorted, before its toolbar buttons are made.
     virtual void tableShown() {}
@@ -109,10 +114,13 @@ protected:
     // isColumnHidden() names; whether it asks above the column limit and adds a row of sums, as
     // the App says.
     XlsTableExport::Parameters exportParameters() const;
-    virtual bool exportAsksAboveLimit() const { return false; }
+    // The base asks for a table with event blocks only.
+    virtual bool exportAsksAboveLimit() const { return eventBlocks() != nullptr; }
     virtual bool exportSumRow() const { return false; }
     // The view takes the delegate over for the column.
     static void setColumnDelegate(AppTabelle* view, int column, QStyledItemDelegate* delegate);
+    // A read-only value with the suffix behind it and a line of that width on its left (0: none).
+    void setValueDelegate(AppTabelle* view, int column, const QString& suffix, int lineWidth);
 
     // A per-course cache of the person's App element: the child key whose "Kurs" is the course.
     QString cachedValue(const QString& personId, const QString& key) const;

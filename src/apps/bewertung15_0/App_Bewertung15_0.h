@@ -52,9 +52,7 @@ public slots:
 protected:
     AppTableModel* makeTableModel(bool withNotes) override;
     int notesColumn() const override;
-    std::optional<EventBlockColumns> eventBlocksOf(const AppTableModel* model) const override;
     void setUpDelegates(AppTabelle* view, QSortFilterProxyModel* proxy, int columnCount) override;
-    bool exportAsksAboveLimit() const override { return true; }
 
 private:
     // The averages the setting "Anzeigemodus" leaves out.

@@ -14,11 +14,6 @@ namespace {
 using Col = TableModel_Bewertung15_0::Column;
 } // namespace
 
-TableModel_Bewertung15_0* App_Bewertung15_0::tableModel() const
-{
-    return qobject_cast<TableModel_Bewertung15_0*>(tableDisplay()->model());
-}
-
 QList<int> App_Bewertung15_0::averagesLeftOut() const
 {
     const QString mode = m_model->getMetaAppValue(m_appName, m_kursName, QStringLiteral("Anzeigemodus"));
@@ -31,39 +26,21 @@ QList<int> App_Bewertung15_0::averagesLeftOut() const
 
 AppTableModel* App_Bewertung15_0::makeTableModel(bool)
 {
-    return new TableModel_Bewertung15_0(m_appName, m_kursName, m_model, m_roomModel, m_schedModel, m_prefModel,
-                                        m_scene);
-}
-
-int App_Bewertung15_0::notesColumn() const
-{
-    return Col::Notizen;
-}
-
-std::optional<EventBlockColumns> App_Bewertung15_0::eventBlocksOf(const AppTableModel* model) const
-{
-    const auto* table = qobject_cast<const TableModel_Bewertung15_0*>(model);
-    if (!table)
-        return std::nullopt;
-    return EventBlockColumns(table->getEventColumnsBegin(), table->getAnlassColumnsBegin(),
-                             table->getReiheColumnsBegin(), table->getReiheColumnsEnd());
+    return newTableModel<TableModel_Bewertung15_0>();
 }
 
 void App_Bewertung15_0::setUpDelegates(AppTabelle* view, QSortFilterProxyModel* proxy, int)
 {
-    auto extension = [&](int column, const QString& suffix, int line) {
-        setColumnDelegate(view, column, new MyExtensionDelegate(m_model, m_scene, suffix, false, line));
-    };
     const QString pkt = QStringLiteral(" Pkt");
     const QString times = QStringLiteral(" x");
-    extension(Col::ProzentDurchschnitt, QStringLiteral("%"), 3);
-    extension(Col::ProzentPunkte, pkt, 2);
-    extension(Col::ProzentNote, QString(), 0);
-    extension(Col::PunkteDurchschnitt, pkt, 2);
-    extension(Col::PunkteNote, QString(), 0);
-    extension(Col::Anzahl, times, 3);
-    extension(Col::Gewertet, times, 0);
-    extension(Col::OhneUnterschrift, times, 0);
+    setValueDelegate(view, Col::ProzentDurchschnitt, QStringLiteral("%"), 3);
+    setValueDelegate(view, Col::ProzentPunkte, pkt, 2);
+    setValueDelegate(view, Col::ProzentNote, QString(), 0);
+    setValueDelegate(view, Col::PunkteDurchschnitt, pkt, 2);
+    setValueDelegate(view, Col::PunkteNote, QString(), 0);
+    setValueDelegate(view, Col::Anzahl, times, 3);
+    setValueDelegate(view, Col::Gewertet, times, 0);
+    setValueDelegate(view, Col::OhneUnterschrift, times, 0);
     auto* notes = new MyTextFileDelegate(proxy, m_model, m_scene, 5 * view->rowHeight(1), false, 3);
     notes->setNoteSuffix(QLatin1Char('_') + m_appName + QStringLiteral("_Notizen.htm"));
     setColumnDelegate(view, Col::Notizen, notes);
@@ -71,7 +48,12 @@ void App_Bewertung15_0::setUpDelegates(AppTabelle* view, QSortFilterProxyModel* 
     for (int column : leftOut)
         view->setColumnHidden(column, true);
     if (const EventBlockColumns* blocks = eventBlocks())
-        blocks->forEachColumn(3, 3, 4, [&](int column, int line) { extension(column, QString(), line); });
+        blocks->forEachColumn(3, 3, 4, [&](int column, int line) { setValueDelegate(view, column, QString(), line); });
+}
+
+int App_Bewertung15_0::notesColumn() const
+{
+    return Col::Notizen;
 }
 
 bool App_Bewertung15_0::isColumnHidden(int column) const
@@ -81,4 +63,9 @@ bool App_Bewertung15_0::isColumnHidden(int column) const
     const EventBlockColumns* blocks = eventBlocks();
     // With no block on screen every event column is hidden.
     return blocks && blocks->isEventColumn(column) && !blocks->inBlock(column, ereignisseMode());
+}
+
+TableModel_Bewertung15_0* App_Bewertung15_0::tableModel() const
+{
+    return qobject_cast<TableModel_Bewertung15_0*>(shownTableModel());
 }

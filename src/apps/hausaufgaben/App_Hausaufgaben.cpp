@@ -572,15 +572,33 @@ void App_Hausaufgaben::updateButtonData(ButtonItem* button, QString personId)
 
 // --- the table -------------------------------------------------------------------------------
 
-TableModel_Hausaufgaben* App_Hausaufgaben::tableModel() const
+int App_Hausaufgaben::firstBlockColumn() const
 {
-    return qobject_cast<TableModel_Hausaufgaben*>(tableDisplay()->model());
+    return TableModel_Hausaufgaben::FixedColumns;
 }
 
 AppTableModel* App_Hausaufgaben::makeTableModel(bool)
 {
-    return new TableModel_Hausaufgaben(m_appName, m_kursName, m_model, m_roomModel, m_schedModel, m_prefModel,
-                                       m_scene);
+    return newTableModel<TableModel_Hausaufgaben>();
+}
+
+void App_Hausaufgaben::setUpDelegates(AppTabelle* view, QSortFilterProxyModel* proxy, int columnCount)
+{
+    // None of them edits: only the name columns can be changed.
+    setValueDelegate(view, TableModel_Hausaufgaben::Summe, QString(), 3);
+    setValueDelegate(view, TableModel_Hausaufgaben::Hausaufgaben, QString(), 0);
+    setValueDelegate(view, TableModel_Hausaufgaben::Material, QString(), 0);
+    setValueDelegate(view, TableModel_Hausaufgaben::Ereignisse, QStringLiteral(" x"), 3);
+    for (int c = TableModel_Hausaufgaben::HausaufgabenEreignisse; c <= TableModel_Hausaufgaben::NichtGezeigteHA; ++c)
+        setValueDelegate(view, c, QStringLiteral(" x"), 0);
+    setValueDelegate(view, TableModel_Hausaufgaben::EMails, QString(), 3);
+    setValueDelegate(view, TableModel_Hausaufgaben::EMailsUnterschrieben, QString(), 0);
+    setColumnDelegate(view, TableModel_Hausaufgaben::Notizen,
+                      new MyTextFileDelegate(proxy, m_model, m_scene, 5 * view->rowHeight(1), false, 3));
+    for (int c = TableModel_Hausaufgaben::FixedColumns; c < columnCount; ++c) {
+        const int part = (c - TableModel_Hausaufgaben::FixedColumns) % TableModel_Hausaufgaben::ColumnsPerEvent;
+        setValueDelegate(view, c, QString(), part != 0 ? 0 : (c == TableModel_Hausaufgaben::FixedColumns ? 3 : 2));
+    }
 }
 
 int App_Hausaufgaben::notesColumn() const
@@ -588,29 +606,7 @@ int App_Hausaufgaben::notesColumn() const
     return TableModel_Hausaufgaben::Notizen;
 }
 
-int App_Hausaufgaben::firstBlockColumn() const
+TableModel_Hausaufgaben* App_Hausaufgaben::tableModel() const
 {
-    return TableModel_Hausaufgaben::FixedColumns;
-}
-
-void App_Hausaufgaben::setUpDelegates(AppTabelle* view, QSortFilterProxyModel* proxy, int columnCount)
-{
-    // None of them edits: only the name columns can be changed.
-    auto extension = [&](int column, const QString& suffix, int line) {
-        setColumnDelegate(view, column, new MyExtensionDelegate(m_model, m_scene, suffix, false, line));
-    };
-    extension(TableModel_Hausaufgaben::Summe, QString(), 3);
-    extension(TableModel_Hausaufgaben::Hausaufgaben, QString(), 0);
-    extension(TableModel_Hausaufgaben::Material, QString(), 0);
-    extension(TableModel_Hausaufgaben::Ereignisse, QStringLiteral(" x"), 3);
-    for (int c = TableModel_Hausaufgaben::HausaufgabenEreignisse; c <= TableModel_Hausaufgaben::NichtGezeigteHA; ++c)
-        extension(c, QStringLiteral(" x"), 0);
-    extension(TableModel_Hausaufgaben::EMails, QString(), 3);
-    extension(TableModel_Hausaufgaben::EMailsUnterschrieben, QString(), 0);
-    setColumnDelegate(view, TableModel_Hausaufgaben::Notizen,
-                      new MyTextFileDelegate(proxy, m_model, m_scene, 5 * view->rowHeight(1), false, 3));
-    for (int c = TableModel_Hausaufgaben::FixedColumns; c < columnCount; ++c) {
-        const int part = (c - TableModel_Hausaufgaben::FixedColumns) % TableModel_Hausaufgaben::ColumnsPerEvent;
-        extension(c, QString(), part != 0 ? 0 : (c == TableModel_Hausaufgaben::FixedColumns ? 3 : 2));
-    }
+    return qobject_cast<TableModel_Hausaufgaben*>(shownTableModel());
 }

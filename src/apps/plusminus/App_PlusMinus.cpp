@@ -178,47 +178,29 @@ void App_PlusMinus::updateButtonData(ButtonItem* button, QString personId)
 
 // --- the table -------------------------------------------------------------------------------
 
-TableModel_PlusMinus* App_PlusMinus::tableModel() const
-{
-    return qobject_cast<TableModel_PlusMinus*>(tableDisplay()->model());
-}
-
 AppTableModel* App_PlusMinus::makeTableModel(bool)
 {
-    return new TableModel_PlusMinus(m_appName, m_kursName, m_model, m_roomModel, m_schedModel, m_prefModel,
-                                    m_scene);
+    return newTableModel<TableModel_PlusMinus>();
+}
+
+void App_PlusMinus::setUpDelegates(AppTabelle* view, QSortFilterProxyModel* proxy, int)
+{
+    setValueDelegate(view, 2, QStringLiteral("%"), 3);
+    setValueDelegate(view, 3, QStringLiteral(" Pkt"), 0);
+    setValueDelegate(view, 4, QString(), 0);
+    setValueDelegate(view, 5, QStringLiteral(" x"), 3);
+    for (int column = 6; column <= 11; ++column)
+        setValueDelegate(view, column, QStringLiteral(" x"), 0);
+    setColumnDelegate(view, TableModel_PlusMinus::Notizen,
+                      new MyTextFileDelegate(proxy, m_model, m_scene, 5 * view->rowHeight(1), false, 3));
+    if (const EventBlockColumns* blocks = eventBlocks())
+        blocks->forEachColumn(2, 2, 3, [&](int column, int line) { setValueDelegate(view, column, QString(), line); });
 }
 
 int App_PlusMinus::notesColumn() const
 {
     // Never shown in this table.
     return TableModel_PlusMinus::Notizen;
-}
-
-std::optional<EventBlockColumns> App_PlusMinus::eventBlocksOf(const AppTableModel* model) const
-{
-    const auto* table = qobject_cast<const TableModel_PlusMinus*>(model);
-    if (!table)
-        return std::nullopt;
-    return EventBlockColumns(table->getEventColumnsBegin(), table->getAnlassColumnsBegin(),
-                             table->getReiheColumnsBegin(), table->getReiheColumnsEnd());
-}
-
-void App_PlusMinus::setUpDelegates(AppTabelle* view, QSortFilterProxyModel* proxy, int)
-{
-    auto extension = [&](int column, const QString& suffix, int line) {
-        setColumnDelegate(view, column, new MyExtensionDelegate(m_model, m_scene, suffix, false, line));
-    };
-    extension(2, QStringLiteral("%"), 3);
-    extension(3, QStringLiteral(" Pkt"), 0);
-    extension(4, QString(), 0);
-    extension(5, QStringLiteral(" x"), 3);
-    for (int column = 6; column <= 11; ++column)
-        extension(column, QStringLiteral(" x"), 0);
-    setColumnDelegate(view, TableModel_PlusMinus::Notizen,
-                      new MyTextFileDelegate(proxy, m_model, m_scene, 5 * view->rowHeight(1), false, 3));
-    if (const EventBlockColumns* blocks = eventBlocks())
-        blocks->forEachColumn(2, 2, 3, [&](int column, int line) { extension(column, QString(), line); });
 }
 
 bool App_PlusMinus::isColumnHidden(int column) const
@@ -231,4 +213,9 @@ bool App_PlusMinus::isColumnHidden(int column) const
     if (!blocks || mode.isEmpty() || column < blocks->eventBegin())
         return false;
     return !blocks->inBlock(column, mode);
+}
+
+TableModel_PlusMinus* App_PlusMinus::tableModel() const
+{
+    return qobject_cast<TableModel_PlusMinus*>(shownTableModel());
 }

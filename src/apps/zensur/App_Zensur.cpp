@@ -331,16 +331,6 @@ void App_Zensur::viewportResize()
 
 // --- the table -------------------------------------------------------------------------------
 
-TableModel_Zensur* App_Zensur::tableModel() const
-{
-    return qobject_cast<TableModel_Zensur*>(tableDisplay()->model());
-}
-
-AppTableModel* App_Zensur::makeTableModel(bool)
-{
-    return new TableModel_Zensur(m_appName, m_kursName, m_model, m_roomModel, m_schedModel, m_prefModel, m_scene);
-}
-
 void App_Zensur::fitHeaderHeight()
 {
     AppTabelle* view = tableDisplay()->view();
@@ -350,6 +340,11 @@ void App_Zensur::fitHeaderHeight()
     const QString longestLabel = narrowHeaders() ? model->getLongestShortLabel() : model->getLongestLongLabel();
     view->resizeColumnsToContents();
     view->horizontalHeader()->setMinimumHeight(view->fontMetrics().horizontalAdvance(longestLabel + "X"));
+}
+
+AppTableModel* App_Zensur::makeTableModel(bool)
+{
+    return newTableModel<TableModel_Zensur>();
 }
 
 void App_Zensur::setUpDelegates(AppTabelle* view, QSortFilterProxyModel*, int)
@@ -365,20 +360,22 @@ void App_Zensur::setUpDelegates(AppTabelle* view, QSortFilterProxyModel*, int)
     style->setParent(view->horizontalHeader());
     view->horizontalHeader()->setStyle(style);
     view->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    auto extension = [&](int column, const QString& suffix, int line) {
-        setColumnDelegate(view, column, new MyExtensionDelegate(m_model, m_scene, suffix, false, line));
-    };
-    extension(2, QString(), 3);
-    extension(3, QStringLiteral(" Pkt"), 0);
-    extension(4, QString(), 3);
-    extension(5, QStringLiteral(" Pkt"), 0);
+    setValueDelegate(view, 2, QString(), 3);
+    setValueDelegate(view, 3, QStringLiteral(" Pkt"), 0);
+    setValueDelegate(view, 4, QString(), 3);
+    setValueDelegate(view, 5, QStringLiteral(" Pkt"), 0);
     for (int column = normal; column + 1 < all; column += 2) {
-        extension(column, percent ? QStringLiteral(" %") : QString(), 3);
-        extension(column + 1, QStringLiteral(" %"), 0);
+        setValueDelegate(view, column, percent ? QStringLiteral(" %") : QString(), 3);
+        setValueDelegate(view, column + 1, QStringLiteral(" %"), 0);
     }
 }
 
 void App_Zensur::tableShown()
 {
     fitHeaderHeight();
+}
+
+TableModel_Zensur* App_Zensur::tableModel() const
+{
+    return qobject_cast<TableModel_Zensur*>(shownTableModel());
 }
