@@ -90,6 +90,28 @@ void AbstractTableApp::setCachedValue(const QString& personId, const QString& ke
     m_model->setAppValue(personId, m_appName, m_kursName, key, value, Kurs, m_kursName, false);
 }
 
+void AbstractTableApp::drawCachedMarks(ButtonItem* button, const QString& personId)
+{
+    if (!button)
+        return;
+    if (m_model->isUpdateNotwendig(personId, m_appName, m_kursName)) {
+        m_model->setUpdateNotwendig(personId, m_appName, m_kursName, false);
+        updateData(personId);
+    }
+    // A cached mark of an earlier day is no mark of today.
+    const QString today =
+        getVorfallOfTheDay(personId).isEmpty() ? QString() : cachedValue(personId, QStringLiteral("Data1"));
+    button->setTopRightText(today, QStringLiteral("white"), true);
+    QString count = cachedValue(personId, QStringLiteral("Data3"));
+    if (count == QLatin1String("0"))
+        count.clear();
+    button->setBottomRightText(count, QStringLiteral("lightgray"), true);
+    button->setFaded(false, 0, true);
+    button->setOverlay(QString(), QString(), true);
+    const QString icon = cachedValue(personId, QStringLiteral("Icon"));
+    button->setTopLeftIcon(icon, icon.isEmpty() ? QString() : m_model->getIconsPath(), true);
+}
+
 QString AbstractTableApp::setting(const QString& key) const
 {
     return m_model->getMetaAppValue(m_appName, m_kursName, key);

@@ -122,6 +122,11 @@ protected:
     // A read-only value with the suffix behind it and a line of that width on its left (0: none).
     void setValueDelegate(AppTabelle* view, int column, const QString& suffix, int lineWidth);
 
+    // The pupil's button of a marks App drawn from its cached values, brought up to date first
+    // where the store asks for it: today's mark ("Data1"; none of an earlier day) top right, the
+    // number of marks ("Data3"; none for 0) bottom right, the cached icon top left, nothing faded
+    // or laid over.
+    void drawCachedMarks(ButtonItem* button, const QString& personId);
     // A per-course cache of the person's App element: the child key whose "Kurs" is the course.
     QString cachedValue(const QString& personId, const QString& key) const;
     void setCachedValue(const QString& personId, const QString& key, const QString& value);

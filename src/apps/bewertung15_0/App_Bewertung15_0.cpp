@@ -78,30 +78,6 @@ void App_Bewertung15_0::updateData(QString id)
     button->setBottomRightText(count, QStringLiteral("lightgray"), true);
 }
 
-void App_Bewertung15_0::updateButtonData(ButtonItem* button, QString personId)
-{
-    if (!button)
-        return;
-    if (m_model->isUpdateNotwendig(personId, m_appName, m_kursName)) {
-        m_model->setUpdateNotwendig(personId, m_appName, m_kursName, false);
-        updateData(personId);
-    }
-    const auto cached = [&](const QString& key) {
-        return m_model->getAppValue(personId, m_appName, m_kursName, key, KeyKurs, m_kursName);
-    };
-    // A cached mark of an earlier day is no mark of today.
-    const QString today = getVorfallOfTheDay(personId).isEmpty() ? QString() : cached(KeyData1);
-    button->setTopRightText(today, QStringLiteral("white"), true);
-    QString count = cached(KeyData3);
-    if (count == QLatin1String("0"))
-        count.clear();
-    button->setBottomRightText(count, QStringLiteral("lightgray"), true);
-    button->setFaded(false, 0, true);
-    button->setOverlay(QString(), QString(), true);
-    const QString icon = cached(QStringLiteral("Icon"));
-    button->setTopLeftIcon(icon, icon.isEmpty() ? QString() : m_model->getIconsPath(), true);
-}
-
 // --- clicks and the mark pad ---------------------------------------------------------------------
 
 void App_Bewertung15_0::buttonClicked(ButtonItem* button)

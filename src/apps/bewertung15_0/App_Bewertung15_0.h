@@ -30,7 +30,7 @@ public:
                       QGraphicsScene* scene, QObject* parent);
     ~App_Bewertung15_0() override;
 
-    void updateButtonData(ButtonItem* button, QString personId) override;
+    void updateButtonData(ButtonItem* button, QString personId) override { drawCachedMarks(button, personId); }
 
     // Whether the column counts as hidden in the table as it is shown: the averages the setting
     // "Anzeigemodus" leaves out, the notes, and every event column outside the block on screen

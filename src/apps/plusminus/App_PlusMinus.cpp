@@ -150,32 +150,6 @@ void App_PlusMinus::updateData(QString id)
     button->setBottomRightText(count, QStringLiteral("lightgray"), true);
 }
 
-void App_PlusMinus::updateButtonData(ButtonItem* button, QString personId)
-{
-    if (!button)
-        return;
-    if (m_model->isUpdateNotwendig(personId, m_appName, m_kursName)) {
-        m_model->setUpdateNotwendig(personId, m_appName, m_kursName, false);
-        updateData(personId);
-    }
-    QString d1 = m_model->getAppValue(personId, m_appName, m_kursName, QStringLiteral("Data1"), KeyKurs, m_kursName);
-    if (getVorfallOfTheDay(personId).isEmpty())
-        d1.clear();
-    button->setTopRightText(d1, QStringLiteral("white"), true);
-    QString d3 = m_model->getAppValue(personId, m_appName, m_kursName, QStringLiteral("Data3"), KeyKurs, m_kursName);
-    if (d3 == QLatin1String("0"))
-        d3.clear();
-    button->setBottomRightText(d3, QStringLiteral("lightgray"), true);
-    button->setFaded(false, 0, true);
-    button->setOverlay(QString(), QString(), true);
-    const QString icon =
-        m_model->getAppValue(personId, m_appName, m_kursName, QStringLiteral("Icon"), KeyKurs, m_kursName);
-    if (icon.isEmpty())
-        button->setTopLeftIcon(QString(), QString(), true);
-    else
-        button->setTopLeftIcon(icon, m_model->getIconsPath(), true);
-}
-
 // --- the table -------------------------------------------------------------------------------
 
 AppTableModel* App_PlusMinus::makeTableModel(bool)

@@ -22,7 +22,7 @@ public:
                   MySchedModel* schedModel, MyPrefModel* prefModel, QGraphicsScene* scene, QObject* parent);
     ~App_PlusMinus() override;
 
-    void updateButtonData(ButtonItem* button, QString personId) override;
+    void updateButtonData(ButtonItem* button, QString personId) override { drawCachedMarks(button, personId); }
 
     // Whether the Excel export leaves the column out: the notes column always, event columns
     // outside the block on screen.
