@@ -136,15 +136,7 @@ class TestAbstractTableApp : public QObject
             names << b->objectName();
         return names;
     }
-    QList<int> hiddenColumns()
-    {
-        QList<int> hidden;
-        for (int c = 0; c < app()->tableProxy()->columnCount(); ++c) {
-            if (view()->isColumnHidden(c))
-                hidden << c;
-        }
-        return hidden;
-    }
+    QList<int> hiddenColumns() { return tafeltest::hiddenColumns(view()); }
     void start(const QString& appName)
     {
         m_appName = appName;

@@ -82,15 +82,7 @@ class TestAppBewertung15_0Table : public QObject
         }
         return hidden;
     }
-    QList<int> hiddenInView()
-    {
-        QList<int> hidden;
-        for (int c = 0; c < app()->tableModel()->columnCount(); ++c) {
-            if (app()->tableDisplay()->view()->isColumnHidden(c))
-                hidden << c;
-        }
-        return hidden;
-    }
+    QList<int> hiddenInView() { return tafeltest::hiddenColumns(app()->tableDisplay()->view()); }
     ToolbarButtonFace eventsFace() { return app()->tableDisplay()->toolbar()->face(Events); }
 
 private slots:
