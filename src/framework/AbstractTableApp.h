@@ -119,7 +119,8 @@ protected:
     virtual bool exportSumRow() const { return false; }
     // The view takes the delegate over for the column.
     static void setColumnDelegate(AppTabelle* view, int column, QStyledItemDelegate* delegate);
-    // A read-only value with the suffix behind it and a line of that width on its left (0: none).
+    // A read-only value with the suffix behind it and a separator of that width (hundredths of an
+    // inch; 0: none) at its left edge.
     void setValueDelegate(AppTabelle* view, int column, const QString& suffix, int lineWidth);
 
     // The pupil's button of a marks App drawn from its cached values, brought up to date first
