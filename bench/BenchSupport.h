@@ -14,7 +14,9 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 namespace tafelbench {
 
@@ -65,6 +67,13 @@ template <typename Work> double measure(const char* name, Work&& work)
     const double ms = double(timer.nsecsElapsed()) / 1.0e6;
     QTextStream(stdout) << name << ": " << QString::number(ms, 'f', 1) << " ms" << Qt::endl;
     return ms;
+}
+
+// The middle one of the times of several runs.
+inline double median(std::vector<double> times)
+{
+    std::sort(times.begin(), times.end());
+    return times.empty() ? 0 : times[times.size() / 2];
 }
 
 // Prints a line of its own (counts, ratios) beside the timed sections.

@@ -5,6 +5,7 @@
 #include "desk/ClassroomGraphicsScene.h"
 #include "desk/ClassroomGraphicsView.h"
 #include "desk/PultObject.h"
+#include "model/Clock.h"
 #include "model/MyModel.h"
 #include "model/MyPrefModel.h"
 #include "model/MyRoomModel.h"
@@ -12,6 +13,7 @@
 
 #include <QApplication>
 #include <QByteArray>
+#include <QDateTime>
 #include <QFrame>
 #include <QPainter>
 #include <QRectF>
@@ -89,5 +91,16 @@ public:
     MyRoomModel rooms{&model, &prefs, scene};
     MySchedModel sched{&model, &prefs, scene};
 };
+
+#ifdef TAFEL_PROGRAM_FOLDER
+// A benchmark on the desk at a fixed moment, in a working folder with the program's pictures and
+// a preference file of data as saved.
+inline void prepareDeskBench(const BenchApplication& bench, const QDateTime& now)
+{
+    Clock::setFixed(now);
+    copyFolder(QStringLiteral(TAFEL_PROGRAM_FOLDER "/icons"), bench.filePath(QStringLiteral("icons")));
+    writeSavedPreferences(bench.filePath(MyPrefModel::FileName));
+}
+#endif
 
 } // namespace tafelbench

@@ -54,20 +54,12 @@ void fillTheYear(MyModel& model, const QString& kurs, const QStringList& ids)
     }
 }
 
-double median(std::vector<double> times)
-{
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
-
 } // namespace
 
 int main(int argc, char** argv)
 {
     BenchApplication bench(argc, argv);
-    copyFolder(QStringLiteral(TAFEL_PROGRAM_FOLDER "/icons"), bench.filePath(QStringLiteral("icons")));
-    writeSavedPreferences(bench.filePath(MyPrefModel::FileName));
-    Clock::setFixed(QDateTime(QDate(2026, 3, 16), QTime(8, 12, 0)));
+    prepareDeskBench(bench, QDateTime(QDate(2026, 3, 16), QTime(8, 12, 0)));
 
     MainDataShape shape;
     shape.persons = 640; // 40 courses of 32

@@ -65,6 +65,10 @@ AbstractTableApp::~AbstractTableApp()
 
 void AbstractTableApp::clear()
 {
+    // The desk buttons go with the first clear: a second one must not show them again.
+    if (m_cleared)
+        return;
+    m_cleared = true;
     hideTabelle();
     AbstractApp::clear();
 }
@@ -84,6 +88,28 @@ QString AbstractTableApp::cachedValue(const QString& personId, const QString& ke
 void AbstractTableApp::setCachedValue(const QString& personId, const QString& key, const QString& value)
 {
     m_model->setAppValue(personId, m_appName, m_kursName, key, value, Kurs, m_kursName, false);
+}
+
+void AbstractTableApp::drawCachedMarks(ButtonItem* button, const QString& personId)
+{
+    if (!button)
+        return;
+    if (m_model->isUpdateNotwendig(personId, m_appName, m_kursName)) {
+        m_model->setUpdateNotwendig(personId, m_appName, m_kursName, false);
+        updateData(personId);
+    }
+    // A cached mark of an earlier day is no mark of today.
+    const QString today =
+        getVorfallOfTheDay(personId).isEmpty() ? QString() : cachedValue(personId, QStringLiteral("Data1"));
+    button->setTopRightText(today, QStringLiteral("white"), true);
+    QString count = cachedValue(personId, QStringLiteral("Data3"));
+    if (count == QLatin1String("0"))
+        count.clear();
+    button->setBottomRightText(count, QStringLiteral("lightgray"), true);
+    button->setFaded(false, 0, true);
+    button->setOverlay(QString(), QString(), true);
+    const QString icon = cachedValue(personId, QStringLiteral("Icon"));
+    button->setTopLeftIcon(icon, icon.isEmpty() ? QString() : m_model->getIconsPath(), true);
 }
 
 QString AbstractTableApp::setting(const QString& key) const
@@ -112,27 +138,42 @@ void AbstractTableApp::showTabelle()
     const int columns = model->columnCount();
     const int notes = notesColumn();
     const int block = firstBlockColumn();
-    QList<int> blockColumns;
-    for (int c = block; c < columns; ++c)
-        blockColumns.append(c);
-    m_display->toolbar()->setBlockColumns(blockColumns);
+    AppTableToolbar* toolbar = m_display->toolbar();
+    m_eventBlocks = model->eventBlocks();
+    // Event blocks show and hide themselves as the toolbar steps through them.
+    const bool toggle = !m_eventBlocks && block >= 0;
+    if (m_eventBlocks) {
+        m_eventBlocks->setUpButton(
+            toolbar, EventBlockColumns::modeFromPreference(preference(m_prefModel, "TabelleEreignisseZeigen")));
+    } else if (toggle) {
+        QList<int> blockColumns;
+        for (int c = block; c < columns; ++c)
+            blockColumns.append(c);
+        toolbar->setBlockColumns(blockColumns);
+    } else {
+        toolbar->setColumnBlock(QString(), QString(), QString());
+    }
 
     const bool notesShown = m_notesShown;
     m_display->show(
         model, m_tableTag, tableSize(),
-        [this, columns, notes, block, notesShown, eventsShown](AppTabelle* view, QSortFilterProxyModel* proxy) {
+        [this, columns, notes, block, toggle, notesShown, eventsShown](AppTabelle* view,
+                                                                      QSortFilterProxyModel* proxy) {
             setUpDelegates(view, proxy, columns);
             if (notes >= 0 && notes < columns)
                 view->setColumnHidden(notes, !notesShown);
-            for (int c = block; c < columns; ++c)
+            for (int c = block; toggle && c < columns; ++c)
                 view->setColumnHidden(c, !eventsShown);
         },
         eventsShown);
     m_display->sortByName(NachnameColumn, VornameColumn);
+    // The block on screen was still hidden while the display fitted the columns.
+    if (m_eventBlocks)
+        m_display->view()->resizeColumnsToContents();
+    tableShown();
 
     m_buttons->build(
-        m_display->toolbar(), m_scene,
-        [this]() { return new ButtonItem(getButtonSize(false), m_model, nullptr, m_scene); },
+        toolbar, m_scene, [this]() { return new ButtonItem(getButtonSize(false), m_model, nullptr, m_scene); },
         m_model->getIconsPath());
     m_tableButtons = m_buttons->buttons();
     m_tableButtons.append(m_helperButton);
@@ -159,6 +200,11 @@ void AbstractTableApp::setColumnDelegate(AppTabelle* view, int column, QStyledIt
     view->setItemDelegateForColumn(column, delegate);
 }
 
+void AbstractTableApp::setValueDelegate(AppTabelle* view, int column, const QString& suffix, int lineWidth)
+{
+    setColumnDelegate(view, column, new MyExtensionDelegate(m_model, m_scene, suffix, false, lineWidth));
+}
+
 void AbstractTableApp::placeTableButtons()
 {
     const QList<ButtonItem*> row = m_buttons->buttons();
@@ -171,6 +217,7 @@ void AbstractTableApp::placeTableButtons()
 void AbstractTableApp::hideTabelle()
 {
     m_display->hide();
+    m_eventBlocks.reset();
     m_buttons->remove();
     m_tableButtons.clear();
     // The App's own desk buttons come back with the base's.
@@ -214,6 +261,11 @@ void AbstractTableApp::setClicksBlocked(bool blocked)
     m_display->setClicksBlocked(blocked);
 }
 
+AppTableModel* AbstractTableApp::shownTableModel() const
+{
+    return m_display->model();
+}
+
 QSortFilterProxyModel* AbstractTableApp::tableProxy() const
 {
     return m_display->proxy();
@@ -227,6 +279,31 @@ ButtonItem* AbstractTableApp::tableButton(const QString& name) const
 bool AbstractTableApp::eventColumnsShown() const
 {
     return m_display->toolbar()->extraColumnsShown();
+}
+
+QString AbstractTableApp::selectionMode() const
+{
+    return m_display->toolbar()->selectionState();
+}
+
+QString AbstractTableApp::allNoneMode() const
+{
+    return m_display->toolbar()->allNoneState();
+}
+
+bool AbstractTableApp::narrowHeaders() const
+{
+    return m_display->toolbar()->shortLabels();
+}
+
+QString AbstractTableApp::ereignisseMode() const
+{
+    return m_display->toolbar()->columnBlockState();
+}
+
+bool AbstractTableApp::isColumnHidden(int column) const
+{
+    return column == notesColumn() && !m_notesShown;
 }
 
 void AbstractTableApp::tableButtonClicked(ButtonItem* button)
@@ -259,10 +336,17 @@ XlsTableExport::Parameters AbstractTableApp::exportParameters() const
     parameters.kursName = m_kursName;
     const QSortFilterProxyModel* proxy = m_display->proxy();
     const int block = firstBlockColumn();
-    parameters.columnCount = eventColumnsShown() && proxy ? proxy->columnCount() : block;
-    const bool notesShown = m_notesShown;
-    const int notes = notesColumn();
-    parameters.leftOut = [notesShown, notes](int column) { return column == notes && !notesShown; };
+    if (m_eventBlocks)
+        parameters.columnCount =
+            ereignisseMode().isEmpty() ? m_eventBlocks->eventBegin() : m_eventBlocks->reiheEnd();
+    else if (proxy && (block < 0 || eventColumnsShown()))
+        parameters.columnCount = proxy->columnCount();
+    else
+        parameters.columnCount = qMax(block, 0);
+    // The export runs modally while the App is there.
+    parameters.leftOut = [this](int column) { return isColumnHidden(column); };
+    parameters.askAboveLimit = exportAsksAboveLimit();
+    parameters.sumRow = exportSumRow();
     return parameters;
 }
 

@@ -15,6 +15,11 @@ AppTableModel::AppTableModel(const QString& appName, const QString& kurs, MyMode
 
 AppTableModel::~AppTableModel() = default;
 
+std::optional<EventBlockColumns> AppTableModel::eventBlocks() const
+{
+    return std::nullopt;
+}
+
 void AppTableModel::build()
 {
     reload();

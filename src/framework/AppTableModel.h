@@ -1,11 +1,15 @@
 #pragma once
 
+#include "framework/EventBlockColumns.h"
+
 #include <QBrush>
 #include <QList>
 #include <QStandardItemModel>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+
+#include <optional>
 
 class MyModel;
 class MyPrefModel;
@@ -62,6 +66,10 @@ public:
     // of the colour scheme.
     QStandardItem* makeCell(const QVariant& display, const QString& rowId, const QString& key,
                             const QVariant& sortKey = QVariant(), const QVariant& extra = QVariant()) const;
+
+    // The three blocks of event columns of a marks table (by date, by occasion, in stored order)
+    // as the table is built now, for a table that has them; the base has none.
+    virtual std::optional<EventBlockColumns> eventBlocks() const;
 
 protected:
     // The columns of the table; may depend on the data (read when the table is built).

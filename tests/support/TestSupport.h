@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QList>
 #include <QString>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -136,6 +137,17 @@ private:
 
 // Path of a fixture under tests/data.
 QString dataFile(const QString& name);
+
+// The columns the view hides, in order.
+inline QList<int> hiddenColumns(const QTableView* view)
+{
+    QList<int> hidden;
+    for (int c = 0; view && view->model() && c < view->model()->columnCount(); ++c) {
+        if (view->isColumnHidden(c))
+            hidden << c;
+    }
+    return hidden;
+}
 
 } // namespace tafeltest
 

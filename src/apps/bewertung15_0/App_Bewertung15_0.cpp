@@ -50,24 +50,17 @@ QString App_Bewertung15_0::notizenFileName(const QString& personId, const QStrin
 App_Bewertung15_0::App_Bewertung15_0(const QString& appName, const QString& kursName, const QString& roomId,
                                      MyModel* model, MyRoomModel* roomModel, MySchedModel* schedModel,
                                      MyPrefModel* prefModel, QGraphicsScene* scene, QObject* parent)
-    : AbstractApp(appName, kursName, roomId, model, roomModel, schedModel, prefModel, scene, parent)
+    : AbstractTableApp(Typ, QStringLiteral("tabelleBewertung15_0"), appName, kursName, roomId, model, roomModel,
+                       schedModel, prefModel, scene, parent)
 {
-    setAppName(appName);
     // Only the exact text counts; "Ja" or "yes" mean one mark a day.
     m_mehrfacheingabe =
         m_model->getMetaAppValue(m_appName, m_kursName, QStringLiteral("Mehrfacheingabe")) == QLatin1String("ja");
-    connectTable();
 }
 
 App_Bewertung15_0::~App_Bewertung15_0() = default;
 
 // --- the pupil's element and its cached values -------------------------------------------------
-
-void App_Bewertung15_0::createAnwendung(QString personId)
-{
-    const bool global = m_model->hasMetaApp(m_appName, QStringLiteral("global"));
-    m_model->addAppToPerson(personId, m_appName, Typ, global ? QStringLiteral("global") : m_kursName);
-}
 
 void App_Bewertung15_0::updateData(QString id)
 {
@@ -83,30 +76,6 @@ void App_Bewertung15_0::updateData(QString id)
     const QString count = QString::number(m_model->getVorfallList(id, m_appName, m_kursName).size());
     m_model->setAppValue(id, m_appName, m_kursName, KeyData3, count, KeyKurs, m_kursName);
     button->setBottomRightText(count, QStringLiteral("lightgray"), true);
-}
-
-void App_Bewertung15_0::updateButtonData(ButtonItem* button, QString personId)
-{
-    if (!button)
-        return;
-    if (m_model->isUpdateNotwendig(personId, m_appName, m_kursName)) {
-        m_model->setUpdateNotwendig(personId, m_appName, m_kursName, false);
-        updateData(personId);
-    }
-    const auto cached = [&](const QString& key) {
-        return m_model->getAppValue(personId, m_appName, m_kursName, key, KeyKurs, m_kursName);
-    };
-    // A cached mark of an earlier day is no mark of today.
-    const QString today = getVorfallOfTheDay(personId).isEmpty() ? QString() : cached(KeyData1);
-    button->setTopRightText(today, QStringLiteral("white"), true);
-    QString count = cached(KeyData3);
-    if (count == QLatin1String("0"))
-        count.clear();
-    button->setBottomRightText(count, QStringLiteral("lightgray"), true);
-    button->setFaded(false, 0, true);
-    button->setOverlay(QString(), QString(), true);
-    const QString icon = cached(QStringLiteral("Icon"));
-    button->setTopLeftIcon(icon, icon.isEmpty() ? QString() : m_model->getIconsPath(), true);
 }
 
 // --- clicks and the mark pad ---------------------------------------------------------------------

@@ -1,23 +1,18 @@
 #pragma once
 
-#include "framework/AbstractApp.h"
-#include "framework/AppTableToolbarButtons.h"
+#include "framework/AbstractTableApp.h"
 
 #include <QHash>
 #include <QString>
 #include <QStringList>
 
-class AppTableDisplay;
-class ButtonItem;
-class QGraphicsProxyWidget;
-class QSortFilterProxyModel;
 class TableModel_Bewertung15_0;
 
 // The grading App on 15 to 0 points: a tap on a pupil's button opens a pad of grade buttons over
 // it, and the choice becomes the pupil's mark of today (or a further mark, when the App takes
 // several marks a day). Each pupil's button shows today's mark at the top right and the number of
 // marks in this course at the bottom right, drawn from values cached in the pupil's App element.
-class App_Bewertung15_0 : public AbstractApp
+class App_Bewertung15_0 : public AbstractTableApp
 {
     Q_OBJECT
 
@@ -35,35 +30,15 @@ public:
                       QGraphicsScene* scene, QObject* parent);
     ~App_Bewertung15_0() override;
 
-    void clear() override;
-    void createAnwendung(QString personId) override;
-    void updateButtonData(ButtonItem* button, QString personId) override;
-    bool showsPersons() override { return true; }
-    bool showsRoom() override { return true; }
-    QString getDisplayState() override;
-    QStringList getDisplayStates() override;
-    void viewportResize() override;
-    void setClicksBlocked(bool blocked) override;
-    void showTabelle() override;
-    void hideTabelle() override;
+    void updateButtonData(ButtonItem* button, QString personId) override { drawCachedMarks(button, personId); }
 
     // Whether the column counts as hidden in the table as it is shown: the averages the setting
     // "Anzeigemodus" leaves out, the notes, and every event column outside the block on screen
     // (all of them while no block is shown). The Excel export leaves these out.
-    bool isColumnHidden(int column) const;
-    // The table as shown, through the one export procedure.
-    void xlsExport();
+    bool isColumnHidden(int column) const override;
 
     // The table while it is shown.
     TableModel_Bewertung15_0* tableModel() const;
-    QSortFilterProxyModel* proxyModel() const;
-    AppTabelle* tableView() const;
-    QGraphicsProxyWidget* tableProxyWidget() const;
-    AppTableDisplay* tableDisplay() const { return m_display; }
-    ButtonItem* toolbarButton(const QString& name) const;
-    QList<ButtonItem*> toolbarList() const { return m_tableButtons; }
-    // "Anlass", "Daten", "Reihe" or empty (no event block shown).
-    QString ereignisseMode() const;
 
     bool severalMarksADay() const { return m_mehrfacheingabe; }
     QString lastAnlass() const { return m_lastAnlass; }
@@ -73,19 +48,16 @@ public slots:
     void valueChange(ButtonItem* button, QString changeValue, QString anlass);
     void updateData(QString id = QString()) override;
     virtual void acceptResult(QString result, QString anlass);
-    void tableButtonClicked(ButtonItem* button);
-    void tableButtonClicked(QString buttonName);
-    void tabelleWasChanged(QModelIndex topLeft, QModelIndex bottomRight) override;
-    void tabelleDataChange(QString id, QString dataRole, QString data, QModelIndex& index);
+
+protected:
+    AppTableModel* makeTableModel(bool withNotes) override;
+    int notesColumn() const override;
+    void setUpDelegates(AppTabelle* view, QSortFilterProxyModel* proxy, int columnCount) override;
 
 private:
-    void connectTable();
-    void placeToolbar();
     // The averages the setting "Anzeigemodus" leaves out.
     QList<int> averagesLeftOut() const;
 
-    AppTableDisplay* m_display = nullptr;
-    AppTableToolbarButtons<ButtonItem> m_toolbarButtons;
     // The pad is modal: one at a time, for the pupil recorded here.
     QString m_padPersonId;
     bool m_mehrfacheingabe = false;

@@ -73,6 +73,11 @@ TableModel_Bewertung15_0::TableModel_Bewertung15_0(const QString& appName, const
 
 TableModel_Bewertung15_0::~TableModel_Bewertung15_0() = default;
 
+std::optional<EventBlockColumns> TableModel_Bewertung15_0::eventBlocks() const
+{
+    return EventBlockColumns(m_eventColumnsBegin, m_anlassColumnsBegin, m_reiheColumnsBegin, m_reiheColumnsEnd);
+}
+
 TableModel_Bewertung15_0::Stats TableModel_Bewertung15_0::calculateStats(const QString& personId) const
 {
     return statsFrom(sumBewertungen(m_model, m_appName, m_kurs, personId), m_model);

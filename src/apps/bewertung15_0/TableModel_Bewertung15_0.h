@@ -57,6 +57,7 @@ public:
     int getAnlassColumnsBegin() const { return m_anlassColumnsBegin; }
     int getReiheColumnsBegin() const { return m_reiheColumnsBegin; }
     int getReiheColumnsEnd() const { return m_reiheColumnsEnd; }
+    std::optional<EventBlockColumns> eventBlocks() const override;
 
 protected:
     QList<ColumnInfo> buildColumns() override;

@@ -4,13 +4,10 @@
 #include "apps/hausaufgaben/TableModel_Hausaufgaben.h"
 #include "apps/hausaufgaben/VorfallEdit_Hausaufgaben.h"
 #include "desk/ButtonItem.h"
-#include "desk/HelperButton.h"
 #include "framework/AppTabelle.h"
 #include "framework/AppTableDisplay.h"
-#include "framework/AppTableToolbar.h"
 #include "framework/MyExtensionDelegate.h"
 #include "framework/MyTextFileDelegate.h"
-#include "framework/XlsTableExport.h"
 #include "model/Clock.h"
 #include "model/MyModel.h"
 #include "model/MyPrefModel.h"
@@ -48,8 +45,6 @@ const QString Vergessen = QStringLiteral("vergessen");
 const QString Halb = QStringLiteral("halb");
 
 const QString Postausgang = QStringLiteral("Postausgang");
-const QString EreignisseButton = QStringLiteral("tableEreignisseButton");
-const QString Black = QStringLiteral("#000000");
 const QString Vorfall = QStringLiteral("Vorfall");
 const QString Yellow = QStringLiteral("yellow");
 const QString Red = QStringLiteral("red");
@@ -79,9 +74,9 @@ const QString App_Hausaufgaben::Name = QStringLiteral("Hausaufgaben");
 App_Hausaufgaben::App_Hausaufgaben(const QString& appName, const QString& kursName, const QString& roomId,
                                    MyModel* model, MyRoomModel* roomModel, MySchedModel* schedModel,
                                    MyPrefModel* prefModel, QGraphicsScene* scene, QObject* parent)
-    : AbstractApp(appName, kursName, roomId, model, roomModel, schedModel, prefModel, scene, parent)
+    : AbstractTableApp(Spezialtyp, QStringLiteral("tabelleHausaufgaben"), appName, kursName, roomId, model,
+                       roomModel, schedModel, prefModel, scene, parent)
 {
-    setAppName(appName);
     m_material = isOn(setting(QStringLiteral("MaterialUnabhängig")));
     m_halbeStriche = isOn(setting(QStringLiteral("HalbeStriche")));
 
@@ -92,24 +87,6 @@ App_Hausaufgaben::App_Hausaufgaben(const QString& appName, const QString& kursNa
     connect(m_dice, &ButtonItem::buttonClicked, this, &App_Hausaufgaben::diceWasClicked, Qt::UniqueConnection);
     placeDeskIcons();
 
-    connect(this, &AbstractApp::tabelleEditedSignal, this, &App_Hausaufgaben::tabelleDataChange,
-            Qt::UniqueConnection);
-    m_display = new AppTableDisplay(m_model, m_roomModel, m_schedModel, m_prefModel, m_scene, this);
-    connect(m_display, &AppTableDisplay::cellEdited, this,
-            [this](QString id, QString key, QString text, QModelIndex index) {
-                emit tabelleEditedSignal(id, key, text, index);
-            });
-    connect(m_display, &AppTableDisplay::personRenamed, this,
-            [this](QString id, QString vorname, QString nachnameShown) {
-                if (ButtonItem* button = m_idToButton.value(id)) {
-                    button->setTopText(vorname, Black, true);
-                    button->setBottomText(nachnameShown, Black, true);
-                }
-            });
-    connect(m_display, &AppTableDisplay::openContext, this, &AbstractApp::openContext);
-    AppTableToolbar* toolbar = m_display->toolbar();
-    toolbar->setColumnBlock(EreignisseButton, QStringLiteral("Ereignisse"), QStringLiteral("tableereignisse.png"));
-    connect(toolbar, &AppTableToolbar::exportRequested, this, &App_Hausaufgaben::xlsExport);
     updateMailTray();
 }
 
@@ -264,20 +241,9 @@ void App_Hausaufgaben::cleanOutbox()
 
 void App_Hausaufgaben::viewportResize()
 {
-    AbstractApp::viewportResize();
+    AbstractTableApp::viewportResize();
     if (m_mailTray && m_dice)
         placeDeskIcons();
-    AppTabelle* view = m_display ? m_display->view() : nullptr;
-    QGraphicsProxyWidget* item = m_display ? m_display->proxyWidget() : nullptr;
-    if (!view || !item)
-        return;
-    view->styleThis();
-    view->resizeColumnsToContents();
-    const QSizeF size(MyModel::mainWindowSize(m_scene).width(), getButtonBarY(true));
-    item->setMinimumSize(size);
-    item->setMaximumSize(size);
-    item->resize(size);
-    placeToolbar();
 }
 
 void App_Hausaufgaben::showAppButtons(bool visible)
@@ -286,12 +252,11 @@ void App_Hausaufgaben::showAppButtons(bool visible)
         m_mailTray->setVisible(visible);
         m_dice->setVisible(visible);
     }
-    AbstractApp::showAppButtons(visible);
+    AbstractTableApp::showAppButtons(visible);
 }
 
 void App_Hausaufgaben::clear()
 {
-    hideTabelle();
     dropMailPanel();
     // The dice may be the sender of the click being handled: it goes once that has run.
     for (ButtonItem* button : {m_mailTray, m_dice}) {
@@ -302,17 +267,7 @@ void App_Hausaufgaben::clear()
     }
     m_mailTray = nullptr;
     m_dice = nullptr;
-    AbstractApp::clear();
-}
-
-QString App_Hausaufgaben::getDisplayState()
-{
-    return m_display && m_display->isShown() ? QStringLiteral("Tabelle") : QStringLiteral("Sitzplan");
-}
-
-QStringList App_Hausaufgaben::getDisplayStates()
-{
-    return {QStringLiteral("Sitzplan"), QStringLiteral("Tabelle")};
+    AbstractTableApp::clear();
 }
 
 // --- store access ----------------------------------------------------------------------------
@@ -617,145 +572,41 @@ void App_Hausaufgaben::updateButtonData(ButtonItem* button, QString personId)
 
 // --- the table -------------------------------------------------------------------------------
 
-TableModel_Hausaufgaben* App_Hausaufgaben::tableModel() const
+int App_Hausaufgaben::firstBlockColumn() const
 {
-    return m_display ? qobject_cast<TableModel_Hausaufgaben*>(m_display->model()) : nullptr;
+    return TableModel_Hausaufgaben::FixedColumns;
 }
 
-QSortFilterProxyModel* App_Hausaufgaben::proxyModel() const
+AppTableModel* App_Hausaufgaben::makeTableModel(bool)
 {
-    return m_display ? m_display->proxy() : nullptr;
+    return newTableModel<TableModel_Hausaufgaben>();
 }
 
-bool App_Hausaufgaben::eventColumnsShown() const
+void App_Hausaufgaben::setUpDelegates(AppTabelle* view, QSortFilterProxyModel* proxy, int columnCount)
 {
-    return m_display && m_display->toolbar()->extraColumnsShown();
-}
-
-void App_Hausaufgaben::setClicksBlocked(bool blocked)
-{
-    AbstractApp::setClicksBlocked(blocked);
-    if (m_display)
-        m_display->setClicksBlocked(blocked);
-}
-
-void App_Hausaufgaben::showTabelle()
-{
-    // The notes column is never shown in this table.
-    m_prefModel->setValue(QStringLiteral("TabelleNotizenZeigen"), QStringLiteral("nein"));
-    auto* model = new TableModel_Hausaufgaben(getAppName(), m_kursName, m_model, m_roomModel, m_schedModel,
-                                              m_prefModel, m_scene);
-    const int columns = model->columnCount();
-    QList<int> eventColumns;
-    for (int c = TableModel_Hausaufgaben::FixedColumns; c < columns; ++c)
-        eventColumns.append(c);
-    m_display->toolbar()->setBlockColumns(eventColumns);
-    const bool eventsShown =
-        m_prefModel->getValue(QStringLiteral("TabelleEreignisseZeigen")) != QLatin1String("nein");
-
-    MyModel* store = m_model;
-    QGraphicsScene* scene = m_scene;
-    auto setUp = [store, scene, columns, eventsShown](AppTabelle* view, QSortFilterProxyModel* proxy) {
-        // Delegates belong to the view: they go with the table. None of them edits: only the
-        // name columns can be changed.
-        auto extension = [&](int column, const QString& suffix, int line) {
-            auto* delegate = new MyExtensionDelegate(store, scene, suffix, false, line);
-            delegate->setParent(view);
-            view->setItemDelegateForColumn(column, delegate);
-        };
-        extension(TableModel_Hausaufgaben::Summe, QString(), 3);
-        extension(TableModel_Hausaufgaben::Hausaufgaben, QString(), 0);
-        extension(TableModel_Hausaufgaben::Material, QString(), 0);
-        extension(TableModel_Hausaufgaben::Ereignisse, QStringLiteral(" x"), 3);
-        for (int c = TableModel_Hausaufgaben::HausaufgabenEreignisse; c <= TableModel_Hausaufgaben::NichtGezeigteHA;
-             ++c)
-            extension(c, QStringLiteral(" x"), 0);
-        extension(TableModel_Hausaufgaben::EMails, QString(), 3);
-        extension(TableModel_Hausaufgaben::EMailsUnterschrieben, QString(), 0);
-        auto* notes = new MyTextFileDelegate(proxy, store, scene, 5 * view->rowHeight(1), false, 3);
-        notes->setParent(view);
-        view->setItemDelegateForColumn(TableModel_Hausaufgaben::Notizen, notes);
-        view->setColumnHidden(TableModel_Hausaufgaben::Notizen, true);
-        for (int c = TableModel_Hausaufgaben::FixedColumns; c < columns; ++c) {
-            const int part = (c - TableModel_Hausaufgaben::FixedColumns) % TableModel_Hausaufgaben::ColumnsPerEvent;
-            const int line = part != 0 ? 0 : (c == TableModel_Hausaufgaben::FixedColumns ? 3 : 2);
-            extension(c, QString(), line);
-            view->setColumnHidden(c, !eventsShown);
-        }
-    };
-    const QSizeF size(MyModel::mainWindowSize(m_scene).width(), getButtonBarY(true));
-    m_display->show(model, QStringLiteral("tabelleHausaufgaben"), size, setUp, eventsShown);
-    m_display->sortByName(TableModel_Hausaufgaben::Nachname, TableModel_Hausaufgaben::Vorname);
-
-    const int buttonSize = getButtonSize(false);
-    m_toolbarButtons.build(
-        m_display->toolbar(), m_scene,
-        [store, scene, buttonSize] { return new ButtonItem(buttonSize, store, nullptr, scene); },
-        m_model->getIconsPath());
-    m_tableButtons = m_toolbarButtons.buttons();
-    m_tableButtons.append(m_helperButton);
-    placeToolbar();
-}
-
-void App_Hausaufgaben::placeToolbar()
-{
-    for (int i = 0; i < m_tableButtons.size(); ++i) {
-        const QPointF pos = getTableButtonPos(i);
-        if (m_tableButtons.at(i) == m_helperButton)
-            m_helperButton->setHomePos(pos.x(), pos.y());
-        else if (m_tableButtons.at(i))
-            m_tableButtons.at(i)->setPos(pos);
+    // None of them edits: only the name columns can be changed.
+    setValueDelegate(view, TableModel_Hausaufgaben::Summe, QString(), 3);
+    setValueDelegate(view, TableModel_Hausaufgaben::Hausaufgaben, QString(), 0);
+    setValueDelegate(view, TableModel_Hausaufgaben::Material, QString(), 0);
+    setValueDelegate(view, TableModel_Hausaufgaben::Ereignisse, QStringLiteral(" x"), 3);
+    for (int c = TableModel_Hausaufgaben::HausaufgabenEreignisse; c <= TableModel_Hausaufgaben::NichtGezeigteHA; ++c)
+        setValueDelegate(view, c, QStringLiteral(" x"), 0);
+    setValueDelegate(view, TableModel_Hausaufgaben::EMails, QString(), 3);
+    setValueDelegate(view, TableModel_Hausaufgaben::EMailsUnterschrieben, QString(), 0);
+    setColumnDelegate(view, TableModel_Hausaufgaben::Notizen,
+                      new MyTextFileDelegate(proxy, m_model, m_scene, 5 * view->rowHeight(1), false, 3));
+    for (int c = TableModel_Hausaufgaben::FixedColumns; c < columnCount; ++c) {
+        const int part = (c - TableModel_Hausaufgaben::FixedColumns) % TableModel_Hausaufgaben::ColumnsPerEvent;
+        setValueDelegate(view, c, QString(), part != 0 ? 0 : (c == TableModel_Hausaufgaben::FixedColumns ? 3 : 2));
     }
 }
 
-void App_Hausaufgaben::hideTabelle()
+int App_Hausaufgaben::notesColumn() const
 {
-    if (m_display)
-        m_display->hide();
-    m_toolbarButtons.remove();
-    m_tableButtons.clear();
-    showAppButtons(true);
+    return TableModel_Hausaufgaben::Notizen;
 }
 
-void App_Hausaufgaben::tableButtonClicked(ButtonItem* button)
+TableModel_Hausaufgaben* App_Hausaufgaben::tableModel() const
 {
-    if (button)
-        tableButtonClicked(button->objectName());
-}
-
-void App_Hausaufgaben::tableButtonClicked(QString buttonName)
-{
-    if (m_clicksBlocked)
-        return;
-    m_display->toolbar()->tableButtonClicked(buttonName);
-}
-
-void App_Hausaufgaben::tabelleWasChanged(QModelIndex topLeft, QModelIndex bottomRight)
-{
-    if (m_clicksBlocked)
-        return;
-    m_display->tabelleWasChanged(topLeft, bottomRight);
-}
-
-void App_Hausaufgaben::tabelleDataChange(QString id, QString dataRole, QString data, QModelIndex& index)
-{
-    if (m_clicksBlocked)
-        return;
-    m_display->renamePerson(id, dataRole, data, index);
-}
-
-void App_Hausaufgaben::xlsExport()
-{
-    QSortFilterProxyModel* proxy = proxyModel();
-    if (!proxy)
-        return;
-    const bool events = eventColumnsShown();
-    XlsTableExport::Parameters parameters;
-    parameters.appName = getAppName();
-    parameters.kursName = m_kursName;
-    parameters.columnCount = events ? proxy->columnCount() : int(TableModel_Hausaufgaben::FixedColumns);
-    parameters.leftOut = [](int column) { return column == TableModel_Hausaufgaben::Notizen; };
-    parameters.askAboveLimit = events;
-    parameters.sumRow = true;
-    XlsTableExport(m_model, m_prefModel, m_scene).run(proxy, parameters);
+    return qobject_cast<TableModel_Hausaufgaben*>(shownTableModel());
 }

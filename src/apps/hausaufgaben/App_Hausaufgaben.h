@@ -1,15 +1,11 @@
 #pragma once
 
-#include "framework/AbstractApp.h"
-#include "framework/AppTableToolbarButtons.h"
+#include "framework/AbstractTableApp.h"
 
 #include <QHash>
 #include <QPointer>
 #include <QString>
 
-class AppTableDisplay;
-class ButtonItem;
-class QSortFilterProxyModel;
 class TableModel_Hausaufgaben;
 class RClick_HausaufgabenMails;
 class VorfallEdit_Hausaufgaben;
@@ -22,7 +18,7 @@ class VorfallEdit_Hausaufgaben;
 //
 // Everything lives in the main data store: the pupil's one homework element (scope "global") holds
 // the events of every course and, per course (attribute "Kurs"), the cached display values.
-class App_Hausaufgaben : public AbstractApp
+class App_Hausaufgaben : public AbstractTableApp
 {
     Q_OBJECT
 
@@ -39,24 +35,8 @@ public:
     void updateButtonData(ButtonItem* button, QString personId) override;
     void viewportResize() override;
     void showAppButtons(bool visible) override;
-    bool showsPersons() override { return true; }
-    bool showsRoom() override { return true; }
-    QString getDisplayState() override;
-    QStringList getDisplayStates() override;
-    void showTabelle() override;
-    void hideTabelle() override;
-    void setClicksBlocked(bool blocked) override;
 
-    // The table as the sort proxy shows it, with the sum row, through the one export procedure:
-    // the event columns only while they are shown, the notes column never.
-    void xlsExport();
-
-    AppTableDisplay* tableDisplay() const { return m_display; }
     TableModel_Hausaufgaben* tableModel() const;
-    QSortFilterProxyModel* proxyModel() const;
-    ButtonItem* toolbarButton(const QString& name) const { return m_toolbarButtons.button(name); }
-    QList<ButtonItem*> toolbarList() const { return m_tableButtons; }
-    bool eventColumnsShown() const;
 
     bool isMaterialUnabhaengig() const { return m_material; }
     bool hasHalbeStriche() const { return m_halbeStriche; }
@@ -84,13 +64,20 @@ public slots:
     // Opens the outbox panel over the desk; an outbox without unsent e-mails opens nothing.
     void trayWasClicked(ButtonItem* button);
     void closeRClickMenu();
-    void tableButtonClicked(ButtonItem* button);
-    void tableButtonClicked(QString buttonName);
-    void tabelleWasChanged(QModelIndex topLeft, QModelIndex bottomRight) override;
-    void tabelleDataChange(QString id, QString dataRole, QString data, QModelIndex& index);
     // The outbox panel's edit: the e-mail event in the homework event editor, modal over the desk.
     void openMailEdit(QString id, QString appName, QString bereich, QString vorfallId, bool closeFlag,
                       QStringList data);
+
+protected:
+    // The notes column is never shown; the event columns show and hide with the button
+    // "Ereignisse". The export adds the row of sums and asks above the column limit only while
+    // the event columns are shown.
+    AppTableModel* makeTableModel(bool withNotes) override;
+    int notesColumn() const override;
+    int firstBlockColumn() const override;
+    void setUpDelegates(AppTabelle* view, QSortFilterProxyModel* proxy, int columnCount) override;
+    bool exportAsksAboveLimit() const override { return eventColumnsShown(); }
+    bool exportSumRow() const override { return true; }
 
 private:
     struct Sums
@@ -120,7 +107,6 @@ private:
     ButtonItem* makeDeskIcon(const QString& tag, const QString& picture);
     void placeDeskIcons();
     void dropMailPanel();
-    void placeToolbar();
 
     bool m_material = false;
     bool m_halbeStriche = false;
@@ -128,6 +114,4 @@ private:
     ButtonItem* m_dice = nullptr;
     QPointer<RClick_HausaufgabenMails> m_mailPanel;
     QPointer<VorfallEdit_Hausaufgaben> m_mailEdit;
-    AppTableDisplay* m_display = nullptr;
-    AppTableToolbarButtons<ButtonItem> m_toolbarButtons;
 };

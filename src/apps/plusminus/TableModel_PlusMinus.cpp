@@ -43,6 +43,11 @@ TableModel_PlusMinus::TableModel_PlusMinus(QString appName, QString kursName, My
 
 TableModel_PlusMinus::~TableModel_PlusMinus() = default;
 
+std::optional<EventBlockColumns> TableModel_PlusMinus::eventBlocks() const
+{
+    return EventBlockColumns(FixedColumns, m_anlassColumnsBegin, m_reiheColumnsBegin, m_columnCount);
+}
+
 void TableModel_PlusMinus::setNarrowHeaders(bool narrow)
 {
     setShortLabels(narrow);

@@ -48,6 +48,7 @@ public:
     int getAnlassColumnsBegin() const { return m_anlassColumnsBegin; }
     int getReiheColumnsBegin() const { return m_reiheColumnsBegin; }
     int getReiheColumnsEnd() const { return m_columnCount; }
+    std::optional<EventBlockColumns> eventBlocks() const override;
 
     // The table's form of the evaluation for one pupil's marks in this course: adds to the counts
     // (the caller zeroes them), the rated count leaving "NB" out; -1, -1 and an empty grade text

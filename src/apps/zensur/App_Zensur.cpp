@@ -3,24 +3,19 @@
 #include "apps/zensur/TableModel_Zensur.h"
 #include "apps/zensur/ZensurLogging.h"
 #include "desk/ButtonItem.h"
-#include "desk/HelperButton.h"
 #include "framework/AppTabelle.h"
 #include "framework/AppTableDisplay.h"
 #include "framework/AppTableToolbar.h"
 #include "framework/MyExtensionDelegate.h"
 #include "framework/VerticalTextHeaderStyle.h"
-#include "framework/XlsTableExport.h"
 #include "model/MyModel.h"
-#include "model/MyPrefModel.h"
 #include "widgets/MyMessageBox.h"
 #include "widgets/Wahlfeld.h"
 
-#include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QHeaderView>
 #include <QMessageBox>
-#include <QSortFilterProxyModel>
 
 const QString App_Zensur::Typ = QStringLiteral("Zensur");
 
@@ -28,7 +23,6 @@ namespace {
 const QString Data1 = QStringLiteral("Data1");
 const QString Data3 = QStringLiteral("Data3");
 const QString KeyKurs = QStringLiteral("Kurs");
-const QString Black = QStringLiteral("#000000");
 const QString White = QStringLiteral("white");
 } // namespace
 
@@ -81,34 +75,14 @@ QStringList App_Zensur::padValues()
 
 App_Zensur::App_Zensur(QString appName, QString kursName, QString roomId, MyModel* model, MyRoomModel* roomModel,
                        MySchedModel* schedModel, MyPrefModel* prefModel, QGraphicsScene* scene, QObject* parent)
-    : AbstractApp(appName, kursName, roomId, model, roomModel, schedModel, prefModel, scene, parent)
+    : AbstractTableApp(Typ, QStringLiteral("tabelleBewertung15_0"), appName, kursName, roomId, model, roomModel,
+                       schedModel, prefModel, scene, parent)
 {
-    setAppName(appName);
-    m_display = new AppTableDisplay(m_model, m_roomModel, m_schedModel, m_prefModel, m_scene, this);
     berechnen();
     createUebernehmenButton();
-    connect(this, &AbstractApp::tabelleEditedSignal, this, &App_Zensur::tabelleDataChange, Qt::UniqueConnection);
-
-    connect(m_display, &AppTableDisplay::cellEdited, this,
-            [this](QString id, QString key, QString text, QModelIndex index) {
-                emit tabelleEditedSignal(id, key, text, index);
-            });
-    connect(m_display, &AppTableDisplay::personRenamed, this,
-            [this](QString id, QString vorname, QString nachnameShown) {
-                if (ButtonItem* button = m_idToButton.value(id)) {
-                    button->setTopText(vorname, Black, true);
-                    button->setBottomText(nachnameShown, Black, true);
-                }
-            });
-    connect(m_display, &AppTableDisplay::openContext, this, &AbstractApp::openContext);
-    AppTableToolbar* toolbar = m_display->toolbar();
-    connect(toolbar, &AppTableToolbar::exportRequested, this, &App_Zensur::xlsExport);
-    connect(toolbar, &AppTableToolbar::faceChanged, this, [this](const ToolbarButtonFace& face) {
-        if (face.name != AppTableToolbar::NarrowButton)
-            return;
-        if (TableModel_Zensur* model = tableModel())
-            setHeaderHeight(m_display->toolbar()->shortLabels() ? model->getLongestShortLabel()
-                                                                : model->getLongestLongLabel());
+    connect(tableDisplay()->toolbar(), &AppTableToolbar::faceChanged, this, [this](const ToolbarButtonFace& face) {
+        if (face.name == AppTableToolbar::NarrowButton)
+            fitHeaderHeight();
     });
 }
 
@@ -145,13 +119,6 @@ void App_Zensur::placeUebernehmenButton()
 QList<Komponente> App_Zensur::getKomponenten() const
 {
     return getZensurKomponenten(m_model, m_prefModel, m_scene, m_appName, m_kursName);
-}
-
-void App_Zensur::createAnwendung(QString personId)
-{
-    const QString scope = m_model->hasMetaApp(m_appName, QStringLiteral("global")) ? QStringLiteral("global")
-                                                                                   : m_kursName;
-    m_model->addAppToPerson(personId, m_appName, Typ, scope);
 }
 
 QString App_Zensur::givenGrade(const QString& personId) const
@@ -339,10 +306,6 @@ void App_Zensur::uebernehmenButtonClicked(ButtonItem* button)
 
 void App_Zensur::clear()
 {
-    if (m_ended)
-        return;
-    m_ended = true;
-    hideTabelle();
     if (m_uebernehmenButton) {
         if (QGraphicsScene* scene = m_uebernehmenButton->scene())
             scene->removeItem(m_uebernehmenButton);
@@ -350,207 +313,69 @@ void App_Zensur::clear()
         m_uebernehmenButton->deleteLater();
         m_uebernehmenButton = nullptr;
     }
-    AbstractApp::clear();
+    AbstractTableApp::clear();
 }
 
 void App_Zensur::showAppButtons(bool visible)
 {
     if (m_uebernehmenButton)
         m_uebernehmenButton->setVisible(visible);
-    AbstractApp::showAppButtons(visible);
-}
-
-QString App_Zensur::getDisplayState()
-{
-    return m_display->isShown() ? QStringLiteral("Tabelle") : QStringLiteral("Sitzplan");
-}
-
-QStringList App_Zensur::getDisplayStates()
-{
-    return {QStringLiteral("Sitzplan"), QStringLiteral("Tabelle")};
-}
-
-void App_Zensur::setClicksBlocked(bool blocked)
-{
-    AbstractApp::setClicksBlocked(blocked);
-    m_display->setClicksBlocked(blocked);
+    AbstractTableApp::showAppButtons(visible);
 }
 
 void App_Zensur::viewportResize()
 {
-    AbstractApp::viewportResize();
+    AbstractTableApp::viewportResize();
     placeUebernehmenButton();
-    AppTabelle* view = m_display->view();
-    QGraphicsProxyWidget* item = m_display->proxyWidget();
-    if (!view || !item)
-        return;
-    view->styleThis();
-    view->resizeColumnsToContents();
-    const QSizeF size(MyModel::mainWindowSize(m_scene).width(), getButtonBarY(true));
-    item->setMinimumSize(size);
-    item->setMaximumSize(size);
-    item->resize(size);
-    placeToolbar();
 }
 
 // --- the table -------------------------------------------------------------------------------
 
-TableModel_Zensur* App_Zensur::tableModel() const
+void App_Zensur::fitHeaderHeight()
 {
-    return qobject_cast<TableModel_Zensur*>(m_display->model());
-}
-
-QSortFilterProxyModel* App_Zensur::proxyModel() const
-{
-    return m_display->proxy();
-}
-
-AppTabelle* App_Zensur::tableView() const
-{
-    return m_display->view();
-}
-
-QGraphicsProxyWidget* App_Zensur::tableProxyWidget() const
-{
-    return m_display->proxyWidget();
-}
-
-QString App_Zensur::selectionMode() const
-{
-    return m_display->toolbar()->selectionState();
-}
-
-QString App_Zensur::allNoneMode() const
-{
-    return m_display->toolbar()->allNoneState();
-}
-
-bool App_Zensur::narrowHeaders() const
-{
-    return m_display->toolbar()->shortLabels();
-}
-
-void App_Zensur::setHeaderHeight(const QString& longestLabel)
-{
-    AppTabelle* view = m_display->view();
-    if (!view)
+    AppTabelle* view = tableDisplay()->view();
+    const TableModel_Zensur* model = tableModel();
+    if (!view || !model)
         return;
+    const QString longestLabel = narrowHeaders() ? model->getLongestShortLabel() : model->getLongestLongLabel();
     view->resizeColumnsToContents();
     view->horizontalHeader()->setMinimumHeight(view->fontMetrics().horizontalAdvance(longestLabel + "X"));
 }
 
-void App_Zensur::showTabelle()
+AppTableModel* App_Zensur::makeTableModel(bool)
 {
-    // This table has no notes column.
-    m_prefModel->setValue(QStringLiteral("TabelleNotizenZeigen"), QStringLiteral("nein"));
-    auto* model =
-        new TableModel_Zensur(m_appName, m_kursName, m_model, m_roomModel, m_schedModel, m_prefModel, m_scene);
+    return newTableModel<TableModel_Zensur>();
+}
+
+void App_Zensur::setUpDelegates(AppTabelle* view, QSortFilterProxyModel*, int)
+{
+    const TableModel_Zensur* model = tableModel();
     const int normal = model->getAnzahlNormaleHeader();
     const int all = model->getAnzahlHeaderMitApps();
     const bool percent = model->getBerechnungsmodus() == QLatin1String("Prozent-Durchschnitt") ||
                          model->getBerechnungsmodus() == QLatin1String("ProzentPLUS");
-    MyModel* store = m_model;
-    QGraphicsScene* scene = m_scene;
-    auto setUp = [store, scene, normal, all, percent](AppTabelle* view, QSortFilterProxyModel*) {
-        auto* style = new VerticalTextHeaderStyle(store, view->font().pixelSize() / 2);
-        // The header owns its style: both go together.
-        style->setParent(view->horizontalHeader());
-        view->horizontalHeader()->setStyle(style);
-        view->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-        auto extension = [&](int column, const QString& suffix, int line) {
-            auto* delegate = new MyExtensionDelegate(store, scene, suffix, false, line);
-            delegate->setParent(view);
-            view->setItemDelegateForColumn(column, delegate);
-        };
-        extension(2, QString(), 3);
-        extension(3, QStringLiteral(" Pkt"), 0);
-        extension(4, QString(), 3);
-        extension(5, QStringLiteral(" Pkt"), 0);
-        for (int column = normal; column + 1 < all; column += 2) {
-            extension(column, percent ? QStringLiteral(" %") : QString(), 3);
-            extension(column + 1, QStringLiteral(" %"), 0);
-        }
-    };
     qCDebug(lcZensur) << "anzahlNormaleHeader" << normal << "anzahlHeaderMitApps" << all;
-    const QSizeF size(MyModel::mainWindowSize(m_scene).width(), getButtonBarY(true));
-    m_display->show(model, QStringLiteral("tabelleBewertung15_0"), size, setUp);
-    setHeaderHeight(m_display->toolbar()->shortLabels() ? model->getLongestShortLabel()
-                                                        : model->getLongestLongLabel());
-    m_display->sortByName(0, 1);
-    createToolbar();
-}
-
-void App_Zensur::createToolbar()
-{
-    MyModel* store = m_model;
-    QGraphicsScene* scene = m_scene;
-    const int size = getButtonSize(false);
-    m_toolbarButtons.build(
-        m_display->toolbar(), m_scene, [store, scene, size] { return new ButtonItem(size, store, nullptr, scene); },
-        m_model->getIconsPath());
-    m_tableButtons = m_toolbarButtons.buttons();
-    m_tableButtons.append(m_helperButton);
-    placeToolbar();
-}
-
-void App_Zensur::placeToolbar()
-{
-    for (int i = 0; i < m_tableButtons.size(); ++i) {
-        const QPointF pos = getTableButtonPos(i);
-        if (m_tableButtons.at(i) == m_helperButton)
-            m_helperButton->setHomePos(pos.x(), pos.y());
-        else
-            m_tableButtons.at(i)->setPos(pos);
+    auto* style = new VerticalTextHeaderStyle(m_model, view->font().pixelSize() / 2);
+    // The header owns its style: both go together.
+    style->setParent(view->horizontalHeader());
+    view->horizontalHeader()->setStyle(style);
+    view->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    setValueDelegate(view, 2, QString(), 3);
+    setValueDelegate(view, 3, QStringLiteral(" Pkt"), 0);
+    setValueDelegate(view, 4, QString(), 3);
+    setValueDelegate(view, 5, QStringLiteral(" Pkt"), 0);
+    for (int column = normal; column + 1 < all; column += 2) {
+        setValueDelegate(view, column, percent ? QStringLiteral(" %") : QString(), 3);
+        setValueDelegate(view, column + 1, QStringLiteral(" %"), 0);
     }
 }
 
-void App_Zensur::hideTabelle()
+void App_Zensur::tableShown()
 {
-    m_display->hide();
-    m_toolbarButtons.remove();
-    m_tableButtons.clear();
-    showAppButtons(true);
+    fitHeaderHeight();
 }
 
-void App_Zensur::tableButtonClicked(ButtonItem* button)
+TableModel_Zensur* App_Zensur::tableModel() const
 {
-    if (button)
-        tableButtonClicked(button->objectName());
-}
-
-void App_Zensur::tableButtonClicked(QString buttonName)
-{
-    if (m_clicksBlocked)
-        return;
-    m_display->toolbar()->tableButtonClicked(buttonName);
-}
-
-void App_Zensur::tabelleWasChanged(QModelIndex topLeft, QModelIndex bottomRight)
-{
-    if (m_clicksBlocked)
-        return;
-    m_display->tabelleWasChanged(topLeft, bottomRight);
-}
-
-void App_Zensur::tabelleDataChange(QString id, QString dataRole, QString data, QModelIndex& index)
-{
-    if (m_clicksBlocked)
-        return;
-    // Only names reach the store from this table; grades are given on the desk.
-    m_display->renamePerson(id, dataRole, data, index);
-}
-
-void App_Zensur::xlsExport()
-{
-    const TableModel_Zensur* model = tableModel();
-    QSortFilterProxyModel* proxy = m_display->proxy();
-    if (!model || !proxy)
-        return;
-    XlsTableExport::Parameters parameters;
-    parameters.appName = m_appName;
-    parameters.kursName = m_kursName;
-    parameters.columnCount = model->getAnzahlHeaderMitApps();
-    parameters.askAboveLimit = true;
-    parameters.sumRow = false;
-    XlsTableExport(m_model, m_prefModel, m_scene).run(proxy, parameters);
+    return qobject_cast<TableModel_Zensur*>(shownTableModel());
 }

@@ -1,15 +1,10 @@
 #pragma once
 
 #include "apps/zensur/ZensurBerechnung.h"
-#include "framework/AbstractApp.h"
-#include "framework/AppTableToolbarButtons.h"
+#include "framework/AbstractTableApp.h"
 
 #include <QPointer>
 
-class AppTableDisplay;
-class ButtonItem;
-class QGraphicsProxyWidget;
-class QSortFilterProxyModel;
 class TableModel_Zensur;
 
 // Deficient: 4 points or less; a text that is no grade (-1) counts as deficient.
@@ -27,7 +22,7 @@ QString getAbweichungsRahmen(MyModel* model, const QString& given, const QString
 // the bottom-right quadrant faded while there is no proposal. A tap opens a pad of grades; the
 // desk button "Übernehmen" adopts the proposals. The App stores its grades on the pupils' App
 // elements ("Data1" given, "Data3" proposed, each with the attribute "Kurs") and records no events.
-class App_Zensur : public AbstractApp
+class App_Zensur : public AbstractTableApp
 {
     Q_OBJECT
 
@@ -41,60 +36,43 @@ public:
     ~App_Zensur() override;
 
     void clear() override;
-    void createAnwendung(QString personId) override;
     void updateButtonData(ButtonItem* button, QString personId) override;
     void viewportResize() override;
     void showAppButtons(bool visible) override;
-    bool showsPersons() override { return true; }
-    bool showsRoom() override { return true; }
-    void showTabelle() override;
-    void hideTabelle() override;
-    QString getDisplayState() override;
-    void setClicksBlocked(bool blocked) override;
-    QStringList getDisplayStates() override;
 
     QList<Komponente> getKomponenten() const;
     void updateZensurIcons(const QString& personId);
-    // The table as shown, through the one export procedure.
-    void xlsExport();
 
     ButtonItem* uebernehmenButton() const { return m_uebernehmenButton; }
     QString givenGrade(const QString& personId) const;
     QString proposal(const QString& personId) const;
 
     TableModel_Zensur* tableModel() const;
-    QSortFilterProxyModel* proxyModel() const;
-    AppTabelle* tableView() const;
-    QGraphicsProxyWidget* tableProxyWidget() const;
-    ButtonItem* toolbarButton(const QString& name) const { return m_toolbarButtons.button(name); }
-    QList<ButtonItem*> toolbarList() const { return m_tableButtons; }
-    QString selectionMode() const;
-    QString allNoneMode() const;
-    bool narrowHeaders() const;
 
 public slots:
     void buttonClicked(ButtonItem* button) override;
     void valueChange(ButtonItem* button, QString changeValue);
     void berechnen();
     void uebernehmenButtonClicked(ButtonItem* button);
-    void tableButtonClicked(ButtonItem* button);
-    void tableButtonClicked(QString buttonName);
-    void tabelleWasChanged(QModelIndex topLeft, QModelIndex bottomRight) override;
-    void tabelleDataChange(QString id, QString dataRole, QString data, QModelIndex& index);
     void updateData(QString id = QString()) override;
     // The pad's answer for the pupil id: a grade is stored; "X" and no choice change nothing.
     void acceptResult(QString result, QString leerString, QString id);
 
+protected:
+    // The table has neither notes nor a block of columns of its own: no button for one.
+    AppTableModel* makeTableModel(bool withNotes) override;
+    int notesColumn() const override { return -1; }
+    int firstBlockColumn() const override { return -1; }
+    void setUpDelegates(AppTabelle* view, QSortFilterProxyModel* proxy, int columnCount) override;
+    void tableShown() override;
+    bool exportAsksAboveLimit() const override { return true; }
+
 private:
     void createUebernehmenButton();
     void placeUebernehmenButton();
-    void createToolbar();
-    void placeToolbar();
-    void setHeaderHeight(const QString& longestLabel);
+    // The header high enough for the longest label as the toolbar shows them now.
+    void fitHeaderHeight();
     void writeGiven(const QString& personId, const QString& grade);
 
-    bool m_ended = false;
     QPointer<ButtonItem> m_uebernehmenButton;
-    AppTableDisplay* m_display = nullptr;
-    AppTableToolbarButtons<ButtonItem> m_toolbarButtons;
 };

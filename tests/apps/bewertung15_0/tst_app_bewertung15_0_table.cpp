@@ -72,7 +72,7 @@ class TestAppBewertung15_0Table : public QObject
         app()->showTabelle();
         QVERIFY(app()->tableModel());
     }
-    void clickToolbar(const QString& name) { m_f->click(app()->toolbarButton(name)->sceneBoundingRect().center()); }
+    void clickToolbar(const QString& name) { m_f->click(app()->tableButton(name)->sceneBoundingRect().center()); }
     QList<int> hiddenForExport()
     {
         QList<int> hidden;
@@ -82,15 +82,7 @@ class TestAppBewertung15_0Table : public QObject
         }
         return hidden;
     }
-    QList<int> hiddenInView()
-    {
-        QList<int> hidden;
-        for (int c = 0; c < app()->tableModel()->columnCount(); ++c) {
-            if (app()->tableView()->isColumnHidden(c))
-                hidden << c;
-        }
-        return hidden;
-    }
+    QList<int> hiddenInView() { return tafeltest::hiddenColumns(app()->tableDisplay()->view()); }
     ToolbarButtonFace eventsFace() { return app()->tableDisplay()->toolbar()->face(Events); }
 
 private slots:
@@ -166,7 +158,7 @@ private slots:
         }
         QCOMPARE(modes, (QStringList{"Daten", "Reihe", "", "Anlass"}));
         QCOMPARE(eventsFace().overlay, QString());
-        QCOMPARE(app()->toolbarButton(Events)->objectName(), Events);
+        QCOMPARE(app()->tableButton(Events)->objectName(), Events);
         // The preference is the start of every showing; the button never writes it.
         QCOMPARE(m_f->prefs()->getValue(QStringLiteral("TabelleEreignisseZeigen")), QStringLiteral("Anlass"));
     }
@@ -176,22 +168,22 @@ private slots:
         show(QStringLiteral("Datum"));
         QCOMPARE(app()->getDisplayState(), QStringLiteral("Tabelle"));
         QCOMPARE(m_f->prefs()->getValue(QStringLiteral("TabelleNotizenZeigen")), QStringLiteral("nein"));
-        QCOMPARE(app()->tableProxyWidget()->data(0).toString(), QStringLiteral("tabelleBewertung15_0"));
+        QCOMPARE(app()->tableDisplay()->proxyWidget()->data(0).toString(), QStringLiteral("tabelleBewertung15_0"));
         QStringList names;
-        for (ButtonItem* b : app()->toolbarList())
+        for (ButtonItem* b : app()->tableButtonRow())
             names << b->objectName();
         QCOMPARE(names, (QStringList{"xlsButton", "tableSingleMultiButton", "tableAllNoneButton", Events,
                                      "tableNarrowButton", "HelperButton"}));
         QCOMPARE(app()->helperButton()->homePos(), app()->getTableButtonPos(5));
-        QCOMPARE(app()->toolbarButton("tableSingleMultiButton")->pos(), app()->getTableButtonPos(1));
-        QSortFilterProxyModel* proxy = app()->proxyModel();
+        QCOMPARE(app()->tableButton("tableSingleMultiButton")->pos(), app()->getTableButtonPos(1));
+        QSortFilterProxyModel* proxy = app()->tableProxy();
         QCOMPARE(proxy->sortRole(), int(AppTabelle::SortRole));
         QCOMPARE(proxy->index(0, 0).data().toString(), QStringLiteral("Berger"));
         QCOMPARE(proxy->index(1, 0).data().toString(), QStringLiteral("Schulz"));
 
         // Multiple selection: all/none clears and offers all; single selection takes that back.
         clickToolbar("tableSingleMultiButton");
-        QCOMPARE(app()->tableView()->selectionMode(), QAbstractItemView::MultiSelection);
+        QCOMPARE(app()->tableDisplay()->view()->selectionMode(), QAbstractItemView::MultiSelection);
         clickToolbar("tableAllNoneButton");
         QCOMPARE(app()->tableDisplay()->toolbar()->face("tableAllNoneButton").topText, QStringLiteral("Alles ausw."));
         clickToolbar("tableSingleMultiButton");
@@ -211,21 +203,21 @@ private slots:
         app()->hideTabelle();
         AppFixture::runDeferredDeletes();
         QCOMPARE(app()->getDisplayState(), QStringLiteral("Sitzplan"));
-        QVERIFY(app()->toolbarList().isEmpty());
-        QVERIFY(!app()->toolbarButton("xlsButton"));
+        QVERIFY(app()->tableButtonRow().isEmpty());
+        QVERIFY(!app()->tableButton("xlsButton"));
         QVERIFY(m_f->personButton(Anna)->isVisible());
     }
 
     void delegatesAndLines()
     {
         show(QStringLiteral("Reihe"));
-        AppTabelle* view = app()->tableView();
+        AppTabelle* view = app()->tableDisplay()->view();
         QStringList seen;
         for (int c = 2; c < app()->tableModel()->columnCount(); ++c) {
             if (c == 10) {
                 auto* notes = qobject_cast<MyTextFileDelegate*>(view->itemDelegateForColumn(c));
                 QVERIFY(notes);
-                QCOMPARE(notes->noteFileName(app()->proxyModel()->index(0, c)), "1_Mitarbeit_Notizen.htm");
+                QCOMPARE(notes->noteFileName(app()->tableProxy()->index(0, c)), "1_Mitarbeit_Notizen.htm");
                 continue;
             }
             auto* delegate = qobject_cast<MyExtensionDelegate*>(view->itemDelegateForColumn(c));
@@ -245,7 +237,7 @@ private slots:
     {
         show(QStringLiteral("Anlass"));
         tafeltest::MessageBoxRecorder boxes({0x400});
-        QSortFilterProxyModel* proxy = app()->proxyModel();
+        QSortFilterProxyModel* proxy = app()->tableProxy();
         // Berger becomes Schulz: stored.
         proxy->setData(proxy->index(0, 0), QStringLiteral("Schulz"), Qt::EditRole);
         QCOMPARE(model()->getName(Anna), QStringLiteral("Anna Schulz"));

@@ -24,7 +24,7 @@ class TestAppHausaufgabenTable : public QObject
     App_Hausaufgaben* app() { return m_desk->app(); }
     void click(const QString& button)
     {
-        m_desk->fixture().click(app()->toolbarButton(button)->sceneBoundingRect().center());
+        m_desk->fixture().click(app()->tableButton(button)->sceneBoundingRect().center());
     }
 
 private slots:
@@ -54,7 +54,7 @@ private slots:
         QVERIFY(view->isColumnHidden(12));
         QVERIFY(!app()->eventColumnsShown());
         QStringList names;
-        for (ButtonItem* b : app()->toolbarList())
+        for (ButtonItem* b : app()->tableButtonRow())
             names << b->objectName();
         QCOMPARE(names, (QStringList{"xlsButton", "tableSingleMultiButton", "tableAllNoneButton",
                                      "tableEreignisseButton", "tableNarrowButton", "HelperButton"}));
@@ -66,13 +66,13 @@ private slots:
         QCOMPARE(app()->tableModel()->headerData(2, Qt::Horizontal).toString(), QStringLiteral("Summe"));
         app()->hideTabelle();
         QCOMPARE(app()->getDisplayState(), QStringLiteral("Sitzplan"));
-        QVERIFY(!app()->toolbarButton("xlsButton"));
+        QVERIFY(!app()->tableButton("xlsButton"));
     }
 
     void renameRoad()
     {
         app()->showTabelle();
-        QSortFilterProxyModel* proxy = app()->proxyModel();
+        QSortFilterProxyModel* proxy = app()->tableProxy();
         const int anna = 0; // sorted by surname: Berger before Schulz
         QCOMPARE(proxy->index(anna, 0).data().toString(), QStringLiteral("Berger"));
         tafeltest::MessageBoxRecorder boxes;

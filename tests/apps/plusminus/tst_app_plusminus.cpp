@@ -7,6 +7,7 @@
 #include "desk/ButtonItem.h"
 #include "desk/HelperButton.h"
 #include "framework/AppTabelle.h"
+#include "framework/AppTableDisplay.h"
 #include "model/Clock.h"
 #include "model/MyModel.h"
 #include "model/MyPrefModel.h"
@@ -229,9 +230,9 @@ private slots:
         pm()->showTabelle();
         QCOMPARE(pm()->getDisplayState(), QStringLiteral("Tabelle"));
         QCOMPARE(fixture().prefs()->getValue(QStringLiteral("TabelleNotizenZeigen")), QStringLiteral("nein"));
-        QCOMPARE(pm()->tableProxyWidget()->data(0).toString(), QStringLiteral("tabellePlusMinus"));
+        QCOMPARE(pm()->tableDisplay()->proxyWidget()->data(0).toString(), QStringLiteral("tabellePlusMinus"));
         QStringList names;
-        for (ButtonItem* b : pm()->toolbarList())
+        for (ButtonItem* b : pm()->tableButtonRow())
             names << b->objectName();
         QCOMPARE(names, (QStringList{"xlsButton", "tableSingleMultiButton", "tableAllNoneButton",
                                      "tableEreignisseButton", "tableNarrowButton", "HelperButton"}));
@@ -241,18 +242,18 @@ private slots:
         const int a = table->getEventColumnsBegin(), b = table->getAnlassColumnsBegin(),
                   c = table->getReiheColumnsBegin(), d = table->getReiheColumnsEnd();
         QCOMPARE((QList<int>{a, b, c, d}), (QList<int>{13, 15, 17, 20}));
-        AppTabelle* view = pm()->tableView();
+        AppTabelle* view = pm()->tableDisplay()->view();
         QCOMPARE(pm()->ereignisseMode(), QStringLiteral("Daten"));
         QVERIFY(view->isColumnHidden(12));
         QVERIFY(!view->isColumnHidden(a) && view->isColumnHidden(b) && view->isColumnHidden(c));
         QVERIFY(pm()->isColumnHidden(12));
         QVERIFY(!pm()->isColumnHidden(4) && !pm()->isColumnHidden(a) && pm()->isColumnHidden(b));
         // Rows open in name order: Berger before Schulz.
-        QCOMPARE(pm()->proxyModel()->index(0, 0).data().toString(), QStringLiteral("Berger"));
+        QCOMPARE(pm()->tableProxy()->index(0, 0).data().toString(), QStringLiteral("Berger"));
 
         QStringList modes;
         for (int i = 0; i < 4; ++i) {
-            fixture().click(pm()->toolbarButton("tableEreignisseButton")->sceneBoundingRect().center());
+            fixture().click(pm()->tableButton("tableEreignisseButton")->sceneBoundingRect().center());
             modes << pm()->ereignisseMode();
         }
         QCOMPARE(modes, (QStringList{"Reihe", "", "Anlass", "Daten"}));
@@ -266,7 +267,7 @@ private slots:
         pm()->hideTabelle();
         AppFixture::runDeferredDeletes();
         QCOMPARE(pm()->getDisplayState(), QStringLiteral("Sitzplan"));
-        QVERIFY(pm()->toolbarList().isEmpty());
+        QVERIFY(pm()->tableButtonRow().isEmpty());
         QVERIFY(app()->notizButton()->isVisible());
         // A new showing starts afresh from the preferences.
         pm()->showTabelle();
@@ -278,7 +279,7 @@ private slots:
     {
         tafeltest::MessageBoxRecorder boxes({0});
         pm()->showTabelle();
-        QSortFilterProxyModel* proxy = pm()->proxyModel();
+        QSortFilterProxyModel* proxy = pm()->tableProxy();
         const QModelIndex vorname = proxy->index(0, 1);
         proxy->setData(vorname, QStringLiteral("Anja"), Qt::EditRole);
         QCOMPARE(fixture().model()->getName(Anna), QStringLiteral("Anja Berger"));
@@ -308,7 +309,7 @@ private slots:
         const QString path = dir.filePath(QStringLiteral("plusminus.xls"));
         tafeltest::FileDialogRecorder chooser({path});
         tafeltest::MessageBoxRecorder boxes({0x400, 0x400});
-        fixture().click(pm()->toolbarButton("xlsButton")->sceneBoundingRect().center());
+        fixture().click(pm()->tableButton("xlsButton")->sceneBoundingRect().center());
         QCOMPARE(chooser.count(), 1);
         QString error;
         const QJsonArray sheets = tafeltest::XlsReader::read(path, &error);

@@ -7,6 +7,7 @@
 #include "apps/zensur/ZensurData.h"
 #include "desk/ButtonItem.h"
 #include "framework/AppTabelle.h"
+#include "framework/AppTableDisplay.h"
 #include "model/MyModel.h"
 #include "model/MyPrefModel.h"
 #include "widgets/Wahlfeld.h"
@@ -273,25 +274,25 @@ private slots:
         zensur()->showTabelle();
         QCOMPARE(zensur()->getDisplayState(), QStringLiteral("Tabelle"));
         QCOMPARE(fixture().prefs()->getValue("TabelleNotizenZeigen"), QStringLiteral("nein"));
-        QCOMPARE(zensur()->tableProxyWidget()->data(0).toString(), QStringLiteral("tabelleBewertung15_0"));
+        QCOMPARE(zensur()->tableDisplay()->proxyWidget()->data(0).toString(), QStringLiteral("tabelleBewertung15_0"));
         QStringList names;
-        for (ButtonItem* b : zensur()->toolbarList())
+        for (ButtonItem* b : zensur()->tableButtonRow())
             names << b->objectName();
         QCOMPARE(names, (QStringList{"xlsButton", "tableSingleMultiButton", "tableAllNoneButton",
                                      "tableNarrowButton", "HelperButton"}));
         QVERIFY(zensur()->narrowHeaders());
-        QSortFilterProxyModel* proxy = zensur()->proxyModel();
+        QSortFilterProxyModel* proxy = zensur()->tableProxy();
         QCOMPARE(proxy->rowCount(), 2);
         QCOMPARE(proxy->index(0, 0).data().toString(), QStringLiteral("Berger"));
         QCOMPARE(proxy->headerData(6, Qt::Horizontal).toString(), QStringLiteral(" Klausur\n(verz)"));
-        fixture().click(zensur()->toolbarButton("tableNarrowButton")->sceneBoundingRect().center());
+        fixture().click(zensur()->tableButton("tableNarrowButton")->sceneBoundingRect().center());
         QCOMPARE(proxy->headerData(6, Qt::Horizontal).toString(), QStringLiteral(" Klausur\n(verzichtbar)"));
         QVERIFY(!zensur()->narrowHeaders());
 
         zensur()->hideTabelle();
         QCOMPARE(zensur()->getDisplayState(), QStringLiteral("Sitzplan"));
         QVERIFY(zensur()->uebernehmenButton()->isVisible());
-        QCOMPARE(zensur()->toolbarList().size(), 0);
+        QCOMPARE(zensur()->tableButtonRow().size(), 0);
         AppFixture::runDeferredDeletes();
     }
 
@@ -302,12 +303,12 @@ private slots:
         zensurtest::giveGrade(model(), Ben, Zeugnis, Kurs, "5");
         zensur()->showTabelle();
         // Sorted by the proposal's points: Berger (10 points) before Schulz (0 points).
-        zensur()->tableView()->sortByColumn(5, Qt::AscendingOrder);
+        zensur()->tableDisplay()->view()->sortByColumn(5, Qt::AscendingOrder);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("Zeugnis"));
         tafeltest::FileDialogRecorder chooser({path});
         tafeltest::MessageBoxRecorder boxes;
-        fixture().click(zensur()->toolbarButton("xlsButton")->sceneBoundingRect().center());
+        fixture().click(zensur()->tableButton("xlsButton")->sceneBoundingRect().center());
         QCOMPARE(chooser.count(), 1);
         QCOMPARE(boxes.count(), 0);
         QString error;
