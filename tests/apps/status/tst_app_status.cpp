@@ -91,7 +91,7 @@ private slots:
         // The table colours the name like the desk: by its first mark.
         TableModel_Status table(App, "10a", fixture().model(), fixture().roomModel(), fixture().schedModel(),
                                 fixture().prefs(), fixture().scene());
-        QCOMPARE(table.getStatusColor("A"), QColor(2, 191, 29, 170));
+        QCOMPARE(table.aktuellColour("A"), QColor(2, 191, 29, 170));
     }
 
     void unknownNameShowsTheWarningAndMovesToTheFirstMark()

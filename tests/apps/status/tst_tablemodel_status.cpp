@@ -73,17 +73,17 @@ private slots:
     {
         QFETCH(QString, name);
         QFETCH(QColor, colour);
-        QCOMPARE(table()->getStatusColor(name), colour);
+        QCOMPARE(table()->aktuellColour(name), colour);
     }
 
     void wordsInOtherCaseGiveTheFirstColour()
     {
         configure({"A", "B", "C", "D"}, {"Grün", "blau", "gelb", "weiß"});
         auto t = table();
-        QCOMPARE(t->getStatusColor("A"), QColor(253, 231, 146));
-        QCOMPARE(t->getStatusColor("B"), QColor(18, 13, 209, 170));
-        QCOMPARE(t->getStatusColor("C"), QColor(222, 241, 0, 170));
-        QCOMPARE(t->getStatusColor("D"), QColor(253, 231, 146));
+        QCOMPARE(t->aktuellColour("A"), QColor(253, 231, 146));
+        QCOMPARE(t->aktuellColour("B"), QColor(18, 13, 209, 170));
+        QCOMPARE(t->aktuellColour("C"), QColor(222, 241, 0, 170));
+        QCOMPARE(t->aktuellColour("D"), QColor(253, 231, 146));
     }
 };
 

@@ -88,7 +88,7 @@ private slots:
     {
         QFETCH(QString, stand);
         QFETCH(QColor, colour);
-        QCOMPARE(table()->getStandColor(stand), colour);
+        QCOMPARE(table()->aktuellColour(stand), colour);
     }
 
     void currentCountSortsAsANumber()
