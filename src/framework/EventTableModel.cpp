@@ -13,12 +13,12 @@ const QString Aktuell = QStringLiteral("Aktuell");
 const QString Notizen = QStringLiteral("Notizen");
 } // namespace
 
-EventTableModel::EventTableModel(const Family& family, bool withNotes, const QString& appName, const QString& kurs,
-                                 MyModel* model, MyRoomModel* roomModel, MySchedModel* schedModel,
-                                 MyPrefModel* prefs, QObject* owner, QObject* parent)
-    : AppTableModel(appName, kurs, model, roomModel, schedModel, prefs, owner, parent), m_eventKey(family.eventKey),
-      m_aktuellLabel(family.aktuellLabel), m_look(family.look ? family.look(model, appName, kurs) : Look()),
-      m_withNotes(withNotes)
+EventTableModel::EventTableModel(const Family& family, bool withNotes, const QString& appName,
+                                 const QString& kurs, MyModel* model, MyRoomModel* roomModel,
+                                 MySchedModel* schedModel, MyPrefModel* prefs, QObject* owner, QObject* parent)
+    : AppTableModel(appName, kurs, model, roomModel, schedModel, prefs, owner, parent),
+      m_eventKey(family.eventKey), m_aktuellLabel(family.aktuellLabel),
+      m_look(family.look ? family.look(model, appName, kurs) : Look()), m_withNotes(withNotes)
 {
 }
 

@@ -41,9 +41,9 @@ public:
 
     // withNotes false leaves the notes column empty: nothing is read or deciphered for a column
     // the table does not show.
-    EventTableModel(const Family& family, bool withNotes, const QString& appName, const QString& kurs, MyModel* model,
-                    MyRoomModel* roomModel, MySchedModel* schedModel, MyPrefModel* prefs, QObject* owner,
-                    QObject* parent = nullptr);
+    EventTableModel(const Family& family, bool withNotes, const QString& appName, const QString& kurs,
+                    MyModel* model, MyRoomModel* roomModel, MySchedModel* schedModel, MyPrefModel* prefs,
+                    QObject* owner, QObject* parent = nullptr);
     ~EventTableModel() override;
 
     // The background of a cell of "Aktuell" that shows the value, as the look says (the first

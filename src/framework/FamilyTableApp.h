@@ -20,8 +20,8 @@ public:
     FamilyTableApp(const QString& appName, const QString& kursName, const QString& roomId, MyModel* model,
                    MyRoomModel* roomModel, MySchedModel* schedModel, MyPrefModel* prefModel,
                    QGraphicsScene* scene, QObject* parent)
-        : AbstractTableApp(App::family.appType, App::family.tableTag, appName, kursName, roomId, model, roomModel,
-                           schedModel, prefModel, scene, parent)
+        : AbstractTableApp(App::family.appType, App::family.tableTag, appName, kursName, roomId, model,
+                           roomModel, schedModel, prefModel, scene, parent)
     {
     }
 

@@ -43,8 +43,8 @@ public:
                                     const QString& appName, const QString& bereich,
                                     const QHash<QString, QString>& values);
     // The same with the family's App kind and its new value.
-    static QString createNewVorfall(const Family& family, MyModel* model, const QString& id, const QString& appName,
-                                    const QString& bereich);
+    static QString createNewVorfall(const Family& family, MyModel* model, const QString& id,
+                                    const QString& appName, const QString& bereich);
 
 protected:
     // The subclass constructor's work after the base: the rows, the layout, no "Neu".

@@ -16,9 +16,9 @@ public:
     static const QList<Column> columns;
 };
 
-const QList<VorfallListModel::Column> DoublingList::columns{{QStringLiteral("Note"), QStringLiteral("Note")},
-                                                            {QStringLiteral("Zweimal"), QStringLiteral("Note"),
-                                                             &DoublingList::doubled}};
+const QList<VorfallListModel::Column> DoublingList::columns{
+    {QStringLiteral("Note"), QStringLiteral("Note")},
+    {QStringLiteral("Zweimal"), QStringLiteral("Note"), &DoublingList::doubled}};
 } // namespace
 
 class TestFamilyListModel : public tafeltest::FamilyDeskTest

@@ -27,4 +27,4 @@ EventTableModel::Look marksLook(MyModel* model, const QString& appName, const QS
 } // namespace
 
 const EventTableModel::Family TableModel_Status::family{QStringLiteral("Statusname"),
-                                                    QStringLiteral("Aktueller Status"), &marksLook};
+                                                        QStringLiteral("Aktueller Status"), &marksLook};

@@ -14,5 +14,5 @@ QString firstMark(MyModel* model, const QString& appName, const QString& bereich
 }
 } // namespace
 
-const KursVorfallEdit::Family VorfallEdit_Status::family{QStringLiteral("Status"), QStringLiteral("Statusname"),
-                                                     QStringLiteral("Status"), 0, 0, &marks, &firstMark};
+const KursVorfallEdit::Family VorfallEdit_Status::family{
+    QStringLiteral("Status"), QStringLiteral("Statusname"), QStringLiteral("Status"), 0, 0, &marks, &firstMark};

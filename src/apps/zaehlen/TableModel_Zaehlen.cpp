@@ -35,4 +35,4 @@ EventTableModel::Look counters(MyModel* model, const QString& appName, const QSt
 } // namespace
 
 const EventTableModel::Family TableModel_Zaehlen::family{QStringLiteral("Wert"),
-                                                     QStringLiteral("Aktueller Stand"), &counters};
+                                                         QStringLiteral("Aktueller Stand"), &counters};

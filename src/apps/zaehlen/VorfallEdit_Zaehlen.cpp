@@ -8,5 +8,5 @@ QString zero(MyModel*, const QString&, const QString&)
 } // namespace
 
 // "Einzelwert" in a spin box; a new event starts at 0.
-const KursVorfallEdit::Family VorfallEdit_Zaehlen::family{QStringLiteral("Zählen"), QStringLiteral("Wert"),
-                                                      QStringLiteral("Einzelwert"), -32766, 32767, nullptr, &zero};
+const KursVorfallEdit::Family VorfallEdit_Zaehlen::family{
+    QStringLiteral("Zählen"), QStringLiteral("Wert"), QStringLiteral("Einzelwert"), -32766, 32767, nullptr, &zero};
