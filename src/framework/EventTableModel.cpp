@@ -13,12 +13,12 @@ const QString Aktuell = QStringLiteral("Aktuell");
 const QString Notizen = QStringLiteral("Notizen");
 } // namespace
 
-EventTableModel::EventTableModel(const QString& eventKey, const QString& aktuellLabel, bool withNotes,
-                                 const QString& appName, const QString& kurs, MyModel* model,
-                                 MyRoomModel* roomModel, MySchedModel* schedModel, MyPrefModel* prefs,
-                                 QObject* owner, QObject* parent)
-    : AppTableModel(appName, kurs, model, roomModel, schedModel, prefs, owner, parent), m_eventKey(eventKey),
-      m_aktuellLabel(aktuellLabel), m_withNotes(withNotes)
+EventTableModel::EventTableModel(const Family& family, bool withNotes, const QString& appName,
+                                 const QString& kurs, MyModel* model, MyRoomModel* roomModel,
+                                 MySchedModel* schedModel, MyPrefModel* prefs, QObject* owner, QObject* parent)
+    : AppTableModel(appName, kurs, model, roomModel, schedModel, prefs, owner, parent),
+      m_eventKey(family.eventKey), m_aktuellLabel(family.aktuellLabel),
+      m_look(family.look ? family.look(model, appName, kurs) : Look()), m_withNotes(withNotes)
 {
 }
 
@@ -103,4 +103,22 @@ QStandardItem* EventTableModel::colouredCell(const QString& text, const QString&
     QStandardItem* cell = makeCell(text, id, key, sortKey);
     cell->setData(QBrush(colour), Qt::BackgroundRole);
     return cell;
+}
+
+QColor EventTableModel::aktuellColour(const QString& value) const
+{
+    return m_look.aktuellColour ? m_look.aktuellColour(value) : m_model->color1;
+}
+
+QStandardItem* EventTableModel::aktuellCell(const QString& id, const QString& key)
+{
+    const QString value = m_look.aktuell ? m_look.aktuell(id) : QString();
+    return colouredCell(value, id, key, aktuellColour(value),
+                        m_look.aktuellSortKey ? m_look.aktuellSortKey(value) : QVariant());
+}
+
+QStandardItem* EventTableModel::eventCell(const QString& id, const QString& key, const QString& value)
+{
+    return colouredCell(value, id, key, m_look.eventColour ? m_look.eventColour(value) : m_model->color1,
+                        m_look.eventSortKey ? m_look.eventSortKey(value) : QVariant());
 }

@@ -71,3 +71,24 @@ QString KursVorfallEdit::createNewVorfall(MyModel* model, const QString& appType
     all.insert(Uhrzeit, Clock::now().toString(QStringLiteral("hhmmss")));
     return model->createVorfall(id, appName, bereich, all);
 }
+
+QString KursVorfallEdit::createNewVorfall(const Family& family, MyModel* model, const QString& id,
+                                          const QString& appName, const QString& bereich)
+{
+    if (!model || bereich.isEmpty())
+        return QString();
+    const QString value = family.newValue ? family.newValue(model, appName, bereich) : QString();
+    return createNewVorfall(model, family.appType, id, appName, bereich, {{family.valueKey, value}});
+}
+
+void KursVorfallEdit::addFamilyRow(const Family& family, const QString& value)
+{
+    if (!family.choices) {
+        addSpinBoxRow(family.caption, family.valueKey, value, family.minimum, family.maximum);
+        return;
+    }
+    QStringList choices = family.choices(model, appName, bereich);
+    if (!choices.contains(value))
+        choices.append(value);
+    addComboBoxRow(family.caption, family.valueKey, choices, choices.indexOf(value), true);
+}

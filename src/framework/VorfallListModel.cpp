@@ -1,5 +1,7 @@
 #include "framework/VorfallListModel.h"
 
+#include "model/MyModel.h"
+
 #include <QSize>
 #include <QStandardItem>
 
@@ -35,4 +37,26 @@ void VorfallListModel::addRow(const QString& vorfallId, const QList<QVariant>& v
         cells.first()->setData(vorfallId, VorfallIdRole);
     }
     insertRow(0, cells);
+}
+
+QStringList VorfallListModel::headersOf(const QList<Column>& columns)
+{
+    QStringList headers;
+    for (const Column& column : columns)
+        headers.append(column.header);
+    return headers << QStringLiteral("Kurs") << QStringLiteral("Datum");
+}
+
+void VorfallListModel::addEvents(const QList<Column>& columns, MyModel* model, const QString& personId,
+                                 int rowHeight)
+{
+    for (const QHash<QString, QString>& event : model->getVorfallList(personId, m_appName, m_kursName)) {
+        QList<QVariant> values;
+        for (const Column& column : columns) {
+            const QString value = event.value(column.key);
+            values.append(column.shown ? column.shown(value) : value);
+        }
+        values << event.value(QStringLiteral("Kurs")) << dateTimeOf(event);
+        addRow(event.value(QStringLiteral("ID")), values, rowHeight);
+    }
 }

@@ -1,7 +1,6 @@
 #include "apps/status/App_Status.h"
 
 #include "apps/status/StatusListe.h"
-#include "apps/status/TableModel_Status.h"
 #include "desk/ButtonItem.h"
 #include "model/MyModel.h"
 
@@ -9,21 +8,7 @@ namespace {
 const QString Statusname = QStringLiteral("Statusname");
 } // namespace
 
-App_Status::App_Status(const QString& appName, const QString& kursName, const QString& roomId, MyModel* model,
-                       MyRoomModel* roomModel, MySchedModel* schedModel, MyPrefModel* prefModel,
-                       QGraphicsScene* scene, QObject* parent)
-    : AbstractTableApp(QStringLiteral("Status"), QStringLiteral("tabelleStatus"), appName, kursName, roomId, model,
-                       roomModel, schedModel, prefModel, scene, parent)
-{
-}
-
-App_Status::~App_Status() = default;
-
-AppTableModel* App_Status::makeTableModel(bool withNotes)
-{
-    return new TableModel_Status(m_appName, m_kursName, m_model, m_roomModel, m_schedModel, m_prefModel, m_scene,
-                                 nullptr, withNotes);
-}
+const TableAppFamily App_Status::family{QStringLiteral("Status"), QStringLiteral("tabelleStatus")};
 
 QString App_Status::currentName(const QString& id, const StatusListe& marks) const
 {
@@ -53,14 +38,8 @@ void App_Status::buttonClicked(ButtonItem* button)
     updateButtonData(button, id);
 }
 
-void App_Status::updateButtonData(ButtonItem* button, QString personId)
+void App_Status::drawButton(ButtonItem* button, const QString& personId)
 {
-    if (m_model->isUpdateNotwendig(personId, m_appName, m_kursName)) {
-        updateData(personId);
-        return;
-    }
-    if (!button)
-        return;
     const StatusListe marks(m_model, m_appName, m_kursName);
     const QString current = currentName(personId, marks);
     button->setTopRightText(current, QStringLiteral("white"), true);
@@ -77,5 +56,5 @@ void App_Status::updateData(QString id)
     const QHash<QString, QString> last = m_model->getLastVorfall(id, m_appName, m_kursName);
     setCachedValue(id, Statusname, last.value(Statusname));
     if (ButtonItem* button = m_idToButton.value(id))
-        updateButtonData(button, id);
+        drawButton(button, id);
 }

@@ -1,22 +1,18 @@
 #pragma once
 
-#include "framework/AbstractTableApp.h"
+#include "apps/status/TableModel_Status.h"
+#include "framework/FamilyTableApp.h"
 
 class StatusListe;
 
 // The status App: a tap on a pupil's button moves the pupil to the next of the App's status
 // marks, in the pupil's event of the day; the button shows the mark's name and colour.
-class App_Status : public AbstractTableApp
+class App_Status : public FamilyTableApp<App_Status, TableModel_Status>
 {
     Q_OBJECT
 
 public:
-    App_Status(const QString& appName, const QString& kursName, const QString& roomId, MyModel* model,
-               MyRoomModel* roomModel, MySchedModel* schedModel, MyPrefModel* prefModel, QGraphicsScene* scene,
-               QObject* parent);
-    ~App_Status() override;
-
-    void updateButtonData(ButtonItem* button, QString personId) override;
+    using FamilyTableApp::FamilyTableApp;
 
 public slots:
     void buttonClicked(ButtonItem* button) override;
@@ -24,9 +20,13 @@ public slots:
     void updateData(QString id) override;
 
 protected:
-    AppTableModel* makeTableModel(bool withNotes) override;
+    void drawButton(ButtonItem* button, const QString& personId) override;
 
 private:
     // The pupil's current mark: the cache, else the first mark's name.
     QString currentName(const QString& id, const StatusListe& marks) const;
+
+    // The App kind and the table's tag, read by the base.
+    friend FamilyTableApp;
+    static const TableAppFamily family;
 };

@@ -1,19 +1,14 @@
 #pragma once
 
-#include "framework/VorfallListModel.h"
+#include "framework/FamilyListModel.h"
 
-class MyModel;
-
-// A pupil's status events: "Status", "Kurs" and "Datum".
-class ListModelStatus : public VorfallListModel
+// A pupil's status events: "Status" (the mark's name), "Kurs" and "Datum".
+class ListModelStatus : public FamilyListModel<ListModelStatus>
 {
     Q_OBJECT
 
 public:
-    ListModelStatus(const QString& appName, const QString& kursName, const QString& personId, MyModel* model,
-                    int rowHeight, QObject* parent = nullptr);
-    ~ListModelStatus() override;
+    using FamilyListModel::FamilyListModel;
 
-    void addVorfall(const QString& vorfallId, const QString& statusname, const QString& kurs,
-                    const QDateTime& dateTime, int rowHeight);
+    static const QList<Column> columns;
 };

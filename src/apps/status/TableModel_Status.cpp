@@ -1,37 +1,30 @@
 #include "apps/status/TableModel_Status.h"
 
+#include "apps/status/StatusListe.h"
 #include "model/MyModel.h"
 
-#include <QGraphicsScene>
-#include <QStandardItem>
+#include <memory>
 
-TableModel_Status::TableModel_Status(const QString& appName, const QString& kursName, MyModel* model,
-                                     MyRoomModel* roomModel, MySchedModel* schedModel, MyPrefModel* prefs,
-                                     QGraphicsScene* scene, QObject* parent, bool withNotes)
-    : EventTableModel(QStringLiteral("Statusname"), QStringLiteral("Aktueller Status"), withNotes, appName,
-                      kursName, model, roomModel, schedModel, prefs, scene, parent),
-      m_status(model, appName, kursName)
+namespace {
+EventTableModel::Look marksLook(MyModel* model, const QString& appName, const QString& kursName)
 {
-    buildTable();
+    // Read once for the whole table.
+    const auto marks = std::make_shared<const StatusListe>(model, appName, kursName);
+    // The colour of the first mark of that name; the first scheme colour for no mark.
+    const auto colour = [model, marks](const QString& name) {
+        return marks->backgroundFor(name, model->color1);
+    };
+    EventTableModel::Look look;
+    look.aktuell = [=](const QString& id) {
+        const QString name = model->getAppValue(id, appName, kursName, QStringLiteral("Statusname"),
+                                                QStringLiteral("Kurs"), kursName);
+        return name.isEmpty() ? marks->firstName() : name;
+    };
+    look.aktuellColour = colour;
+    look.eventColour = colour;
+    return look;
 }
+} // namespace
 
-TableModel_Status::~TableModel_Status() = default;
-
-QColor TableModel_Status::getStatusColor(const QString& statusName) const
-{
-    return m_status.backgroundFor(statusName, m_model->color1);
-}
-
-QStandardItem* TableModel_Status::aktuellCell(const QString& id, const QString& key)
-{
-    QString name =
-        m_model->getAppValue(id, m_appName, m_kurs, QStringLiteral("Statusname"), QStringLiteral("Kurs"), m_kurs);
-    if (name.isEmpty())
-        name = m_status.firstName();
-    return colouredCell(name, id, key, getStatusColor(name));
-}
-
-QStandardItem* TableModel_Status::eventCell(const QString& id, const QString& key, const QString& value)
-{
-    return colouredCell(value, id, key, getStatusColor(value));
-}
+const EventTableModel::Family TableModel_Status::family{QStringLiteral("Statusname"),
+                                                        QStringLiteral("Aktueller Status"), &marksLook};

@@ -2,30 +2,17 @@
 
 #include "apps/status/StatusListe.h"
 
-VorfallEdit_Status::VorfallEdit_Status(const QString& id, const QString& appName, const QString& bereich,
-                                       const QString& vorfallId, MyModel* model, MyRoomModel* roomModel,
-                                       MySchedModel* schedModel, MyPrefModel* prefModel, QObject* owner,
-                                       QWidget* parent, Qt::WindowFlags flags)
-    : KursVorfallEdit(QStringLiteral("Statusname"), id, appName, bereich, vorfallId, model, roomModel, schedModel,
-                      prefModel, owner, parent, flags)
+namespace {
+QStringList marks(MyModel* model, const QString& appName, const QString& bereich)
 {
-    buildRows();
+    return StatusListe(model, appName, bereich).names();
 }
 
-VorfallEdit_Status::~VorfallEdit_Status() = default;
-
-QString VorfallEdit_Status::createNew(MyModel* model, const QString& id, const QString& appName,
-                                      const QString& bereich)
+QString firstMark(MyModel* model, const QString& appName, const QString& bereich)
 {
-    return createNewVorfall(model, QStringLiteral("Status"), id, appName, bereich,
-                            {{QStringLiteral("Statusname"), StatusListe(model, appName, bereich).firstName()}});
+    return StatusListe(model, appName, bereich).firstName();
 }
+} // namespace
 
-void VorfallEdit_Status::addValueRow(const QString& value)
-{
-    QStringList names = StatusListe(model, appName, bereich).names();
-    // A name that is no longer a mark is offered as it is.
-    if (!names.contains(value))
-        names.append(value);
-    addComboBoxRow(QStringLiteral("Status"), QStringLiteral("Statusname"), names, names.indexOf(value), true);
-}
+const KursVorfallEdit::Family VorfallEdit_Status::family{
+    QStringLiteral("Status"), QStringLiteral("Statusname"), QStringLiteral("Status"), 0, 0, &marks, &firstMark};

@@ -1,6 +1,5 @@
 #include "apps/zaehlen/App_Zaehlen.h"
 
-#include "apps/zaehlen/TableModel_Zaehlen.h"
 #include "desk/ButtonItem.h"
 #include "model/MyModel.h"
 
@@ -17,21 +16,7 @@ QString shown(const QString& counter)
 }
 } // namespace
 
-App_Zaehlen::App_Zaehlen(const QString& appName, const QString& kursName, const QString& roomId, MyModel* model,
-                         MyRoomModel* roomModel, MySchedModel* schedModel, MyPrefModel* prefModel,
-                         QGraphicsScene* scene, QObject* parent)
-    : AbstractTableApp(QStringLiteral("Zählen"), QStringLiteral("tabelleZaehlen"), appName, kursName, roomId, model,
-                       roomModel, schedModel, prefModel, scene, parent)
-{
-}
-
-App_Zaehlen::~App_Zaehlen() = default;
-
-AppTableModel* App_Zaehlen::makeTableModel(bool withNotes)
-{
-    return new TableModel_Zaehlen(m_appName, m_kursName, m_model, m_roomModel, m_schedModel, m_prefModel, m_scene,
-                                  nullptr, withNotes);
-}
+const TableAppFamily App_Zaehlen::family{QStringLiteral("Zählen"), QStringLiteral("tabelleZaehlen")};
 
 void App_Zaehlen::buttonUpClicked(ButtonItem* button)
 {
@@ -96,14 +81,8 @@ void App_Zaehlen::updateData(QString id)
     setCachedValue(id, Icon, icon);
 }
 
-void App_Zaehlen::updateButtonData(ButtonItem* button, QString personId)
+void App_Zaehlen::drawButton(ButtonItem* button, const QString& personId)
 {
-    if (m_model->isUpdateNotwendig(personId, m_appName, m_kursName)) {
-        m_model->setUpdateNotwendig(personId, m_appName, m_kursName, false);
-        updateData(personId);
-    }
-    if (!button)
-        return;
     button->setTopRightText(shown(cachedValue(personId, Data1)), White, true);
     button->setFaded(false, 0, true);
     button->setOverlay(QStringLiteral("greenredoverlay.png"), m_model->getIconsPath(), true);

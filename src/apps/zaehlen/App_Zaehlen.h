@@ -1,21 +1,17 @@
 #pragma once
 
-#include "framework/AbstractTableApp.h"
+#include "apps/zaehlen/TableModel_Zaehlen.h"
+#include "framework/FamilyTableApp.h"
 
 // The counting App: a tap on the upper half of a pupil's button counts one up, on the lower half
 // one down, in the pupil's event of the day; the button shows the pupil's counter in this course
 // and, from one of the two thresholds on, the threshold's icon.
-class App_Zaehlen : public AbstractTableApp
+class App_Zaehlen : public FamilyTableApp<App_Zaehlen, TableModel_Zaehlen>
 {
     Q_OBJECT
 
 public:
-    App_Zaehlen(const QString& appName, const QString& kursName, const QString& roomId, MyModel* model,
-                MyRoomModel* roomModel, MySchedModel* schedModel, MyPrefModel* prefModel, QGraphicsScene* scene,
-                QObject* parent);
-    ~App_Zaehlen() override;
-
-    void updateButtonData(ButtonItem* button, QString personId) override;
+    using FamilyTableApp::FamilyTableApp;
 
 public slots:
     // Adds value to the pupil's counter.
@@ -26,8 +22,12 @@ public slots:
     void updateData(QString id) override;
 
 protected:
-    AppTableModel* makeTableModel(bool withNotes) override;
+    void drawButton(ButtonItem* button, const QString& personId) override;
 
 private:
     QString thresholdIcon(int counter) const;
+
+    // The App kind and the table's tag, read by the base.
+    friend FamilyTableApp;
+    static const TableAppFamily family;
 };

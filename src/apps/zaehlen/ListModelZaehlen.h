@@ -1,20 +1,15 @@
 #pragma once
 
-#include "framework/VorfallListModel.h"
-
-class MyModel;
+#include "framework/FamilyListModel.h"
 
 // A pupil's counting events: "Wert", "+/-" ("auf", "ab" or "-"), "Kurs" and "Datum".
-class ListModelZaehlen : public VorfallListModel
+class ListModelZaehlen : public FamilyListModel<ListModelZaehlen>
 {
     Q_OBJECT
 
 public:
-    ListModelZaehlen(const QString& appName, const QString& kursName, const QString& personId, MyModel* model,
-                     int rowHeight, QObject* parent = nullptr);
-    ~ListModelZaehlen() override;
+    using FamilyListModel::FamilyListModel;
 
-    void addVorfall(const QString& vorfallId, const QString& wert, const QString& direction, const QString& kurs,
-                    const QDateTime& dateTime, int rowHeight);
     static QString direction(const QString& wert);
+    static const QList<Column> columns;
 };

@@ -2,45 +2,37 @@
 
 #include "model/MyModel.h"
 
-#include <QGraphicsScene>
-#include <QStandardItem>
-
-TableModel_Zaehlen::TableModel_Zaehlen(const QString& appName, const QString& kursName, MyModel* model,
-                                       MyRoomModel* roomModel, MySchedModel* schedModel, MyPrefModel* prefs,
-                                       QGraphicsScene* scene, QObject* parent, bool withNotes)
-    : EventTableModel(QStringLiteral("Wert"), QStringLiteral("Aktueller Stand"), withNotes, appName, kursName, model,
-                      roomModel, schedModel, prefs, scene, parent)
+namespace {
+EventTableModel::Look counters(MyModel* model, const QString& appName, const QString& kursName)
 {
     // The thresholds hold for the whole table: read once, not per cell.
-    m_schwelle1 = model->getMetaAppValue(appName, kursName, QStringLiteral("Schwelle1"));
-    m_schwelle2 = model->getMetaAppValue(appName, kursName, QStringLiteral("Schwelle2"));
-    buildTable();
-}
-
-TableModel_Zaehlen::~TableModel_Zaehlen() = default;
-
-QColor TableModel_Zaehlen::getStandColor(const QString& stand) const
-{
-    const int value = stand.toInt();
-    if (!m_schwelle2.isEmpty() && value >= m_schwelle2.toInt()) {
-        QColor colour = m_model->color5;
-        colour.setAlpha(170);
-        return colour;
-    }
-    if (!m_schwelle1.isEmpty() && value >= m_schwelle1.toInt())
-        return QColor(222, 241, 0, 170);
-    return m_model->color1;
-}
-
-QStandardItem* TableModel_Zaehlen::aktuellCell(const QString& id, const QString& key)
-{
-    const QString stand = m_model->getAppValue(id, m_appName, m_kurs, QStringLiteral("Data1"),
-                                               QStringLiteral("Kurs"), m_kurs);
-    return colouredCell(stand, id, key, getStandColor(stand), stand.toInt());
-}
-
-QStandardItem* TableModel_Zaehlen::eventCell(const QString& id, const QString& key, const QString& value)
-{
+    const QString schwelle1 = model->getMetaAppValue(appName, kursName, QStringLiteral("Schwelle1"));
+    const QString schwelle2 = model->getMetaAppValue(appName, kursName, QStringLiteral("Schwelle2"));
+    EventTableModel::Look look;
+    look.aktuell = [=](const QString& id) {
+        return model->getAppValue(id, appName, kursName, QStringLiteral("Data1"), QStringLiteral("Kurs"),
+                                  kursName);
+    };
+    // The fifth scheme colour from "Schwelle2" on, yellow-green from "Schwelle1" on (an empty
+    // threshold is off), else the first scheme colour.
+    look.aktuellColour = [=](const QString& stand) {
+        const int value = stand.toInt();
+        if (!schwelle2.isEmpty() && value >= schwelle2.toInt()) {
+            QColor colour = model->color5;
+            colour.setAlpha(170);
+            return colour;
+        }
+        if (!schwelle1.isEmpty() && value >= schwelle1.toInt())
+            return QColor(222, 241, 0, 170);
+        return model->color1;
+    };
+    look.eventColour = [model](const QString&) { return model->color1; };
+    look.aktuellSortKey = [](const QString& stand) { return QVariant(stand.toInt()); };
     // Negated: an ascending sort lists the highest values first.
-    return colouredCell(value, id, key, m_model->color1, -value.toInt());
+    look.eventSortKey = [](const QString& value) { return QVariant(-value.toInt()); };
+    return look;
 }
+} // namespace
+
+const EventTableModel::Family TableModel_Zaehlen::family{QStringLiteral("Wert"),
+                                                         QStringLiteral("Aktueller Stand"), &counters};

@@ -1,21 +1,15 @@
 #pragma once
 
-#include "framework/KursVorfallEdit.h"
+#include "framework/FamilyVorfallEdit.h"
 
-// The editor of one counting event: its "Wert" ("Einzelwert"), date, time and course.
-class VorfallEdit_Zaehlen : public KursVorfallEdit
+// The editor of one counting event: its "Wert" ("Einzelwert"), date, time and course; a new event
+// starts at 0.
+class VorfallEdit_Zaehlen : public FamilyVorfallEdit<VorfallEdit_Zaehlen>
 {
     Q_OBJECT
 
 public:
-    VorfallEdit_Zaehlen(const QString& id, const QString& appName, const QString& bereich, const QString& vorfallId,
-                        MyModel* model, MyRoomModel* roomModel, MySchedModel* schedModel, MyPrefModel* prefModel,
-                        QObject* owner, QWidget* parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
-    ~VorfallEdit_Zaehlen() override;
+    using FamilyVorfallEdit::FamilyVorfallEdit;
 
-    // A new counting event with "Wert" 0 for the editor; empty when none could be made.
-    static QString createNew(MyModel* model, const QString& id, const QString& appName, const QString& bereich);
-
-protected:
-    void addValueRow(const QString& value) override;
+    static const Family family;
 };

@@ -1,28 +1,9 @@
 #include "apps/zaehlen/Widg_Zaehlen.h"
 
-#include "apps/zaehlen/ListModelZaehlen.h"
-
-#include <QGraphicsScene>
 #include <QLabel>
 
-Widg_Zaehlen::Widg_Zaehlen(const QString& appName, const QString& id, const QString& kursName, MyModel* model,
-                           MyRoomModel* roomModel, MySchedModel* schedModel, MyPrefModel* prefs,
-                           QGraphicsScene* scene, QWidget* parent)
-    : VorfallContextWidget(appName, QStringLiteral("Zählen"), id, kursName, model, roomModel, schedModel, prefs,
-                           scene, parent)
-{
-    buildPanel();
-}
-
-Widg_Zaehlen::~Widg_Zaehlen() = default;
-
-QStandardItemModel* Widg_Zaehlen::makeListModel(QWidget* parent)
-{
-    return new ListModelZaehlen(m_appName, m_kurs, m_id, m_model, rowHeight(), parent);
-}
-
-void Widg_Zaehlen::writeSummary(const QList<QHash<QString, QString>>& events, QLabel* first, QLabel* second,
-                                QLabel* third)
+namespace {
+void writeSums(const QList<QHash<QString, QString>>& events, QLabel* first, QLabel* second, QLabel* third)
 {
     qint64 sum = 0, raised = 0, lowered = 0;
     int n = 0, nRaised = 0, nLowered = 0;
@@ -42,10 +23,13 @@ void Widg_Zaehlen::writeSummary(const QList<QHash<QString, QString>>& events, QL
     }
     auto line = [](const QString& caption, qint64 total, int count) {
         return total == 0 ? caption + QStringLiteral(" -")
-                          : caption + QString::number(total) + QStringLiteral(", (") + QString::number(count) +
-                                QStringLiteral(" Vorfälle)");
+                          : caption + QString::number(total) + QStringLiteral(", (") +
+                                QString::number(count) + QStringLiteral(" Vorfälle)");
     };
     first->setText(line(QStringLiteral("Summe:"), sum, n));
     second->setText(line(QStringLiteral("Erhöht:"), raised, nRaised));
     third->setText(line(QStringLiteral("Verringert:"), lowered, nLowered));
 }
+} // namespace
+
+const ContextPanelFamily Widg_Zaehlen::family{QStringLiteral("Zählen"), {4, 4, 12}, 1, &writeSums};

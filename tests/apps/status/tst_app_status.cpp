@@ -1,4 +1,4 @@
-#include "support/AppBehaviourSuite.h"
+#include "support/FamilyAppSuite.h"
 #include "support/TestSupport.h"
 #include "support/XlsReader.h"
 
@@ -21,21 +21,11 @@ const QString App = QStringLiteral("Status");
 const QDateTime Moment(QDate(2026, 3, 16), QTime(9, 30, 0));
 } // namespace
 
-class TestAppStatus : public tafeltest::AppBehaviourSuite
+class TestAppStatus : public tafeltest::FamilyAppSuite<App_Status, App>
 {
     Q_OBJECT
 
 protected:
-    AbstractApp* makeApp(AppFixture& f, const QString& kurs, const QString& room) override
-    {
-        MyModel* m = f.model();
-        if (!m->hasMetaApp(App, "global")) {
-            m->createMetaApp(App, App, "global");
-            configure({"Null", "Eins", "Zwei", "Drei", "Vier"}, {"keine", "grün", "rot", "gelb", "blau"}, "3");
-        }
-        return new App_Status(App, kurs, room, m, f.roomModel(), f.schedModel(), f.prefs(), f.scene(), nullptr);
-    }
-
     void configure(const QStringList& names, const QStringList& colours, const QString& count)
     {
         MyModel* m = fixture().model();
@@ -45,10 +35,17 @@ protected:
             m->setMetaAppValue(App, "global", "Statusfarbe" + QString::number(i), colours.value(i));
         }
     }
-    App_Status* status() { return static_cast<App_Status*>(app()); }
+    App_Status* status() { return familyApp(); }
     ButtonItem* anna() { return fixture().personButton("1"); }
     QList<QHash<QString, QString>> events() { return fixture().model()->getVorfallList("1", App, "10a"); }
     void tap() { status()->buttonClicked(anna()); }
+    void writeSettings(MyModel* m, const QString&) override
+    {
+        if (m->hasMetaApp(App, "global"))
+            return;
+        m->createMetaApp(App, App, "global");
+        configure({"Null", "Eins", "Zwei", "Drei", "Vier"}, {"keine", "grün", "rot", "gelb", "blau"}, "3");
+    }
 
 private slots:
     void cleanup() { Clock::setFixed(Moment); }
@@ -91,7 +88,7 @@ private slots:
         // The table colours the name like the desk: by its first mark.
         TableModel_Status table(App, "10a", fixture().model(), fixture().roomModel(), fixture().schedModel(),
                                 fixture().prefs(), fixture().scene());
-        QCOMPARE(table.getStatusColor("A"), QColor(2, 191, 29, 170));
+        QCOMPARE(table.aktuellColour("A"), QColor(2, 191, 29, 170));
     }
 
     void unknownNameShowsTheWarningAndMovesToTheFirstMark()

@@ -1,4 +1,4 @@
-#include "support/AppFixture.h"
+#include "support/FamilyDeskTest.h"
 #include "support/TestSupport.h"
 
 #include "apps/status/TableModel_Status.h"
@@ -8,16 +8,10 @@
 #include <QAbstractItemModelTester>
 #include <QBrush>
 
-namespace {
-const QString App = QStringLiteral("Status");
-} // namespace
-
-class TestTableModelStatus : public QObject
+class TestTableModelStatus : public tafeltest::FamilyDeskTest
 {
     Q_OBJECT
 
-    std::unique_ptr<tafeltest::DeskFixture> m_f;
-    MyModel* model() { return m_f->model(); }
     void configure(const QStringList& names, const QStringList& colours)
     {
         model()->setMetaAppValue(App, "global", "Statusanzahl", QString::number(names.size()));
@@ -28,20 +22,21 @@ class TestTableModelStatus : public QObject
     }
     std::unique_ptr<TableModel_Status> table()
     {
-        auto t = std::make_unique<TableModel_Status>(App, "10a", model(), nullptr, nullptr, m_f->prefs(), nullptr);
+        auto t = std::make_unique<TableModel_Status>(App, "10a", model(), nullptr, nullptr, desk().prefs(), nullptr);
         QAbstractItemModelTester tester(t.get(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         return t;
     }
 
-private slots:
-    void init()
+    void prepare() override
     {
-        m_f = std::make_unique<tafeltest::DeskFixture>(1280, 800, tafeltest::AppFixture::mainData(), true);
         model()->createMetaApp(App, App, "global");
         configure({"Null", "Eins", "Zwei"}, {"keine", "grün", "rot"});
     }
-    void cleanup() { m_f.reset(); }
 
+public:
+    TestTableModelStatus() : FamilyDeskTest(QStringLiteral("Status")) {}
+
+private slots:
     void cellsAndColours()
     {
         model()->addAppToPerson("1", App, App, "global");
@@ -62,28 +57,32 @@ private slots:
 
     void statusColours_data()
     {
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QStringList>("words");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QColor>("colour");
-        QTest::newRow("green") << "Eins" << QColor(2, 191, 29, 170);
-        QTest::newRow("none") << "Null" << QColor(253, 231, 146);
-        QTest::newRow("unknown") << "Alt" << QColor(253, 231, 146);
-        QTest::newRow("case") << "eins" << QColor(253, 231, 146);
+        const QStringList marks{"Null", "Eins", "Zwei"};
+        const QStringList markWords{"keine", "grün", "rot"};
+        QTest::newRow("green") << marks << markWords << "Eins" << QColor(2, 191, 29, 170);
+        QTest::newRow("none") << marks << markWords << "Null" << QColor(253, 231, 146);
+        QTest::newRow("unknown") << marks << markWords << "Alt" << QColor(253, 231, 146);
+        QTest::newRow("case") << marks << markWords << "eins" << QColor(253, 231, 146);
+        // A colour word in another case, or an unknown one, gives the first scheme colour.
+        const QStringList letters{"A", "B", "C", "D"};
+        const QStringList otherWords{"Grün", "blau", "gelb", "weiß"};
+        QTest::newRow("Grün") << letters << otherWords << "A" << QColor(253, 231, 146);
+        QTest::newRow("blau") << letters << otherWords << "B" << QColor(18, 13, 209, 170);
+        QTest::newRow("gelb") << letters << otherWords << "C" << QColor(222, 241, 0, 170);
+        QTest::newRow("weiß") << letters << otherWords << "D" << QColor(253, 231, 146);
     }
     void statusColours()
     {
+        QFETCH(QStringList, names);
+        QFETCH(QStringList, words);
         QFETCH(QString, name);
         QFETCH(QColor, colour);
-        QCOMPARE(table()->getStatusColor(name), colour);
-    }
-
-    void wordsInOtherCaseGiveTheFirstColour()
-    {
-        configure({"A", "B", "C", "D"}, {"Grün", "blau", "gelb", "weiß"});
-        auto t = table();
-        QCOMPARE(t->getStatusColor("A"), QColor(253, 231, 146));
-        QCOMPARE(t->getStatusColor("B"), QColor(18, 13, 209, 170));
-        QCOMPARE(t->getStatusColor("C"), QColor(222, 241, 0, 170));
-        QCOMPARE(t->getStatusColor("D"), QColor(253, 231, 146));
+        configure(names, words);
+        QCOMPARE(table()->aktuellColour(name), colour);
     }
 };
 

@@ -1,4 +1,4 @@
-#include "support/AppFixture.h"
+#include "support/FamilyDeskTest.h"
 #include "support/TestSupport.h"
 
 #include "apps/status/VorfallEdit_Status.h"
@@ -9,17 +9,10 @@
 #include <QPointer>
 #include <QPushButton>
 
-namespace {
-const QString App = QStringLiteral("Status");
-} // namespace
-
-class TestVorfallEditStatus : public QObject
+class TestVorfallEditStatus : public tafeltest::FamilyDeskTest
 {
     Q_OBJECT
 
-    std::unique_ptr<tafeltest::DeskFixture> m_f;
-
-    MyModel* model() { return m_f->model(); }
     void configure(const QStringList& names, const QString& count)
     {
         model()->setMetaAppValue(App, "global", "Statusanzahl", count);
@@ -28,15 +21,13 @@ class TestVorfallEditStatus : public QObject
     }
     QString vorfall(const QString& name)
     {
-        if (!model()->hasPersonApp("1", App, "10a"))
-            model()->addAppToPerson("1", App, App, "global");
-        return model()->createVorfall(
-            "1", App, "10a", {{"Datum", "20260310"}, {"Uhrzeit", "101500"}, {"Kurs", "10a"}, {"Statusname", name}});
+        return addVorfall("1", "10a",
+                          {{"Datum", "20260310"}, {"Uhrzeit", "101500"}, {"Kurs", "10a"}, {"Statusname", name}});
     }
     VorfallEdit_Status* open(const QString& vorfallId)
     {
-        auto* editor = new VorfallEdit_Status("1", App, "10a", vorfallId, model(), nullptr, nullptr, m_f->prefs(),
-                                              m_f->scene(), m_f->window());
+        auto* editor = new VorfallEdit_Status("1", App, "10a", vorfallId, model(), nullptr, nullptr, desk().prefs(),
+                                              desk().scene(), desk().window());
         editor->show();
         return editor;
     }
@@ -48,15 +39,16 @@ class TestVorfallEditStatus : public QObject
         return list;
     }
 
-private slots:
-    void init()
+    void prepare() override
     {
-        m_f = std::make_unique<tafeltest::DeskFixture>(1280, 800, tafeltest::AppFixture::mainData(), true);
         model()->createMetaApp(App, App, "global");
         configure({"Null", "Eins", "Zwei"}, "3");
     }
-    void cleanup() { m_f.reset(); }
 
+public:
+    TestVorfallEditStatus() : FamilyDeskTest(QStringLiteral("Status")) {}
+
+private slots:
     void statusChoices_data()
     {
         QTest::addColumn<QStringList>("names");

@@ -1,4 +1,4 @@
-#include "support/AppFixture.h"
+#include "support/FamilyDeskTest.h"
 #include "support/TestSupport.h"
 
 #include "apps/status/ListModelStatus.h"
@@ -9,21 +9,15 @@
 #include <QAbstractItemModelTester>
 #include <QLabel>
 
-namespace {
-const QString App = QStringLiteral("Status");
-} // namespace
-
-class TestWidgStatus : public QObject
+class TestWidgStatus : public tafeltest::FamilyDeskTest
 {
     Q_OBJECT
 
-    std::unique_ptr<tafeltest::DeskFixture> m_f;
-    MyModel* model() { return m_f->model(); }
+
+public:
+    TestWidgStatus() : FamilyDeskTest(QStringLiteral("Status")) {}
 
 private slots:
-    void init() { m_f = std::make_unique<tafeltest::DeskFixture>(1280, 800, tafeltest::AppFixture::mainData(), true); }
-    void cleanup() { m_f.reset(); }
-
     void countOfEvents_data()
     {
         QTest::addColumn<int>("events");
@@ -41,7 +35,7 @@ private slots:
         for (int i = 0; i < events; ++i)
             model()->createVorfall("1", App, "10a", {{"Datum", "2026031" + QString::number(i)}, {"Kurs", "10a"},
                                                     {"Statusname", "Eins"}});
-        Widg_Status panel(App, "1", "10a", model(), nullptr, nullptr, m_f->prefs(), m_f->scene());
+        Widg_Status panel(App, "1", "10a", model(), nullptr, nullptr, desk().prefs(), desk().scene());
         QCOMPARE(panel.findChild<QLabel*>("data1Label")->text(), text);
         QVERIFY(panel.findChild<QLabel*>("data2Label")->isHidden());
         QAbstractItemModelTester tester(panel.listModel(), QAbstractItemModelTester::FailureReportingMode::QtTest);

@@ -1,4 +1,4 @@
-#include "support/AppBehaviourSuite.h"
+#include "support/FamilyAppSuite.h"
 #include "support/TestSupport.h"
 #include "support/XlsReader.h"
 
@@ -29,24 +29,12 @@ QHash<QString, QString> vorfall(const QString& datum, const QString& kurs, const
 }
 } // namespace
 
-class TestAppZaehlen : public tafeltest::AppBehaviourSuite
+class TestAppZaehlen : public tafeltest::FamilyAppSuite<App_Zaehlen, App>
 {
     Q_OBJECT
 
 protected:
-    AbstractApp* makeApp(AppFixture& f, const QString& kurs, const QString& room) override
-    {
-        MyModel* m = f.model();
-        if (m->getMetaAppValue(App, kurs, "Icon1").isEmpty()) {
-            m->setMetaAppValue(App, "global", "Schwelle1", "3");
-            m->setMetaAppValue(App, "global", "Schwelle2", "5");
-            m->setMetaAppValue(App, "global", "Icon1", "cardyellow.png");
-            m->setMetaAppValue(App, "global", "Icon2", "cardred.png");
-        }
-        return new App_Zaehlen(App, kurs, room, m, f.roomModel(), f.schedModel(), f.prefs(), f.scene(), nullptr);
-    }
-
-    App_Zaehlen* zaehlen() { return static_cast<App_Zaehlen*>(app()); }
+    App_Zaehlen* zaehlen() { return familyApp(); }
     ButtonItem* anna() { return fixture().personButton("1"); }
     QList<QHash<QString, QString>> events(const QString& id = "1")
     {
@@ -56,6 +44,15 @@ protected:
     {
         for (int i = 0; i < times; ++i)
             direction > 0 ? zaehlen()->buttonUpClicked(anna()) : zaehlen()->buttonDownClicked(anna());
+    }
+    void writeSettings(MyModel* m, const QString& kurs) override
+    {
+        if (m->getMetaAppValue(App, kurs, "Icon1").isEmpty()) {
+            m->setMetaAppValue(App, "global", "Schwelle1", "3");
+            m->setMetaAppValue(App, "global", "Schwelle2", "5");
+            m->setMetaAppValue(App, "global", "Icon1", "cardyellow.png");
+            m->setMetaAppValue(App, "global", "Icon2", "cardred.png");
+        }
     }
 
 private slots:

@@ -1,4 +1,4 @@
-#include "support/AppFixture.h"
+#include "support/FamilyDeskTest.h"
 #include "support/TestSupport.h"
 
 #include "apps/zaehlen/TableModel_Zaehlen.h"
@@ -9,39 +9,32 @@
 #include <QBrush>
 #include <QTextDocument>
 
-namespace {
-const QString App = QStringLiteral("Zählen");
-} // namespace
-
-class TestTableModelZaehlen : public QObject
+class TestTableModelZaehlen : public tafeltest::FamilyDeskTest
 {
     Q_OBJECT
 
-    std::unique_ptr<tafeltest::DeskFixture> m_f;
-    MyModel* model() { return m_f->model(); }
     void vorfall(const QString& id, const QString& datum, const QString& wert, const QString& kurs = "10a")
     {
-        if (!model()->hasPersonApp(id, App, kurs))
-            model()->addAppToPerson(id, App, App, "global");
-        model()->createVorfall(id, App, kurs, {{"Datum", datum}, {"Kurs", kurs}, {"Wert", wert}});
+        addVorfall(id, kurs, {{"Datum", datum}, {"Kurs", kurs}, {"Wert", wert}});
     }
     std::unique_ptr<TableModel_Zaehlen> table(bool withNotes = true, const QString& kurs = "10a")
     {
-        auto t = std::make_unique<TableModel_Zaehlen>(App, kurs, model(), nullptr, nullptr, m_f->prefs(),
+        auto t = std::make_unique<TableModel_Zaehlen>(App, kurs, model(), nullptr, nullptr, desk().prefs(),
                                                       nullptr, nullptr, withNotes);
         QAbstractItemModelTester tester(t.get(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         return t;
     }
 
-private slots:
-    void init()
+    void prepare() override
     {
-        m_f = std::make_unique<tafeltest::DeskFixture>(1280, 800, tafeltest::AppFixture::mainData(), true);
         model()->setMetaAppValue(App, "global", "Schwelle1", "3");
         model()->setMetaAppValue(App, "global", "Schwelle2", "5");
     }
-    void cleanup() { m_f.reset(); }
 
+public:
+    TestTableModelZaehlen() : FamilyDeskTest(QStringLiteral("Zählen")) {}
+
+private slots:
     void emptyCourseHasTheFixedColumns()
     {
         auto t = table(true, "leer");
@@ -88,7 +81,7 @@ private slots:
     {
         QFETCH(QString, stand);
         QFETCH(QColor, colour);
-        QCOMPARE(table()->getStandColor(stand), colour);
+        QCOMPARE(table()->aktuellColour(stand), colour);
     }
 
     void currentCountSortsAsANumber()

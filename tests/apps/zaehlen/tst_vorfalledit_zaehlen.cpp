@@ -1,4 +1,4 @@
-#include "support/AppFixture.h"
+#include "support/FamilyDeskTest.h"
 #include "support/TestSupport.h"
 
 #include "apps/zaehlen/VorfallEdit_Zaehlen.h"
@@ -11,28 +11,18 @@
 #include <QPushButton>
 #include <QSignalSpy>
 
-namespace {
-const QString App = QStringLiteral("Zählen");
-} // namespace
-
-class TestVorfallEditZaehlen : public QObject
+class TestVorfallEditZaehlen : public tafeltest::FamilyDeskTest
 {
     Q_OBJECT
 
-    std::unique_ptr<tafeltest::DeskFixture> m_f;
-
-    MyModel* model() { return m_f->model(); }
     QString vorfall(const QString& kurs, const QString& wert)
     {
-        if (!model()->hasPersonApp("2", App, kurs))
-            model()->addAppToPerson("2", App, App, "global");
-        return model()->createVorfall("2", App, kurs,
-                                      {{"Datum", "20260310"}, {"Uhrzeit", "101500"}, {"Kurs", kurs}, {"Wert", wert}});
+        return addVorfall("2", kurs, {{"Datum", "20260310"}, {"Uhrzeit", "101500"}, {"Kurs", kurs}, {"Wert", wert}});
     }
     VorfallEdit_Zaehlen* open(const QString& bereich, const QString& vorfallId)
     {
-        auto* editor = new VorfallEdit_Zaehlen("2", App, bereich, vorfallId, model(), nullptr, nullptr, m_f->prefs(),
-                                               m_f->scene(), m_f->window());
+        auto* editor = new VorfallEdit_Zaehlen("2", App, bereich, vorfallId, model(), nullptr, nullptr, desk().prefs(),
+                                               desk().scene(), desk().window());
         editor->show();
         return editor;
     }
@@ -44,10 +34,10 @@ class TestVorfallEditZaehlen : public QObject
         return nullptr;
     }
 
-private slots:
-    void init() { m_f = std::make_unique<tafeltest::DeskFixture>(1280, 800, tafeltest::AppFixture::mainData(), true); }
-    void cleanup() { m_f.reset(); }
+public:
+    TestVorfallEditZaehlen() : FamilyDeskTest(QStringLiteral("Zählen")) {}
 
+private slots:
     void rowsShowTheEvent()
     {
         const QString id = vorfall("10a", "-3");

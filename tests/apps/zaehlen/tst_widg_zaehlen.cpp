@@ -1,4 +1,4 @@
-#include "support/AppFixture.h"
+#include "support/FamilyDeskTest.h"
 #include "support/TestSupport.h"
 
 #include "apps/zaehlen/ListModelZaehlen.h"
@@ -15,32 +15,24 @@
 #include <QTextEdit>
 #include <QTreeView>
 
-namespace {
-const QString App = QStringLiteral("Zählen");
-} // namespace
-
-class TestWidgZaehlen : public QObject
+class TestWidgZaehlen : public tafeltest::FamilyDeskTest
 {
     Q_OBJECT
 
-    std::unique_ptr<tafeltest::DeskFixture> m_f;
-    MyModel* model() { return m_f->model(); }
     void vorfall(const QString& kurs, const QString& wert, const QString& datum = "20260310")
     {
-        if (!model()->hasPersonApp("2", App, kurs))
-            model()->addAppToPerson("2", App, App, "global");
-        model()->createVorfall("2", App, kurs, {{"Datum", datum}, {"Uhrzeit", "101500"}, {"Kurs", kurs}, {"Wert", wert}});
+        addVorfall("2", kurs, {{"Datum", datum}, {"Uhrzeit", "101500"}, {"Kurs", kurs}, {"Wert", wert}});
     }
     std::unique_ptr<Widg_Zaehlen> panel(const QString& kurs = "10a")
     {
-        return std::make_unique<Widg_Zaehlen>(App, "2", kurs, model(), nullptr, nullptr, m_f->prefs(), m_f->scene());
+        return std::make_unique<Widg_Zaehlen>(App, "2", kurs, model(), nullptr, nullptr, desk().prefs(), desk().scene());
     }
     static QString label(QWidget* w, const char* name) { return w->findChild<QLabel*>(name)->text(); }
 
-private slots:
-    void init() { m_f = std::make_unique<tafeltest::DeskFixture>(1280, 800, tafeltest::AppFixture::mainData(), true); }
-    void cleanup() { m_f.reset(); }
+public:
+    TestWidgZaehlen() : FamilyDeskTest(QStringLiteral("Zählen")) {}
 
+private slots:
     void noEvents()
     {
         auto p = panel();
