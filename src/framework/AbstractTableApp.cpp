@@ -167,9 +167,6 @@ void AbstractTableApp::showTabelle()
         },
         eventsShown);
     m_display->sortByName(NachnameColumn, VornameColumn);
-    // The block on screen was still hidden while the display fitted the columns.
-    if (m_eventBlocks)
-        m_display->view()->resizeColumnsToContents();
     tableShown();
 
     m_buttons->build(
@@ -230,7 +227,7 @@ void AbstractTableApp::viewportResize()
     if (!m_display->isShown() || m_buttons->buttons().size() != m_display->toolbar()->faces().size())
         return;
     m_display->view()->styleThis();
-    m_display->view()->resizeColumnsToContents();
+    m_display->view()->fitColumnsToContents();
     if (QGraphicsProxyWidget* item = m_display->proxyWidget()) {
         const QSizeF size = tableSize();
         item->setMinimumSize(size);

@@ -124,3 +124,12 @@ void qSortLocaleAware(QStringList& texts)
 {
     qSortLocaleAware(texts.begin(), texts.end());
 }
+
+void AppTabelle::fitColumnsToContents()
+{
+    const int columns = model() ? model()->columnCount() : 0;
+    for (int column = 0; column < columns; ++column) {
+        if (!isColumnHidden(column))
+            resizeColumnToContents(column);
+    }
+}

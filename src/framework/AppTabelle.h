@@ -36,6 +36,9 @@ public:
     // Size and style again: after the delegates are set and on every zoom change. Also puts the
     // view back to the single selection of whole rows.
     void styleThis();
+    // Fits the shown columns to their contents. A hidden column keeps its width until it is shown
+    // and fitted: a table of many event columns of which one block shows measures only that block.
+    void fitColumnsToContents();
     void setProxyWidget(QGraphicsProxyWidget* proxy) { m_proxyWidget = proxy; }
     QGraphicsProxyWidget* proxyWidget() const { return m_proxyWidget; }
     int itemHeight() const { return m_itemHeight; }

@@ -55,8 +55,10 @@ AppTabelle* AppTableDisplay::show(AppTableModel* model, const QString& tag, cons
     m_view = view;
     if (setUp)
         setUp(view, proxy);
+    // The toolbar hides the blocks not on screen before the columns are measured.
+    m_toolbar->setView(view);
     view->styleThis();
-    view->resizeColumnsToContents();
+    view->fitColumnsToContents();
     view->resizeRowsToContents();
     view->setSortingEnabled(true);
 
@@ -77,7 +79,6 @@ AppTabelle* AppTableDisplay::show(AppTableModel* model, const QString& tag, cons
     connect(proxy, &QSortFilterProxyModel::dataChanged, this, &AppTableDisplay::tabelleWasChanged,
             Qt::UniqueConnection);
     connect(view, &AppTabelle::openContext, this, &AppTableDisplay::openContext);
-    m_toolbar->setView(view);
     m_toolbar->setModel(model);
     m_toolbar->setClicksBlocked(m_clicksBlocked);
 
@@ -128,7 +129,7 @@ bool AppTableDisplay::fit(const QSizeF& size)
     if (!m_view || !m_proxyWidget)
         return false;
     m_view->styleThis();
-    m_view->resizeColumnsToContents();
+    m_view->fitColumnsToContents();
     m_proxyWidget->setMinimumSize(size);
     m_proxyWidget->setMaximumSize(size);
     m_proxyWidget->resize(size);

@@ -126,7 +126,7 @@ void AppTableToolbar::showFace(const QString& name)
 void AppTableToolbar::fitColumns()
 {
     if (m_view)
-        m_view->resizeColumnsToContents();
+        m_view->fitColumnsToContents();
 }
 
 void AppTableToolbar::tableButtonClicked(const QString& buttonName)

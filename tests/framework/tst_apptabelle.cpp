@@ -125,6 +125,27 @@ private slots:
         QVERIFY(!view.allSelected());
     }
 
+    void fittingMeasuresOnlyTheShownColumns()
+    {
+        AppTabelle view(nullptr, nullptr, nullptr, m_scene);
+        QStandardItemModel model(2, 3);
+        const QString wide(40, QLatin1Char('W'));
+        for (int c = 0; c < 3; ++c)
+            model.setItem(0, c, new QStandardItem(wide));
+        view.setModel(&model);
+        for (int c = 0; c < 3; ++c)
+            view.setColumnWidth(c, 10);
+        view.setColumnHidden(1, true);
+        view.fitColumnsToContents();
+        QVERIFY(view.columnWidth(0) > 100);
+        QCOMPARE(view.columnWidth(2), view.columnWidth(0));
+        // The hidden column is fitted once it is shown and fitted again.
+        view.setColumnHidden(1, false);
+        QVERIFY(view.columnWidth(1) < view.columnWidth(0));
+        view.fitColumnsToContents();
+        QCOMPARE(view.columnWidth(1), view.columnWidth(0));
+    }
+
     void textEditorsAreStyled()
     {
         AppTabelle view(nullptr, nullptr, nullptr, m_scene);
