@@ -1,4 +1,4 @@
-#include "support/AppFixture.h"
+#include "support/FamilyDeskTest.h"
 #include "support/TestSupport.h"
 
 #include "apps/anwesenheit/ListModelAnwesenheit.h"
@@ -16,7 +16,6 @@
 #include <QTreeView>
 
 namespace {
-const QString App = QStringLiteral("Anwesenheit");
 using Event = QHash<QString, QString>;
 
 Event absence(const QString& hours, const QString& entschuldigt = "nein", const QString& zaehlbar = "ja")
@@ -32,26 +31,27 @@ Event lateness(const QString& minutes, const QString& zaehlbar = "ja")
 } // namespace
 
 // The attendance context panel: the summary lines, the event list, courses and new events.
-class TestWidgAnwesenheit : public QObject
+class TestWidgAnwesenheit : public tafeltest::FamilyDeskTest
 {
     Q_OBJECT
 
-    std::unique_ptr<tafeltest::DeskFixture> m_f;
-    MyModel* model() { return m_f->model(); }
+public:
+    TestWidgAnwesenheit() : FamilyDeskTest(QStringLiteral("Anwesenheit")) {}
+
+private:
     QString add(const QString& kurs, const Event& event, const QString& datum = "20260316",
                 const QString& zeit = "081000")
     {
-        return m_f->addEvent("2", App, kurs, event, datum, zeit);
+        return desk().addEvent("2", App, kurs, event, datum, zeit);
     }
     std::unique_ptr<Widg_Anwesenheit> panel(const QString& kurs = "10a")
     {
-        return std::make_unique<Widg_Anwesenheit>("2", kurs, model(), nullptr, nullptr, m_f->prefs(), m_f->scene());
+        return std::make_unique<Widg_Anwesenheit>("2", kurs, model(), nullptr, nullptr, desk().prefs(),
+                                                    desk().scene());
     }
     static QString label(QWidget* w, const char* name) { return w->findChild<QLabel*>(name)->text(); }
 
 private slots:
-    void init() { m_f = std::make_unique<tafeltest::DeskFixture>(1280, 800, tafeltest::AppFixture::mainData(), true); }
-    void cleanup() { m_f.reset(); }
 
     void summary_data()
     {

@@ -1,4 +1,4 @@
-#include "support/AppFixture.h"
+#include "support/FamilyDeskTest.h"
 #include "support/TestSupport.h"
 
 #include "apps/hausaufgaben/ListModelHausaufgaben.h"
@@ -17,7 +17,6 @@
 #include <QTreeView>
 
 namespace {
-const QString App = QStringLiteral("Hausaufgaben");
 using Event = QHash<QString, QString>;
 
 Event homework(const QString& wert, const QString& gezeigt = "nein", const QString& typ = "Hausaufgaben")
@@ -28,20 +27,24 @@ Event homework(const QString& wert, const QString& gezeigt = "nein", const QStri
 
 // The homework context panel: the three gross lines, the event list, courses, the list's taps and
 // the pupil's notes.
-class TestWidgHausaufgaben : public QObject
+class TestWidgHausaufgaben : public tafeltest::FamilyDeskTest
 {
     Q_OBJECT
 
-    std::unique_ptr<tafeltest::DeskFixture> m_f;
-    MyModel* model() { return m_f->model(); }
+public:
+    TestWidgHausaufgaben() : FamilyDeskTest(QStringLiteral("Hausaufgaben")) {}
+
+private:
+    void prepare() override { model()->createMetaApp(App, "Spezialtyp", "global"); }
     QString add(const QString& kurs, const Event& event, const QString& datum = "20260316",
                 const QString& zeit = "081000")
     {
-        return m_f->addEvent("2", App, kurs, event, datum, zeit);
+        return desk().addEvent("2", App, kurs, event, datum, zeit);
     }
     std::unique_ptr<Widg_Hausaufgaben> panel(const QString& kurs = "10a")
     {
-        return std::make_unique<Widg_Hausaufgaben>("2", kurs, model(), nullptr, nullptr, m_f->prefs(), m_f->scene());
+        return std::make_unique<Widg_Hausaufgaben>("2", kurs, model(), nullptr, nullptr, desk().prefs(),
+                                                     desk().scene());
     }
     static QStringList lines(QWidget* w)
     {
@@ -65,12 +68,6 @@ class TestWidgHausaufgaben : public QObject
     }
 
 private slots:
-    void init()
-    {
-        m_f = std::make_unique<tafeltest::DeskFixture>(1280, 800, tafeltest::AppFixture::mainData(), true);
-        model()->createMetaApp(App, "Spezialtyp", "global");
-    }
-    void cleanup() { m_f.reset(); }
 
     void summary_data()
     {
