@@ -363,3 +363,39 @@ void AbstractRClickMenu::closeEvent(QCloseEvent* event)
         signalClose();
     event->accept();
 }
+
+int AbstractRClickMenu::addEventRow(const QHash<QString, QString>& event, const QString& text)
+{
+    const QString vorfallId = event.value(QStringLiteral("ID"));
+    m_kursOf.insert(vorfallId, event.value(QStringLiteral("Kurs")));
+    const int row = rowCount();
+    addRow();
+    setRow(row, text, QString(), QString(), 0);
+    for (int position = 0; position < 3; ++position) {
+        if (QPushButton* b = rowButton(row, position))
+            b->setObjectName(vorfallId);
+    }
+    if (QPushButton* b = rowButton(row, 0))
+        b->setText(QStringLiteral("U"));
+    return row;
+}
+
+QString AbstractRClickMenu::scopeOf(const QString& vorfallId) const
+{
+    const QString kurs = listedKurs(vorfallId);
+    return kurs.isEmpty() ? m_bereich : kurs;
+}
+
+bool AbstractRClickMenu::toggleGezeigt(QPushButton* button)
+{
+    const QString text = button ? button->text() : QString();
+    if (text != QLatin1String("U") && text != QLatin1String("Ok"))
+        return false;
+    const bool shown = text == QLatin1String("U");
+    const QString vorfallId = button->objectName();
+    if (!m_model->setVorfallValue(m_id, m_appName, scopeOf(vorfallId), vorfallId, QStringLiteral("Gezeigt"),
+                                  shown ? QStringLiteral("ja") : QStringLiteral("nein")))
+        return false;
+    button->setText(shown ? QStringLiteral("Ok") : QStringLiteral("U"));
+    return true;
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QHash>
 #include <QList>
 #include <QSize>
 #include <QSizeF>
@@ -94,6 +95,17 @@ public slots:
 protected:
     void closeEvent(QCloseEvent* event) override;
 
+    // A row for a listed event with its text: the event's course is kept, the row's buttons carry
+    // the event's id as their object name, the first reads "U" (not shown). The row's index.
+    int addEventRow(const QHash<QString, QString>& event, const QString& text);
+    // The course a listed event is stored under; empty for an event the panel does not list.
+    QString listedKurs(const QString& vorfallId) const { return m_kursOf.value(vorfallId); }
+    // The scope an event is addressed under: its own course, else the panel's.
+    QString scopeOf(const QString& vorfallId) const;
+    // A row's "U"/"Ok" button sets the event's "Gezeigt" to "ja"/"nein"; the caption follows only
+    // what the store took. False when nothing was written.
+    bool toggleGezeigt(QPushButton* button);
+
     int m_x;
     int m_y;
     int m_rowCount = 0;
@@ -127,6 +139,7 @@ private:
     QList<QHBoxLayout*> m_rowLayouts;
     QList<QLabel*> m_rowLabels;
     QList<QList<QPushButton*>*> m_rowButtons;
+    QHash<QString, QString> m_kursOf;
     QSpacerItem* m_trailingSpacer = nullptr;
     QObject* m_owner;
     int m_spacerWidth = 0;

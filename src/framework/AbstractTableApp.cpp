@@ -17,6 +17,8 @@
 #include <QGraphicsScene>
 #include <QSortFilterProxyModel>
 
+#include <utility>
+
 namespace {
 const QString Kurs = QStringLiteral("Kurs");
 const QString Sitzplan = QStringLiteral("Sitzplan");
@@ -88,6 +90,24 @@ QString AbstractTableApp::cachedValue(const QString& personId, const QString& ke
 void AbstractTableApp::setCachedValue(const QString& personId, const QString& key, const QString& value)
 {
     m_model->setAppValue(personId, m_appName, m_kursName, key, value, Kurs, m_kursName, false);
+}
+
+void AbstractTableApp::refreshCachedMarks(const QString& personId, bool createKeys)
+{
+    ButtonItem* button = personId.isEmpty() ? nullptr : m_idToButton.value(personId);
+    if (!button)
+        return;
+    const QString today = getVorfallOfTheDay(personId).value(QStringLiteral("Wert"));
+    const QString count = QString::number(m_model->getVorfallList(personId, m_appName, m_kursName).size());
+    for (const auto& entry : {std::make_pair(QStringLiteral("Data1"), today),
+                              std::make_pair(QStringLiteral("Data3"), count)}) {
+        // A redraw alone leaves the data unmodified.
+        if (cachedValue(personId, entry.first) != entry.second)
+            m_model->setAppValue(personId, m_appName, m_kursName, entry.first, entry.second, Kurs, m_kursName,
+                                 createKeys);
+    }
+    button->setTopRightText(today, QString(), true);
+    button->setBottomRightText(count, QStringLiteral("lightgray"), true);
 }
 
 void AbstractTableApp::drawCachedMarks(ButtonItem* button, const QString& personId)

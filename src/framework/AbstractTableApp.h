@@ -128,6 +128,10 @@ protected:
     // number of marks ("Data3"; none for 0) bottom right, the cached icon top left, nothing faded
     // or laid over.
     void drawCachedMarks(ButtonItem* button, const QString& personId);
+    // After a change of the pupil's marks: today's mark and the number of marks into that cache,
+    // written only where they differ (createKeys: also where the cache has no entry yet), and onto
+    // the pupil's button. Nothing for a pupil without a button.
+    void refreshCachedMarks(const QString& personId, bool createKeys);
     // A per-course cache of the person's App element: the child key whose "Kurs" is the course.
     QString cachedValue(const QString& personId, const QString& key) const;
     void setCachedValue(const QString& personId, const QString& key, const QString& value);

@@ -14,8 +14,6 @@ namespace {
 const QString Typ = QStringLiteral("Bewertung15_0");
 const QString KeyWert = QStringLiteral("Wert");
 const QString KeyKurs = QStringLiteral("Kurs");
-const QString KeyData1 = QStringLiteral("Data1");
-const QString KeyData3 = QStringLiteral("Data3");
 const QString Cancel = QStringLiteral("X");
 
 } // namespace
@@ -64,18 +62,8 @@ App_Bewertung15_0::~App_Bewertung15_0() = default;
 
 void App_Bewertung15_0::updateData(QString id)
 {
-    if (id.isEmpty())
-        return;
-    ButtonItem* button = m_idToButton.value(id);
-    if (!button)
-        return;
     // Today's mark is the latest of those dated today: a mark dated later must not hide it.
-    const QString today = getVorfallOfTheDay(id).value(KeyWert);
-    m_model->setAppValue(id, m_appName, m_kursName, KeyData1, today, KeyKurs, m_kursName);
-    button->setTopRightText(today, QString(), true);
-    const QString count = QString::number(m_model->getVorfallList(id, m_appName, m_kursName).size());
-    m_model->setAppValue(id, m_appName, m_kursName, KeyData3, count, KeyKurs, m_kursName);
-    button->setBottomRightText(count, QStringLiteral("lightgray"), true);
+    refreshCachedMarks(id, true);
 }
 
 // --- clicks and the mark pad ---------------------------------------------------------------------

@@ -9,11 +9,6 @@
 #include <QLocale>
 #include <QPushButton>
 
-namespace {
-const QString Shown = QStringLiteral("Ok");
-const QString NotShown = QStringLiteral("U");
-} // namespace
-
 RClick_Bewertung15_0::RClick_Bewertung15_0(int x, int y, bool modal, int buttonsPerRow, const QString& id,
                                            const QString& bereich, AbstractApp* app, MyModel* model,
                                            MyPrefModel* prefs, ButtonItem* button, QObject* owner,
@@ -29,22 +24,11 @@ RClick_Bewertung15_0::RClick_Bewertung15_0(int x, int y, bool modal, int buttons
     for (const QHash<QString, QString>& mark : marks) {
         if (mark.value(QStringLiteral("Gezeigt")) == QLatin1String("ja"))
             continue;
-        const QString vorfallId = mark.value(QStringLiteral("ID"));
-        m_kursOf.insert(vorfallId, mark.value(QStringLiteral("Kurs")));
-        const int row = rowCount();
-        addRow();
-        setRow(row, rowText(mark), QString(), QString(), 0);
-        QPushButton* shown = rowButton(row, 0);
+        const int row = addEventRow(mark, rowText(mark));
         QPushButton* remove = rowButton(row, 1);
         QPushButton* edit = rowButton(row, 2);
-        for (QPushButton* rowButton : {shown, remove, edit}) {
-            if (rowButton)
-                rowButton->setObjectName(vorfallId);
-        }
-        if (shown) {
-            shown->setText(NotShown);
+        if (QPushButton* shown = rowButton(row, 0))
             connect(shown, &QPushButton::clicked, this, &RClick_Bewertung15_0::gezeigtSetzen);
-        }
         if (remove)
             connect(remove, &QPushButton::clicked, this, &RClick_Bewertung15_0::entfernen);
         if (edit)
@@ -67,19 +51,7 @@ QString RClick_Bewertung15_0::rowText(const QHash<QString, QString>& vorfall)
 
 void RClick_Bewertung15_0::gezeigtSetzen()
 {
-    auto* button = qobject_cast<QPushButton*>(sender());
-    if (!button)
-        return;
-    const QString vorfallId = button->objectName();
-    const QString kurs = kursOf(vorfallId);
-    if (button->text() == NotShown) {
-        button->setText(Shown);
-        m_model->setVorfallValue(m_id, m_appName, kurs, vorfallId, QStringLiteral("Gezeigt"), QStringLiteral("ja"));
-    } else if (button->text() == Shown) {
-        button->setText(NotShown);
-        m_model->setVorfallValue(m_id, m_appName, kurs, vorfallId, QStringLiteral("Gezeigt"),
-                                 QStringLiteral("nein"));
-    }
+    toggleGezeigt(qobject_cast<QPushButton*>(sender()));
     if (m_app)
         m_app->updateData(m_id);
 }

@@ -23,7 +23,7 @@ public:
     // "(2-) Vokabelte,Mo., 5.3, 10a": mark, occasion cut to 10 characters, date without year, course.
     static QString rowText(const QHash<QString, QString>& vorfall);
     // The course a listed mark belongs to; empty for a mark the panel does not list.
-    QString kursOf(const QString& vorfallId) const { return m_kursOf.value(vorfallId); }
+    QString kursOf(const QString& vorfallId) const { return listedKurs(vorfallId); }
 
 public slots:
     void gezeigtSetzen();
@@ -33,5 +33,4 @@ public slots:
 
 private:
     QPointer<AbstractApp> m_app;
-    QHash<QString, QString> m_kursOf;
 };

@@ -15,9 +15,6 @@ const QString Kurs = QStringLiteral("Kurs");
 const QString Hausaufgaben = QStringLiteral("Hausaufgaben");
 const QString Email = QStringLiteral("Email");
 const QString Ja = QStringLiteral("ja");
-const QString Nein = QStringLiteral("nein");
-const QString NotShown = QStringLiteral("U");
-const QString Shown = QStringLiteral("Ok");
 } // namespace
 
 RClick_Hausaufgaben::RClick_Hausaufgaben(int x, int y, bool buildUi, int buttonsPerRow, const QString& id,
@@ -33,19 +30,9 @@ RClick_Hausaufgaben::RClick_Hausaufgaben(int x, int y, bool buildUi, int buttons
         const QString typ = event.value(Typ);
         if ((typ != Hausaufgaben && typ != Email) || event.value(Gezeigt) == Ja)
             continue;
-        const QString vorfallId = event.value(QStringLiteral("ID"));
-        m_kursOf.insert(vorfallId, event.value(Kurs));
-        const int row = rowCount();
-        addRow();
-        setRow(row, rowText(event), QString(), QString(), 0);
-        for (int position = 0; position < 3; ++position) {
-            if (QPushButton* b = rowButton(row, position))
-                b->setObjectName(vorfallId);
-        }
-        if (QPushButton* b = rowButton(row, 0)) {
-            b->setText(NotShown);
+        const int row = addEventRow(event, rowText(event));
+        if (QPushButton* b = rowButton(row, 0))
             connect(b, &QPushButton::clicked, this, &RClick_Hausaufgaben::gezeigtSetzen);
-        }
         if (QPushButton* b = rowButton(row, 1))
             connect(b, &QPushButton::clicked, this, &RClick_Hausaufgaben::entfernen);
         // The editor addresses the event under its own course, whatever scope it is given.
@@ -67,25 +54,9 @@ QString RClick_Hausaufgaben::rowText(const QHash<QString, QString>& event)
     return text + QStringLiteral(", ") + event.value(Kurs);
 }
 
-QString RClick_Hausaufgaben::scopeOf(const QString& vorfallId) const
-{
-    const QString kurs = m_kursOf.value(vorfallId);
-    return kurs.isEmpty() ? m_bereich : kurs;
-}
-
 void RClick_Hausaufgaben::gezeigtSetzen()
 {
-    auto* button = qobject_cast<QPushButton*>(sender());
-    if (!button)
-        return;
-    const QString vorfallId = button->objectName();
-    const QString text = button->text();
-    if (text == NotShown || text == Shown) {
-        const bool shown = text == NotShown;
-        // The button shows only what the store took.
-        if (m_model->setVorfallValue(m_id, App, scopeOf(vorfallId), vorfallId, Gezeigt, shown ? Ja : Nein))
-            button->setText(shown ? Shown : NotShown);
-    }
+    toggleGezeigt(qobject_cast<QPushButton*>(sender()));
     if (m_app)
         m_app->updateData(m_id);
 }

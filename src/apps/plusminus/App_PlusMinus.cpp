@@ -133,21 +133,8 @@ void App_PlusMinus::valueChange(ButtonItem* button, QString changeValue, QString
 
 void App_PlusMinus::updateData(QString id)
 {
-    if (id.isEmpty())
-        return;
-    ButtonItem* button = m_idToButton.value(id);
-    if (!button)
-        return;
-    const QString wert = getVorfallOfTheDay(id).value(KeyWert);
-    const QString count = QString::number(m_model->getVorfallList(id, m_appName, m_kursName).size());
-    // Written only when they change: a redraw alone leaves the data unmodified.
-    if (m_model->getAppValue(id, m_appName, m_kursName, QStringLiteral("Data1"), KeyKurs, m_kursName) != wert)
-        m_model->setAppValue(id, m_appName, m_kursName, QStringLiteral("Data1"), wert, KeyKurs, m_kursName, false);
-    if (m_model->getAppValue(id, m_appName, m_kursName, QStringLiteral("Data3"), KeyKurs, m_kursName) != count &&
-        m_model->hasPersonApp(id, m_appName, m_kursName))
-        m_model->setAppValue(id, m_appName, m_kursName, QStringLiteral("Data3"), count, KeyKurs, m_kursName, false);
-    button->setTopRightText(wert, QString(), true);
-    button->setBottomRightText(count, QStringLiteral("lightgray"), true);
+    // The pupil's element keeps only the values it already has.
+    refreshCachedMarks(id, false);
 }
 
 // --- the table -------------------------------------------------------------------------------

@@ -24,19 +24,9 @@ RClick_PlusMinus::RClick_PlusMinus(int x, int y, bool buildUi, int buttonsPerRow
     for (const QHash<QString, QString>& event : events) {
         if (event.value(QStringLiteral("Gezeigt")) == QLatin1String("ja"))
             continue;
-        const QString vorfallId = event.value(QStringLiteral("ID"));
-        m_kursOf.insert(vorfallId, event.value(QStringLiteral("Kurs")));
-        const int row = rowCount();
-        addRow();
-        setRow(row, rowText(event), QString(), QString(), 0);
-        for (int position = 0; position < 3; ++position) {
-            if (QPushButton* b = rowButton(row, position))
-                b->setObjectName(vorfallId);
-        }
-        if (QPushButton* b = rowButton(row, 0)) {
-            b->setText(QStringLiteral("U"));
+        const int row = addEventRow(event, rowText(event));
+        if (QPushButton* b = rowButton(row, 0))
             connect(b, &QPushButton::clicked, this, &RClick_PlusMinus::gezeigtSetzen);
-        }
         if (QPushButton* b = rowButton(row, 1))
             connect(b, &QPushButton::clicked, this, &RClick_PlusMinus::entfernen);
         if (QPushButton* b = rowButton(row, 2))
@@ -66,29 +56,12 @@ QString RClick_PlusMinus::rowText(const QHash<QString, QString>& event)
     return text + day + QStringLiteral(", ") + event.value(QStringLiteral("Kurs"));
 }
 
-QString RClick_PlusMinus::scopeOf(const QString& vorfallId) const
-{
-    const QString kurs = m_kursOf.value(vorfallId);
-    return kurs.isEmpty() ? m_bereich : kurs;
-}
-
 void RClick_PlusMinus::gezeigtSetzen()
 {
     auto* button = qobject_cast<QPushButton*>(sender());
-    if (!button)
-        return;
-    const QString vorfallId = button->objectName();
-    const QString text = button->text();
-    if (text == QLatin1String("U") || text == QLatin1String("Ok")) {
-        const bool shown = text == QLatin1String("U");
-        // The button shows only what the store took.
-        if (m_model->setVorfallValue(m_id, m_appName, scopeOf(vorfallId), vorfallId, QStringLiteral("Gezeigt"),
-                                     shown ? QStringLiteral("ja") : QStringLiteral("nein")))
-            button->setText(shown ? QStringLiteral("Ok") : QStringLiteral("U"));
-        else
-            qCWarning(lcPlusMinus) << "FEHLER in RClick_PlusMinus::gezeigtSetzen: Vorfall" << vorfallId
-                                   << "nicht gefunden";
-    }
+    if (button && !toggleGezeigt(button))
+        qCWarning(lcPlusMinus) << "FEHLER in RClick_PlusMinus::gezeigtSetzen: Vorfall" << button->objectName()
+                               << "nicht gefunden";
     if (m_app)
         m_app->updateData(m_id);
 }

@@ -29,10 +29,6 @@ public slots:
     void bearbeiten();
 
 private:
-    // The course under which the mark of that id is stored.
-    QString scopeOf(const QString& vorfallId) const;
-
     QPointer<AbstractApp> m_app;
     QObject* m_sizeReference;
-    QHash<QString, QString> m_kursOf;
 };
