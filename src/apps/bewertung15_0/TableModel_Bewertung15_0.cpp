@@ -3,37 +3,16 @@
 #include "apps/bewertung15_0/App_Bewertung15_0.h"
 #include "apps/bewertung15_0/BewertungStats.h"
 #include "framework/AppTabelle.h"
+#include "framework/MarkColumnKeys.h"
 #include "model/MyModel.h"
 
 #include <QBrush>
 #include <QDate>
 #include <QGraphicsScene>
-#include <QSet>
 #include <QStandardItem>
 #include <QTextDocument>
 
 namespace {
-
-const QString Anonymous = QStringLiteral("zzzzzz");
-
-// The event's key in a map of one pupil: the first of base, base-1, base-2 ... not taken yet.
-QString uniqueKey(const QHash<QString, QHash<QString, QString>>& map, const QString& base)
-{
-    QString key = base;
-    for (int i = 1; map.contains(key); ++i)
-        key = base + QLatin1Char('-') + QString::number(i);
-    return key;
-}
-
-// A list that keeps its first order, with a set beside it so that each entry is tested in
-// constant time: a course has many events.
-void appendOnce(QStringList& list, QSet<QString>& seen, const QString& entry)
-{
-    if (!seen.contains(entry)) {
-        seen.insert(entry);
-        list.append(entry);
-    }
-}
 
 QString shortDate(const QString& datum)
 {
@@ -107,35 +86,20 @@ QList<AppTableModel::ColumnInfo> TableModel_Bewertung15_0::buildColumns()
     // The pupils and their events, read once per build.
     m_ids = m_model->getPersonsOfKurs(m_kurs, true);
     m_pupils.clear();
-    m_dateKeys.clear();
-    m_anlassKeys.clear();
-    QSet<QString> dateSeen;
-    QSet<QString> anlassSeen;
+    MarkColumnKeys keys;
     int reihe = 0;
     for (const QString& id : qAsConst(m_ids)) {
         const BewertungSums sums = sumBewertungen(m_model, m_appName, m_kurs, id);
         Pupil pupil;
         pupil.events = sums.events;
         pupil.stats = statsFrom(sums, m_model);
-        for (const Event& event : qAsConst(pupil.events)) {
-            const QString dateKey = uniqueKey(pupil.byDate, event.value(QStringLiteral("Datum")));
-            pupil.byDate.insert(dateKey, event);
-            appendOnce(m_dateKeys, dateSeen, dateKey);
-
-            const QString anlass = event.value(QStringLiteral("Anlass"));
-            const QString anlassKey =
-                uniqueKey(pupil.byAnlass, anlass.isEmpty() ? shortDate(event.value(QStringLiteral("Datum"))) : anlass);
-            pupil.byAnlass.insert(anlassKey, event);
-            // Occasions of events without one go after every named occasion.
-            appendOnce(m_anlassKeys, anlassSeen, anlass.isEmpty() ? Anonymous + anlassKey : anlassKey);
-        }
+        keys.add(pupil.events, pupil.byDate, pupil.byAnlass);
         reihe = qMax(reihe, pupil.events.size());
         m_pupils.insert(id, pupil);
     }
-    qSortLocaleAware(m_dateKeys);
-    qSortLocaleAware(m_anlassKeys);
-    for (int i = m_anlassKeys.size() - 1; i >= 0 && m_anlassKeys.at(i).startsWith(Anonymous); --i)
-        m_anlassKeys[i].remove(0, Anonymous.size());
+    keys.finish();
+    m_dateKeys = keys.dateKeys();
+    m_anlassKeys = keys.anlassKeys();
 
     const ColumnInfo anlassColumn{QStringLiteral("Anlass"), QStringLiteral("Anlass"), QStringLiteral("Anl.")};
     const ColumnInfo datumColumn{QStringLiteral("Datum"), QStringLiteral("Datum"), QStringLiteral("Dat")};

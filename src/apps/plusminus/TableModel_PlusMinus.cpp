@@ -2,6 +2,7 @@
 
 #include "apps/plusminus/PlusMinusAuswertung.h"
 #include "framework/AppTabelle.h"
+#include "framework/MarkColumnKeys.h"
 #include "model/MyModel.h"
 
 #include <QBrush>
@@ -12,17 +13,7 @@ namespace {
 const QString KeyWert = QStringLiteral("Wert");
 const QString KeyDatum = QStringLiteral("Datum");
 const QString KeyAnlass = QStringLiteral("Anlass");
-// Put in front of the occasion keys of events without occasion, so that they sort last.
-const QString Last = QStringLiteral("zzzzzz");
 const QColor EventBackground(255, 245, 190);
-
-QString uniqueKey(const QString& start, const QHash<QString, QHash<QString, QString>>& taken)
-{
-    QString key = start;
-    for (int n = 1; taken.contains(key); ++n)
-        key = start + QLatin1Char('-') + QString::number(n);
-    return key;
-}
 
 void setBackground(QStandardItem* cell, const QColor& colour)
 {
@@ -98,38 +89,18 @@ void TableModel_PlusMinus::calculatePersonStats(const QString& personId, int* av
 QList<AppTableModel::ColumnInfo> TableModel_PlusMinus::buildColumns()
 {
     m_events.clear();
-    m_dateKeys.clear();
-    m_anlassKeys.clear();
     m_reiheCount = 0;
+    MarkColumnKeys keys;
     const QStringList ids = buildRowIds();
     for (const QString& id : ids) {
         PupilEvents& pupil = m_events[id];
         pupil.list = m_model->getVorfallList(id, m_appName, m_kurs);
-        for (const Event& event : qAsConst(pupil.list)) {
-            const QString dateKey = uniqueKey(event.value(KeyDatum), pupil.byDate);
-            pupil.byDate.insert(dateKey, event);
-            if (!m_dateKeys.contains(dateKey))
-                m_dateKeys.append(dateKey);
-            const QString anlass = event.value(KeyAnlass);
-            if (!anlass.isEmpty()) {
-                const QString key = uniqueKey(anlass, pupil.byAnlass);
-                pupil.byAnlass.insert(key, event);
-                if (!m_anlassKeys.contains(key))
-                    m_anlassKeys.append(key);
-            } else {
-                const QString day = MyModel::stringToDate(event.value(KeyDatum)).toString(QStringLiteral("dd.MM."));
-                const QString key = uniqueKey(day, pupil.byAnlass);
-                pupil.byAnlass.insert(key, event);
-                if (!m_anlassKeys.contains(Last + key))
-                    m_anlassKeys.append(Last + key);
-            }
-        }
+        keys.add(pupil.list, pupil.byDate, pupil.byAnlass);
         m_reiheCount = qMax(m_reiheCount, int(pupil.list.size()));
     }
-    qSortLocaleAware(m_dateKeys);
-    qSortLocaleAware(m_anlassKeys);
-    for (int i = m_anlassKeys.size() - 1; i >= 0 && m_anlassKeys.at(i).startsWith(Last); --i)
-        m_anlassKeys[i].remove(0, Last.size());
+    keys.finish();
+    m_dateKeys = keys.dateKeys();
+    m_anlassKeys = keys.anlassKeys();
 
     QList<ColumnInfo> columns{
         {QStringLiteral("Nachname"), QStringLiteral("Nachname"), QStringLiteral("Name")},
