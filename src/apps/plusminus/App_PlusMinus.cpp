@@ -152,8 +152,10 @@ void App_PlusMinus::setUpDelegates(AppTabelle* view, QSortFilterProxyModel* prox
     setValueDelegate(view, 5, QStringLiteral(" x"), 3);
     for (int column = 6; column <= 11; ++column)
         setValueDelegate(view, column, QStringLiteral(" x"), 0);
-    setColumnDelegate(view, TableModel_PlusMinus::Notizen,
-                      new MyTextFileDelegate(proxy, m_model, m_scene, 5 * view->rowHeight(1), false, 3));
+    auto* notes = new MyTextFileDelegate(proxy, m_model, m_scene, 5 * view->rowHeight(1), false, 3);
+    // The App's own notes, which the table model reads for the column.
+    notes->setNoteSuffix(QLatin1Char('_') + m_appName + QStringLiteral("_Notizen.htm"));
+    setColumnDelegate(view, TableModel_PlusMinus::Notizen, notes);
     if (const EventBlockColumns* blocks = eventBlocks())
         blocks->forEachColumn(2, 2, 3, [&](int column, int line) { setValueDelegate(view, column, QString(), line); });
 }

@@ -8,6 +8,7 @@
 #include "desk/HelperButton.h"
 #include "framework/AppTabelle.h"
 #include "framework/AppTableDisplay.h"
+#include "framework/MyTextFileDelegate.h"
 #include "model/Clock.h"
 #include "model/MyModel.h"
 #include "model/MyPrefModel.h"
@@ -250,6 +251,10 @@ private slots:
         QVERIFY(!pm()->isColumnHidden(4) && !pm()->isColumnHidden(a) && pm()->isColumnHidden(b));
         // Rows open in name order: Berger before Schulz.
         QCOMPARE(pm()->tableProxy()->index(0, 0).data().toString(), QStringLiteral("Berger"));
+        // The notes column's editor would open the App's own note of the pupil.
+        auto* notes = qobject_cast<MyTextFileDelegate*>(view->itemDelegateForColumn(12));
+        QVERIFY(notes);
+        QCOMPARE(notes->noteFileName(pm()->tableProxy()->index(0, 12)), QStringLiteral("1_Mitmachen_Notizen.htm"));
 
         QStringList modes;
         for (int i = 0; i < 4; ++i) {
