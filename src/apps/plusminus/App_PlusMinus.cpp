@@ -4,6 +4,7 @@
 #include "desk/ButtonItem.h"
 #include "framework/AppTabelle.h"
 #include "framework/AppTableDisplay.h"
+#include "framework/EventBlockColumns.h"
 #include "framework/MyExtensionDelegate.h"
 #include "framework/MyTextFileDelegate.h"
 #include "model/MyModel.h"
@@ -11,6 +12,7 @@
 
 #include <QGraphicsScene>
 #include <QGraphicsView>
+#include <QSortFilterProxyModel>
 
 const QString App_PlusMinus::Typ = QStringLiteral("Bewertung+-");
 
@@ -172,10 +174,22 @@ bool App_PlusMinus::isColumnHidden(int column) const
         return true;
     const EventBlockColumns* blocks = eventBlocks();
     const QString mode = ereignisseMode();
-    // Without a block on screen the export takes no event column as a candidate.
+    // Without a block on screen every event column counts as shown.
     if (!blocks || mode.isEmpty() || column < blocks->eventBegin())
         return false;
     return !blocks->inBlock(column, mode);
+}
+
+void App_PlusMinus::xlsExport()
+{
+    QSortFilterProxyModel* proxy = tableProxy();
+    if (!proxy)
+        return;
+    XlsTableExport::Parameters parameters = exportParameters();
+    // Unlike the grading table, this one exports every event column while no block is on screen.
+    if (const EventBlockColumns* blocks = eventBlocks())
+        parameters.columnCount = blocks->reiheEnd();
+    XlsTableExport(m_model, m_prefModel, m_scene).run(proxy, parameters);
 }
 
 TableModel_PlusMinus* App_PlusMinus::tableModel() const
