@@ -466,9 +466,12 @@ void TestXlsTableExport::sumRow()
         QCOMPARE(sheet.value("rows").toInt(), 1);
         QCOMPARE(sheet.value("cols").toInt(), 12);
         QCOMPARE(cellAt(sheet, 0, 0), (QJsonArray{"text", "", "Arial", 700}));
+        QCOMPARE(sheet.value("dimensions").toArray(), (QJsonArray{0, 1, 0, 12}));
         return;
     }
     QCOMPARE(sheet.value("rows").toInt(), rows + 4);
+    // What the sheet says of its size takes in the sum row: readers that trust it would drop it.
+    QCOMPARE(sheet.value("dimensions").toArray(), (QJsonArray{0, rows + 4, 0, 12}));
     QCOMPARE(cellAt(sheet, rows + 2, 0).at(0).toString(), QStringLiteral("empty"));
     const QJsonArray label = cellAt(sheet, rows + 3, 0);
     QCOMPARE(label.at(0).toString(), QStringLiteral("text"));
@@ -485,6 +488,10 @@ void TestXlsTableExport::sheetNameMadeLegal_data()
     QTest::newRow("umlauts") << "Kurs Ä" << "Anwesenheit Kurs Ä";
     QTest::newRow("forbidden") << "[5a]: b*?/\\" << "Anwesenheit _5a__ b____";
     QTest::newRow("long") << "Mathematik Leistungskurs Q2" << "Anwesenheit Mathematik Leistung";
+    // Spreadsheet programs refuse or rename a name that ends in an apostrophe.
+    QTest::newRow("apostrophe at the end") << "5a'" << "Anwesenheit 5a_";
+    QTest::newRow("apostrophe where the cut ends") << "Mathematik Leistun'g" << "Anwesenheit Mathematik Leistun_";
+    QTest::newRow("apostrophe inside") << "O'Brien-Kurs" << "Anwesenheit O'Brien-Kurs";
 }
 
 void TestXlsTableExport::sheetNameMadeLegal()
@@ -497,6 +504,12 @@ void TestXlsTableExport::sheetNameMadeLegal()
     p.kursName = kurs;
     const QJsonObject sheet = exportAndRead(table.proxy(), p);
     QCOMPARE(sheet.value("name").toString(), name);
+    if (XlsReader::ssconvert().isEmpty())
+        return;
+    // Gnumeric keeps the name as it is.
+    QString error;
+    QCOMPARE(XlsReader::gnumericSheetNames(target(QStringLiteral("export.xls")), &error), QStringList{name});
+    QVERIFY2(error.isEmpty(), qPrintable(error));
 }
 
 void TestXlsTableExport::largeSheet()
