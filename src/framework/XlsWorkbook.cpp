@@ -112,15 +112,15 @@ void appendSharedStrings(QByteArray& out, const QStringList& strings, quint32 re
     // A character of two UTF-16 units is never split between two records: readers decode each
     // record's part of a string on its own, and half a pair makes them refuse the file or drop the
     // text.
-    const auto unitsOfCharacterAt = [](const QString& text, int at) {
-        return at + 1 < text.size() && text.at(at).isHighSurrogate() && text.at(at + 1).isLowSurrogate() ? 2 : 1;
+    const auto pairAt = [](const QString& text, int at) {
+        return at + 1 < text.size() && text.at(at).isHighSurrogate() && text.at(at + 1).isLowSurrogate();
     };
     for (int i = 0; i < strings.size(); ++i) {
         const QString& text = strings.at(i);
         const bool compressed = isCompressible(text);
         const int charSize = compressed ? 1 : 2;
         // The length and flags of a string are never split from its first character.
-        if (room() < 3 + (text.isEmpty() ? 0 : charSize * unitsOfCharacterAt(text, 0))) {
+        if (room() < 3 + (text.isEmpty() ? 0 : charSize * (pairAt(text, 0) ? 2 : 1))) {
             nextRecord(type);
             type = Continue;
         }
@@ -131,8 +131,7 @@ void appendSharedStrings(QByteArray& out, const QStringList& strings, quint32 re
         int done = 0;
         while (done < text.size()) {
             int count = std::min(room() / charSize, text.size() - done);
-            if (done + count < text.size() && count > 0 && text.at(done + count - 1).isHighSurrogate() &&
-                text.at(done + count).isLowSurrogate())
+            if (count > 0 && pairAt(text, done + count - 1))
                 --count;
             putChars(data, text.mid(done, count), compressed);
             done += count;

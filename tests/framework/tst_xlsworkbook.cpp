@@ -57,13 +57,15 @@ void TestXlsWorkbook::stringsAcrossRecords_data()
     const QString latin(20000, QLatin1Char('a'));
     const QString wide = QString(9000, QChar(0x20AC)) + QStringLiteral("ende");
     QTest::newRow("long, one byte each") << QStringList{latin, "b"} << QStringList{latin, "b"} << false;
-    QTest::newRow("long, two bytes each") << QStringList{"x", wide, "y"} << QStringList{"x", wide, "y"} << false;
+    QTest::newRow("long, two bytes each")
+        << QStringList{"x", wide, "y"} << QStringList{"x", wide, "y"} << false;
     QStringList many;
     for (int i = 0; i < 3000; ++i)
         many.append(QStringLiteral("Text Nummer %1 ä").arg(i) + (i % 7 == 0 ? QStringLiteral("€") : QString()));
     QTest::newRow("many, the table continued") << many << many << false;
     const QString overlong(40000, QLatin1Char('z'));
-    QTest::newRow("longer than a cell holds") << QStringList{overlong} << QStringList{overlong.left(32767)} << false;
+    QTest::newRow("longer than a cell holds")
+        << QStringList{overlong} << QStringList{overlong.left(32767)} << false;
     QTest::newRow("empty texts") << QStringList{"", "", "a"} << QStringList{"", "", "a"} << false;
 
     // A character of two UTF-16 units (an emoji in a remark) where a record of the table ends:
@@ -97,7 +99,8 @@ void TestXlsWorkbook::stringsAcrossRecords()
         return;
     // Gnumeric shows a broken text as an empty cell, without a word.
     QString error;
-    const QList<QStringList> csv = XlsReader::gnumericCsv(m_dir.filePath(QStringLiteral("mappe.xls")), &error);
+    const QList<QStringList> csv =
+        XlsReader::gnumericCsv(m_dir.filePath(QStringLiteral("mappe.xls")), &error);
     QVERIFY2(csv.size() == expected.size(), qPrintable(error));
     for (int i = 0; i < expected.size(); ++i)
         QCOMPARE(csv.at(i).value(0), expected[i]);
@@ -234,8 +237,9 @@ void TestXlsWorkbook::storedResultCountsFormulaCells()
         sheet->number(row, 0, row + 1);
     const XlsFormulaFactory& factory = workbook.formulaFactory();
     const auto sumDownTo = [&](int lastRow) {
-        return factory.f(XlsExpression::Sum, factory.area(*sheet->findCell(0, 0), *sheet->findCell(lastRow, 0),
-                                                          XlsExpression::RelativeA1, XlsExpression::AsReference));
+        return factory.f(XlsExpression::Sum,
+                         factory.area(*sheet->findCell(0, 0), *sheet->findCell(lastRow, 0),
+                                      XlsExpression::RelativeA1, XlsExpression::AsReference));
     };
     QVERIFY(sheet->formula(10, 0, sumDownTo(9)));
     QVERIFY(sheet->formula(11, 0, sumDownTo(10)));
@@ -248,7 +252,8 @@ void TestXlsWorkbook::storedResultCountsFormulaCells()
     if (!XlsReader::ssconvert().isEmpty()) {
         // What Gnumeric computes afresh agrees with what the file keeps.
         QString error;
-        const QList<QStringList> csv = XlsReader::gnumericCsv(m_dir.filePath(QStringLiteral("mappe.xls")), &error);
+        const QList<QStringList> csv =
+            XlsReader::gnumericCsv(m_dir.filePath(QStringLiteral("mappe.xls")), &error);
         QVERIFY2(csv.size() == 12, qPrintable(error));
         QCOMPARE(csv.at(10).value(0), QStringLiteral("55"));
         QCOMPARE(csv.at(11).value(0), QStringLiteral("110"));
@@ -256,9 +261,10 @@ void TestXlsWorkbook::storedResultCountsFormulaCells()
 
     // A formula whose area holds itself ends: it counts as nothing in its own sum.
     QVERIFY(sheet->formula(12, 0, sumDownTo(11)));
-    XlsCell* circular = sheet->formula(12, 0, factory.f(XlsExpression::Sum,
-                                                        factory.area(*sheet->findCell(0, 0), *sheet->findCell(12, 0),
-                                                                     XlsExpression::RelativeA1, XlsExpression::AsReference)));
+    XlsCell* circular = sheet->formula(
+        12, 0,
+        factory.f(XlsExpression::Sum, factory.area(*sheet->findCell(0, 0), *sheet->findCell(12, 0),
+                                                   XlsExpression::RelativeA1, XlsExpression::AsReference)));
     QVERIFY(circular);
     QCOMPARE(circular->expression()->value(*sheet), 220.0);
 }

@@ -155,7 +155,8 @@ QByteArray convertWithGnumeric(const QString& path, const QString& exporter, QSt
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("HOME"), home.path());
     process.setProcessEnvironment(environment);
-    process.start(XlsReader::ssconvert(), {QStringLiteral("--recalc"), QStringLiteral("-T"), exporter, path, target});
+    process.start(XlsReader::ssconvert(),
+                  {QStringLiteral("--recalc"), QStringLiteral("-T"), exporter, path, target});
     if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit ||
         process.exitCode() != 0) {
         *error = QString::fromUtf8(process.readAllStandardError());

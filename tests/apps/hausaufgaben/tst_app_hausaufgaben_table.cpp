@@ -99,15 +99,17 @@ private slots:
     {
         // A pupil with notes in both Apps: the homework table's note editor must open the
         // homework note, the one its column shows.
-        for (const auto& note : {qMakePair(QStringLiteral("1_Hausaufgaben_Notizen.htm"), QStringLiteral("HA-Notiz")),
-                                 qMakePair(QStringLiteral("1_Anwesenheit_Notizen.htm"), QStringLiteral("Fehlzeiten"))}) {
+        for (const auto& note :
+             {qMakePair(QStringLiteral("1_Hausaufgaben_Notizen.htm"), QStringLiteral("HA-Notiz")),
+              qMakePair(QStringLiteral("1_Anwesenheit_Notizen.htm"), QStringLiteral("Fehlzeiten"))}) {
             QTextDocument document;
             document.setPlainText(note.second);
             QVERIFY(m_desk->model()->saveTextFile(&document, note.first, false));
         }
         app()->showTabelle();
         AppTabelle* view = app()->tableDisplay()->view();
-        auto* delegate = qobject_cast<MyTextFileDelegate*>(view->itemDelegateForColumn(TableModel_Hausaufgaben::Notizen));
+        auto* delegate =
+            qobject_cast<MyTextFileDelegate*>(view->itemDelegateForColumn(TableModel_Hausaufgaben::Notizen));
         QVERIFY(delegate);
         QSortFilterProxyModel* proxy = app()->tableProxy();
         const QModelIndex anna = proxy->index(0, TableModel_Hausaufgaben::Notizen);

@@ -254,7 +254,8 @@ private slots:
         // The notes column's editor would open the App's own note of the pupil.
         auto* notes = qobject_cast<MyTextFileDelegate*>(view->itemDelegateForColumn(12));
         QVERIFY(notes);
-        QCOMPARE(notes->noteFileName(pm()->tableProxy()->index(0, 12)), QStringLiteral("1_Mitmachen_Notizen.htm"));
+        QCOMPARE(notes->noteFileName(pm()->tableProxy()->index(0, 12)),
+                 QStringLiteral("1_Mitmachen_Notizen.htm"));
 
         QStringList modes;
         for (int i = 0; i < 4; ++i) {
@@ -342,7 +343,10 @@ private slots:
         MyModel* model = fixture().model();
         model->addAppToPerson(Anna, AppName, QStringLiteral("Bewertung+-"), QStringLiteral("10a"));
         model->createVorfall(Anna, AppName, QStringLiteral("10a"),
-                             {{"Datum", "20260316"}, {"Uhrzeit", "080000"}, {"Kurs", "10a"}, {"Wert", "++"},
+                             {{"Datum", "20260316"},
+                              {"Uhrzeit", "080000"},
+                              {"Kurs", "10a"},
+                              {"Wert", "++"},
                               {"Anlass", "Referat"}});
         model->createVorfall(Anna, AppName, QStringLiteral("10a"),
                              {{"Datum", "20260310"}, {"Uhrzeit", "080000"}, {"Kurs", "10a"}, {"Wert", "+"}});
@@ -369,7 +373,8 @@ private slots:
         const QJsonArray header = sheet.value("cells").toArray().at(0).toArray();
         const QSortFilterProxyModel* proxy = pm()->tableProxy();
         for (int column = a; column < d; ++column)
-            QCOMPARE(header.at(column - 1).toArray().at(1).toString(), proxy->index(0, column).data(258).toString());
+            QCOMPARE(header.at(column - 1).toArray().at(1).toString(),
+                     proxy->index(0, column).data(258).toString());
     }
 };
 
