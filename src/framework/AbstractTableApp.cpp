@@ -200,8 +200,10 @@ void AbstractTableApp::showTabelle()
 void AbstractTableApp::setUpDelegates(AppTabelle* view, QSortFilterProxyModel* proxy, int columnCount)
 {
     setColumnDelegate(view, AktuellColumn, new MyExtensionDelegate(m_model, m_scene, QString(), false, 3));
-    setColumnDelegate(view, NotizenColumn,
-                      new MyTextFileDelegate(proxy, m_model, m_scene, 5 * view->rowHeight(1), false, 3));
+    auto* notes = new MyTextFileDelegate(proxy, m_model, m_scene, 5 * view->rowHeight(1), false, 3);
+    // The App's own notes, which the column shows.
+    notes->setNoteSuffix(QLatin1Char('_') + m_appName + QStringLiteral("_Notizen.htm"));
+    setColumnDelegate(view, NotizenColumn, notes);
     // Editable date columns with a line alternate with read-only ones without.
     for (int c = FirstDateColumn; c < columnCount; c += 2) {
         setColumnDelegate(view, c,

@@ -54,6 +54,12 @@ void XlsExpression::encode(QByteArray& tokens) const
 
 double XlsExpression::value(const XlsWorksheet& sheet) const
 {
+    std::vector<const XlsExpression*> active{this};
+    return value(sheet, active);
+}
+
+double XlsExpression::value(const XlsWorksheet& sheet, std::vector<const XlsExpression*>& active) const
+{
     double sum = 0.0;
     if (m_kind == Area) {
         const std::vector<XlsCell*>& cells = sheet.cells();
@@ -63,13 +69,24 @@ double XlsExpression::value(const XlsWorksheet& sheet) const
             auto it = std::lower_bound(cells.begin(), cells.end(), begin,
                                        [](const XlsCell* cell, int k) { return XlsWorksheet::key(*cell) < k; });
             for (; it != cells.end() && XlsWorksheet::key(**it) <= end; ++it) {
-                if ((*it)->kind() == XlsCell::Number)
-                    sum += (*it)->number();
+                const XlsCell& cell = **it;
+                if (cell.kind() == XlsCell::Number) {
+                    sum += cell.number();
+                } else if (cell.kind() == XlsCell::Formula && cell.expression()) {
+                    // A formula in the area counts with its result, as the spreadsheet programs
+                    // compute it; one that is being computed already (a circle) counts nothing.
+                    const XlsExpression* inner = cell.expression();
+                    if (std::find(active.begin(), active.end(), inner) != active.end())
+                        continue;
+                    active.push_back(inner);
+                    sum += inner->value(sheet, active);
+                    active.pop_back();
+                }
             }
         }
         return sum;
     }
     for (const auto& argument : m_arguments)
-        sum += argument->value(sheet);
+        sum += argument->value(sheet, active);
     return sum;
 }

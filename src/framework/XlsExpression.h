@@ -46,11 +46,13 @@ public:
     // The parsed form that the FORMULA record carries.
     void encode(QByteArray& tokens) const;
     // The result that the file keeps beside the formula until the spreadsheet program computes it
-    // again: the sum of the number cells in an area, the sum of the arguments of SUM.
+    // again: the sum of the number and formula cells in an area, the sum of the arguments of SUM.
     double value(const XlsWorksheet& sheet) const;
 
 private:
     XlsExpression() = default;
+    // active: the formulas being computed, which count nothing where their own areas meet them.
+    double value(const XlsWorksheet& sheet, std::vector<const XlsExpression*>& active) const;
 
     Kind m_kind = Area;
     int m_firstRow = 0;

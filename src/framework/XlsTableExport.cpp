@@ -26,14 +26,23 @@ XlsTableExport::XlsTableExport(MyModel* model, MyPrefModel* prefs, QObject* size
 XlsTableExport::Result XlsTableExport::run(const QAbstractItemModel* table, const Parameters& parameters)
 {
     int columnCount = parameters.columnCount;
+    int columnsCutUnasked = 0;
     if (columnCount > ColumnLimit) {
         if (parameters.askAboveLimit && !confirmColumns(columnCount))
             return Cancelled;
-        // Whether asked or not: a worksheet cannot hold more.
+        // Whether asked or not: a worksheet cannot hold more. Without the question the teacher
+        // is told afterwards.
+        if (!parameters.askAboveLimit) {
+            for (int column = ColumnLimit; column < columnCount; ++column) {
+                if (!parameters.leftOut || !parameters.leftOut(column))
+                    ++columnsCutUnasked;
+            }
+        }
         columnCount = ColumnLimit;
     }
 
     std::unique_ptr<XlsWorkbook> workbook;
+    Omissions omitted;
     bool failed = false;
     for (;;) {
         QString path = choosePath();
@@ -53,11 +62,20 @@ XlsTableExport::Result XlsTableExport::run(const QAbstractItemModel* table, cons
             // The old file stays until the new one has been written completely and replaces it.
         }
 
-        if (!workbook)
-            workbook = buildWorkbook(table, parameters, columnCount);
+        if (!workbook) {
+            workbook = buildWorkbook(table, parameters, columnCount, &omitted);
+            omitted.columnsLeftOut = columnsCutUnasked;
+        }
         QString reason;
-        if (workbook->dump(path, &reason))
+        if (workbook->dump(path, &reason)) {
+            if (omitted.any()) {
+                qCWarning(lcFramework) << "Excel export cut: rows" << omitted.rowsWritten << "of"
+                                       << omitted.rows << "sum row left out" << omitted.sumRowLeftOut
+                                       << "columns left out" << omitted.columnsLeftOut;
+                warn(QStringLiteral("Tabelle gekürzt"), omissionsText(path, omitted), false);
+            }
             return Written;
+        }
         failed = true;
         qCWarning(lcFramework) << "Excel export not written:" << path << reason;
         warn(QStringLiteral("Fehler beim Speichern"),
@@ -92,8 +110,37 @@ void XlsTableExport::warn(const QString& title, const QString& text, bool yesNo,
         *answer = result;
 }
 
+QString XlsTableExport::omissionsText(const QString& path, const Omissions& omitted)
+{
+    QStringList missing;
+    if (omitted.rowsWritten < omitted.rows) {
+        const int first = omitted.rowsWritten + 1;
+        const int count = omitted.rows - omitted.rowsWritten;
+        missing.append(
+            count == 1 ? QStringLiteral("- die Tabellenzeile %1 (die letzte in der angezeigten Reihenfolge)")
+                             .arg(first)
+                       : QStringLiteral("- die Tabellenzeilen %1 bis %2 (%3 Zeilen am Ende der angezeigten "
+                                        "Reihenfolge)")
+                             .arg(first)
+                             .arg(omitted.rows)
+                             .arg(count));
+    }
+    if (omitted.sumRowLeftOut)
+        missing.append(QStringLiteral("- die Zeile \"Summe:\""));
+    if (omitted.columnsLeftOut == 1)
+        missing.append(QStringLiteral("- die letzte Spalte der Tabelle"));
+    else if (omitted.columnsLeftOut > 1)
+        missing.append(QStringLiteral("- die letzten %1 Spalten der Tabelle").arg(omitted.columnsLeftOut));
+    return QStringLiteral("Ein Excel-Arbeitsblatt fasst höchstens %1 Zeilen und %2 Spalten. Die Datei\n")
+               .arg(XlsWorksheet::MaxRows)
+               .arg(XlsWorksheet::MaxColumns) +
+           path + QStringLiteral("\nwurde daher ohne Folgendes geschrieben:\n") +
+           missing.join(QLatin1Char('\n'));
+}
+
 std::unique_ptr<XlsWorkbook> XlsTableExport::buildWorkbook(const QAbstractItemModel* table,
-                                                           const Parameters& parameters, int columnCount)
+                                                           const Parameters& parameters, int columnCount,
+                                                           Omissions* omitted)
 {
     auto workbook = std::make_unique<XlsWorkbook>();
     XlsWorksheet* sheet = workbook->sheet(parameters.appName + QLatin1Char(' ') + parameters.kursName);
@@ -117,7 +164,9 @@ std::unique_ptr<XlsWorkbook> XlsTableExport::buildWorkbook(const QAbstractItemMo
     XlsFont* dataFont = workbook->font(QStringLiteral("Arial"));
     dataFont->setBoldStyle(XlsFont::Normal);
     const int rows = table->rowCount();
-    for (int p = 0; p < rows; ++p) {
+    // The data start in the third row of the sheet; what lies beyond its last row is left out.
+    const int rowsWritten = std::min(rows, XlsWorksheet::MaxRows - 2);
+    for (int p = 0; p < rowsWritten; ++p) {
         for (int c = 0; c < columns.size(); ++c) {
             const QString text = cellText(table->index(p, columns[c]).data(Qt::DisplayRole));
             int value = 0;
@@ -128,7 +177,13 @@ std::unique_ptr<XlsWorkbook> XlsTableExport::buildWorkbook(const QAbstractItemMo
         }
     }
 
-    if (parameters.sumRow && rows > 0) {
+    const bool sumRowFits = rows + 3 < XlsWorksheet::MaxRows;
+    if (omitted) {
+        omitted->rows = rows;
+        omitted->rowsWritten = rowsWritten;
+        omitted->sumRowLeftOut = parameters.sumRow && rows > 0 && !sumRowFits;
+    }
+    if (parameters.sumRow && rows > 0 && sumRowFits) {
         const int lastRow = rows + 1;
         const int sumRow = rows + 3;
         const XlsFormulaFactory& factory = workbook->formulaFactory();

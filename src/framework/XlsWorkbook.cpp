@@ -109,12 +109,18 @@ void appendSharedStrings(QByteArray& out, const QStringList& strings, quint32 re
     };
     int type = Sst;
 
+    // A character of two UTF-16 units is never split between two records: readers decode each
+    // record's part of a string on its own, and half a pair makes them refuse the file or drop the
+    // text.
+    const auto pairAt = [](const QString& text, int at) {
+        return at + 1 < text.size() && text.at(at).isHighSurrogate() && text.at(at + 1).isLowSurrogate();
+    };
     for (int i = 0; i < strings.size(); ++i) {
         const QString& text = strings.at(i);
         const bool compressed = isCompressible(text);
         const int charSize = compressed ? 1 : 2;
         // The length and flags of a string are never split from its first character.
-        if (room() < 3 + (text.isEmpty() ? 0 : charSize)) {
+        if (room() < 3 + (text.isEmpty() ? 0 : charSize * (pairAt(text, 0) ? 2 : 1))) {
             nextRecord(type);
             type = Continue;
         }
@@ -124,7 +130,9 @@ void appendSharedStrings(QByteArray& out, const QStringList& strings, quint32 re
         put8(data, compressed ? 0 : 1);
         int done = 0;
         while (done < text.size()) {
-            const int count = std::min(room() / charSize, text.size() - done);
+            int count = std::min(room() / charSize, text.size() - done);
+            if (count > 0 && pairAt(text, done + count - 1))
+                --count;
             putChars(data, text.mid(done, count), compressed);
             done += count;
             if (done < text.size()) {
@@ -163,7 +171,7 @@ XlsWorksheet* XlsWorkbook::sheet(const QString& name)
     };
     for (int n = 2; taken(unique); ++n) {
         const QString suffix = QStringLiteral(" (%1)").arg(n);
-        unique = legal.left(XlsWorksheet::MaxNameLength - suffix.size()) + suffix;
+        unique = XlsWorksheet::cutToLength(legal, XlsWorksheet::MaxNameLength - suffix.size()) + suffix;
     }
     m_sheets.push_back(std::make_unique<XlsWorksheet>(unique));
     return m_sheets.back().get();

@@ -7,19 +7,28 @@ XlsWorksheet::XlsWorksheet(const QString& name) : m_name(legalName(name)) {}
 
 QString XlsWorksheet::legalName(const QString& name)
 {
-    QString legal = name;
+    QString legal = cutToLength(name, MaxNameLength);
     for (QChar& c : legal) {
         if (QStringLiteral("[]:*?/\\").contains(c))
             c = QLatin1Char('_');
     }
-    if (legal.size() > MaxNameLength) {
-        // Never keep half of a character that needs two UTF-16 units.
-        const int cut = legal.at(MaxNameLength - 1).isHighSurrogate() ? MaxNameLength - 1 : MaxNameLength;
-        legal.truncate(cut);
-    }
+    // An apostrophe may stand inside a name, not at its ends (a reference quotes the name in
+    // apostrophes): Excel refuses such a name, other programs rename the sheet.
+    if (legal.startsWith(QLatin1Char('\'')))
+        legal[0] = QLatin1Char('_');
+    if (legal.endsWith(QLatin1Char('\'')))
+        legal[legal.size() - 1] = QLatin1Char('_');
     if (legal.isEmpty())
         legal = QStringLiteral("Tabelle1");
     return legal;
+}
+
+QString XlsWorksheet::cutToLength(const QString& text, int length)
+{
+    if (text.size() <= length)
+        return text;
+    // Never keep half of a character that needs two UTF-16 units.
+    return text.left(length > 0 && text.at(length - 1).isHighSurrogate() ? length - 1 : length);
 }
 
 bool XlsWorksheet::fits(int row, int column)
@@ -70,10 +79,7 @@ XlsCell* XlsWorksheet::label(int row, int column, const QString& text, XlsFormat
 {
     if (!fits(row, column))
         return nullptr;
-    QString kept = text;
-    if (kept.size() > MaxTextLength)
-        kept.truncate(kept.at(MaxTextLength - 1).isHighSurrogate() ? MaxTextLength - 1 : MaxTextLength);
-    return place(XlsCell(row, column, kept), format);
+    return place(XlsCell(row, column, cutToLength(text, MaxTextLength)), format);
 }
 
 XlsCell* XlsWorksheet::number(int row, int column, double value, XlsFormat* format)

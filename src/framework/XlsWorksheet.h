@@ -24,9 +24,11 @@ public:
     static constexpr int MaxTextLength = 32767;
     static constexpr int MaxNameLength = 31;
 
-    // A name the spreadsheet programs accept: none of [ ] : * ? / \ (each becomes "_"), at most
-    // 31 characters, not empty.
+    // A name the spreadsheet programs accept: none of [ ] : * ? / \ (each becomes "_"), no
+    // apostrophe at the start or the end (it becomes "_"), at most 31 characters, not empty.
     static QString legalName(const QString& name);
+    // The text cut to at most length UTF-16 units, without half of a character of two.
+    static QString cutToLength(const QString& text, int length);
 
     explicit XlsWorksheet(const QString& name);
     XlsWorksheet(const XlsWorksheet&) = delete;

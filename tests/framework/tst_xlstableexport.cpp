@@ -135,6 +135,8 @@ private slots:
     void failedWriteIsReported();
     void columnLimit_data();
     void columnLimit();
+    void rowLimit_data();
+    void rowLimit();
     void sheetLayout();
     void cellsReadBack();
     void packedColumnsWithoutNotes();
@@ -341,13 +343,20 @@ void TestXlsTableExport::columnLimit_data()
     QTest::addColumn<int>("answer");
     QTest::addColumn<int>("questions");
     QTest::addColumn<int>("written"); // sheet columns; -1: no file
+    QTest::addColumn<QString>("notice"); // the list of what is missing after a cut without a question
 
-    QTest::newRow("300, declined") << 300 << true << true << No << 1 << -1;
-    QTest::newRow("300, closed") << 300 << true << true << 0 << 1 << -1;
-    QTest::newRow("300, accepted") << 300 << true << true << Yes << 1 << 255;
-    QTest::newRow("300, accepted, notes hidden") << 300 << true << false << Yes << 1 << 254;
-    QTest::newRow("256 without question") << 256 << false << true << 0 << 0 << 255;
-    QTest::newRow("255") << 255 << true << true << 0 << 0 << 255;
+    QTest::newRow("300, declined") << 300 << true << true << No << 1 << -1 << QString();
+    QTest::newRow("300, closed") << 300 << true << true << 0 << 1 << -1 << QString();
+    QTest::newRow("300, accepted") << 300 << true << true << Yes << 1 << 255 << QString();
+    QTest::newRow("300, accepted, notes hidden") << 300 << true << false << Yes << 1 << 254 << QString();
+    QTest::newRow("256 without question")
+        << 256 << false << true << 0 << 0 << 255 << "- die letzte Spalte der Tabelle";
+    QTest::newRow("300 without question")
+        << 300 << false << true << 0 << 0 << 255 << "- die letzten 45 Spalten der Tabelle";
+    // A column beyond the limit that was not to be written anyway is not counted.
+    QTest::newRow("300 without question, notes hidden")
+        << 300 << false << false << 0 << 0 << 254 << "- die letzten 44 Spalten der Tabelle";
+    QTest::newRow("255") << 255 << true << true << 0 << 0 << 255 << QString();
 }
 
 void TestXlsTableExport::columnLimit()
@@ -358,27 +367,42 @@ void TestXlsTableExport::columnLimit()
     QFETCH(int, answer);
     QFETCH(int, questions);
     QFETCH(int, written);
+    QFETCH(QString, notice);
 
     Grid table(columns, 2);
     XlsTableExport::Parameters p = attendance(columns, true, notes);
+    if (!notes) // and a left-out column beyond the limit, which only the cut meets
+        p.leftOut = [](int column) { return column == 10 || column == 260; };
     p.askAboveLimit = ask;
     p.sumRow = false;
     const QString path = target(QStringLiteral("breit.xls"));
     tafeltest::FileDialogRecorder chooser({path});
     tafeltest::MessageBoxRecorder boxes({answer});
     XlsTableExport exporter(m_f->model(), m_f->prefs(), m_f->sizeReference());
-    exporter.run(table.proxy(), p);
+    const XlsTableExport::Result result = exporter.run(table.proxy(), p);
+    QCOMPARE(result, written < 0 ? XlsTableExport::Cancelled : XlsTableExport::Written);
 
-    QCOMPARE(boxes.count(), questions);
-    if (questions) {
+    QCOMPARE(boxes.count(), questions + (notice.isEmpty() ? 0 : 1));
+    if (!notice.isEmpty()) {
         QCOMPARE(boxes.last().icon, int(MyMessageBox::Warning));
-        QCOMPARE(boxes.last().title, QStringLiteral("Zuviele Spalten"));
+        QCOMPARE(boxes.last().title, QStringLiteral("Tabelle gekürzt"));
         QCOMPARE(boxes.last().text,
-                 QStringLiteral("Der Excel-Export ist technisch auf maximal 256 Spalten begrenzt, daher werden ") +
-                     QString::number(columns - 255) +
-                     QStringLiteral(" Spalten am rechten Ende abgeschnitten.\n\nMöchten Sie die Tabelle trotzdem - in "
-                                    "gekürzter Form - exportieren?"));
-        QCOMPARE(boxes.last().buttons, (QList<int>{Yes, No}));
+                 QStringLiteral(
+                     "Ein Excel-Arbeitsblatt fasst höchstens 65536 Zeilen und 256 Spalten. Die Datei\n") +
+                     path + QStringLiteral("\nwurde daher ohne Folgendes geschrieben:\n") + notice);
+        QVERIFY(boxes.last().buttons.isEmpty());
+    }
+    if (questions) {
+        QCOMPARE(boxes.at(0).icon, int(MyMessageBox::Warning));
+        QCOMPARE(boxes.at(0).title, QStringLiteral("Zuviele Spalten"));
+        QCOMPARE(
+            boxes.at(0).text,
+            QStringLiteral("Der Excel-Export ist technisch auf maximal 256 Spalten begrenzt, daher werden ") +
+                QString::number(columns - 255) +
+                QStringLiteral(
+                    " Spalten am rechten Ende abgeschnitten.\n\nMöchten Sie die Tabelle trotzdem - in "
+                    "gekürzter Form - exportieren?"));
+        QCOMPARE(boxes.at(0).buttons, (QList<int>{Yes, No}));
     }
     if (written < 0) {
         QCOMPARE(chooser.count(), 0);
@@ -392,6 +416,66 @@ void TestXlsTableExport::columnLimit()
     QCOMPARE(sheet.value("cols").toInt(), written);
     // The last sheet column holds table column 254.
     QCOMPARE(sheet.value("last").toArray(), (QJsonArray{"number", double(Grid::value(1, 254))}));
+}
+
+void TestXlsTableExport::rowLimit_data()
+{
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<bool>("sums");
+    QTest::addColumn<QString>("notice"); // the list of what is missing; empty: no message
+
+    // The data start in sheet row 2 and the sums stand two rows below them; the last sheet row is 65535.
+    QTest::newRow("sums in the last row") << 65532 << true << QString();
+    QTest::newRow("no room for the sums") << 65533 << true << "- die Zeile \"Summe:\"";
+    QTest::newRow("data to the last row") << 65534 << false << QString();
+    QTest::newRow("one row too many")
+        << 65535 << false << "- die Tabellenzeile 65535 (die letzte in der angezeigten Reihenfolge)";
+    QTest::newRow("rows and sums beyond")
+        << 65540 << true
+        << "- die Tabellenzeilen 65535 bis 65540 (6 Zeilen am Ende der angezeigten Reihenfolge)\n"
+           "- die Zeile \"Summe:\"";
+}
+
+void TestXlsTableExport::rowLimit()
+{
+    QFETCH(int, rows);
+    QFETCH(bool, sums);
+    QFETCH(QString, notice);
+
+    Grid table(3, rows);
+    XlsTableExport::Parameters p = plain(3);
+    p.sumRow = sums;
+    const QString path = target(QStringLiteral("lang.xls"));
+    tafeltest::FileDialogRecorder chooser({path});
+    tafeltest::MessageBoxRecorder boxes;
+    XlsTableExport exporter(m_f->model(), m_f->prefs(), m_f->sizeReference());
+    // The sheet keeps what it can hold; what is missing is said, never passed over.
+    QCOMPARE(exporter.run(table.proxy(), p), XlsTableExport::Written);
+    if (notice.isEmpty()) {
+        QCOMPARE(boxes.count(), 0);
+    } else {
+        QCOMPARE(boxes.count(), 1);
+        QCOMPARE(boxes.last().icon, int(MyMessageBox::Warning));
+        QCOMPARE(boxes.last().title, QStringLiteral("Tabelle gekürzt"));
+        QCOMPARE(boxes.last().text,
+                 QStringLiteral(
+                     "Ein Excel-Arbeitsblatt fasst höchstens 65536 Zeilen und 256 Spalten. Die Datei\n") +
+                     path + QStringLiteral("\nwurde daher ohne Folgendes geschrieben:\n") + notice);
+        QVERIFY(boxes.last().buttons.isEmpty());
+    }
+
+    QString error;
+    const QJsonArray sheets = XlsReader::summary(path, &error);
+    QVERIFY2(sheets.size() == 1, qPrintable(error));
+    const QJsonObject sheet = sheets.first().toObject();
+    const int written = std::min(rows, 65534);
+    const bool sumRow = sums && rows + 3 <= 65535;
+    const int lastRow = sumRow ? rows + 3 : written + 1;
+    QCOMPARE(sheet.value("rows").toInt(), lastRow + 1);
+    QCOMPARE(sheet.value("dimensions").toArray(), (QJsonArray{0, lastRow + 1, 0, 3}));
+    QCOMPARE(sheet.value("texts").toInt(), 3 + written + (sumRow ? 1 : 0));
+    QCOMPARE(sheet.value("last").toArray(),
+             (QJsonArray{"number", sumRow ? Grid::sum(2, rows) : double(Grid::value(written - 1, 2))}));
 }
 
 void TestXlsTableExport::sheetLayout()
@@ -466,9 +550,12 @@ void TestXlsTableExport::sumRow()
         QCOMPARE(sheet.value("rows").toInt(), 1);
         QCOMPARE(sheet.value("cols").toInt(), 12);
         QCOMPARE(cellAt(sheet, 0, 0), (QJsonArray{"text", "", "Arial", 700}));
+        QCOMPARE(sheet.value("dimensions").toArray(), (QJsonArray{0, 1, 0, 12}));
         return;
     }
     QCOMPARE(sheet.value("rows").toInt(), rows + 4);
+    // What the sheet says of its size takes in the sum row: readers that trust it would drop it.
+    QCOMPARE(sheet.value("dimensions").toArray(), (QJsonArray{0, rows + 4, 0, 12}));
     QCOMPARE(cellAt(sheet, rows + 2, 0).at(0).toString(), QStringLiteral("empty"));
     const QJsonArray label = cellAt(sheet, rows + 3, 0);
     QCOMPARE(label.at(0).toString(), QStringLiteral("text"));
@@ -485,6 +572,13 @@ void TestXlsTableExport::sheetNameMadeLegal_data()
     QTest::newRow("umlauts") << "Kurs Ä" << "Anwesenheit Kurs Ä";
     QTest::newRow("forbidden") << "[5a]: b*?/\\" << "Anwesenheit _5a__ b____";
     QTest::newRow("long") << "Mathematik Leistungskurs Q2" << "Anwesenheit Mathematik Leistung";
+    // Spreadsheet programs refuse or rename a name that ends in an apostrophe.
+    QTest::newRow("apostrophe at the end") << "5a'"
+                                           << "Anwesenheit 5a_";
+    QTest::newRow("apostrophe where the cut ends") << "Mathematik Leistun'g"
+                                                   << "Anwesenheit Mathematik Leistun_";
+    QTest::newRow("apostrophe inside") << "O'Brien-Kurs"
+                                       << "Anwesenheit O'Brien-Kurs";
 }
 
 void TestXlsTableExport::sheetNameMadeLegal()
@@ -497,6 +591,12 @@ void TestXlsTableExport::sheetNameMadeLegal()
     p.kursName = kurs;
     const QJsonObject sheet = exportAndRead(table.proxy(), p);
     QCOMPARE(sheet.value("name").toString(), name);
+    if (XlsReader::ssconvert().isEmpty())
+        return;
+    // Gnumeric keeps the name as it is.
+    QString error;
+    QCOMPARE(XlsReader::gnumericSheetNames(target(QStringLiteral("export.xls")), &error), QStringList{name});
+    QVERIFY2(error.isEmpty(), qPrintable(error));
 }
 
 void TestXlsTableExport::largeSheet()

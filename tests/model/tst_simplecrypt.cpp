@@ -20,7 +20,17 @@ private slots:
     void base64IgnoresForeignCharacters();
     void hashProtectionAndNoCompression();
     void checksumIsIso3309();
+    void knownCipherTexts_data();
+    void knownCipherTexts();
+    void knownCompressedCipherText();
 };
+
+namespace {
+QByteArray hexBytes(const char* hex)
+{
+    return QByteArray::fromHex(QByteArray(hex).replace(' ', ""));
+}
+} // namespace
 
 void TestSimpleCrypt::roundTrip_data()
 {
@@ -187,6 +197,69 @@ void TestSimpleCrypt::hashProtectionAndNoCompression()
 void TestSimpleCrypt::checksumIsIso3309()
 {
     QCOMPARE(qChecksum("123456789", 9), quint16(0x906E));
+}
+
+// Cipher texts worked out apart from this code, from the format alone (version, flags, random byte,
+// checksum high byte first, chaining with the key's bytes from the lowest): a wrong byte anywhere,
+// the checksum's included, shows here and not only in a stored file that no longer opens.
+void TestSimpleCrypt::knownCipherTexts_data()
+{
+    QTest::addColumn<quint64>("key");
+    QTest::addColumn<QByteArray>("plain");
+    QTest::addColumn<int>("firstByte");
+    QTest::addColumn<int>("compression");
+    QTest::addColumn<int>("protection");
+    QTest::addColumn<QByteArray>("cipher");
+
+    const int autoCompress = SimpleCrypt::CompressionAuto, never = SimpleCrypt::CompressionNever;
+    const int checksum = SimpleCrypt::ProtectionChecksum;
+    QTest::newRow("empty") << quint64(0x1122334455667788ULL) << QByteArray() << 0xA5 << autoCompress
+                           << checksum << hexBytes("03 02 2d 5a 3c");
+    QTest::newRow("short text") << quint64(0x0123456789ABCDEFULL) << QByteArray("Tafel") << 0x5A
+                                << autoCompress << checksum << hexBytes("03 02 b5 0b e9 34 32 11 57 3a");
+    QTest::newRow("umlauts, every key bit set")
+        << quint64(0xFFFFFFFFFFFFFFFFULL) << QStringLiteral("Grüße aus der 7b").toUtf8() << 0x80
+        << autoCompress << checksum
+        << hexBytes("03 02 7f 1f df 67 ea d6 95 a9 c9 53 8c 12 98 14 cb 50 ca 47 98 50 cd");
+    QTest::newRow("key 0") << quint64(0) << QByteArray("plain") << 0x3C << autoCompress << checksum
+                           << hexBytes("03 02 3c 8f 7f 0f 63 02 6b 05");
+    QTest::newRow("SHA-1, never compressed")
+        << quint64(77) << QByteArray("Noten") << 0x01 << never << int(SimpleCrypt::ProtectionHash)
+        << hexBytes("03 04 4c 77 40 33 ac 3c 64 89 95 fd 2b 64 65 83 3d d4 d4 5f 1c 67 c2 8c e3 97 bf d1");
+    QTest::newRow("no integrity value")
+        << quint64(0x8000000000000001ULL) << QByteArray("\x00\x01\xff\x80\x7f", 5) << 0xFF << never
+        << int(SimpleCrypt::ProtectionNone) << hexBytes("03 00 fe fe ff 00 80 ff");
+}
+
+void TestSimpleCrypt::knownCipherTexts()
+{
+    QFETCH(quint64, key);
+    QFETCH(QByteArray, plain);
+    QFETCH(int, firstByte);
+    QFETCH(int, compression);
+    QFETCH(int, protection);
+    QFETCH(QByteArray, cipher);
+
+    SimpleCrypt crypt(key);
+    crypt.setCompressionMode(SimpleCrypt::CompressionMode(compression));
+    crypt.setIntegrityProtectionMode(SimpleCrypt::IntegrityProtectionMode(protection));
+    QCOMPARE(crypt.encryptBytes(plain, char(firstByte)).toHex(' '), cipher.toHex(' '));
+    QCOMPARE(crypt.lastError(), SimpleCrypt::ErrorNoError);
+
+    // Deciphering reads the flags from the text, whatever the cipher's own modes.
+    SimpleCrypt reader(key);
+    QCOMPARE(reader.decryptBytes(cipher), plain);
+    QCOMPARE(reader.lastError(), SimpleCrypt::ErrorNoError);
+    QCOMPARE(reader.decryptBase64ToBytes(QString::fromLatin1(cipher.toBase64())), plain);
+}
+
+void TestSimpleCrypt::knownCompressedCipherText()
+{
+    // 200 times "ab", stored compressed (length, big-endian, before a zlib stream at level 9).
+    SimpleCrypt crypt(0xDEADBEEFCAFEF00DULL);
+    QCOMPARE(crypt.decryptBase64ToText(QStringLiteral("AwNPdPow32Bd+yyXJaVWbUOVmmrNFmGG")),
+             QString(QStringLiteral("ab")).repeated(200));
+    QCOMPARE(crypt.lastError(), SimpleCrypt::ErrorNoError);
 }
 
 TAFEL_TEST_MAIN(TestSimpleCrypt)

@@ -5,21 +5,33 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 
 namespace tafeltest {
 
 namespace {
 
 const char* const ReaderScript = R"PY(
-import json, sys, xlrd
+import io, json, struct, sys, xlrd, xlrd.compdoc
 path, mode = sys.argv[1], sys.argv[2]
 full = mode == 'full'
 book = xlrd.open_workbook(path, formatting_info=full)
+# The DIMENSIONS record of each sheet, in the order of the sheets, decoded from the stream itself:
+# xlrd counts the rows and columns from the cells and does not say what the record claims.
+with open(path, 'rb') as f:
+    stream = xlrd.compdoc.CompDoc(f.read(), logfile=io.StringIO()).get_named_stream('Workbook')
+dimensions, pos = [], 0
+while pos + 4 <= len(stream):
+    code, length = struct.unpack('<HH', stream[pos:pos + 4])
+    if code == 0x0200:
+        dimensions.append(list(struct.unpack('<IIHH', stream[pos + 4:pos + 16])))
+    pos += 4 + length
 kinds = {xlrd.XL_CELL_EMPTY: 'empty', xlrd.XL_CELL_TEXT: 'text', xlrd.XL_CELL_NUMBER: 'number',
          xlrd.XL_CELL_BLANK: 'empty'}
 out = []
-for sheet in book.sheets():
-    entry = {'name': sheet.name, 'rows': sheet.nrows, 'cols': sheet.ncols}
+for index, sheet in enumerate(book.sheets()):
+    entry = {'name': sheet.name, 'rows': sheet.nrows, 'cols': sheet.ncols,
+             'dimensions': dimensions[index] if index < len(dimensions) else None}
     if full:
         rows = []
         for r in range(sheet.nrows):
@@ -131,17 +143,20 @@ QString XlsReader::ssconvert()
     return QStandardPaths::findExecutable(QStringLiteral("ssconvert"));
 }
 
-QList<QStringList> XlsReader::gnumericCsv(const QString& path, QString* error)
+namespace {
+
+// Runs ssconvert on path into the file name in a folder of its own and returns what it wrote.
+QByteArray convertWithGnumeric(const QString& path, const QString& exporter, QString* error)
 {
     QTemporaryDir home;
-    const QString target = home.filePath(QStringLiteral("sheet.csv"));
+    const QString target = home.filePath(QStringLiteral("converted"));
     QProcess process;
     // A home of its own, so that Gnumeric's settings never come from or go to the machine's.
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("HOME"), home.path());
     process.setProcessEnvironment(environment);
-    process.start(ssconvert(), {QStringLiteral("--recalc"), QStringLiteral("-T"), QStringLiteral("Gnumeric_stf:stf_csv"),
-                                path, target});
+    process.start(XlsReader::ssconvert(),
+                  {QStringLiteral("--recalc"), QStringLiteral("-T"), exporter, path, target});
     if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit ||
         process.exitCode() != 0) {
         *error = QString::fromUtf8(process.readAllStandardError());
@@ -149,11 +164,21 @@ QList<QStringList> XlsReader::gnumericCsv(const QString& path, QString* error)
     }
     QFile file(target);
     if (!file.open(QIODevice::ReadOnly)) {
-        *error = QStringLiteral("no CSV written: ") + QString::fromUtf8(process.readAllStandardError());
+        *error = QStringLiteral("nothing written: ") + QString::fromUtf8(process.readAllStandardError());
         return {};
     }
+    return file.readAll();
+}
+
+} // namespace
+
+QList<QStringList> XlsReader::gnumericCsv(const QString& path, QString* error)
+{
+    const QByteArray csv = convertWithGnumeric(path, QStringLiteral("Gnumeric_stf:stf_csv"), error);
+    if (csv.isNull())
+        return {};
     QList<QStringList> rows;
-    const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+    const QStringList lines = QString::fromUtf8(csv).split(QLatin1Char('\n'));
     for (QString line : lines) {
         if (line.endsWith(QLatin1Char('\r')))
             line.chop(1);
@@ -162,6 +187,32 @@ QList<QStringList> XlsReader::gnumericCsv(const QString& path, QString* error)
     if (!rows.isEmpty() && rows.last().isEmpty())
         rows.removeLast();
     return rows;
+}
+
+QStringList XlsReader::gnumericSheetNames(const QString& path, QString* error)
+{
+    const QByteArray xml = convertWithGnumeric(path, QStringLiteral("Gnumeric_XmlIO:sax:0"), error);
+    QStringList names;
+    QXmlStreamReader reader(xml);
+    // The name of a sheet is the element "Name" right inside its "Sheet".
+    int depthInSheet = -1;
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (reader.isStartElement()) {
+            if (depthInSheet < 0 && reader.name() == QLatin1String("Sheet")) {
+                depthInSheet = 0;
+            } else if (depthInSheet == 0 && reader.name() == QLatin1String("Name")) {
+                names.append(reader.readElementText());
+            } else if (depthInSheet >= 0) {
+                ++depthInSheet;
+            }
+        } else if (reader.isEndElement() && depthInSheet >= 0) {
+            --depthInSheet; // the end of the sheet itself leaves -1
+        }
+    }
+    if (reader.hasError() && error)
+        *error = reader.errorString();
+    return names;
 }
 
 } // namespace tafeltest

@@ -593,8 +593,10 @@ void App_Hausaufgaben::setUpDelegates(AppTabelle* view, QSortFilterProxyModel* p
         setValueDelegate(view, c, QStringLiteral(" x"), 0);
     setValueDelegate(view, TableModel_Hausaufgaben::EMails, QString(), 3);
     setValueDelegate(view, TableModel_Hausaufgaben::EMailsUnterschrieben, QString(), 0);
-    setColumnDelegate(view, TableModel_Hausaufgaben::Notizen,
-                      new MyTextFileDelegate(proxy, m_model, m_scene, 5 * view->rowHeight(1), false, 3));
+    auto* notes = new MyTextFileDelegate(proxy, m_model, m_scene, 5 * view->rowHeight(1), false, 3);
+    // The homework notes, which the column shows, not the attendance notes of the delegate's default.
+    notes->setNoteSuffix(TableModel_Hausaufgaben::noteSuffix());
+    setColumnDelegate(view, TableModel_Hausaufgaben::Notizen, notes);
     for (int c = TableModel_Hausaufgaben::FixedColumns; c < columnCount; ++c) {
         const int part = (c - TableModel_Hausaufgaben::FixedColumns) % TableModel_Hausaufgaben::ColumnsPerEvent;
         setValueDelegate(view, c, QString(), part != 0 ? 0 : (c == TableModel_Hausaufgaben::FixedColumns ? 3 : 2));

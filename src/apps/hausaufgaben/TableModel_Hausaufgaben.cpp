@@ -131,7 +131,7 @@ QList<AppTableModel::ColumnInfo> TableModel_Hausaufgaben::buildColumns()
 QString TableModel_Hausaufgaben::notesText(const QString& id) const
 {
     QTextDocument document;
-    m_model->openTextFile(&document, id + QStringLiteral("_Hausaufgaben_Notizen.htm"), false);
+    m_model->openTextFile(&document, id + noteSuffix(), false);
     return document.toPlainText();
 }
 

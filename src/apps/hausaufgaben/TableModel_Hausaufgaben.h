@@ -32,6 +32,8 @@ public:
         FixedColumns
     };
     static constexpr int ColumnsPerEvent = 4;
+    // A pupil's homework note is the person id followed by this; the notes column shows it.
+    static QString noteSuffix() { return QStringLiteral("_Hausaufgaben_Notizen.htm"); }
 
     struct Stats
     {

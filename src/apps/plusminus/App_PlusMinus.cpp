@@ -4,6 +4,7 @@
 #include "desk/ButtonItem.h"
 #include "framework/AppTabelle.h"
 #include "framework/AppTableDisplay.h"
+#include "framework/EventBlockColumns.h"
 #include "framework/MyExtensionDelegate.h"
 #include "framework/MyTextFileDelegate.h"
 #include "model/MyModel.h"
@@ -11,6 +12,7 @@
 
 #include <QGraphicsScene>
 #include <QGraphicsView>
+#include <QSortFilterProxyModel>
 
 const QString App_PlusMinus::Typ = QStringLiteral("Bewertung+-");
 
@@ -152,8 +154,10 @@ void App_PlusMinus::setUpDelegates(AppTabelle* view, QSortFilterProxyModel* prox
     setValueDelegate(view, 5, QStringLiteral(" x"), 3);
     for (int column = 6; column <= 11; ++column)
         setValueDelegate(view, column, QStringLiteral(" x"), 0);
-    setColumnDelegate(view, TableModel_PlusMinus::Notizen,
-                      new MyTextFileDelegate(proxy, m_model, m_scene, 5 * view->rowHeight(1), false, 3));
+    auto* notes = new MyTextFileDelegate(proxy, m_model, m_scene, 5 * view->rowHeight(1), false, 3);
+    // The App's own notes, which the table model reads for the column.
+    notes->setNoteSuffix(QLatin1Char('_') + m_appName + QStringLiteral("_Notizen.htm"));
+    setColumnDelegate(view, TableModel_PlusMinus::Notizen, notes);
     if (const EventBlockColumns* blocks = eventBlocks())
         blocks->forEachColumn(2, 2, 3, [&](int column, int line) { setValueDelegate(view, column, QString(), line); });
 }
@@ -170,10 +174,22 @@ bool App_PlusMinus::isColumnHidden(int column) const
         return true;
     const EventBlockColumns* blocks = eventBlocks();
     const QString mode = ereignisseMode();
-    // Without a block on screen the export takes no event column as a candidate.
+    // Without a block on screen every event column counts as shown.
     if (!blocks || mode.isEmpty() || column < blocks->eventBegin())
         return false;
     return !blocks->inBlock(column, mode);
+}
+
+void App_PlusMinus::xlsExport()
+{
+    QSortFilterProxyModel* proxy = tableProxy();
+    if (!proxy)
+        return;
+    XlsTableExport::Parameters parameters = exportParameters();
+    // Unlike the grading table, this one exports every event column while no block is on screen.
+    if (const EventBlockColumns* blocks = eventBlocks())
+        parameters.columnCount = blocks->reiheEnd();
+    XlsTableExport(m_model, m_prefModel, m_scene).run(proxy, parameters);
 }
 
 TableModel_PlusMinus* App_PlusMinus::tableModel() const

@@ -27,6 +27,8 @@ public:
     // Whether the Excel export leaves the column out: the notes column always, event columns
     // outside the block on screen.
     bool isColumnHidden(int column) const override;
+    // The table as isColumnHidden() leaves it: the event columns of all blocks while none is shown.
+    void xlsExport() override;
 
     bool mehrfacheingabe() const { return m_mehrfacheingabe; }
     QString lastAnlass() const { return m_lastAnlass; }

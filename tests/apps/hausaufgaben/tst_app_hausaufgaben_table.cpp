@@ -3,12 +3,16 @@
 #include "apps/hausaufgaben/TableModel_Hausaufgaben.h"
 #include "framework/AppTabelle.h"
 #include "framework/AppTableDisplay.h"
+#include "framework/MyTextFileDelegate.h"
+#include "model/MyModel.h"
 #include "model/MyPrefModel.h"
 #include "support/XlsReader.h"
 
 #include <QJsonObject>
 #include <QSortFilterProxyModel>
 #include <QTemporaryDir>
+#include <QTextDocument>
+#include <QTextEdit>
 
 #include <memory>
 
@@ -89,6 +93,31 @@ private slots:
         // A number cell is no name: nothing is written.
         proxy->setData(proxy->index(anna, 2), QStringLiteral("9"), Qt::EditRole);
         QCOMPARE(m_desk->events("1", "Hausaufgaben").size(), 2);
+    }
+
+    void notesDelegateReadsTheHomeworkNotes()
+    {
+        // A pupil with notes in both Apps: the homework table's note editor must open the
+        // homework note, the one its column shows.
+        for (const auto& note :
+             {qMakePair(QStringLiteral("1_Hausaufgaben_Notizen.htm"), QStringLiteral("HA-Notiz")),
+              qMakePair(QStringLiteral("1_Anwesenheit_Notizen.htm"), QStringLiteral("Fehlzeiten"))}) {
+            QTextDocument document;
+            document.setPlainText(note.second);
+            QVERIFY(m_desk->model()->saveTextFile(&document, note.first, false));
+        }
+        app()->showTabelle();
+        AppTabelle* view = app()->tableDisplay()->view();
+        auto* delegate =
+            qobject_cast<MyTextFileDelegate*>(view->itemDelegateForColumn(TableModel_Hausaufgaben::Notizen));
+        QVERIFY(delegate);
+        QSortFilterProxyModel* proxy = app()->tableProxy();
+        const QModelIndex anna = proxy->index(0, TableModel_Hausaufgaben::Notizen);
+        QCOMPARE(anna.data(AppTabelle::PersonIdRole).toString(), QStringLiteral("1"));
+        QCOMPARE(delegate->noteFileName(anna), QStringLiteral("1_Hausaufgaben_Notizen.htm"));
+        QTextEdit editor;
+        delegate->setEditorData(&editor, anna);
+        QCOMPARE(editor.toPlainText(), QStringLiteral("HA-Notiz"));
     }
 
     void exportWithTheSumRow()

@@ -47,17 +47,27 @@ class TestRClickHausaufgabenMails : public QObject
         d.app()->updateData(id);
         return d.events(id, "Email").value(0).value("ID");
     }
+    // Null when the panel did not open: every test checks that before it touches the panel, so
+    // that a fault fails that case instead of ending the test program with the cases after it.
     RClick_HausaufgabenMails* openPanel(HomeworkDesk& d)
     {
         d.fixture().click(d.app()->mailTrayButton()->sceneBoundingRect().center().toPoint());
         return d.app()->mailPanel();
     }
+    // The send button of the e-mail's row; null when the panel has none.
     static QPushButton* sendButton(RClick_HausaufgabenMails* panel, const QString& vorfallId)
     {
-        for (int row = 0; row < panel->rowCount(); ++row)
-            if (panel->rowButton(row, 0)->objectName() == vorfallId)
-                return panel->rowButton(row, 0);
+        for (int row = 0; row < panel->rowCount(); ++row) {
+            QPushButton* button = panel->rowButton(row, 0);
+            if (button && button->objectName() == vorfallId)
+                return button;
+        }
         return nullptr;
+    }
+    static QString rowText(RClick_HausaufgabenMails* panel, int row)
+    {
+        const QLabel* label = panel->rowLabel(row);
+        return label ? label->text() : QStringLiteral("<no row %1>").arg(row);
     }
     static void catchMail(UrlCatcher* catcher) { QDesktopServices::setUrlHandler("mailto", catcher, "open"); }
 
@@ -127,9 +137,11 @@ private slots:
         RClick_HausaufgabenMails* panel = openPanel(d);
         QVERIFY(panel);
         QCOMPARE(panel->rowCount(), 1);
-        QCOMPARE(panel->rowLabel(0)->text(), QStringLiteral("Anna & Co?, Mo., 16.3 / 10a"));
+        QCOMPARE(rowText(panel, 0), QStringLiteral("Anna & Co?, Mo., 16.3 / 10a"));
+        QVERIFY(panel->rowButton(0, 1));
         QVERIFY(!panel->rowButton(0, 1)->isVisible());
         QPushButton* send = sendButton(panel, mail);
+        QVERIFY(send);
         QCOMPARE(send->text(), RClick_HausaufgabenMails::Send);
         QTest::mouseClick(send, Qt::LeftButton);
 
@@ -179,11 +191,15 @@ private slots:
         if (!handler)
             QDesktopServices::unsetUrlHandler("mailto");
         tafeltest::MessageBoxRecorder boxes;
-        QTest::mouseClick(sendButton(panel, mail), Qt::LeftButton);
+        QPushButton* send = sendButton(panel, mail);
+        QVERIFY(send);
+        QTest::mouseClick(send, Qt::LeftButton);
         QCOMPARE(boxes.count(), 1);
         QCOMPARE(boxes.last().title, title);
         QCOMPARE(m_catcher.urls.size(), 0);
-        QCOMPARE(sendButton(panel, mail)->text(), RClick_HausaufgabenMails::Send);
+        send = sendButton(panel, mail);
+        QVERIFY(send);
+        QCOMPARE(send->text(), RClick_HausaufgabenMails::Send);
         QCOMPARE(d.model()->getVorfallValue("1", "Hausaufgaben", "10a", mail, "Verschickt"),
                  QStringLiteral("nein"));
         QCOMPARE(d.outbox().size(), 1);
@@ -194,7 +210,11 @@ private slots:
         HomeworkDesk& d = desk();
         d.model()->setMetaAppValue("Hausaufgaben", "global", "EmailText", "");
         const QString mail = mailFor(d, "1");
-        QTest::mouseClick(sendButton(openPanel(d), mail), Qt::LeftButton);
+        RClick_HausaufgabenMails* panel = openPanel(d);
+        QVERIFY(panel);
+        QPushButton* send = sendButton(panel, mail);
+        QVERIFY(send);
+        QTest::mouseClick(send, Qt::LeftButton);
         QCOMPARE(m_catcher.urls.size(), 1);
         QCOMPARE(QUrlQuery(m_catcher.urls.first()).queryItemValue("body"), QString());
         QCOMPARE(d.model()->getMetaAppValue("Hausaufgaben", "global", "EmailText"),
@@ -256,9 +276,11 @@ private slots:
         RClick_HausaufgabenMails* panel = openPanel(d);
         QVERIFY(panel);
         QCOMPARE(panel->rowCount(), 2);
-        QCOMPARE(panel->rowLabel(0)->text(), QStringLiteral("Ben Schulz, Mi., 4.3 / 10a"));
-        QCOMPARE(panel->rowLabel(1)->text(), QStringLiteral("Ben Schulz, Do., 5.3 / 11b"));
-        QTest::mouseClick(sendButton(panel, b), Qt::LeftButton);
+        QCOMPARE(rowText(panel, 0), QStringLiteral("Ben Schulz, Mi., 4.3 / 10a"));
+        QCOMPARE(rowText(panel, 1), QStringLiteral("Ben Schulz, Do., 5.3 / 11b"));
+        QPushButton* send = sendButton(panel, b);
+        QVERIFY(send);
+        QTest::mouseClick(send, Qt::LeftButton);
         QCOMPARE(d.model()->getVorfallValue("2", "Hausaufgaben", "11b", b, "Verschickt"), QStringLiteral("ja"));
         QCOMPARE(d.outbox(), (QList<QPair<QString, QString>>{{"2", a}}));
         // The panel's own close button ends it; the tray still shows the other e-mail.
@@ -272,7 +294,9 @@ private slots:
         HomeworkDesk& d = desk();
         const QString mail = mailFor(d, "1");
         QPointer<RClick_HausaufgabenMails> panel = openPanel(d);
+        QVERIFY(panel);
         QSignalSpy edit(panel.data(), &AbstractRClickMenu::vorfallZuBearbeiten);
+        QVERIFY(panel->rowButton(0, 2));
         QTest::mouseClick(panel->rowButton(0, 2), Qt::LeftButton);
         QCOMPARE(edit.count(), 1);
         QCOMPARE(edit.at(0).at(0).toString(), QStringLiteral("1"));

@@ -8,6 +8,7 @@
 #include "desk/HelperButton.h"
 #include "framework/AppTabelle.h"
 #include "framework/AppTableDisplay.h"
+#include "framework/MyTextFileDelegate.h"
 #include "model/Clock.h"
 #include "model/MyModel.h"
 #include "model/MyPrefModel.h"
@@ -250,6 +251,11 @@ private slots:
         QVERIFY(!pm()->isColumnHidden(4) && !pm()->isColumnHidden(a) && pm()->isColumnHidden(b));
         // Rows open in name order: Berger before Schulz.
         QCOMPARE(pm()->tableProxy()->index(0, 0).data().toString(), QStringLiteral("Berger"));
+        // The notes column's editor would open the App's own note of the pupil.
+        auto* notes = qobject_cast<MyTextFileDelegate*>(view->itemDelegateForColumn(12));
+        QVERIFY(notes);
+        QCOMPARE(notes->noteFileName(pm()->tableProxy()->index(0, 12)),
+                 QStringLiteral("1_Mitmachen_Notizen.htm"));
 
         QStringList modes;
         for (int i = 0; i < 4; ++i) {
@@ -328,6 +334,47 @@ private slots:
         QCOMPARE(cell(3, 0), QStringLiteral("Schulz"));
         QCOMPARE(cell(3, 12), QString());
         QCOMPARE(sheets.at(0).toObject().value("cols").toInt(), 16);
+    }
+
+    void exportWithoutBlockTakesEveryEventColumn()
+    {
+        if (tafeltest::XlsReader::python().isEmpty())
+            QSKIP("python3-xlrd is missing");
+        MyModel* model = fixture().model();
+        model->addAppToPerson(Anna, AppName, QStringLiteral("Bewertung+-"), QStringLiteral("10a"));
+        model->createVorfall(Anna, AppName, QStringLiteral("10a"),
+                             {{"Datum", "20260316"},
+                              {"Uhrzeit", "080000"},
+                              {"Kurs", "10a"},
+                              {"Wert", "++"},
+                              {"Anlass", "Referat"}});
+        model->createVorfall(Anna, AppName, QStringLiteral("10a"),
+                             {{"Datum", "20260310"}, {"Uhrzeit", "080000"}, {"Kurs", "10a"}, {"Wert", "+"}});
+        fixture().prefs()->setValue(QStringLiteral("TabelleEreignisseZeigen"), QStringLiteral("nein"));
+        pm()->showTabelle();
+        QCOMPARE(pm()->ereignisseMode(), QString());
+        TableModel_PlusMinus* table = pm()->tableModel();
+        const int a = table->getEventColumnsBegin(), d = table->getReiheColumnsEnd();
+        QVERIFY(d > a);
+
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("ohneblock.xls"));
+        tafeltest::FileDialogRecorder chooser({path});
+        tafeltest::MessageBoxRecorder boxes;
+        fixture().click(pm()->tableButton("xlsButton")->sceneBoundingRect().center());
+        QCOMPARE(chooser.count(), 1);
+        QCOMPARE(boxes.count(), 0);
+        QString error;
+        const QJsonArray sheets = tafeltest::XlsReader::read(path, &error);
+        QVERIFY2(!sheets.isEmpty(), qPrintable(error));
+        const QJsonObject sheet = sheets.at(0).toObject();
+        // The fixed columns without the notes, then all three blocks.
+        QCOMPARE(sheet.value("cols").toInt(), 12 + d - a);
+        const QJsonArray header = sheet.value("cells").toArray().at(0).toArray();
+        const QSortFilterProxyModel* proxy = pm()->tableProxy();
+        for (int column = a; column < d; ++column)
+            QCOMPARE(header.at(column - 1).toArray().at(1).toString(),
+                     proxy->index(0, column).data(258).toString());
     }
 };
 

@@ -6,6 +6,8 @@
 #include "apps/status/TableModel_Status.h"
 #include "desk/ButtonItem.h"
 #include "framework/AppTabelle.h"
+#include "framework/AppTableDisplay.h"
+#include "framework/MyTextFileDelegate.h"
 #include "model/Clock.h"
 #include "model/MyModel.h"
 
@@ -166,6 +168,12 @@ private slots:
         QCOMPARE(proxy->index(1, 2).data().toString(), QStringLiteral("Null"));
         QCOMPARE(proxy->index(0, 2).data(Qt::BackgroundRole).value<QBrush>().color(), QColor(2, 191, 29, 170));
         QCOMPARE(status()->getDisplayState(), QStringLiteral("Tabelle"));
+        // The notes column's editor would open the App's own note of the pupil.
+        auto* notes = qobject_cast<MyTextFileDelegate*>(
+            status()->tableDisplay()->view()->itemDelegateForColumn(AbstractTableApp::NotizenColumn));
+        QVERIFY(notes);
+        QCOMPARE(notes->noteFileName(proxy->index(0, AbstractTableApp::NotizenColumn)),
+                 QStringLiteral("1_Status_Notizen.htm"));
     }
 
     void exportReadBack()
