@@ -396,6 +396,13 @@ bool AbstractRClickMenu::toggleGezeigt(QPushButton* button)
     if (!m_model->setVorfallValue(m_id, m_appName, scopeOf(vorfallId), vorfallId, QStringLiteral("Gezeigt"),
                                   shown ? QStringLiteral("ja") : QStringLiteral("nein")))
         return false;
+    eventsChanged(m_id, scopeOf(vorfallId));
     button->setText(shown ? QStringLiteral("Ok") : QStringLiteral("U"));
     return true;
+}
+
+void AbstractRClickMenu::eventsChanged(const QString& personId, const QString& scope)
+{
+    if (m_model)
+        m_model->setUpdateNotwendig(personId, m_appName, scope, true);
 }

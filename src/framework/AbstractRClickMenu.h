@@ -105,6 +105,10 @@ protected:
     // A row's "U"/"Ok" button sets the event's "Gezeigt" to "ja"/"nein"; the caption follows only
     // what the store took. False when nothing was written.
     bool toggleGezeigt(QPushButton* button);
+    // After a panel changed or removed one of the person's events of the App (addressed under
+    // scope): the App computes the person's cached values afresh before it draws them next, in
+    // every course, since the event need not belong to the course on the desk.
+    void eventsChanged(const QString& personId, const QString& scope);
 
     int m_x;
     int m_y;

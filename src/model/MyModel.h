@@ -342,6 +342,10 @@ public:
     // Callers test hasPersonApp first. The scope becomes "global" for a global App name.
     bool addAppToPerson(const QString& personId, const QString& appName, const QString& typ,
                         const QString& bereich);
+    // The flag "Update" asks the App to compute the person's cached values of the course bereich
+    // afresh before it draws the person's button. Setting it (necessary) flags every course the
+    // element serves; clearing it clears the course bereich only, so that the other courses of a
+    // global App's element are still recomputed when they are drawn next.
     bool isUpdateNotwendig(const QString& personId, const QString& appName, const QString& bereich) const;
     void setUpdateNotwendig(const QString& personId, const QString& appName, const QString& bereich,
                             bool necessary);
@@ -593,6 +597,13 @@ private:
     static bool appendTextElement(QDomElement& parent, const QString& tag, const QString& text);
 
     // --- App and event state ---
+    // The "Update" flag of a person's App element: set for every course the element serves, or
+    // cleared for the one course of bereich (see isUpdateNotwendig).
+    void flagForUpdate(QDomElement personApp);
+    void clearUpdateFlag(QDomElement personApp, const QString& bereich);
+    // Replaces old (appends when it is null) by a flag holding value, qualified by the course kurs.
+    void writeFlag(QDomElement personApp, const QDomElement& old, const QString& value,
+                   const QString* kurs = nullptr);
     // The instance by the lookup rule; isGlobal tells whether the name is global.
     QDomElement lookupMetaApp(const QString& appName, const QString& bereich, bool* isGlobal) const;
     QString nextVorfallId();

@@ -258,7 +258,7 @@ void MyModel::deleteVorfaelle(const QString& appName, const QString& bereich, co
             // The App recomputes the person's display values from the events that remain. The flag
             // goes onto the element that held the event (a person found by id with a named App
             // element, as every element listed here is) and marks the data changed.
-            setChildValue(personApp, QStringLiteral("Update"), QStringLiteral("notwendig"));
+            flagForUpdate(personApp);
             deleteElement(vorfall);
         }
     }

@@ -26,7 +26,11 @@ bool readsBackAsName(const QString& name)
     return root.tagName() == name && root.attributes().count() == 1 && root.hasAttribute(name);
 }
 
-// An attribute with a prefix but no namespace is one whose name the writer would change.
+// An attribute with a prefix but no namespace is one whose name the writer would change, and so
+// is a bare colon (":", read with both parts empty), which the writer would write as a bare "=".
+// Held as ":", it is written as the file spelled it and read back the same. (A file that also
+// holds "::", which the reader takes as ":", keeps one of the two values, as the reader itself
+// keeps one of ":a" and "a".)
 void keepAttributeNames(QDomElement element)
 {
     if (!element.hasAttributes())
@@ -35,7 +39,8 @@ void keepAttributeNames(QDomElement element)
     QList<QDomAttr> renamed;
     for (int i = 0; i < attributes.count(); ++i) {
         const QDomAttr attribute = attributes.item(i).toAttr();
-        if (!attribute.prefix().isEmpty() && attribute.namespaceURI().isEmpty())
+        const bool bareColon = attribute.name().isEmpty() && attribute.prefix().isEmpty();
+        if (bareColon || (!attribute.prefix().isEmpty() && attribute.namespaceURI().isEmpty()))
             renamed.append(attribute);
     }
     for (const QDomAttr& attribute : qAsConst(renamed)) {

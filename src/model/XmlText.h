@@ -14,9 +14,10 @@ class XmlText
 {
 public:
     // The one reader of the stores' files: parses with namespace processing and keeps every
-    // attribute name as the file spells it. The toolkit takes an undeclared prefix ("p:name") or
-    // an empty local part ("a:") but would write the first without its prefix and the second as
-    // a bare "=", which no reader takes: such names are held as plain names instead.
+    // attribute name as the file spells it. The toolkit takes an undeclared prefix ("p:name"), an
+    // empty local part ("a:") or a bare colon (":") but would write the first without its prefix
+    // and the others as a bare "=", which no reader takes: such names are held as plain names
+    // instead.
     static bool parse(QDomDocument& document, const QByteArray& bytes, QString* error = nullptr,
                       int* line = nullptr, int* column = nullptr);
     static bool parse(QDomDocument& document, const QString& text, QString* error = nullptr,

@@ -326,16 +326,20 @@ void TestMyModelFile::roundTrip_latin1StaysLatin1()
 void TestMyModelFile::roundTrip_keepsQualifiedAttributeNames_data()
 {
     QTest::addColumn<quint64>("key");
-    QTest::newRow("plain") << quint64(0);
-    QTest::newRow("enciphered") << quint64(0x00ff00ff00ff00ffULL);
+    QTest::addColumn<QByteArray>("attributes");
+    for (const auto& set : {std::make_pair("qualified names", tafeltest::qualifiedAttributes()),
+                            std::make_pair("bare colon", tafeltest::bareColonAttribute())}) {
+        QTest::addRow("plain, %s", set.first) << quint64(0) << set.second;
+        QTest::addRow("enciphered, %s", set.first) << quint64(0x00ff00ff00ff00ffULL) << set.second;
+    }
 }
 
 void TestMyModelFile::roundTrip_keepsQualifiedAttributeNames()
 {
     QFETCH(quint64, key);
+    QFETCH(QByteArray, attributes);
     MyModel model(nullptr, nullptr);
-    QVERIFY(readBytes(model, "<schoolxbel version=\"1.0\"" + tafeltest::qualifiedAttributes() +
-                                 "><META_DB/><Person" + tafeltest::qualifiedAttributes() +
+    QVERIFY(readBytes(model, "<schoolxbel version=\"1.0\"" + attributes + "><META_DB/><Person" + attributes +
                                  "><ID>1</ID></Person></schoolxbel>"));
     model.setKey(key);
     const QString path = m_folder->filePath(QStringLiteral("hauptdaten.xmld"));
@@ -346,7 +350,7 @@ void TestMyModelFile::roundTrip_keepsQualifiedAttributeNames()
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QVERIFY(again.read(nullptr, &file));
-    tafeltest::compareQualifiedAttributes(documentText(again), 2);
+    tafeltest::compareAttributes(documentText(again), attributes, 2);
 }
 
 void TestMyModelFile::write_deviceFailureIsReported()

@@ -2,6 +2,8 @@
 
 #include "model/MyModel.h"
 
+#include <QBuffer>
+
 #include <memory>
 
 // The persons' App elements: creation with the scope rule, the "Update" flag, renaming.
@@ -19,6 +21,8 @@ private slots:
     void isUpdateNotwendig_data();
     void isUpdateNotwendig();
     void setUpdateNotwendig();
+    void updateFlagPerCourse();
+    void updateFlagAfterDeletion();
     void changeAllPersonsName();
 
 private:
@@ -146,6 +150,79 @@ void TestMyModelPersonApps::setUpdateNotwendig()
     m_model->setUpdateNotwendigAll(mitarbeit, Physik, false);
     QVERIFY(m_model->isUpdateNotwendig(person, mitarbeit, Mathe));
     QVERIFY(!m_model->isUpdateNotwendig(person, mitarbeit, Physik));
+}
+
+void TestMyModelPersonApps::updateFlagPerCourse()
+{
+    // The global App's element serves both courses of the pupil; the course App's element one.
+    QVERIFY(tafeltest::readBytes(*m_model, "<schoolxbel><META_DB/>"
+                                           "<META_Anwendung><Anwendungsname Bereich=\"global\">Zähler</Anwendungsname>"
+                                           "</META_Anwendung><Person><ID>1</ID><Anwendung>"
+                                           "<Anwendungsname Bereich=\"global\">Zähler</Anwendungsname>"
+                                           "<Update>notwendig</Update></Anwendung><Anwendung>"
+                                           "<Anwendungsname Bereich=\"Mathe 5a\">Mitarbeit</Anwendungsname>"
+                                           "<Update>notwendig</Update></Anwendung></Person></schoolxbel>"));
+    const QString person = QStringLiteral("1");
+    const QString zaehler = QStringLiteral("Zähler");
+    QVERIFY(m_model->isUpdateNotwendig(person, zaehler, Mathe));
+    QVERIFY(m_model->isUpdateNotwendig(person, zaehler, Physik));
+
+    // Drawing one course clears its flag only.
+    m_model->setUpdateNotwendig(person, zaehler, Mathe, false);
+    QVERIFY(m_model->isModified());
+    QVERIFY(!m_model->isUpdateNotwendig(person, zaehler, Mathe));
+    QVERIFY(m_model->isUpdateNotwendig(person, zaehler, Physik));
+
+    // The file keeps the answers per course.
+    QByteArray written;
+    QBuffer buffer(&written);
+    QVERIFY(buffer.open(QIODevice::WriteOnly));
+    QVERIFY(m_model->write(&buffer));
+    MyModel again(nullptr, nullptr);
+    QVERIFY(tafeltest::readBytes(again, written));
+    QVERIFY(!again.isUpdateNotwendig(person, zaehler, Mathe));
+    QVERIFY(again.isUpdateNotwendig(person, zaehler, Physik));
+
+    m_model->setUpdateNotwendig(person, zaehler, Physik, false);
+    QVERIFY(!m_model->isUpdateNotwendig(person, zaehler, Physik));
+    QVERIFY(!m_model->isUpdateNotwendig(person, zaehler, Mathe));
+
+    // A writer flags every course again, whichever course it names.
+    m_model->setUpdateNotwendig(person, zaehler, Mathe, true);
+    QVERIFY(m_model->isUpdateNotwendig(person, zaehler, Mathe));
+    QVERIFY(m_model->isUpdateNotwendig(person, zaehler, Physik));
+    const QDomElement element = m_model->findPersonApp(person, zaehler, Mathe);
+    QCOMPARE(element.elementsByTagName(QStringLiteral("Update")).count(), 1);
+
+    // A course App's element keeps its one plain flag.
+    const QString mitarbeit = QStringLiteral("Mitarbeit");
+    m_model->setUpdateNotwendig(person, mitarbeit, Mathe, false);
+    QVERIFY(!m_model->isUpdateNotwendig(person, mitarbeit, Mathe));
+    const QDomElement course = m_model->findPersonApp(person, mitarbeit, Mathe);
+    QCOMPARE(course.elementsByTagName(QStringLiteral("Update")).count(), 1);
+    QVERIFY(!course.firstChildElement(QStringLiteral("Update")).hasAttributes());
+
+    // Without a course: the element as a whole.
+    m_model->setUpdateNotwendig(person, zaehler, QStringLiteral("global"), false);
+    QVERIFY(!m_model->isUpdateNotwendig(person, zaehler, Physik));
+    QCOMPARE(element.elementsByTagName(QStringLiteral("Update")).count(), 1);
+}
+
+void TestMyModelPersonApps::updateFlagAfterDeletion()
+{
+    QVERIFY(tafeltest::readBytes(*m_model, "<schoolxbel><META_DB/>"
+                                           "<META_Anwendung><Anwendungsname Bereich=\"global\">Zähler</Anwendungsname>"
+                                           "</META_Anwendung><Person><ID>1</ID><Anwendung>"
+                                           "<Anwendungsname Bereich=\"global\">Zähler</Anwendungsname>"
+                                           "<Update>notwendig</Update><Update Kurs=\"Mathe 5a\"/>"
+                                           "<Vorfall><ID>7</ID><Kurs>Physik 9b</Kurs></Vorfall></Anwendung></Person>"
+                                           "</schoolxbel>"));
+    const QString person = QStringLiteral("1");
+    const QString zaehler = QStringLiteral("Zähler");
+    QVERIFY(!m_model->isUpdateNotwendig(person, zaehler, Mathe));
+    m_model->deleteVorfaelle(zaehler, All, {QStringLiteral("7")});
+    QVERIFY(m_model->isUpdateNotwendig(person, zaehler, Mathe));
+    QVERIFY(m_model->isUpdateNotwendig(person, zaehler, Physik));
 }
 
 void TestMyModelPersonApps::changeAllPersonsName()

@@ -20,6 +20,7 @@ private slots:
     void setValueReplacesAndDropsAttributes();
     void writesOnlyOnChange();
     void writtenFileKeepsTheFormat();
+    void keepsQualifiedAttributeNames_data();
     void keepsQualifiedAttributeNames();
     void failedWriteIsReportedOnceAndKeepsValues();
     void typedAccessors_data();
@@ -150,17 +151,22 @@ void TestMyPrefModel::writtenFileKeepsTheFormat()
     QVERIFY(!again.getWelcomedialog());
 }
 
+void TestMyPrefModel::keepsQualifiedAttributeNames_data()
+{
+    tafeltest::addAttributeRows();
+}
+
 void TestMyPrefModel::keepsQualifiedAttributeNames()
 {
+    QFETCH(QByteArray, attributes);
     ProgramFolder folder;
     folder.writeFile(QStringLiteral("einstellungen.xmlp"),
-                     "<schoolprefxbel version=\"1.0\"" + tafeltest::qualifiedAttributes() + "><META_DB" +
-                         tafeltest::qualifiedAttributes() + "/></schoolprefxbel>");
+                     "<schoolprefxbel version=\"1.0\"" + attributes + "><META_DB" + attributes + "/></schoolprefxbel>");
     MyPrefModel prefs(nullptr);
     QVERIFY(prefs.setValue(QStringLiteral("Welcomedialog"), QStringLiteral("nein")));
     QVERIFY(prefs.save());
     const QByteArray written = folder.readFile(QStringLiteral("einstellungen.xmlp"));
-    tafeltest::compareQualifiedAttributes(written, 2);
+    tafeltest::compareAttributes(written, attributes, 2);
     MyPrefModel again(nullptr);
     QVERIFY(!again.getWelcomedialog());
 }

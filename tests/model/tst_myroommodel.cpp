@@ -33,6 +33,7 @@ private slots:
     void writeFileFailure();
     void readValidation_data();
     void readValidation();
+    void keepsQualifiedAttributeNames_data();
     void keepsQualifiedAttributeNames();
 
     void metaValues();
@@ -167,14 +168,19 @@ void TestMyRoomModel::readValidation()
     QVERIFY(m_store->hasRaum(QStringLiteral("1")));
 }
 
+void TestMyRoomModel::keepsQualifiedAttributeNames_data()
+{
+    tafeltest::addAttributeRows();
+}
+
 void TestMyRoomModel::keepsQualifiedAttributeNames()
 {
-    const QByteArray file = "<schoolroomxbel version=\"1.0\"" + tafeltest::qualifiedAttributes() +
-                            "><META_DB/><Raum" + tafeltest::qualifiedAttributes() +
+    QFETCH(QByteArray, attributes);
+    const QByteArray file = "<schoolroomxbel version=\"1.0\"" + attributes + "><META_DB/><Raum" + attributes +
                             "><RaumID>1</RaumID></Raum></schoolroomxbel>";
     QVERIFY(readBytes(*m_store, file));
     const QByteArray written = tafeltest::writtenBytes(*m_store);
-    tafeltest::compareQualifiedAttributes(written, 2);
+    tafeltest::compareAttributes(written, attributes, 2);
     MyRoomModel again(nullptr, nullptr, nullptr);
     QVERIFY(readBytes(again, written));
     QCOMPARE(tafeltest::writtenBytes(again), written);

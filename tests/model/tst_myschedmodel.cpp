@@ -38,6 +38,7 @@ private slots:
     void writeFile();
     void readValidation_data();
     void readValidation();
+    void keepsQualifiedAttributeNames_data();
     void keepsQualifiedAttributeNames();
 
     void metaValues();
@@ -156,14 +157,19 @@ void TestMySchedModel::readValidation()
              QStringLiteral("Mathe 7a"));
 }
 
+void TestMySchedModel::keepsQualifiedAttributeNames_data()
+{
+    tafeltest::addAttributeRows();
+}
+
 void TestMySchedModel::keepsQualifiedAttributeNames()
 {
-    const QByteArray file = "<schooltimerxbel version=\"1.0\"" + tafeltest::qualifiedAttributes() +
-                            "><META_DB/><Termin" + tafeltest::qualifiedAttributes() +
+    QFETCH(QByteArray, attributes);
+    const QByteArray file = "<schooltimerxbel version=\"1.0\"" + attributes + "><META_DB/><Termin" + attributes +
                             "><TerminID>1</TerminID></Termin></schooltimerxbel>";
     QVERIFY(readBytes(*m_store, file));
     const QByteArray written = tafeltest::writtenBytes(*m_store);
-    tafeltest::compareQualifiedAttributes(written, 2);
+    tafeltest::compareAttributes(written, attributes, 2);
     MySchedModel again(nullptr, nullptr, nullptr);
     QVERIFY(readBytes(again, written));
     QCOMPARE(tafeltest::writtenBytes(again), written);

@@ -183,6 +183,10 @@ void TestXmlText::parse_keepsAttributeNames_data()
     QTest::newRow("undeclared prefix, nested") << QByteArray("<r><e><f p:name=\"1\"/></e><g q:x=\"2\"/></r>")
                                                << QByteArray("<r><e><f p:name=\"1\"/></e><g q:x=\"2\"/></r>")
                                                << QByteArray("<r><e><f p:name=\"1\"/></e><g q:x=\"2\"/></r>");
+    QTest::newRow("bare colon") << QByteArray("<r :=\"1\"/>") << QByteArray("<r :=\"1\"/>")
+                                << QByteArray("<r :=\"1\"/>");
+    QTest::newRow("bare colon, nested") << QByteArray("<r><e :=\"1\"/><f/></r>")
+                                        << QByteArray("<r><e :=\"1\"/><f/></r>") << QByteArray("<r><e :=\"1\"/><f/></r>");
     QTest::newRow("two colons") << QByteArray("<r a:b:c=\"1\"/>") << QByteArray("<r a:b:c=\"1\"/>")
                                 << QByteArray("<r a:b:c=\"1\"/>");
     // The toolkit writes the declaration after the attribute and reads it so no more; the name

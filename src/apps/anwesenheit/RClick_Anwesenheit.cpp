@@ -73,6 +73,7 @@ void RClick_Anwesenheit::write(const QString& vorfallId, const QString& entschul
 {
     m_model->setVorfallValue(m_id, App, m_bereich, vorfallId, Entschuldigt, entschuldigt);
     m_model->setVorfallValue(m_id, App, m_bereich, vorfallId, Zaehlbar, zaehlbar);
+    eventsChanged(m_id, m_bereich);
 }
 
 void RClick_Anwesenheit::entschuldigen()
@@ -112,6 +113,7 @@ void RClick_Anwesenheit::entfernen()
     if (answer != QMessageBox::Yes)
         return;
     m_model->deleteVorfall(m_id, App, m_bereich, vorfallId);
+    eventsChanged(m_id, m_bereich);
     emit dataNeedsUpdate(m_id);
     // The host disposes of the panel; the clicked button must outlive this slot.
     closeRClickMenuSlot();

@@ -34,15 +34,19 @@ int bewertungToPunkte(const QString& text)
     return -1;
 }
 
-int BewertungSums::pointsAverage() const
+std::optional<int> BewertungSums::pointsAverage() const
 {
     // Integer division truncates toward zero, negative sums included.
-    return counted() > 0 ? pointsSum / counted() : 0;
+    if (counted() <= 0)
+        return std::nullopt;
+    return pointsSum / counted();
 }
 
-int BewertungSums::percentAverage() const
+std::optional<int> BewertungSums::percentAverage() const
 {
-    return counted() > 0 ? percentSum / counted() : 0;
+    if (counted() <= 0)
+        return std::nullopt;
+    return percentSum / counted();
 }
 
 BewertungSums sumBewertungen(MyModel* model, const QString& appName, const QString& bereich,
@@ -100,14 +104,15 @@ void calculateBewertungDetails(MyModel* model, MyPrefModel*, const QString& appN
                                double* pointsAverage, QString* vorlage)
 {
     const BewertungSums sums = sumBewertungen(model, appName, bereich, personId);
-    const int percent = sums.percentAverage();
+    // The panel's form: 0 where nothing counts, which its caller tells by the counts.
+    const int percent = sums.percentAverage().value_or(0);
     put(events, sums.events);
     put(total, sums.total);
     put(nbCount, sums.nbCount);
     put(tCount, sums.tCount);
     put(percentAverage, double(percent));
     put(percentPoints, double(model->getNoteFromProzent(percent, sums.vorlage)));
-    put(pointsAverage, double(sums.pointsAverage()));
+    put(pointsAverage, double(sums.pointsAverage().value_or(0)));
     put(vorlage, sums.vorlage);
 }
 

@@ -4,6 +4,8 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
+
 class MyModel;
 class MyPrefModel;
 
@@ -29,9 +31,10 @@ struct BewertungSums
     int percentSum = 0;
 
     int counted() const { return total - nbCount; }
-    // Sum divided by the counted events, truncated toward zero; 0 when nothing counts.
-    int pointsAverage() const;
-    int percentAverage() const;
+    // Sum divided by the counted events, truncated toward zero; no value while nothing counts (an
+    // average of -1 or 0 is a value like any other).
+    std::optional<int> pointsAverage() const;
+    std::optional<int> percentAverage() const;
 };
 
 // Reads the template setting and the pupil's events (an empty scope: of all the pupil's courses)

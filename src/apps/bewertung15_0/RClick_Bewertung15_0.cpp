@@ -74,6 +74,7 @@ void RClick_Bewertung15_0::entfernen()
     if (answer != UserGateway::Yes)
         return;
     m_model->deleteVorfall(m_id, m_appName, kurs, vorfallId);
+    eventsChanged(m_id, kurs);
     if (m_app)
         m_app->updateData(m_id);
     // Whoever opened the panel disposes of it, after this click.

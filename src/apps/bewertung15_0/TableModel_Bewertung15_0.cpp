@@ -25,13 +25,14 @@ TableModel_Bewertung15_0::Stats statsFrom(const BewertungSums& sums, const MyMod
     stats.total = sums.total;
     stats.counted = sums.counted();
     stats.unshown = sums.total - sums.shown;
-    if (stats.counted > 0) {
-        stats.percentAverage = sums.percentAverage();
-        stats.percentPoints = model->getNoteFromProzent(stats.percentAverage, sums.vorlage);
-        stats.percentGrade = MyModel::punkteToNote(stats.percentPoints);
-        stats.pointsAverage = sums.pointsAverage();
-        stats.pointsGrade = MyModel::punkteToNote(stats.pointsAverage);
+    stats.percentAverage = sums.percentAverage();
+    stats.pointsAverage = sums.pointsAverage();
+    if (stats.percentAverage) {
+        stats.percentPoints = model->getNoteFromProzent(*stats.percentAverage, sums.vorlage);
+        stats.percentGrade = MyModel::punkteToNote(*stats.percentPoints);
     }
+    if (stats.pointsAverage)
+        stats.pointsGrade = MyModel::punkteToNote(*stats.pointsAverage);
     return stats;
 }
 
@@ -137,15 +138,23 @@ QList<QStandardItem*> TableModel_Bewertung15_0::buildRow(const QString& id)
         return cell;
     };
     // A statistic: nothing shown while nothing counts; low points on the warning colour.
-    const auto addPoints = [&](int points, const QString& text, const QVariant& sortKey, const QVariant& emptySort) {
-        if (text.isEmpty()) {
+    const auto addPoints = [&](const std::optional<int>& points, const QString& text, const QVariant& sortKey,
+                               const QVariant& emptySort) {
+        if (!points || text.isEmpty()) {
             add(QString(), emptySort, false);
             return;
         }
         QStandardItem* cell = add(text, sortKey);
-        if (points <= 4)
+        if (*points <= 4)
             cell->setData(QBrush(m_warning), Qt::BackgroundRole);
     };
+    const auto number = [](const std::optional<int>& value) {
+        return value ? QString::number(*value) : QString();
+    };
+    // Sort values of cells that have a value.
+    const int percentSort = -s.percentAverage.value_or(0);
+    const int percentPointsSort = -s.percentPoints.value_or(0);
+    const int pointsSort = -s.pointsAverage.value_or(0);
     const auto addCount = [&](int count) {
         if (count == 0)
             add(QString(), 1, false);
@@ -155,17 +164,16 @@ QList<QStandardItem*> TableModel_Bewertung15_0::buildRow(const QString& id)
 
     add(nachname, MyModel::getSortKey(nachname + QLatin1Char(' ') + vorname, false));
     add(vorname, MyModel::getSortKey(vorname + QLatin1Char(' ') + nachname, false));
-    if (s.percentAverage == -1)
+    if (!s.percentAverage)
         add(QString(), 0, false);
     else
-        add(QString::number(s.percentAverage), -s.percentAverage);
-    const QString percentPoints = s.percentPoints == -1 ? QString() : QString::number(s.percentPoints);
-    addPoints(s.percentPoints, percentPoints, -s.percentPoints, 1);
-    addPoints(s.percentPoints, s.percentGrade, -s.percentPoints, -s.percentPoints);
-    const QString points = s.pointsAverage == -1 ? QString() : QString::number(s.pointsAverage);
-    addPoints(s.pointsAverage, points, -s.pointsAverage, 1);
+        add(number(s.percentAverage), percentSort);
+    addPoints(s.percentPoints, number(s.percentPoints), percentPointsSort, 1);
+    // Without percent points the grade cell sorts as the points cell would (empty: 1).
+    addPoints(s.percentPoints, s.percentGrade, percentPointsSort, s.percentPoints ? percentPointsSort : 1);
+    addPoints(s.pointsAverage, number(s.pointsAverage), pointsSort, 1);
     // The points grade sorts by the percent average.
-    addPoints(s.pointsAverage, s.pointsGrade, -s.percentAverage, 1);
+    addPoints(s.pointsAverage, s.pointsGrade, percentSort, 1);
     addCount(s.total);
     addCount(s.counted);
     addCount(s.unshown);

@@ -33,15 +33,16 @@ public:
         FixedColumns
     };
 
-    // The table statistics of one pupil: -1 and empty grades when nothing counts.
+    // The table statistics of one pupil: no averages and empty grades when nothing counts; an
+    // average of -1 (a negative setting for "T!") is a value like any other.
     struct Stats
     {
         int total = 0;
         int counted = 0;
-        int percentAverage = -1;
-        int percentPoints = -1;
+        std::optional<int> percentAverage;
+        std::optional<int> percentPoints;
         QString percentGrade;
-        int pointsAverage = -1;
+        std::optional<int> pointsAverage;
         QString pointsGrade;
         int unshown = 0;
     };

@@ -77,6 +77,7 @@ void RClick_Hausaufgaben::entfernen()
     if (answer != UserGateway::Yes)
         return;
     m_model->deleteVorfall(m_id, App, scope, vorfallId);
+    eventsChanged(m_id, scope);
     m_model->deleteMetaAppValue(App, scope, QStringLiteral("Postausgang"), m_id, QStringLiteral("Vorfall"),
                                 vorfallId);
     if (m_app)

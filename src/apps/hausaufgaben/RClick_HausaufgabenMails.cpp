@@ -153,6 +153,7 @@ void RClick_HausaufgabenMails::verschicktSetzen()
         m_model->setVorfallValue(personId, App, kurs, vorfallId, Verschickt, QStringLiteral("nein"));
         m_model->setMetaAppValue(App, kurs, Postausgang, personId, Vorfall, vorfallId);
     }
+    eventsChanged(personId, kurs);
     if (m_app)
         m_app->updateData(personId);
 }

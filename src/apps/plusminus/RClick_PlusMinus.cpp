@@ -89,6 +89,7 @@ void RClick_PlusMinus::entfernen()
                                << "nicht gefunden";
         return;
     }
+    eventsChanged(m_id, scope);
     if (m_app)
         m_app->updateData(m_id);
     closeRClickMenuSlot();

@@ -60,8 +60,9 @@ int TableModel_PlusMinus::getWertSortRank(const QString& value)
     return ranks.value(value, 0);
 }
 
-void TableModel_PlusMinus::calculatePersonStats(const QString& personId, int* averagePercent, int* points,
-                                                QString* gradeText, int* ratedCount, int* plusPlus, int* plus,
+void TableModel_PlusMinus::calculatePersonStats(const QString& personId, std::optional<int>* averagePercent,
+                                                std::optional<int>* points, QString* gradeText, int* ratedCount,
+                                                int* plusPlus, int* plus,
                                                 int* null, int* minus, int* minusMinus, int* nb,
                                                 int* tVersuch) const
 {
@@ -76,14 +77,14 @@ void TableModel_PlusMinus::calculatePersonStats(const QString& personId, int* av
     *nb += result.nb;
     *tVersuch += result.tVersuch;
     if (!result.hasRating()) {
-        *averagePercent = -1;
-        *points = -1;
+        averagePercent->reset();
+        points->reset();
         gradeText->clear();
         return;
     }
     *averagePercent = int(result.averagePercent);
     *points = int(result.points);
-    *gradeText = MyModel::punkteToNote(*points);
+    *gradeText = MyModel::punkteToNote(**points);
 }
 
 QList<AppTableModel::ColumnInfo> TableModel_PlusMinus::buildColumns()
@@ -180,7 +181,9 @@ void TableModel_PlusMinus::fillEventCell(QStandardItem* mark, QStandardItem* sec
 
 QList<QStandardItem*> TableModel_PlusMinus::buildRow(const QString& id)
 {
-    int average = 0, points = 0, rated = 0;
+    std::optional<int> average;
+    std::optional<int> points;
+    int rated = 0;
     int counts[7] = {0, 0, 0, 0, 0, 0, 0};
     QString grade;
     calculatePersonStats(id, &average, &points, &grade, &rated, &counts[0], &counts[1], &counts[2], &counts[3],
@@ -196,10 +199,10 @@ QList<QStandardItem*> TableModel_PlusMinus::buildRow(const QString& id)
     for (int c = 0; c < infos.size(); ++c) {
         const QString& key = infos.at(c).key;
         QStandardItem* cell = nullptr;
-        // A number cell: empty (no background, sort key 0) when the value is the empty mark.
-        auto number = [&](int value, bool empty, int sortValue, bool alarm) {
-            cell = makeCell(empty ? QString() : QString::number(value), id, key, empty ? 0 : -sortValue, zustand);
-            if (empty)
+        // A number cell: empty (no background, sort key 0) without a value.
+        auto number = [&](const std::optional<int>& value, bool alarm) {
+            cell = makeCell(value ? QString::number(*value) : QString(), id, key, value ? -*value : 0, zustand);
+            if (!value)
                 cell->setData(QVariant(), Qt::BackgroundRole);
             else if (alarm)
                 setBackground(cell, m_alarm);
@@ -214,16 +217,16 @@ QList<QStandardItem*> TableModel_PlusMinus::buildRow(const QString& id)
                             zustand);
             break;
         case Durchschnitt:
-            number(average, average == -1, average, false);
+            number(average, false);
             break;
         case PunkteVorschlag:
-            number(points, points == -1, points, points <= 4);
+            number(points, points && *points <= 4);
             break;
         case NotenVorschlag:
-            cell = makeCell(grade, id, key, grade.isEmpty() ? 0 : -average, zustand);
+            cell = makeCell(grade, id, key, grade.isEmpty() ? 0 : -average.value_or(0), zustand);
             if (grade.isEmpty())
                 cell->setData(QVariant(), Qt::BackgroundRole);
-            else if (points <= 4)
+            else if (points && *points <= 4)
                 setBackground(cell, m_alarm);
             break;
         case Notizen: {
@@ -234,7 +237,7 @@ QList<QStandardItem*> TableModel_PlusMinus::buildRow(const QString& id)
         default:
             if (c >= AnzahlPlusPlus && c <= Taeuschung) {
                 const int count = counts[c - AnzahlPlusPlus];
-                number(count, count == 0, count, false);
+                number(count == 0 ? std::nullopt : std::optional<int>(count), false);
             } else {
                 cell = makeCell(QString(), id, key, QVariant(), zustand);
                 cell->setData(QVariant(), AppTabelle::SortRole);

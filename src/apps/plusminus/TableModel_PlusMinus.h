@@ -51,9 +51,10 @@ public:
     std::optional<EventBlockColumns> eventBlocks() const override;
 
     // The table's form of the evaluation for one pupil's marks in this course: adds to the counts
-    // (the caller zeroes them), the rated count leaving "NB" out; -1, -1 and an empty grade text
-    // when nothing but "NB" is rated.
-    void calculatePersonStats(const QString& personId, int* averagePercent, int* points, QString* gradeText,
+    // (the caller zeroes them), the rated count leaving "NB" out; no average, no points and an empty
+    // grade text when nothing but "NB" is rated (an average of -1 is a value like any other).
+    void calculatePersonStats(const QString& personId, std::optional<int>* averagePercent,
+                              std::optional<int>* points, QString* gradeText,
                               int* ratedCount, int* plusPlus, int* plus, int* null, int* minus, int* minusMinus,
                               int* nb, int* tVersuch) const;
     // "++" 10, "+" 9, "0" 8, "-" 7, "--" 6, "T!" 5, "NB" 4, anything else 0.

@@ -1,28 +1,28 @@
 #include "apps/zensur/ListModelZensur.h"
 
 namespace {
-QString numberText(double value)
+QString numberText(const std::optional<double>& value)
 {
-    const QString text = QString::number(value, 'g', 6);
-    return text == QLatin1String("-1") ? QString() : text;
+    return value ? QString::number(*value, 'g', 6) : QString();
 }
 } // namespace
 
 ListModelZensur::ListModelZensur(const QString& appName, const QString& personId, const QString& kurs, MyModel*,
                                  int rowHeight, QObject* parent, const QList<Komponente>& komponenten,
-                                 const QList<QString>& texts, const QList<double>& percents, const QList<int>&,
-                                 const QList<bool>&, const QList<double>& weights)
+                                 const QList<QString>& texts, const QList<std::optional<double>>& percents,
+                                 const QList<std::optional<int>>&, const QList<bool>&,
+                                 const QList<std::optional<double>>& weights)
     : QStandardItemModel(0, 6, parent), m_appName(appName), m_kurs(kurs)
 {
     setHorizontalHeaderLabels({tr("App"), tr("Note"), tr("%"), tr("Gewicht"), tr("fix"), tr("notw.")});
     setHeaderData(0, Qt::Horizontal, QSize(1, rowHeight), Qt::SizeHintRole);
     for (int j = 0; j < komponenten.size(); ++j) {
         const Komponente& k = komponenten.at(j);
-        const double percent = percents.value(j, -1);
-        const double weight = weights.value(j, -1);
+        const std::optional<double> percent = percents.value(j);
+        const std::optional<double> weight = weights.value(j);
         QString weightText = numberText(weight);
         const QString configured = k.value(QStringLiteral("Gewicht"));
-        if (weight != double(configured.toInt()))
+        if (!weight || *weight != double(configured.toInt()))
             weightText += QLatin1Char('(') + configured + QLatin1Char(')');
         addKomponente(personId,
                       {k.value(QStringLiteral("Name")), texts.value(j), numberText(percent), weightText,
@@ -30,7 +30,7 @@ ListModelZensur::ListModelZensur(const QString& appName, const QString& personId
                                                                            : QStringLiteral("var."),
                        k.value(QStringLiteral("Obligat")) == QLatin1String("ja") ? QStringLiteral("zwin.")
                                                                                : QStringLiteral("verz.")},
-                      {percent, weight}, rowHeight);
+                      {percent.value_or(-1), weight.value_or(-1)}, rowHeight);
     }
 }
 

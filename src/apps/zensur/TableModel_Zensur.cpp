@@ -111,10 +111,10 @@ QList<QStandardItem*> TableModel_Zensur::buildRow(const QString& id)
     const QString nachname = m_model->getNachname(id);
     const QString vorname = m_model->getVorname(id);
     QList<QString> texts;
-    QList<double> percents;
-    QList<int> points;
+    QList<std::optional<double>> percents;
+    QList<std::optional<int>> points;
     QList<bool> hasData;
-    QList<double> weights;
+    QList<std::optional<double>> weights;
     QString result;
     int resultPoints = -1;
     const bool ok = calculateZensur(m_model, m_prefs, m_scene, id, m_appName, m_kurs, m_vorfallListen, m_komponenten,
@@ -173,25 +173,26 @@ QList<QStandardItem*> TableModel_Zensur::buildRow(const QString& id)
         QVariant sortKey;
         QSize hint(10, 10);
         if (percentMode) {
-            const int v = i < percents.size() ? int(percents.at(i)) : -1;
-            if (v == -1) {
+            const std::optional<double> percent = percents.value(i);
+            if (!percent) {
                 sortKey = 1;
                 hint = QSize(0, 0);
             } else {
+                const int v = int(*percent);
                 text = QString::number(v);
                 sortKey = -v;
             }
         } else {
             text = texts.value(i);
-            sortKey = -points.value(i, -1);
+            sortKey = -points.value(i).value_or(-1);
         }
         c = cell(id, name, text, sortKey, zustand);
         c->setData(hint, Qt::SizeHintRole);
         if (text.isEmpty() && obligat)
             c->setData(alarm, Qt::BackgroundRole);
         row.append(c);
-        const bool shown = !text.isEmpty() && i < weights.size();
-        const int weight = shown ? int(weights.at(i)) : 0;
+        const bool shown = !text.isEmpty() && weights.value(i).has_value();
+        const int weight = shown ? int(*weights.value(i)) : 0;
         c = cell(id, "Gewicht " + name, shown ? QString::number(weight) : QString(), shown ? -weight : 1000, zustand);
         if (!shown && obligat)
             c->setData(alarm, Qt::BackgroundRole);

@@ -38,10 +38,10 @@ private:
     // The computation of the last drawing, which the components list shows.
     QList<Komponente> m_komponenten;
     QList<QString> m_texts;
-    QList<double> m_percents;
-    QList<int> m_points;
+    QList<std::optional<double>> m_percents;
+    QList<std::optional<int>> m_points;
     QList<bool> m_hasData;
-    QList<double> m_weights;
+    QList<std::optional<double>> m_weights;
     // Weights over 100 % are reported once while the panel is open, not at every redraw.
     bool m_overWeightWarned = false;
 };

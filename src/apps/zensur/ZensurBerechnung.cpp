@@ -123,46 +123,17 @@ QList<Komponente> getZensurKomponenten(MyModel* model, MyPrefModel*, QObject*, c
     return list;
 }
 
-Punkterundung zensurPunkterundung(MyModel* model, const QString& appName, const QString& kurs)
+long long truncateFraction(long long numerator, long long denominator)
 {
-    const QString setting = model->getMetaAppValue(appName, kurs, QStringLiteral("Punkterundung"));
-    if (setting == QLatin1String("abrunden"))
-        return Punkterundung::Abrunden;
-    if (setting == QLatin1String("aufrunden"))
-        return Punkterundung::Aufrunden;
-    return Punkterundung::Runden;
-}
-
-long long roundFraction(long long numerator, long long denominator, Punkterundung rundung)
-{
-    if (denominator < 0) {
-        numerator = -numerator;
-        denominator = -denominator;
-    }
-    const bool negative = numerator < 0;
-    const long long n = negative ? -numerator : numerator;
-    long long magnitude = n / denominator;
-    const long long rest = n % denominator;
-    switch (rundung) {
-    case Punkterundung::Abrunden:
-        // Toward zero, as every other conversion of the program.
-        break;
-    case Punkterundung::Aufrunden:
-        if (rest != 0 && !negative)
-            ++magnitude;
-        break;
-    case Punkterundung::Runden:
-        if (2 * rest >= denominator)
-            ++magnitude;
-        break;
-    }
-    return negative ? -magnitude : magnitude;
+    // Integer division in C++ truncates toward zero, whatever the signs.
+    return denominator == 0 ? 0 : numerator / denominator;
 }
 
 bool calculateZensur(MyModel* model, MyPrefModel* prefs, QObject* messageParent, const QString& personId,
                      const QString& appName, const QString& kurs, const ZensurVorfallListen& vorfallListen,
-                     const QList<Komponente>& komponenten, QList<QString>& texts, QList<double>& percents,
-                     QList<int>& points, QList<bool>& hasData, QList<double>& weights, QString& result,
+                     const QList<Komponente>& komponenten, QList<QString>& texts,
+                     QList<std::optional<double>>& percents, QList<std::optional<int>>& points,
+                     QList<bool>& hasData, QList<std::optional<double>>& weights, QString& result,
                      int& resultPoints, bool* overWeightWarned)
 {
     const QString mode = model->getMetaAppValue(appName, kurs, QStringLiteral("Berechnungsmodus"));
@@ -182,10 +153,10 @@ bool calculateZensur(MyModel* model, MyPrefModel* prefs, QObject* messageParent,
         w.append(weight);
         hasData.append(b.hasData);
         texts.append(b.hasData ? b.text : QString());
-        percents.append(b.hasData ? double(b.percent) : -1.0);
+        percents.append(b.hasData ? std::optional<double>(b.percent) : std::nullopt);
         if (byPoints)
-            points.append(b.hasData ? b.points : -1);
-        weights.append(b.hasData ? double(weight) : -1.0);
+            points.append(b.hasData ? std::optional<int>(b.points) : std::nullopt);
+        weights.append(b.hasData ? std::optional<double>(weight) : std::nullopt);
         value.append(byPoints ? b.points : b.percent);
         if (b.hasData)
             sum += weight;
@@ -244,7 +215,7 @@ bool calculateZensur(MyModel* model, MyPrefModel* prefs, QObject* messageParent,
 
     if (mode != NotenDurchschnitt && mode != ProzentDurchschnitt && mode != ProzentPlus)
         return true;
-    const int combined = int(roundFraction(numerator, denominator, zensurPunkterundung(model, appName, kurs)));
+    const int combined = int(truncateFraction(numerator, denominator));
     resultPoints = byPoints ? combined : model->getNoteFromProzent(combined, table);
     result = MyModel::punkteToNote(resultPoints);
     return true;
@@ -256,10 +227,10 @@ bool calculateZensurErgebnis(MyModel* model, MyPrefModel* prefs, QObject* messag
                              bool* overWeightWarned)
 {
     QList<QString> texts;
-    QList<double> percents;
-    QList<int> points;
+    QList<std::optional<double>> percents;
+    QList<std::optional<int>> points;
     QList<bool> hasData;
-    QList<double> weights;
+    QList<std::optional<double>> weights;
     return calculateZensur(model, prefs, messageParent, personId, appName, kurs, vorfallListen, komponenten, texts,
                            percents, points, hasData, weights, result, resultPoints, overWeightWarned);
 }

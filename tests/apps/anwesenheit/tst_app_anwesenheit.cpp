@@ -328,6 +328,31 @@ private slots:
         QCOMPARE(button->topRightText(), QStringLiteral("1"));
     }
 
+    // An editor's change flags the pupil for every course: drawing one course leaves the flag
+    // standing for the others, which compute their figures afresh when they are drawn.
+    void updateFlagHoldsPerCourse()
+    {
+        const QString id = QStringLiteral("2");
+        model()->addAppToPerson(id, App, QStringLiteral("Spezialtyp"), QStringLiteral("global"));
+        const QString vorfallId = model()->createVorfall(
+            id, App, QStringLiteral("11b"),
+            {{"Datum", "20260310"}, {"Uhrzeit", "081000"}, {"Kurs", "11b"}, {"Typ", "Fehlstunden"},
+             {"Stundenzahl", "2"}, {"Entschuldigt", "nein"}, {"Zählbar", "ja"}});
+        restart(InLesson, QStringLiteral("11b"));
+        anw()->updateData(id);
+        QCOMPARE(model()->getAppValue(id, App, "11b", "Data2", "Kurs", "11b"), QStringLiteral("2"));
+        model()->setVorfallValue(id, App, QStringLiteral("11b"), vorfallId, QStringLiteral("Entschuldigt"),
+                                 QStringLiteral("ja"));
+        model()->setUpdateNotwendig(id, App, QStringLiteral("10a"), true);
+        restart(InLesson);
+        QVERIFY(!model()->isUpdateNotwendig(id, App, QStringLiteral("10a")));
+        QVERIFY(model()->isUpdateNotwendig(id, App, QStringLiteral("11b")));
+        restart(InLesson, QStringLiteral("11b"));
+        QVERIFY(!model()->isUpdateNotwendig(id, App, QStringLiteral("11b")));
+        QCOMPARE(model()->getAppValue(id, App, "11b", "Data2", "Kurs", "11b"), QStringLiteral("0"));
+        QCOMPARE(model()->getAppValue(id, App, "11b", "Data1", "Kurs", "11b"), QStringLiteral("2"));
+    }
+
     void blockedClicksChangeNothing()
     {
         app()->setClicksBlocked(true);

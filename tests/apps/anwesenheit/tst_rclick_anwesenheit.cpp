@@ -52,6 +52,13 @@ class TestRClickAnwesenheit : public QObject
         connect(p.get(), &RClick_Anwesenheit::dataNeedsUpdate, app(), &App_Anwesenheit::updateData);
         return p;
     }
+    // The App of another course on the desk, as the main window makes it.
+    void show(const QString& kurs)
+    {
+        app()->retire();
+        m_f->start(kurs, "3");
+        tafeltest::AppFixture::runDeferredDeletes();
+    }
     QString field(const QString& vorfallId, const QString& key, const QString& id = "2")
     {
         return model()->getVorfallValue(id, App, "10a", vorfallId, key);
@@ -156,6 +163,36 @@ private slots:
         QCOMPARE(updates.count(), 1);
         QCOMPARE(updates.at(0).at(0).toString(), QStringLiteral("2"));
         QCOMPARE(model()->getAppValue("2", App, "11b", "Data2", "Kurs", "11b"), QString());
+    }
+
+    // A change the panel makes reaches the figures of the absence's own course too: that course
+    // computes them afresh when its desk is drawn next, whichever course was drawn in between.
+    void anotherCoursesFiguresFollowWhenThatCourseIsDrawn_data()
+    {
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QString>("unexcused");
+        QTest::newRow("excused") << 0 << "0";
+        QTest::newRow("deleted") << 1 << "0";
+    }
+    void anotherCoursesFiguresFollowWhenThatCourseIsDrawn()
+    {
+        QFETCH(int, button);
+        QFETCH(QString, unexcused);
+        add("2", "11b", {});
+        show("11b");
+        app()->updateData("2");
+        QCOMPARE(model()->getAppValue("2", App, "11b", "Data2", "Kurs", "11b"), QStringLiteral("2"));
+        show("10a");
+        {
+            auto p = panel();
+            MessageBoxRecorder boxes({int(QMessageBox::Yes)});
+            QTest::mouseClick(p->rowButton(0, button), Qt::LeftButton);
+        }
+        // The desk of the current course is drawn again when the panel has closed.
+        show("10a");
+        show("11b");
+        QCOMPARE(model()->getAppValue("2", App, "11b", "Data2", "Kurs", "11b"), unexcused);
+        QCOMPARE(m_f->personButton("2")->middleRightText(), QString());
     }
 
     void deleteAsksFirst()

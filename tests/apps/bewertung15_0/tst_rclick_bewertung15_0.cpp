@@ -94,9 +94,12 @@ private slots:
     {
         std::unique_ptr<RClick_Bewertung15_0> panel(makePanel());
         QPushButton* shown = panel->rowButton(1, 0);
+        QVERIFY(!model()->isUpdateNotwendig(Ben, Mitarbeit, QStringLiteral("11b")));
         QTest::mouseClick(shown, Qt::LeftButton);
         QCOMPARE(shown->text(), QStringLiteral("Ok"));
         QCOMPARE(field(QStringLiteral("11b"), m_fremd, "Gezeigt"), QStringLiteral("ja"));
+        // The mark's own course computes its figures afresh when it is drawn next.
+        QVERIFY(model()->isUpdateNotwendig(Ben, Mitarbeit, QStringLiteral("11b")));
         QTest::mouseClick(shown, Qt::LeftButton);
         QCOMPARE(shown->text(), QStringLiteral("U"));
         QCOMPARE(field(QStringLiteral("11b"), m_fremd, "Gezeigt"), QStringLiteral("nein"));
@@ -123,8 +126,10 @@ private slots:
         QVERIFY(host.isOpen());
         QCOMPARE(field(QStringLiteral("11b"), m_fremd, "Wert"), QStringLiteral("5+"));
 
+        QVERIFY(!model()->isUpdateNotwendig(Ben, Mitarbeit, QStringLiteral("11b")));
         QTest::mouseClick(panel->rowButton(1, 1), Qt::LeftButton);
         QCOMPARE(field(QStringLiteral("11b"), m_fremd, "Wert"), QString());
+        QVERIFY(model()->isUpdateNotwendig(Ben, Mitarbeit, QStringLiteral("11b")));
         QVERIFY(model()->getVorfallList(Ben, Mitarbeit, QStringLiteral("11b")).isEmpty());
         QCOMPARE(model()->getVorfallList(Ben, Mitarbeit, QStringLiteral("10a")).size(), 2);
         // Closed, and removed only once its own click has run.

@@ -192,8 +192,59 @@ private slots:
         QCOMPARE(stats.counted, 2);
         QCOMPARE(stats.unshown, 2);
         const TableModel_Bewertung15_0::Stats none = m_table->calculateStats(QStringLiteral("4"));
-        QCOMPARE(none.pointsAverage, -1);
+        QVERIFY(!none.pointsAverage.has_value());
+        QVERIFY(!none.percentAverage.has_value());
         QCOMPARE(none.percentGrade, QString());
+    }
+
+    // Dora's marks under the App's points and percent of "T!": the five average cells.
+    void averagesHaveTheirOwnNoValue_data()
+    {
+        QTest::addColumn<QString>("tPoints");
+        QTest::addColumn<QString>("tPercent");
+        QTest::addColumn<QStringList>("marks");
+        QTest::addColumn<QStringList>("cells");
+        QTest::newRow("no marks") << "-1" << "-1" << QStringList() << QStringList{"", "", "", "", ""};
+        QTest::newRow("nothing but NB") << "-1" << "-1" << QStringList{"NB"} << QStringList{"", "", "", "", ""};
+        QTest::newRow("averages of -1") << "-1" << "-1" << QStringList{"T!"}
+                                        << QStringList{"-1", "0", "6", "-1", "?"};
+        QTest::newRow("averages of 0") << "0" << "0" << QStringList{"6"} << QStringList{"0", "0", "6", "0", "6"};
+        // 15 and 14 points: 14.5 gives 14; 95 and 90 %: 92.5 gives 92.
+        QTest::newRow("averages truncate") << "0" << "0" << QStringList{"1+", "1"}
+                                           << QStringList{"92", "14", "1", "14", "1"};
+        // -3 points over two marks: -1.5 truncates toward zero to -1, not -2.
+        QTest::newRow("a negative average truncates toward zero")
+            << "-3" << "0" << QStringList{"T!", "6"} << QStringList{"0", "0", "6", "-1", "?"};
+    }
+    void averagesHaveTheirOwnNoValue()
+    {
+        QFETCH(QString, tPoints);
+        QFETCH(QString, tPercent);
+        QFETCH(QStringList, marks);
+        QFETCH(QStringList, cells);
+        const QString dora = QStringLiteral("4");
+        const QString noten = QStringLiteral("Noten");
+        const QString kurs = QStringLiteral("10a");
+        model()->setMetaAppValue(noten, kurs, "Punkte", tPoints, "Wert", "T!");
+        model()->setMetaAppValue(noten, kurs, "Prozent", tPercent, "Wert", "T!");
+        if (!marks.isEmpty())
+            QVERIFY(model()->addAppToPerson(dora, noten, "Bewertung15_0", kurs));
+        for (const QString& mark : marks)
+            QVERIFY(!model()->createVorfall(dora, noten, kurs, {{"Datum", "20260305"}, {"Kurs", kurs}, {"Wert", mark}})
+                         .isEmpty());
+        build();
+        // Dora Abel is the first row.
+        QStringList shown;
+        for (int c = TableModel_Bewertung15_0::ProzentDurchschnitt; c <= TableModel_Bewertung15_0::PunkteNote; ++c)
+            shown << text(0, c);
+        QCOMPARE(shown, cells);
+        // No value: no background and the sort value of an empty cell.
+        QCOMPARE(background(0, TableModel_Bewertung15_0::ProzentDurchschnitt).isValid(), !cells.at(0).isEmpty());
+        QCOMPARE(background(0, TableModel_Bewertung15_0::PunkteDurchschnitt).isValid(), !cells.at(3).isEmpty());
+        if (cells.at(0).isEmpty())
+            QCOMPARE(sortKey(0, TableModel_Bewertung15_0::ProzentDurchschnitt).toInt(), 0);
+        else
+            QCOMPARE(sortKey(0, TableModel_Bewertung15_0::ProzentDurchschnitt).toInt(), -cells.at(0).toInt());
     }
 
     void eventCells()

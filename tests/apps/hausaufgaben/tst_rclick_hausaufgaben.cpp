@@ -112,9 +112,11 @@ private slots:
         const QString other = m_desk->addEvent(Ben, "Hausaufgaben", "1", "11b");
         RClick_Hausaufgaben* panel = open();
         QPushButton* toggle = panel->rowButton(rowOf(other), 0);
+        QVERIFY(!model()->isUpdateNotwendig(Ben, "Hausaufgaben", "11b"));
         QTest::mouseClick(toggle, Qt::LeftButton);
         QCOMPARE(toggle->text(), QStringLiteral("Ok"));
         QCOMPARE(value(other, "Gezeigt"), QStringLiteral("ja"));
+        QVERIFY(model()->isUpdateNotwendig(Ben, "Hausaufgaben", "11b"));
         QTest::mouseClick(toggle, Qt::LeftButton);
         QCOMPARE(toggle->text(), QStringLiteral("U"));
         QCOMPARE(value(other, "Gezeigt"), QStringLiteral("nein"));
@@ -143,8 +145,10 @@ private slots:
         QCOMPARE(m_desk->outbox(), (Outbox{{Ben, mail}}));
 
         tafeltest::MessageBoxRecorder boxes({UserGateway::Yes});
+        QVERIFY(!model()->isUpdateNotwendig(Ben, "Hausaufgaben", "11b"));
         QTest::mouseClick(panel->rowButton(rowOf(mail), 1), Qt::LeftButton);
         QCOMPARE(closed.count(), 1);
+        QVERIFY(model()->isUpdateNotwendig(Ben, "Hausaufgaben", "11b"));
         QVERIFY(model()->findVorfall(Ben, "Hausaufgaben", "11b", mail).isNull());
         QVERIFY(m_desk->outbox().isEmpty());
         QVERIFY(!m_desk->app()->mailTrayButton()->overlayItem()->isVisible());

@@ -143,7 +143,10 @@ private slots:
         QPushButton* send = sendButton(panel, mail);
         QVERIFY(send);
         QCOMPARE(send->text(), RClick_HausaufgabenMails::Send);
+        QVERIFY(!d.model()->isUpdateNotwendig("1", "Hausaufgaben", "10a"));
         QTest::mouseClick(send, Qt::LeftButton);
+        // The mail's course computes the pupil's figures afresh when it is drawn next.
+        QVERIFY(d.model()->isUpdateNotwendig("1", "Hausaufgaben", "10a"));
 
         QCOMPARE(m_catcher.urls.size(), 1);
         const QUrl url = m_catcher.urls.first();

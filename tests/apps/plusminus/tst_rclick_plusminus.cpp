@@ -110,9 +110,11 @@ private slots:
         const QString other = add("11b", "20260312", "++", "", "");
         RClick_PlusMinus* panel = open();
         QPushButton* toggle = panel->rowButton(0, 0);
+        QVERIFY(!model()->isUpdateNotwendig(Ben, AppName, QStringLiteral("11b")));
         QTest::mouseClick(toggle, Qt::LeftButton);
         QCOMPARE(toggle->text(), QStringLiteral("Ok"));
         QCOMPARE(gezeigt("11b", other), QStringLiteral("ja"));
+        QVERIFY(model()->isUpdateNotwendig(Ben, AppName, QStringLiteral("11b")));
         QTest::mouseClick(toggle, Qt::LeftButton);
         QCOMPARE(toggle->text(), QStringLiteral("U"));
         QCOMPARE(gezeigt("11b", other), QStringLiteral("nein"));
@@ -140,8 +142,10 @@ private slots:
         QCOMPARE(boxes.last().informativeText, QStringLiteral("Dies kann nicht rückgängig gemacht werden! Sind Sie sicher?"));
         QVERIFY(!model()->findVorfall(Ben, AppName, "11b", id).isNull());
         QCOMPARE(closing.count(), 0);
+        QVERIFY(!model()->isUpdateNotwendig(Ben, AppName, QStringLiteral("11b")));
         QTest::mouseClick(panel->rowButton(0, 1), Qt::LeftButton);
         QVERIFY(model()->findVorfall(Ben, AppName, "11b", id).isNull());
+        QVERIFY(model()->isUpdateNotwendig(Ben, AppName, QStringLiteral("11b")));
         QCOMPARE(closing.count(), 1);
     }
 

@@ -162,14 +162,61 @@ private slots:
     void statsAddToTheCounts()
     {
         auto table = make();
-        int average = 0, points = 0, rated = 0, pp = 1, p = 0, n = 0, m = 0, mm = 0, nb = 0, t = 0;
+        std::optional<int> average;
+        std::optional<int> points;
+        int rated = 0, pp = 1, p = 0, n = 0, m = 0, mm = 0, nb = 0, t = 0;
         QString grade;
         table->calculatePersonStats("1", &average, &points, &grade, &rated, &pp, &p, &n, &m, &mm, &nb, &t);
-        QCOMPARE((QList<int>{average, points, rated, pp, p, m, nb}), (QList<int>{66, 9, 3, 2, 1, 1, 1}));
+        QVERIFY(average && points);
+        QCOMPARE((QList<int>{*average, *points, rated, pp, p, m, nb}), (QList<int>{66, 9, 3, 2, 1, 1, 1}));
         QCOMPARE(grade, QStringLiteral("3+"));
         table->calculatePersonStats("3", &average, &points, &grade, &rated, &pp, &p, &n, &m, &mm, &nb, &t);
-        QCOMPARE((QList<int>{average, points}), (QList<int>{-1, -1}));
+        QVERIFY(!average.has_value());
+        QVERIFY(!points.has_value());
         QCOMPARE(grade, QString());
+    }
+
+    // Dora's marks under the App's worth of "T!"; the proposal cells as the table shows them.
+    void averagesHaveTheirOwnNoValue_data()
+    {
+        QTest::addColumn<QString>("tWorth");
+        QTest::addColumn<QStringList>("marks");
+        QTest::addColumn<QStringList>("cells");
+        QTest::addColumn<int>("averageSort");
+        QTest::newRow("no marks") << "-1" << QStringList() << QStringList{"", "", ""} << 0;
+        QTest::newRow("nothing but NB") << "-1" << QStringList{"NB", "NB"} << QStringList{"", "", ""} << 0;
+        QTest::newRow("an average of -1") << "-1" << QStringList{"T!"} << QStringList{"-1", "0", "6"} << 1;
+        QTest::newRow("an average of 0") << "0" << QStringList{"T!"} << QStringList{"0", "0", "6"} << 0;
+        // -100 and 25 over two: -37.5, truncated toward zero.
+        QTest::newRow("a negative average truncates toward zero")
+            << "-100" << QStringList{"T!", "-"} << QStringList{"-37", "0", "6"} << 37;
+        // 100 and 75 over two: 87.5 gives 87, not 88.
+        QTest::newRow("a positive average truncates") << "0" << QStringList{"++", "+"} << QStringList{"87", "13", "1-"}
+                                                      << -87;
+    }
+    void averagesHaveTheirOwnNoValue()
+    {
+        QFETCH(QString, tWorth);
+        QFETCH(QStringList, marks);
+        QFETCH(QStringList, cells);
+        QFETCH(int, averageSort);
+        model()->setMetaAppValue("PM", "7a", "Prozent", tWorth, "Wert", "T!");
+        if (!marks.isEmpty())
+            QVERIFY(model()->addAppToPerson("4", "PM", "Bewertung+-", "7a"));
+        for (const QString& mark : marks)
+            QVERIFY(!model()->createVorfall("4", "PM", "7a", {{"Datum", "20240502"}, {"Kurs", "7a"}, {"Wert", mark}})
+                         .isEmpty());
+        auto table = make();
+        const int dora = rowOf(*table, "4");
+        const QStringList shown{table->item(dora, TableModel_PlusMinus::Durchschnitt)->text(),
+                                table->item(dora, TableModel_PlusMinus::PunkteVorschlag)->text(),
+                                table->item(dora, TableModel_PlusMinus::NotenVorschlag)->text()};
+        QCOMPARE(shown, cells);
+        QCOMPARE(table->item(dora, TableModel_PlusMinus::Durchschnitt)->data(AppTabelle::SortRole).toInt(),
+                 averageSort);
+        // A value has its background; no value has none.
+        QCOMPARE(table->item(dora, TableModel_PlusMinus::Durchschnitt)->data(Qt::BackgroundRole).isValid(),
+                 !cells.first().isEmpty());
     }
 
     void emptyCourse()

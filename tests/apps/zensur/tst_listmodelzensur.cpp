@@ -19,7 +19,7 @@ private slots:
             {{"Name", "D"}, {"Gewicht", "9"}, {"Fix", "ja"}, {"Obligat", "nein"}}};
         const double grown = 30 * (20.0 / 30 + 1);
         ListModelZensur list("Zeugnis", "7", "10a", nullptr, 20, nullptr, komponenten, {"2", "3+", "", "1"},
-                             {75, 65, -1, 90}, {}, {}, {40, grown, -1, 9});
+                             {75, 65, std::nullopt, 90}, {}, {}, {40, grown, std::nullopt, 9});
         QAbstractItemModelTester tester(&list, QAbstractItemModelTester::FailureReportingMode::QtTest);
         QCOMPARE(list.rowCount(), 4);
         auto row = [&](int r) {
@@ -45,6 +45,15 @@ private slots:
         for (int r = 0; r < proxy.rowCount(); ++r)
             order << proxy.index(r, 0).data().toString();
         QCOMPARE(order, (QStringList{"B", "A", "D", "C"}));
+    }
+
+    // A percentage of -1 (a negative setting for "T!") is shown; only no value is empty.
+    void minusOneIsAValue()
+    {
+        const QList<Komponente> komponenten{{{"Name", "A"}, {"Gewicht", "100"}, {"Fix", "ja"}, {"Obligat", "ja"}}};
+        ListModelZensur list("Zeugnis", "7", "10a", nullptr, 20, nullptr, komponenten, {"?"}, {-1}, {}, {}, {100});
+        QCOMPARE(list.item(0, 2)->text(), QStringLiteral("-1"));
+        QCOMPARE(list.item(0, 3)->text(), QStringLiteral("100"));
     }
 
     void empty()

@@ -122,6 +122,20 @@ private slots:
         QCOMPARE(text(t.get(), Anna, "Errechnet"), QString());
     }
 
+    // A component's average of -1 % (a negative setting for "T!") is shown, not taken for no data.
+    void aPercentageOfMinusOneIsShown()
+    {
+        model()->setMetaAppValue("Klausur", Kurs, "Prozent", "-1", "Wert", "T!");
+        zensurtest::setZensur(model(), Zeugnis, Kurs, {{"Klausur", "100", "ja", "nein"}}, "ProzentPLUS");
+        zensurtest::giveMarks(model(), Anna, "Klausur", "Bewertung15_0", Kurs, {"T!"});
+        const auto t = table();
+        QCOMPARE(text(t.get(), Anna, "Klausur"), QStringLiteral("-1"));
+        QCOMPARE(text(t.get(), Anna, "Gewicht Klausur"), QStringLiteral("100"));
+        QCOMPARE(text(t.get(), Anna, "Errechnet"), QStringLiteral("6"));
+        QCOMPARE(text(t.get(), Ben, "Klausur"), QString());
+        QCOMPARE(text(t.get(), Ben, "Gewicht Klausur"), QString());
+    }
+
     void noPupilsNoComponents()
     {
         zensurtest::setZensur(model(), Zeugnis, "11b", {}, "Noten-Durchschnitt");

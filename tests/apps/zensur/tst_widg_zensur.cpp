@@ -41,7 +41,7 @@ class TestWidgZensur : public QObject
 
 private slots:
     // Anna: Klausur "2" (11 points) fixed at 40 and Beteiligung "+" (9 points) grown to 60 give
-    // 9.8, "2-" (10 points); Ben has no marks at all.
+    // 9.8, truncated to "3+" (9 points) whatever "Punkterundung" says; Ben has no marks at all.
     void init()
     {
         m_f = std::make_unique<tafeltest::DeskFixture>(1280, 800, tafeltest::AppFixture::mainData(), true);
@@ -62,9 +62,9 @@ private slots:
         QTest::addColumn<QString>("first");
         QTest::addColumn<int>("tintColour");
         QTest::newRow("none given") << "" << "Note: (Keine Note vergeben)" << 0;
-        QTest::newRow("equal") << "2-" << "Note: <strong>2-</strong> (10P)" << 0;
-        QTest::newRow("one point apart") << "2" << "Note: <strong>2</strong> (11P)" << 3;
-        QTest::newRow("two apart") << "3" << "Note: <strong>3</strong> (8P)" << 5;
+        QTest::newRow("equal") << "3+" << "Note: <strong>3+</strong> (9P)" << 0;
+        QTest::newRow("one point apart") << "3" << "Note: <strong>3</strong> (8P)" << 3;
+        QTest::newRow("two apart") << "2" << "Note: <strong>2</strong> (11P)" << 5;
         QTest::newRow("best grade") << "1+" << "Note: <strong>1+</strong> (15P)" << 5;
         QTest::newRow("NB") << "NB" << "Note: <strong>NB</strong> (-1P)" << 5;
         QTest::newRow("markup typed") << "<i>2</i>" << "Note: <strong>&lt;i&gt;2&lt;/i&gt;</strong> (-1P)" << 5;
@@ -82,7 +82,7 @@ private slots:
                  tintColour == 0   ? QString()
                  : tintColour == 3 ? QStringLiteral("background:") + model()->colorString3 + ";"
                                    : QStringLiteral("background:") + model()->colorString5 + ";");
-        QCOMPARE(line(p.get(), 2)->text(), QStringLiteral("Errechnet: 2- (10P)"));
+        QCOMPARE(line(p.get(), 2)->text(), QStringLiteral("Errechnet: 3+ (9P)"));
         QCOMPARE(line(p.get(), 3)->text(), QStringLiteral("Prozent-Noten-Zuordnung: (keine)"));
         QCOMPARE(line(p.get(), 4)->text(), QStringLiteral("Berechnungsmodus: Noten-Durchschnitt"));
         QVERIFY(!line(p.get(), 4)->isHidden());

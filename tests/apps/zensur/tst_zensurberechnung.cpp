@@ -17,7 +17,11 @@ const QString Anna = QStringLiteral("1");
 const QString Ben = QStringLiteral("2");
 } // namespace
 
-Q_DECLARE_METATYPE(QList<double>)
+// A number per component; none for a component without data.
+using Numbers = QList<std::optional<double>>;
+Q_DECLARE_METATYPE(Numbers)
+Q_DECLARE_METATYPE(std::optional<double>)
+Q_DECLARE_METATYPE(std::optional<int>)
 
 class TestZensurBerechnung : public QObject
 {
@@ -32,10 +36,10 @@ class TestZensurBerechnung : public QObject
         QString result;
         int resultPoints = -1;
         QList<QString> texts;
-        QList<double> percents;
-        QList<int> points;
+        Numbers percents;
+        QList<std::optional<int>> points;
         QList<bool> hasData;
-        QList<double> weights;
+        Numbers weights;
     };
     Outcome compute(const QString& personId, bool* warned = nullptr)
     {
@@ -75,7 +79,7 @@ private slots:
         QTest::addColumn<bool>("ok");
         QTest::addColumn<QString>("result");
         QTest::addColumn<int>("resultPoints");
-        QTest::addColumn<QList<double>>("effective");
+        QTest::addColumn<Numbers>("effective");
         QTest::addColumn<QStringList>("texts");
 
         const QString noten = QStringLiteral("Noten-Durchschnitt");
@@ -87,70 +91,72 @@ private slots:
         const QStringList eleven{"2"};       // 11 points
         const QStringList ninePlus{"+"};     // 65 % earn 9 points
 
-        // 11 x 40 + 9 x 60 = 980, / 100 = 9.8.
+        // The worked example: 11 x 40 + 9 x 60 = 980, / 100 = 9.8, truncated to 9: "3+", not "2-".
+        // "Punkterundung" is stored for the App but changes nothing, whatever it holds.
+        QTest::newRow("example, runden") << noten << "runden" << example << exampleFix << optional << "65" << eleven
+                                         << ninePlus << "" << true << "3+" << 9 << Numbers{40, 60, std::nullopt}
+                                         << QStringList{"2", "3+", ""};
         QTest::newRow("example, abrunden") << noten << "abrunden" << example << exampleFix << optional << "65"
                                            << eleven << ninePlus << "" << true << "3+" << 9
-                                           << QList<double>{40, 60, -1} << QStringList{"2", "3+", ""};
-        QTest::newRow("example, runden") << noten << "runden" << example << exampleFix << optional << "65" << eleven
-                                         << ninePlus << "" << true << "2-" << 10 << QList<double>{40, 60, -1}
-                                         << QStringList{"2", "3+", ""};
-        QTest::newRow("example, no setting rounds") << noten << "" << example << exampleFix << optional << "65"
-                                                    << eleven << ninePlus << "" << true << "2-" << 10
-                                                    << QList<double>{40, 60, -1} << QStringList{"2", "3+", ""};
+                                           << Numbers{40, 60, std::nullopt} << QStringList{"2", "3+", ""};
+        QTest::newRow("example, no setting") << noten << "" << example << exampleFix << optional << "65" << eleven
+                                             << ninePlus << "" << true << "3+" << 9 << Numbers{40, 60, std::nullopt}
+                                             << QStringList{"2", "3+", ""};
         QTest::newRow("example, aufrunden") << noten << "aufrunden" << example << exampleFix << optional << "65"
-                                            << eleven << ninePlus << "" << true << "2-" << 10
-                                            << QList<double>{40, 60, -1} << QStringList{"2", "3+", ""};
+                                            << eleven << ninePlus << "" << true << "3+" << 9
+                                            << Numbers{40, 60, std::nullopt} << QStringList{"2", "3+", ""};
         // A variable 60 alone with data grows to exactly 100, not 99.99999999999999.
         QTest::newRow("60 variable, 40 without data, abrunden")
             << noten << "abrunden" << QStringList{"60", "40", "0"} << QStringList{"nein", "ja", "ja"} << optional
-            << "65" << eleven << QStringList() << "" << true << "2" << 11 << QList<double>{100, -1, -1}
+            << "65" << eleven << QStringList() << "" << true << "2" << 11 << Numbers{100, std::nullopt, std::nullopt}
             << QStringList{"2", "", ""};
         QTest::newRow("60 variable, 40 without data, runden")
             << noten << "runden" << QStringList{"60", "40", "0"} << QStringList{"nein", "ja", "ja"} << optional
-            << "65" << eleven << QStringList() << "" << true << "2" << 11 << QList<double>{100, -1, -1}
+            << "65" << eleven << QStringList() << "" << true << "2" << 11 << Numbers{100, std::nullopt, std::nullopt}
             << QStringList{"2", "", ""};
         // Thirds: 30 grows by (20 / 30 + 1) to 50 exactly; 11 x 50 + 9 x 50 = 1000.
         QTest::newRow("30 variable grows to 50") << noten << "abrunden" << QStringList{"50", "30", "20"}
                                                  << QStringList{"ja", "nein", "ja"} << optional << "65" << eleven
                                                  << ninePlus << "" << true << "2-" << 10
-                                                 << QList<double>{50, 50, -1} << QStringList{"2", "3+", ""};
+                                                 << Numbers{50, 50, std::nullopt} << QStringList{"2", "3+", ""};
+        // 11 x 50 + 9 x 30 + 12 x 20 = 1060: 10.6 gives 10.
         QTest::newRow("exactly 100 keeps the weights") << noten << "runden" << QStringList{"50", "30", "20"}
                                                        << QStringList{"ja", "nein", "nein"} << optional << "65"
-                                                       << eleven << ninePlus << "2+" << true << "2" << 11
-                                                       << QList<double>{50, 30, 20} << QStringList{"2", "3+", "2+"};
+                                                       << eleven << ninePlus << "2+" << true << "2-" << 10
+                                                       << Numbers{50, 30, 20} << QStringList{"2", "3+", "2+"};
         QTest::newRow("80 fixed: no grade") << noten << "runden" << QStringList{"40", "40", "20"}
                                             << QStringList{"ja", "ja", "ja"} << optional << "65" << eleven
-                                            << ninePlus << "" << false << "" << -1 << QList<double>{40, 40, -1}
+                                            << ninePlus << "" << false << "" << -1 << Numbers{40, 40, std::nullopt}
                                             << QStringList{"2", "3+", ""};
         QTest::newRow("obligatory without data") << noten << "runden" << example << exampleFix
                                                  << QStringList{"nein", "nein", "ja"} << "65" << eleven << ninePlus
-                                                 << "" << false << "" << -1 << QList<double>{40, 40, -1}
+                                                 << "" << false << "" << -1 << Numbers{40, 40, std::nullopt}
                                                  << QStringList{"2", "3+", ""};
         QTest::newRow("no data anywhere") << noten << "runden" << example << exampleFix << optional << "65"
                                           << QStringList() << QStringList() << "" << false << "" << -1
-                                          << QList<double>{-1, -1, -1} << QStringList{"", "", ""};
+                                          << Numbers{std::nullopt, std::nullopt, std::nullopt} << QStringList{"", "", ""};
         // "NB" of a grades component is no grade: no data, as without one.
         QTest::newRow("NB in a grades component") << noten << "abrunden" << example << exampleFix << optional
                                                   << "65" << eleven << ninePlus << "NB" << true << "3+" << 9
-                                                  << QList<double>{40, 60, -1} << QStringList{"2", "3+", ""};
+                                                  << Numbers{40, 60, std::nullopt} << QStringList{"2", "3+", ""};
         QTest::newRow("T! as the only component with data")
             << noten << "runden" << QStringList{"0", "0", "100"} << QStringList{"nein", "nein", "nein"} << optional
-            << "65" << QStringList() << QStringList() << "T!" << false << "" << -1 << QList<double>{-1, -1, -1}
+            << "65" << QStringList() << QStringList() << "T!" << false << "" << -1 << Numbers{std::nullopt, std::nullopt, std::nullopt}
             << QStringList{"", "", ""};
         // Percent modes: Klausur's 11 points stand for 75 %; "+" worth 66 % earns 9 points (65 %).
         QTest::newRow("Prozent-Durchschnitt, thresholds") << prozent << "runden" << example << exampleFix << optional
                                                           << "66" << eleven << ninePlus << "" << true << "3+" << 9
-                                                          << QList<double>{40, 60, -1} << QStringList{"2", "3+", ""};
-        // 75 x 40 + 66 x 60 = 6960: 69.6 % rounds to 70 (10 points), truncates to 69 (9 points).
+                                                          << Numbers{40, 60, std::nullopt} << QStringList{"2", "3+", ""};
+        // 75 x 40 + 66 x 60 = 6960: 69.6 % truncates to 69 (9 points), whatever the rounding setting.
         QTest::newRow("ProzentPLUS, runden") << plus << "runden" << example << exampleFix << optional << "66"
-                                             << eleven << ninePlus << "" << true << "2-" << 10
-                                             << QList<double>{40, 60, -1} << QStringList{"2", "3+", ""};
+                                             << eleven << ninePlus << "" << true << "3+" << 9
+                                             << Numbers{40, 60, std::nullopt} << QStringList{"2", "3+", ""};
         QTest::newRow("ProzentPLUS, abrunden") << plus << "abrunden" << example << exampleFix << optional << "66"
                                                << eleven << ninePlus << "" << true << "3+" << 9
-                                               << QList<double>{40, 60, -1} << QStringList{"2", "3+", ""};
+                                               << Numbers{40, 60, std::nullopt} << QStringList{"2", "3+", ""};
         QTest::newRow("unknown mode forms no grade") << "Median" << "runden" << example << exampleFix << optional
                                                      << "65" << eleven << ninePlus << "" << true << "" << -1
-                                                     << QList<double>{40, 60, -1} << QStringList{"2", "3+", ""};
+                                                     << Numbers{40, 60, std::nullopt} << QStringList{"2", "3+", ""};
     }
     void workedCases()
     {
@@ -166,7 +172,7 @@ private slots:
         QFETCH(bool, ok);
         QFETCH(QString, result);
         QFETCH(int, resultPoints);
-        QFETCH(QList<double>, effective);
+        QFETCH(Numbers, effective);
         QFETCH(QStringList, texts);
 
         zensurtest::addComponentApps(model(), Kurs, plusWorth);
@@ -198,17 +204,17 @@ private slots:
     void percentsByMode_data()
     {
         QTest::addColumn<QString>("mode");
-        QTest::addColumn<QList<double>>("percents");
+        QTest::addColumn<Numbers>("percents");
         // Klausur 11 points: 75 % in the template, its own average 75 %; Beteiligung 66 % earns 9
         // points, whose threshold is 65 %; Vorzensur "2+" (12 points): 80 %.
-        QTest::newRow("Noten") << "Noten-Durchschnitt" << QList<double>{75, 65, 80};
-        QTest::newRow("Prozent") << "Prozent-Durchschnitt" << QList<double>{75, 65, 80};
-        QTest::newRow("PLUS") << "ProzentPLUS" << QList<double>{75, 66, 80};
+        QTest::newRow("Noten") << "Noten-Durchschnitt" << Numbers{75, 65, 80};
+        QTest::newRow("Prozent") << "Prozent-Durchschnitt" << Numbers{75, 65, 80};
+        QTest::newRow("PLUS") << "ProzentPLUS" << Numbers{75, 66, 80};
     }
     void percentsByMode()
     {
         QFETCH(QString, mode);
-        QFETCH(QList<double>, percents);
+        QFETCH(Numbers, percents);
         zensurtest::addComponentApps(model(), Kurs, "66");
         zensurtest::setZensur(model(), Zeugnis, Kurs,
                               {{"Klausur", "40", "ja", "nein"}, {"Beteiligung", "40", "ja", "nein"},
@@ -220,7 +226,7 @@ private slots:
         const Outcome o = compute(Anna);
         QVERIFY(o.ok);
         QCOMPARE(o.percents, percents);
-        QCOMPARE(o.weights, (QList<double>{40, 40, 20}));
+        QCOMPARE(o.weights, (Numbers{40, 40, 20}));
     }
 
     void bothAveragesOfAGradingComponent()
@@ -266,7 +272,7 @@ private slots:
         const Outcome o = compute(Anna);
         QVERIFY(o.ok);
         QCOMPARE(o.hasData, (QList<bool>{true, true, false, false}));
-        QCOMPARE(o.resultPoints, 10); // 11 x 0.4 + 9 x 0.6 = 9.8
+        QCOMPARE(o.resultPoints, 9); // 11 x 0.4 + 9 x 0.6 = 9.8, truncated
     }
 
     void noComponents()
@@ -316,30 +322,67 @@ private slots:
         QCOMPARE(boxes.count(), 0);
     }
 
-    void roundFraction_data()
+    void truncateFraction_data()
     {
         QTest::addColumn<int>("numerator");
         QTest::addColumn<int>("denominator");
-        QTest::addColumn<int>("runden");
-        QTest::addColumn<int>("abrunden");
-        QTest::addColumn<int>("aufrunden");
-        QTest::newRow("9.8") << 980 << 100 << 10 << 9 << 10;
-        QTest::newRow("9.5") << 950 << 100 << 10 << 9 << 10;
-        QTest::newRow("9.49") << 949 << 100 << 9 << 9 << 10;
-        QTest::newRow("exact") << 1100 << 100 << 11 << 11 << 11;
-        QTest::newRow("negative denominator") << 980 << -100 << -10 << -9 << -9;
-        QTest::newRow("-0.5") << -50 << 100 << -1 << 0 << 0;
+        QTest::addColumn<int>("truncated");
+        QTest::newRow("9.8") << 980 << 100 << 9;
+        QTest::newRow("9.5") << 950 << 100 << 9;
+        QTest::newRow("9.99") << 999 << 100 << 9;
+        QTest::newRow("exact") << 1100 << 100 << 11;
+        QTest::newRow("10.9") << 1090 << 100 << 10;
+        QTest::newRow("negative denominator") << 980 << -100 << -9;
+        QTest::newRow("-0.5") << -50 << 100 << 0;
+        QTest::newRow("-9.8") << -980 << 100 << -9;
     }
-    void roundFraction()
+    void truncateFraction()
     {
         QFETCH(int, numerator);
         QFETCH(int, denominator);
-        QFETCH(int, runden);
-        QFETCH(int, abrunden);
-        QFETCH(int, aufrunden);
-        QCOMPARE(::roundFraction(numerator, denominator, Punkterundung::Runden), (long long)runden);
-        QCOMPARE(::roundFraction(numerator, denominator, Punkterundung::Abrunden), (long long)abrunden);
-        QCOMPARE(::roundFraction(numerator, denominator, Punkterundung::Aufrunden), (long long)aufrunden);
+        QFETCH(int, truncated);
+        QCOMPARE(::truncateFraction(numerator, denominator), (long long)truncated);
+    }
+
+    // A component's percentage or points of -1 (a negative setting for "T!") is a value: the
+    // component has data and its number is -1; only a component without data has none.
+    void minusOneIsAValue_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QString>("anzeigemodus");
+        QTest::addColumn<QStringList>("marks");
+        QTest::addColumn<bool>("hasData");
+        QTest::addColumn<std::optional<double>>("percent");
+        QTest::addColumn<std::optional<int>>("points");
+        QTest::newRow("ProzentPLUS, average -1 %") << "ProzentPLUS" << "Noten-Durchschnitt" << QStringList{"T!"}
+                                                  << true << std::optional<double>(-1) << std::optional<int>();
+        QTest::newRow("Noten-Durchschnitt, average -1 point")
+            << "Noten-Durchschnitt" << "Noten-Durchschnitt" << QStringList{"T!"} << true
+            << std::optional<double>(0) << std::optional<int>(-1);
+        QTest::newRow("nothing rated") << "ProzentPLUS" << "Noten-Durchschnitt" << QStringList{"NB"} << false
+                                       << std::optional<double>() << std::optional<int>();
+        QTest::newRow("nothing rated, by points") << "Noten-Durchschnitt" << "Noten-Durchschnitt" << QStringList()
+                                                  << false << std::optional<double>() << std::optional<int>();
+    }
+    void minusOneIsAValue()
+    {
+        QFETCH(QString, mode);
+        QFETCH(QString, anzeigemodus);
+        QFETCH(QStringList, marks);
+        QFETCH(bool, hasData);
+        QFETCH(std::optional<double>, percent);
+        QFETCH(std::optional<int>, points);
+        zensurtest::addComponentApps(model(), Kurs);
+        model()->setMetaAppValue("Klausur", Kurs, "Anzeigemodus", anzeigemodus);
+        model()->setMetaAppValue("Klausur", Kurs, "Punkte", "-1", "Wert", "T!");
+        model()->setMetaAppValue("Klausur", Kurs, "Prozent", "-1", "Wert", "T!");
+        zensurtest::setZensur(model(), Zeugnis, Kurs, {{"Klausur", "100", "ja", "nein"}}, mode);
+        zensurtest::giveMarks(model(), Anna, "Klausur", "Bewertung15_0", Kurs, marks);
+        const Outcome o = compute(Anna);
+        QCOMPARE(o.hasData, QList<bool>{hasData});
+        QCOMPARE(o.percents.value(0), percent);
+        QCOMPARE(o.points.value(0), points);
+        QCOMPARE(o.weights.value(0), hasData ? std::optional<double>(100) : std::optional<double>());
     }
 };
 
