@@ -1,6 +1,7 @@
 #include "framework/EventTableModel.h"
 
 #include "model/MyModel.h"
+#include "model/MySchedModel.h"
 
 #include <QBrush>
 #include <QStandardItem>
@@ -33,7 +34,7 @@ void EventTableModel::buildTable()
 
 QString EventTableModel::dateKey(const QString& datum)
 {
-    return MyModel::stringToDate(datum).toString(QStringLiteral("dd.MM.yy"));
+    return MySchedModel::formatDate(MyModel::stringToDate(datum), QStringLiteral("dd.MM.yy"));
 }
 
 void EventTableModel::collect()

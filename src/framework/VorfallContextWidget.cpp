@@ -3,6 +3,7 @@
 #include "framework/FlickCharm.h"
 #include "model/MyModel.h"
 #include "model/MyPrefModel.h"
+#include "model/MySchedModel.h"
 #include "model/SafeFileName.h"
 #include "widgets/MyMessageBox.h"
 
@@ -39,6 +40,8 @@ VorfallContextWidget::VorfallContextWidget(const QString& appName, const QString
     : ContextWidget(appName, appType, id, kursName, model, roomModel, schedModel, prefs, scene, parent),
       m_scene(scene), m_lastKurs(kursName)
 {
+    // The list shows its dates in the German short form, whatever the system's language.
+    setLocale(MySchedModel::germanLocale());
     buildWidgets();
     updateTitle();
     const int h = MyModel::getWidgetHeight(scene);

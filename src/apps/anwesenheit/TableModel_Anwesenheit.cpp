@@ -170,7 +170,8 @@ QList<QStandardItem*> TableModel_Anwesenheit::eventCells(const QString& id, int 
     }
     const QDate date = MySchedModel::stringToDate(event->value(QStringLiteral("Datum")));
     // Read-only: the table stores no date, so an edit would only change what the table shows.
-    QStandardItem* dateCell = cell(date.toString(QStringLiteral("dd.MM.")), id, datumKey, date, zustand, false);
+    QStandardItem* dateCell =
+        cell(MySchedModel::formatDate(date, QStringLiteral("dd.MM.")), id, datumKey, date, zustand, false);
 
     const QString typ = event->value(Typ);
     QStandardItem* valueCell = nullptr;

@@ -202,7 +202,8 @@ QList<QStandardItem*> TableModel_Hausaufgaben::buildRow(const QString& id)
             const QHash<QString, QString>& event = events.at(group);
             if (part == 0) {
                 const QDate date = MySchedModel::stringToDate(event.value(Datum));
-                cells.append(makeCell(date.toString(QStringLiteral("dd.MM.")), id, key, date));
+                cells.append(
+                    makeCell(MySchedModel::formatDate(date, QStringLiteral("dd.MM.")), id, key, date));
             } else {
                 const QString text = part == 1 ? event.value(Typ) : part == 2 ? event.value(Wert) : statusOf(event);
                 cells.append(makeCell(text, id, key, text));

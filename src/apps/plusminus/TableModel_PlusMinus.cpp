@@ -4,6 +4,7 @@
 #include "framework/AppTabelle.h"
 #include "framework/MarkColumnKeys.h"
 #include "model/MyModel.h"
+#include "model/MySchedModel.h"
 
 #include <QBrush>
 #include <QGraphicsScene>
@@ -120,7 +121,8 @@ QList<AppTableModel::ColumnInfo> TableModel_PlusMinus::buildColumns()
         columns.append({label, label, shortLabel});
     };
     for (const QString& key : qAsConst(m_dateKeys)) {
-        const QString label = MyModel::stringToDate(key.left(8)).toString(QStringLiteral("dd.MM.yy"));
+        const QString label =
+            MySchedModel::formatDate(MyModel::stringToDate(key.left(8)), QStringLiteral("dd.MM.yy"));
         add(label, label.left(6));
         add(KeyAnlass, QStringLiteral("Anl."));
     }
@@ -168,7 +170,7 @@ void TableModel_PlusMinus::fillEventCell(QStandardItem* mark, QStandardItem* sec
     }
     if (second && secondIsDate) {
         const QDate date = MyModel::stringToDate(event->value(KeyDatum));
-        second->setData(date.toString(QStringLiteral("dd.MM.")), Qt::DisplayRole);
+        second->setData(MySchedModel::formatDate(date, QStringLiteral("dd.MM.")), Qt::DisplayRole);
         second->setData(date, AppTabelle::SortRole);
         setBackground(second, EventBackground);
     } else if (second) {

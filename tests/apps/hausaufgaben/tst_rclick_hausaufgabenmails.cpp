@@ -253,6 +253,8 @@ private slots:
         d.addEvent("2", "Email", "-3", "9c", "20260305");
         for (const QString& id : {a, b})
             d.model()->setMetaAppValue("Hausaufgaben", "global", "Postausgang", "2", "Vorfall", id);
+        // German whatever the system's language.
+        const tafeltest::EnglishSystemLocale english;
         RClick_HausaufgabenMails* panel = openPanel(d);
         QVERIFY(panel);
         QCOMPARE(panel->rowCount(), 2);
