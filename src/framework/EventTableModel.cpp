@@ -88,10 +88,9 @@ QList<QStandardItem*> EventTableModel::buildRow(const QString& id)
 {
     const QString n = m_model->getNachname(id);
     const QString v = m_model->getVorname(id);
-    QList<QStandardItem*> cells{
-        makeCell(n, id, Nachname, MyModel::getSortKey(n + QStringLiteral(" ") + v, false)),
-        makeCell(v, id, Vorname, MyModel::getSortKey(v + QStringLiteral(" ") + n, false)),
-        aktuellCell(id, Aktuell), makeCell(notesOf(id), id, Notizen)};
+    QList<QStandardItem*> cells{makeCell(n, id, Nachname, MyModel::tableNameKey(n, v)),
+                                makeCell(v, id, Vorname, MyModel::tableNameKey(v, n)),
+                                aktuellCell(id, Aktuell), makeCell(notesOf(id), id, Notizen)};
     const QMap<QString, QString> values = m_values.value(id);
     for (const QString& datum : qAsConst(m_dates))
         cells.append(eventCell(id, dateKey(datum), values.value(datum)));

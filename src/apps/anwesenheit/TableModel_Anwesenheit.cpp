@@ -201,10 +201,8 @@ QList<QStandardItem*> TableModel_Anwesenheit::buildRow(const QString& id)
     const QList<QHash<QString, QString>> events = m_events.value(id);
 
     QList<QStandardItem*> cells{
-        cell(nachname, id, Nachname, MyModel::getSortKey(nachname + QStringLiteral(" ") + vorname, false), zustand,
-             true),
-        cell(vorname, id, Vorname, MyModel::getSortKey(vorname + QStringLiteral(" ") + nachname, false), zustand,
-             true)};
+        cell(nachname, id, Nachname, MyModel::tableNameKey(nachname, vorname), zustand, true),
+        cell(vorname, id, Vorname, MyModel::tableNameKey(vorname, nachname), zustand, true)};
     const AnwesenheitSummen sums =
         m_appName == Anwesenheit ? AnwesenheitSummen::of(events)
                                  : AnwesenheitSummen::of(m_model->getVorfallList(id, Anwesenheit, m_kurs));

@@ -155,8 +155,8 @@ QList<QStandardItem*> TableModel_Bewertung15_0::buildRow(const QString& id)
             add(QString::number(count), -count);
     };
 
-    add(nachname, MyModel::getSortKey(nachname + QLatin1Char(' ') + vorname, false));
-    add(vorname, MyModel::getSortKey(vorname + QLatin1Char(' ') + nachname, false));
+    add(nachname, MyModel::tableNameKey(nachname, vorname));
+    add(vorname, MyModel::tableNameKey(vorname, nachname));
     if (s.percentAverage == -1)
         add(QString(), 0, false);
     else

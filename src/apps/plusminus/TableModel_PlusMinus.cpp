@@ -208,12 +208,10 @@ QList<QStandardItem*> TableModel_PlusMinus::buildRow(const QString& id)
         };
         switch (c) {
         case Nachname:
-            cell = makeCell(nachname, id, key, MyModel::getSortKey(nachname + QLatin1Char(' ') + vorname, false),
-                            zustand);
+            cell = makeCell(nachname, id, key, MyModel::tableNameKey(nachname, vorname), zustand);
             break;
         case Vorname:
-            cell = makeCell(vorname, id, key, MyModel::getSortKey(vorname + QLatin1Char(' ') + nachname, false),
-                            zustand);
+            cell = makeCell(vorname, id, key, MyModel::tableNameKey(vorname, nachname), zustand);
             break;
         case Durchschnitt:
             number(average, average == -1, average, false);
