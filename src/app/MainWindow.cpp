@@ -127,7 +127,7 @@ bool MainWindow::initProgram()
     // 5 to 10.
     roomModel = new MyRoomModel(model, prefModel, scene);
     schedModel = new MySchedModel(model, prefModel, scene);
-    setLocale(QLocale(QLocale::German, QLocale::Germany));
+    setLocale(MySchedModel::germanLocale());
     QDir().mkpath(QStringLiteral("backups"));
     statusBar()->hide();
     startupRunning = true;

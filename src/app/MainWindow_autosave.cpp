@@ -134,7 +134,9 @@ QString MainWindow::autosaveStamp() const
     if (!autosave.exists())
         return QStringLiteral("\n\nEs liegt keine automatische Sicherung vor.");
     return QStringLiteral("\n\nDie automatische Sicherung stammt vom ") +
-           autosave.lastModified().toString(QStringLiteral("dd.MM.yyyy 'um' hh:mm 'Uhr'")) + QStringLiteral(".");
+           MySchedModel::formatDateTime(autosave.lastModified(),
+                                        QStringLiteral("dd.MM.yyyy 'um' hh:mm 'Uhr'")) +
+           QStringLiteral(".");
 }
 
 void MainWindow::changeEvent(QEvent* event)
@@ -156,8 +158,8 @@ void MainWindow::loadBackupSlot(const QString& prefix)
     if (!dataFolder.endsWith(QLatin1Char('/')))
         dataFolder += QLatin1Char('/');
     const QString safety = model->getProgramPath() + QStringLiteral("backups/") +
-                           Clock::today().toString(QStringLiteral("yyyyMMdd")) + QLatin1Char('-') +
-                           Clock::currentTime().toString(QStringLiteral("hhmmss")) + QLatin1Char('-');
+                           MySchedModel::dateToString(Clock::today()) + QLatin1Char('-') +
+                           MySchedModel::timeToString(Clock::currentTime()) + QLatin1Char('-');
 
     if (!restoreDataFiles(dataFolder, prefix, safety)) {
         endAfterRestore(QStringLiteral("Fehler beim Backup!"),

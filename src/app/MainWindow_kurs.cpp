@@ -76,7 +76,8 @@ void MainWindow::resetStaleAbsence(const QString& personId, const QString& kursN
     if (!present)
         return;
     model->setAppValue(personId, App, kursName, Zustand, QStringLiteral("anwesend"), Kurs, kursName);
-    qCDebug(lcApp).noquote() << "Falscher Eintrag bei " + model->getName(personId) + " entfernt.";
+    // The log carries no pupil's name: the id tells the developer enough.
+    qCDebug(lcApp).noquote() << "Falscher Eintrag bei Person " + personId + " entfernt.";
 }
 
 void MainWindow::showKurs(const QString& kursName)

@@ -135,7 +135,8 @@ void MainWindow::makeBackupSet(const QString& dataFolder, int maximum)
     prune(QStringLiteral("*.bilder"), photos ? maximum : 1);
     prune(QStringLiteral("*.texte"), notes ? maximum : 1);
 
-    const QString prefix = backups + Clock::now().toString(QStringLiteral("yyyyMMdd-hhmmss-"));
+    const QString prefix =
+        backups + MySchedModel::formatDateTime(Clock::now(), QStringLiteral("yyyyMMdd-hhmmss-"));
     for (const QString& name : dataFileNames()) {
         QString error;
         // Replaced in one step: a set of the same second keeps a whole file either way.

@@ -1,4 +1,5 @@
 #include "app/MainWindow.h"
+#include "model/MySchedModel.h"
 
 #include "BuildSettings.h"
 
@@ -10,6 +11,9 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tafelkompass"));
     QApplication::setApplicationVersion(QStringLiteral(TAFEL_VERSION_TEXT));
+    // Every date the toolkit shows by itself (lists, date fields, calendars) is German, whatever
+    // the system's language, and so is the order of names; set before anything compares text.
+    QLocale::setDefault(MySchedModel::germanLocale());
     int result = 0;
     {
         MainWindow window;

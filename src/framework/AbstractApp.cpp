@@ -92,12 +92,12 @@ void AbstractApp::setPersonButtonHashes(const QHash<ButtonItem*, QString>& butto
 
 QString AbstractApp::getCurrentDateString()
 {
-    return Clock::now().toString(QStringLiteral("yyyyMMdd"));
+    return MySchedModel::formatDateTime(Clock::now(), QStringLiteral("yyyyMMdd"));
 }
 
 QString AbstractApp::getCurrentTimeString()
 {
-    return Clock::now().toString(QStringLiteral("hhmmss"));
+    return MySchedModel::formatDateTime(Clock::now(), QStringLiteral("hhmmss"));
 }
 
 QString AbstractApp::sumAsString(const QString& a, const QString& b)

@@ -1,12 +1,12 @@
 #include "framework/AbstractRClickMenu.h"
 
 #include "model/MyModel.h"
+#include "model/MySchedModel.h"
 
 #include <QCloseEvent>
 #include <QDate>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLocale>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScrollArea>
@@ -32,9 +32,8 @@ AbstractRClickMenu::Geometry AbstractRClickMenu::geometryFor(const QSizeF& mainW
 
 QString AbstractRClickMenu::dayText(const QString& datum)
 {
-    const QDate date(datum.mid(0, 4).toInt(), datum.mid(4, 2).toInt(), datum.mid(6, 2).toInt());
-    return QLocale().dayName(date.dayOfWeek(), QLocale::ShortFormat) + QStringLiteral(", ") +
-           QString::number(date.day()) + QLatin1Char('.') + QString::number(date.month());
+    return MySchedModel::dayDateText(
+        QDate(datum.mid(0, 4).toInt(), datum.mid(4, 2).toInt(), datum.mid(6, 2).toInt()));
 }
 
 QString AbstractRClickMenu::longDate(const QString& datum)

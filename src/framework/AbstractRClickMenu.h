@@ -42,8 +42,8 @@ public:
     static Geometry geometryFor(const QSizeF& mainWindowMM);
     // The label font for pixelSize below 1: the label's height / 2.1, at least 1.
     static int autoPixelSize(int labelHeight);
-    // A stored date "yyyyMMdd" as a row shows it: the locale's short weekday, ", ", day and month
-    // without leading zeros ("Mo, 4.3").
+    // A stored date "yyyyMMdd" as a row shows it: the German short weekday, ", ", day and month
+    // without leading zeros ("Mo., 4.3"), whatever the system's language; empty for no date.
     static QString dayText(const QString& datum);
     // A stored date "yyyyMMdd" as "dd.MM.yyyy", read by its positions.
     static QString longDate(const QString& datum);

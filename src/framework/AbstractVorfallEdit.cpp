@@ -362,7 +362,7 @@ void AbstractVorfallEdit::applyLessonTime(bool ticked, const QString& timeKey)
     } else {
         time = model->getVorfallValue(id, appName, bereich, vorfallId, timeKey);
     }
-    const QString shown = MySchedModel::stringToTime(time).toString(QStringLiteral("hhmmss"));
+    const QString shown = MySchedModel::timeToString(MySchedModel::stringToTime(time));
     setFieldValue(timeKey, shown);
     changedValues.insert(timeKey, shown);
 }

@@ -1,6 +1,7 @@
 #include "framework/AbstractVorfallEdit.h"
 
 #include "model/MyModel.h"
+#include "model/MySchedModel.h"
 #include "model/SafeFileName.h"
 #include "widgets/MyExtendedSpinBox.h"
 #include "widgets/MySpinBox.h"
@@ -64,12 +65,12 @@ QString AbstractVorfallEdit::storedValueOf(const QWidget* w) const
     if (auto* spin = qobject_cast<const QDoubleSpinBox*>(w))
         return QString::number(spin->value(), 'f', spin->decimals());
     if (auto* time = qobject_cast<const QTimeEdit*>(w))
-        return time->time().toString(TimeFormat);
+        return MySchedModel::formatTime(time->time(), TimeFormat);
     if (auto* date = qobject_cast<const QDateEdit*>(w))
-        return date->date().toString(DateFormat);
+        return MySchedModel::formatDate(date->date(), DateFormat);
     if (auto* dateTime = qobject_cast<const QDateTimeEdit*>(w))
-        return dateTime->date().toString(DateFormat) + QLatin1Char(':') +
-               dateTime->time().toString(TimeFormat);
+        return MySchedModel::formatDate(dateTime->date(), DateFormat) + QLatin1Char(':') +
+               MySchedModel::formatTime(dateTime->time(), TimeFormat);
     if (auto* combo = qobject_cast<const QComboBox*>(w))
         return combo->currentText();
     if (auto* button = qobject_cast<const QPushButton*>(w))

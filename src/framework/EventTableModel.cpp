@@ -1,6 +1,7 @@
 #include "framework/EventTableModel.h"
 
 #include "model/MyModel.h"
+#include "model/MySchedModel.h"
 
 #include <QBrush>
 #include <QStandardItem>
@@ -33,7 +34,7 @@ void EventTableModel::buildTable()
 
 QString EventTableModel::dateKey(const QString& datum)
 {
-    return MyModel::stringToDate(datum).toString(QStringLiteral("dd.MM.yy"));
+    return MySchedModel::formatDate(MyModel::stringToDate(datum), QStringLiteral("dd.MM.yy"));
 }
 
 void EventTableModel::collect()
@@ -87,10 +88,9 @@ QList<QStandardItem*> EventTableModel::buildRow(const QString& id)
 {
     const QString n = m_model->getNachname(id);
     const QString v = m_model->getVorname(id);
-    QList<QStandardItem*> cells{
-        makeCell(n, id, Nachname, MyModel::getSortKey(n + QStringLiteral(" ") + v, false)),
-        makeCell(v, id, Vorname, MyModel::getSortKey(v + QStringLiteral(" ") + n, false)),
-        aktuellCell(id, Aktuell), makeCell(notesOf(id), id, Notizen)};
+    QList<QStandardItem*> cells{makeCell(n, id, Nachname, MyModel::tableNameKey(n, v)),
+                                makeCell(v, id, Vorname, MyModel::tableNameKey(v, n)),
+                                aktuellCell(id, Aktuell), makeCell(notesOf(id), id, Notizen)};
     const QMap<QString, QString> values = m_values.value(id);
     for (const QString& datum : qAsConst(m_dates))
         cells.append(eventCell(id, dateKey(datum), values.value(datum)));

@@ -2,6 +2,7 @@
 
 #include "model/Clock.h"
 #include "model/MyModel.h"
+#include "model/MySchedModel.h"
 
 #include <QPushButton>
 
@@ -67,8 +68,8 @@ QString KursVorfallEdit::createNewVorfall(MyModel* model, const QString& appType
     }
     QHash<QString, QString> all = values;
     all.insert(Kurs, bereich);
-    all.insert(Datum, Clock::today().toString(QStringLiteral("yyyyMMdd")));
-    all.insert(Uhrzeit, Clock::now().toString(QStringLiteral("hhmmss")));
+    all.insert(Datum, MySchedModel::dateToString(Clock::today()));
+    all.insert(Uhrzeit, MySchedModel::formatDateTime(Clock::now(), QStringLiteral("hhmmss")));
     return model->createVorfall(id, appName, bereich, all);
 }
 

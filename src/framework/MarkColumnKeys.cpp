@@ -2,6 +2,7 @@
 
 #include "framework/AppTabelle.h"
 #include "model/MyModel.h"
+#include "model/MySchedModel.h"
 
 #include <QDate>
 
@@ -37,8 +38,10 @@ void MarkColumnKeys::add(const QList<Event>& events, QHash<QString, Event>& byDa
         appendOnce(m_dateKeys, m_dateSeen, dateKey);
 
         const QString anlass = event.value(QStringLiteral("Anlass"));
-        const QString anlassKey = uniqueKey(
-            byAnlass, anlass.isEmpty() ? MyModel::stringToDate(datum).toString(QStringLiteral("dd.MM.")) : anlass);
+        const QString anlassKey =
+            uniqueKey(byAnlass, anlass.isEmpty() ? MySchedModel::formatDate(MyModel::stringToDate(datum),
+                                                                            QStringLiteral("dd.MM."))
+                                                 : anlass);
         byAnlass.insert(anlassKey, event);
         appendOnce(m_anlassKeys, m_anlassSeen, anlass.isEmpty() ? Anonymous + anlassKey : anlassKey);
     }

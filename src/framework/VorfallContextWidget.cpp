@@ -3,6 +3,7 @@
 #include "framework/FlickCharm.h"
 #include "model/MyModel.h"
 #include "model/MyPrefModel.h"
+#include "model/MySchedModel.h"
 #include "model/SafeFileName.h"
 #include "widgets/MyMessageBox.h"
 
@@ -39,6 +40,8 @@ VorfallContextWidget::VorfallContextWidget(const QString& appName, const QString
     : ContextWidget(appName, appType, id, kursName, model, roomModel, schedModel, prefs, scene, parent),
       m_scene(scene), m_lastKurs(kursName)
 {
+    // The list shows its dates in the German short form, whatever the system's language.
+    setLocale(MySchedModel::germanLocale());
     buildWidgets();
     updateTitle();
     const int h = MyModel::getWidgetHeight(scene);
@@ -155,7 +158,7 @@ void VorfallContextWidget::sortFirstTime(QTreeView* list)
 
 void VorfallContextWidget::updateTitle()
 {
-    const QString name = m_model->getName(m_id);
+    const QString name = m_model->getDisplayName(m_id);
     window()->setWindowTitle(name.isEmpty() ? m_appName + QStringLiteral(" - Kontext")
                                             : m_appName + QStringLiteral(" - Kontext zu ") + name);
 }
@@ -167,12 +170,13 @@ void VorfallContextWidget::connectInputs()
                   << connect(m_vorfallErzeugenButton, &QPushButton::clicked, this,
                              &VorfallContextWidget::neuerVorfall)
                   << connect(m_nameComboBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-                             [this](int index) { changePerson(m_nameComboBox->itemText(index)); })
+                             [this](int index) { changePersonAt(index, true); })
                   << connect(m_kursComboBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
                              [this](int index) { changeKurs(m_kursComboBox->itemText(index)); })
                   << connect(m_prevButton, &QPushButton::clicked, this, &VorfallContextWidget::previousPerson)
                   << connect(m_nextButton, &QPushButton::clicked, this, &VorfallContextWidget::nextPerson)
-                  << connect(m_commentTextEdit, &QTextEdit::textChanged, this, &VorfallContextWidget::saveComment);
+                  << connect(m_commentTextEdit, &QTextEdit::textChanged, this,
+                             &VorfallContextWidget::saveComment);
 }
 
 void VorfallContextWidget::disconnectInputs()
@@ -186,12 +190,16 @@ void VorfallContextWidget::fillSelectors()
 {
     m_nameComboBox->clear();
     m_kursComboBox->clear();
-    m_personEntries = m_kurs.isEmpty() ? m_model->getAllPersonEntries(true)
-                                       : m_model->getPersonEntriesOfKurs(m_kurs, true);
-    for (const PersonEintrag& entry : qAsConst(m_personEntries))
-        m_nameComboBox->addItem(entry.vorname + QStringLiteral(" ") + entry.nachname);
-    m_nameComboBox->setCurrentIndex(m_nameComboBox->findText(m_model->getName(m_id), Qt::MatchExactly |
-                                                                                      Qt::MatchCaseSensitive));
+    // The order of the App's table, so that "<" and ">" step through the pupils as the table lists
+    // them. The chooser knows a pupil by the place, not by the name: "Name" carries no title.
+    m_personEntries = m_model->getPersonEntries(m_model->getPersonIdsInTableOrder(m_kurs), true);
+    int current = -1;
+    for (const PersonEintrag& entry : qAsConst(m_personEntries)) {
+        if (entry.id == m_id && current < 0)
+            current = m_nameComboBox->count();
+        m_nameComboBox->addItem(MyModel::displayName(entry.vorname, entry.nachname));
+    }
+    m_nameComboBox->setCurrentIndex(current);
     m_kursComboBox->addItem(Alle);
     m_kursComboBox->addItems(m_model->getKurseOfPerson(m_id));
     m_kursComboBox->setCurrentIndex(m_kurs.isEmpty() ? (selectsAlle() ? 0 : -1)
@@ -364,12 +372,15 @@ void VorfallContextWidget::neuerVorfall()
 
 void VorfallContextWidget::changePerson(const QString& name, bool emitSignal)
 {
-    if (m_nameComboBox->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0)
+    changePersonAt(m_nameComboBox->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive), emitSignal);
+}
+
+void VorfallContextWidget::changePersonAt(int index, bool emitSignal)
+{
+    if (index < 0 || index >= m_personEntries.size())
         return;
-    const QString newId =
-        m_kurs.isEmpty() ? m_model->getPersonIdByName(name) : m_model->getPersonIdByNameInKurs(m_kurs, name);
-    if (newId == QLatin1String("-1"))
-        return;
+    const QString newId = m_personEntries.at(index).id;
+    const QString name = m_nameComboBox->itemText(index);
     m_id = newId;
     if (emitSignal)
         emit idChanged(newId);

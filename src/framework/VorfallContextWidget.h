@@ -53,6 +53,8 @@ public slots:
     virtual void neuerVorfall();
     void changePerson(const QString& name, bool emitSignal);
     void changePerson(const QString& name) { changePerson(name, true); }
+    // The pupil at that place of the person chooser.
+    void changePersonAt(int index, bool emitSignal);
     void changeKurs(const QString& kursNameWahl);
     void draw(bool firstTime) override;
     void saveComment();

@@ -148,6 +148,9 @@ public:
     QString getBildname(const QString& personId) const;
     // The surname as displayed: the title, a blank and the surname; the surname alone without title.
     QString getNachname(const QString& personId) const;
+    // The person as the lists, the pads and the context panels show them: the first name, a blank
+    // and the surname with its title ("Name" keeps no title); empty for an id without person.
+    QString getDisplayName(const QString& personId) const;
     bool isMaennlich(const QString& personId) const;
     // Each key the person has as a child, to the text of its first such child.
     QHash<QString, QString> getPersonValues(const QString& personId, const QStringList& keys) const;
@@ -215,6 +218,14 @@ public:
     QList<PersonEintrag> getAllPersonEntries(bool nachnameZuerst) const;
     // The persons among personIds in name order by the bare surname, each once; unknown ids dropped.
     QStringList sortPersonIds(const QStringList& personIds) const;
+    // The pupils in the order the Apps' tables show them, which every list that steps through them
+    // follows as well: by the tables' name keys (tableNameKey of the first name, then of the
+    // surname, the surname deciding), compared locale-aware as the tables' sort proxy compares them;
+    // persons alike in both in the order of sortPersonIds. All persons for an empty kurstitel.
+    QStringList getPersonIdsInTableOrder(const QString& kurstitel) const;
+    // The sort key of the tables' name cells: getSortKey of the cell's name, a blank and the other
+    // name (the surname with its title).
+    static QString tableNameKey(const QString& name, const QString& otherName);
 
     // --- courses and membership --------------------------------------------------------------
     // A course is the first META_Kurs whose Kurstitel matches exactly. Its ID children are the

@@ -5,6 +5,7 @@
 #include "model/FileWriter.h"
 #include "model/ModelLogging.h"
 #include "model/MyPrefModel.h"
+#include "model/MySchedModel.h"
 #include "model/SafeFileName.h"
 #include "model/UserGateway.h"
 
@@ -49,7 +50,7 @@ QString MyModel::freeFileName(const QString& folder, const QString& name)
 
 QString MyModel::dayBackupFolder(const QString& sub) const
 {
-    return m_programPath + QStringLiteral("backups/") + Clock::today().toString(QStringLiteral("yyyyMMdd")) +
+    return m_programPath + QStringLiteral("backups/") + MySchedModel::dateToString(Clock::today()) +
            QLatin1Char('/') + sub;
 }
 

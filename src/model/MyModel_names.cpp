@@ -5,6 +5,7 @@
 #include <QStringView>
 
 #include <algorithm>
+#include <vector>
 
 using namespace MainDataTags;
 
@@ -76,6 +77,42 @@ QStringList MyModel::sortPersonIds(const QStringList& personIds) const
     QStringList ids;
     ids.reserve(entries.size());
     for (const PersonEintrag& entry : qAsConst(entries))
+        ids.append(entry.id);
+    return ids;
+}
+
+QString MyModel::tableNameKey(const QString& name, const QString& otherName)
+{
+    return getSortKey(name + QLatin1Char(' ') + otherName, false);
+}
+
+QStringList MyModel::getPersonIdsInTableOrder(const QString& kurstitel) const
+{
+    QStringList ids =
+        sortPersonIds(kurstitel.isEmpty() ? getAllPersonIds() : getPersonsOfKurs(kurstitel, false));
+    struct Keyed
+    {
+        QString vorname;
+        QString nachname;
+        QString id;
+    };
+    std::vector<Keyed> keyed;
+    keyed.reserve(size_t(ids.size()));
+    for (const QString& id : qAsConst(ids)) {
+        const QString nachname = getNachname(id);
+        const QString vorname = getVorname(id);
+        keyed.push_back({tableNameKey(vorname, nachname), tableNameKey(nachname, vorname), id});
+    }
+    // The tables sort by the first-name column and then, stably, by the surname column, each with
+    // the comparison of a locale-aware sort proxy.
+    std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
+        return QString::localeAwareCompare(a.vorname, b.vorname) < 0;
+    });
+    std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
+        return QString::localeAwareCompare(a.nachname, b.nachname) < 0;
+    });
+    ids.clear();
+    for (const Keyed& entry : keyed)
         ids.append(entry.id);
     return ids;
 }

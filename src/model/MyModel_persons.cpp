@@ -59,6 +59,16 @@ QString MyModel::getNachname(const QString& personId) const
                             person.firstChildElement(TagNachname).text());
 }
 
+QString MyModel::getDisplayName(const QString& personId) const
+{
+    const QDomElement person = findPerson(personId);
+    if (person.isNull())
+        return QString();
+    return displayName(person.firstChildElement(TagVorname).text(),
+                       nachnameMitTitel(person.firstChildElement(TagNamenstitel).text(),
+                                        person.firstChildElement(TagNachname).text()));
+}
+
 bool MyModel::isMaennlich(const QString& personId) const
 {
     return getPersonValue(personId, QStringLiteral("Geschlecht")).toLower() == QLatin1String("m");

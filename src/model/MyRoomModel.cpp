@@ -1,6 +1,7 @@
 #include "model/MyRoomModel.h"
 
 #include "model/Clock.h"
+#include "model/MySchedModel.h"
 
 #include <algorithm>
 
@@ -363,5 +364,5 @@ void MyRoomModel::replaceValue(QDomElement parent, const QString& key, const QSt
 
 QString MyRoomModel::getCurrentDateString()
 {
-    return Clock::today().toString(QStringLiteral("yyyyMMdd"));
+    return MySchedModel::dateToString(Clock::today());
 }

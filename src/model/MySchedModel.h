@@ -8,6 +8,7 @@
 #include <QDomElement>
 #include <QHash>
 #include <QList>
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 #include <QTime>
@@ -133,6 +134,20 @@ public:
     static int tagFromString(const QString& text);
     static int tagToDayOfWeek(int tag);
     static int dayOfWeekToTag(int dayOfWeek);
+
+    // --- the one German locale -----------------------------------------------------------------
+    // Every date and time text of the program, in the data and on screen, is written through this
+    // locale: German names and Latin digits whatever the system's locale (the toolkit's own
+    // toString(format) would take the system's names and digits).
+    static const QLocale& germanLocale();
+    // The text of a date, time or moment in a format of QLocale ("dd.MM.yy", "hh:mm"); empty
+    // when it is invalid.
+    static QString formatDate(const QDate& date, const QString& format);
+    static QString formatTime(const QTime& time, const QString& format);
+    static QString formatDateTime(const QDateTime& moment, const QString& format);
+    // The short weekday, ", ", the day and the month without leading zeros ("Mo., 4.3"), as
+    // the rows of the panels show a day; empty for an invalid date.
+    static QString dayDateText(const QDate& date);
 
 private:
     QDomElement metaDB() const;

@@ -11,14 +11,43 @@ const char* const tagNames[] = {"Montag",  "Dienstag", "Mittwoch", "Donnerstag",
                                 "Freitag", "Samstag",  "Sonntag"};
 } // namespace
 
+const QLocale& MySchedModel::germanLocale()
+{
+    static const QLocale german(QLocale::German, QLocale::Germany);
+    return german;
+}
+
+QString MySchedModel::formatDate(const QDate& date, const QString& format)
+{
+    return date.isValid() ? germanLocale().toString(date, format) : QString();
+}
+
+QString MySchedModel::formatTime(const QTime& time, const QString& format)
+{
+    return time.isValid() ? germanLocale().toString(time, format) : QString();
+}
+
+QString MySchedModel::formatDateTime(const QDateTime& moment, const QString& format)
+{
+    return moment.isValid() ? germanLocale().toString(moment, format) : QString();
+}
+
+QString MySchedModel::dayDateText(const QDate& date)
+{
+    if (!date.isValid())
+        return QString();
+    return germanLocale().dayName(date.dayOfWeek(), QLocale::ShortFormat) + QStringLiteral(", ") +
+           QString::number(date.day()) + QLatin1Char('.') + QString::number(date.month());
+}
+
 QString MySchedModel::dateToString(const QDate& date)
 {
-    return date.isValid() ? date.toString(QStringLiteral("yyyyMMdd")) : QString();
+    return formatDate(date, QStringLiteral("yyyyMMdd"));
 }
 
 QString MySchedModel::timeToString(const QTime& time)
 {
-    return time.isValid() ? time.toString(QStringLiteral("hhmmss")) : QString();
+    return formatTime(time, QStringLiteral("hhmmss"));
 }
 
 QDate MySchedModel::stringToDate(const QString& text)

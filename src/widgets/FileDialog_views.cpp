@@ -1,6 +1,7 @@
 #include "widgets/FileDialog.h"
 
 #include "model/MyModel.h"
+#include "model/MySchedModel.h"
 #include "widgets/TreeWidgetItem.h"
 
 #include "ui_FileDialog.h"
@@ -68,7 +69,7 @@ void FileDialog::listFolder(const QString& path)
             row->setData(1, Qt::UserRole, info.size());
         }
         const QDateTime changed = info.lastModified();
-        row->setText(2, changed.toString(QStringLiteral("dd.MM.yy, hh:mm:ss")));
+        row->setText(2, MySchedModel::formatDateTime(changed, QStringLiteral("dd.MM.yy, hh:mm:ss")));
         row->setData(2, Qt::UserRole, changed.toSecsSinceEpoch());
         rows.append(row);
     }

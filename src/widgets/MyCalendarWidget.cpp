@@ -1,3 +1,9 @@
 #include "widgets/MyCalendarWidget.h"
 
-MyCalendarWidget::MyCalendarWidget(QWidget* parent) : QCalendarWidget(parent) {}
+#include "model/MySchedModel.h"
+
+MyCalendarWidget::MyCalendarWidget(QWidget* parent) : QCalendarWidget(parent)
+{
+    // German month and day names, whatever the system's language.
+    setLocale(MySchedModel::germanLocale());
+}

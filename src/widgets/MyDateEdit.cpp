@@ -1,6 +1,7 @@
 #include "widgets/MyDateEdit.h"
 
 #include "model/Clock.h"
+#include "model/MySchedModel.h"
 #include "widgets/ControlSettings.h"
 #include "widgets/MyCalendarWidget.h"
 
@@ -16,6 +17,7 @@ MyDateEdit::MyDateEdit(const QDate& date, QWidget* parent)
 {
     ControlSettings::centreText(lineEdit());
     ControlSettings::noPrediction(lineEdit());
+    setLocale(MySchedModel::germanLocale());
     setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
 
     setCalendarPopup(true);

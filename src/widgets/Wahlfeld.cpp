@@ -30,7 +30,7 @@ Wahlfeld* Wahlfeld::open(const Request& request, MyModel* model, QObject* scene,
         return nullptr;
     if (Seam::isSet()) {
         Request shown = request;
-        shown.title = model ? model->getName(request.id) : QString();
+        shown.title = model ? model->getDisplayName(request.id) : QString();
         Choice choice = Seam::answer(shown);
         choice.id = request.id;
         if (done)
@@ -106,7 +106,7 @@ Wahlfeld::Wahlfeld(double x, double y, int rows, int columns, double buttonSize,
     // and any gap would push the last column and the occasion line out of it.
     m_grid->setSpacing(0);
 
-    m_titleLabel = new QLabel(model ? model->getName(id) : QString(), this);
+    m_titleLabel = new QLabel(model ? model->getDisplayName(id) : QString(), this);
     QFont titleFont = m_titleLabel->font();
     titleFont.setPixelSize(titlePixelSize(titleFont, m_titleLabel->text(), width, 3 * m_titleHeight / 5));
     m_titleLabel->setFont(titleFont);

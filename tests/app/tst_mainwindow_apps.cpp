@@ -107,6 +107,7 @@ private slots:
     void knownKindWithoutItsFamilyShowsTheBareDesk();
     void kurslosGoesToTheFirstCourseInTheTable();
     void pupilsSitOnTheirSeats();
+    void staleAbsenceIsResetWithoutNamingThePupil();
     void pupilsWithoutSeats_data();
     void pupilsWithoutSeats();
     void anotherPlanIsOffered();
@@ -175,6 +176,36 @@ void TestMainWindowApps::start(const QList<QPair<QString, QString>>& extraPrefer
     QCOMPARE(m_window->currentAppName(), QStringLiteral("Stundenplan"));
     QCOMPARE(m_window->currentKurs(), QStringLiteral("10a"));
     QCOMPARE(m_window->currentRoom(), QStringLiteral("1"));
+}
+
+namespace {
+QStringList s_logged;
+void logMessage(QtMsgType, const QMessageLogContext&, const QString& text)
+{
+    s_logged << text;
+}
+} // namespace
+
+void TestMainWindowApps::staleAbsenceIsResetWithoutNamingThePupil()
+{
+    start();
+    MyModel* model = m_window->mainModel();
+    // Anna is marked absent today without an attendance event of today: a state left over.
+    QVERIFY(model->addAppToPerson(QStringLiteral("1"), QStringLiteral("Anwesenheit"), QStringLiteral("Spezialtyp"),
+                                  QStringLiteral("global")));
+    for (const auto& value : {qMakePair(QStringLiteral("Stand"), QStringLiteral("20260316")),
+                              qMakePair(QStringLiteral("Zustand"), QStringLiteral("abwesend"))})
+        model->setAppValue(QStringLiteral("1"), QStringLiteral("Anwesenheit"), QStringLiteral("10a"), value.first,
+                           value.second, QStringLiteral("Kurs"), QStringLiteral("10a"));
+    QVERIFY(!model->isAnwesend(QStringLiteral("1")));
+    s_logged.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(logMessage);
+    m_window->showKurs(QStringLiteral("10a"));
+    qInstallMessageHandler(previous);
+    QVERIFY(model->isAnwesend(QStringLiteral("1")));
+    QVERIFY2(s_logged.filter(QStringLiteral("Falscher Eintrag")).size() == 1, qPrintable(s_logged.join('\n')));
+    for (const QString& line : qAsConst(s_logged))
+        QVERIFY2(!line.contains(QLatin1String("Anna")) && !line.contains(QLatin1String("Berger")), qPrintable(line));
 }
 
 void TestMainWindowApps::historyGoesBackAndAnOrdinarySwitchEmptiesTheForwardList()

@@ -90,6 +90,29 @@ private slots:
         QTEST(AbstractRClickMenu::autoPixelSize(height), "pixels");
     }
 
+    void dayText_data()
+    {
+        QTest::addColumn<QString>("datum");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("Friday") << "20260320"
+                                << "Fr., 20.3";
+        QTest::newRow("Monday, no leading zeros") << "20260302"
+                                                  << "Mo., 2.3";
+        QTest::newRow("Sunday in December") << "20261227"
+                                            << "So., 27.12";
+        QTest::newRow("no date") << ""
+                                 << "";
+        QTest::newRow("no real date") << "20260230"
+                                      << "";
+    }
+    void dayText()
+    {
+        QFETCH(QString, datum);
+        // The rows of every panel are German whatever the system's language ("Fri, 20.3").
+        const tafeltest::EnglishSystemLocale english;
+        QTEST(AbstractRClickMenu::dayText(datum), "text");
+    }
+
     void rowsAreSizedFromTheWindow()
     {
         TestPanel panel(m_scene, 2);

@@ -17,6 +17,9 @@ private slots:
     void getPersonEntries_keepsTheGivenOrder();
     void sortPersonIds_eachPersonOnce();
     void idsCompareAsText();
+    void tableOrder_data();
+    void tableOrder();
+    void displayNameKeepsTheTitle();
     void nameLists_data();
     void nameLists();
     void getPersonNameMap();
@@ -100,6 +103,41 @@ void TestMyModelNames::idsCompareAsText()
     QCOMPARE(entryIds(model().getAllPersonEntries(true)).mid(0, 3), QStringList({"10", "2", "9"}));
     QCOMPARE(entryIds(model().getAllPersonEntries(false)).mid(1, 3), QStringList({"10", "2", "9"}));
     QCOMPARE(model().sortPersonIds({"9", "10", "2"}), QStringList({"10", "2", "9"}));
+}
+
+void TestMyModelNames::tableOrder_data()
+{
+    // Anna Zander 1, Bernd Abel 2, Carla Dr. Meier 3, Dieter Özer 4, Emil Fuchs 5.
+    QTest::addColumn<QString>("kurs");
+    QTest::addColumn<QStringList>("expected");
+    // The title counts as in the tables' name cells: Carla under D.
+    QTest::newRow("all persons") << "" << QStringList{"2", "3", "5", "4", "1"};
+    QTest::newRow("course") << "Mathe 7b" << QStringList{"2", "4", "1"};
+    QTest::newRow("other course") << "Englisch 9a" << QStringList{"2", "3"};
+    QTest::newRow("no such course") << "Kunst" << QStringList();
+}
+
+void TestMyModelNames::tableOrder()
+{
+    QFETCH(QString, kurs);
+    QFETCH(QStringList, expected);
+    QCOMPARE(model().getPersonIdsInTableOrder(kurs), expected);
+    QCOMPARE(MyModel::tableNameKey(QStringLiteral("Dr. Meier"), QStringLiteral("Carla")),
+             QStringLiteral("dr. meier carla"));
+    // Persons of the same name keep the order of their ids as text.
+    model().setMetaDBValue(QStringLiteral("PersonMaxID"), QStringLiteral("8"));
+    model().createPerson(QStringLiteral("Abel"), QStringLiteral("Bernd"));
+    model().createPerson(QStringLiteral("Abel"), QStringLiteral("Bernd"));
+    if (kurs.isEmpty())
+        QCOMPARE(model().getPersonIdsInTableOrder(kurs).mid(0, 3), QStringList({"10", "2", "9"}));
+}
+
+void TestMyModelNames::displayNameKeepsTheTitle()
+{
+    QCOMPARE(model().getDisplayName(QStringLiteral("3")), QStringLiteral("Carla Dr. Meier"));
+    QCOMPARE(model().getDisplayName(QStringLiteral("4")), QStringLiteral("Dieter Özer"));
+    QCOMPARE(model().getDisplayName(QStringLiteral("42")), QString());
+    QCOMPARE(model().getDisplayName(QString()), QString());
 }
 
 void TestMyModelNames::nameLists_data()
@@ -244,6 +282,8 @@ void TestMyModelNames::queriesLeaveTheStoreUnmodified()
     store.model().getPersonNameMap(true, false, QStringLiteral(", "), QString());
     store.model().getPersonNamesOfKurs(QStringLiteral("Mathe 7b"), true, true);
     store.model().getPersonsWithoutKurs();
+    store.model().getPersonIdsInTableOrder(QStringLiteral("Mathe 7b"));
+    store.model().getDisplayName(QStringLiteral("1"));
     store.verifyUntouched();
 }
 

@@ -12,6 +12,8 @@ private slots:
     void stringToTime_data();
     void stringToTime();
     void toStrings();
+    void germanTexts_data();
+    void germanTexts();
     void weeks_data();
     void weeks();
     void weekdays_data();
@@ -77,6 +79,57 @@ void TestMySchedModelTexts::toStrings()
     QCOMPARE(MySchedModel::timeToString(QTime()), QString());
     QCOMPARE(MySchedModel::stringToDate(MySchedModel::dateToString(QDate(1999, 12, 31))),
              QDate(1999, 12, 31));
+}
+
+void TestMySchedModelTexts::germanTexts_data()
+{
+    QTest::addColumn<QDate>("date");
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("dayDate");
+    // 20 March 2026 is a Friday.
+    const QDate friday(2026, 3, 20);
+    QTest::newRow("weekday and month names") << friday << "dddd, d. MMMM yyyy"
+                                             << "Freitag, 20. März 2026"
+                                             << "Fr., 20.3";
+    QTest::newRow("short names") << friday << "ddd d. MMM"
+                                 << "Fr. 20. März"
+                                 << "Fr., 20.3";
+    QTest::newRow("numbers") << friday << "dd.MM.yy"
+                             << "20.03.26"
+                             << "Fr., 20.3";
+    QTest::newRow("data form") << friday << "yyyyMMdd"
+                               << "20260320"
+                               << "Fr., 20.3";
+    QTest::newRow("Monday, no leading zeros") << QDate(2026, 3, 2) << "dddd"
+                                              << "Montag"
+                                              << "Mo., 2.3";
+    QTest::newRow("Sunday") << QDate(2026, 12, 27) << "ddd"
+                            << "So."
+                            << "So., 27.12";
+    QTest::newRow("invalid") << QDate() << "dd.MM.yyyy"
+                             << ""
+                             << "";
+}
+
+void TestMySchedModelTexts::germanTexts()
+{
+    QFETCH(QDate, date);
+    QFETCH(QString, format);
+    QFETCH(QString, text);
+    QFETCH(QString, dayDate);
+    // On an English system the toolkit writes "Friday", "Fri" and "March".
+    const tafeltest::EnglishSystemLocale english;
+    QCOMPARE(MySchedModel::germanLocale(), QLocale(QLocale::German, QLocale::Germany));
+    QCOMPARE(MySchedModel::formatDate(date, format), text);
+    QCOMPARE(MySchedModel::dayDateText(date), dayDate);
+    const QDateTime moment(date, QTime(14, 5, 9));
+    QCOMPARE(MySchedModel::formatDateTime(moment, format + QStringLiteral(" 'um' hh:mm")),
+             date.isValid() ? text + QStringLiteral(" um 14:05") : QString());
+    QCOMPARE(MySchedModel::formatTime(date.isValid() ? moment.time() : QTime(), QStringLiteral("hh:mm:ss")),
+             date.isValid() ? QStringLiteral("14:05:09") : QString());
+    QCOMPARE(MySchedModel::dateToString(QDate(2026, 3, 20)), QStringLiteral("20260320"));
+    QCOMPARE(MySchedModel::timeToString(QTime(14, 5, 9)), QStringLiteral("140509"));
 }
 
 void TestMySchedModelTexts::weeks_data()

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QList>
+#include <QLocale>
 #include <QString>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -23,6 +24,17 @@ namespace tafeltest {
 // Also makes every dialog of a test seam shown without a recorder fail the running test instead of
 // blocking it.
 void prepareEnvironment();
+
+// While it lives, the program runs as on an English system: the default locale is American
+// English, as the system's is there. Afterwards German again, as every test expects.
+class EnglishSystemLocale
+{
+public:
+    EnglishSystemLocale() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+    ~EnglishSystemLocale() { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); }
+    EnglishSystemLocale(const EnglishSystemLocale&) = delete;
+    EnglishSystemLocale& operator=(const EnglishSystemLocale&) = delete;
+};
 
 // The title of a request that has one; found by describeRequest.
 template <typename Request> auto requestTitle(const Request& request, int) -> decltype(QString(request.title))

@@ -8,6 +8,7 @@
 #include "widgets/MySpinBox.h"
 #include "widgets/MyTimeEdit.h"
 
+#include <QCalendarWidget>
 #include <QLineEdit>
 #include <memory>
 
@@ -55,6 +56,8 @@ private slots:
     void everyControlCentresAndPredictsNothing_data();
     void everyControlCentresAndPredictsNothing();
     void dateTimeLineGetsItsHintBackOnEveryCall();
+    void datesAreGermanOnAnEnglishSystem_data();
+    void datesAreGermanOnAnEnglishSystem();
 };
 
 void TestControlSettings::everyControlCentresAndPredictsNothing_data()
@@ -89,6 +92,33 @@ void TestControlSettings::dateTimeLineGetsItsHintBackOnEveryCall()
     MyDateTimeEdit edit(QDateTime(QDate(2015, 12, 24), QTime(8, 15)));
     edit.getLineEdit()->setInputMethodHints(Qt::ImhNone);
     QVERIFY(edit.getLineEdit()->inputMethodHints() & Qt::ImhNoPredictiveText);
+}
+
+void TestControlSettings::datesAreGermanOnAnEnglishSystem_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("text");
+    // The English forms would be "8:15 AM" and "12/24/15 8:15 AM".
+    QTest::newRow("MyTimeEdit") << "MyTimeEdit"
+                                << "08:15";
+    QTest::newRow("MyDateTimeEdit") << "MyDateTimeEdit"
+                                    << "24.12.15 08:15";
+    QTest::newRow("MyDateEdit") << "MyDateEdit"
+                                << "24.12.2015";
+}
+
+void TestControlSettings::datesAreGermanOnAnEnglishSystem()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, text);
+    const tafeltest::EnglishSystemLocale english;
+    const Built built = build(kind);
+    QCOMPARE(built.line->text(), text);
+    QCOMPARE(built.control->locale(), QLocale(QLocale::German, QLocale::Germany));
+    if (auto* date = qobject_cast<MyDateEdit*>(built.control.get())) {
+        // The calendar's month and day names.
+        QCOMPARE(date->calendarWidget()->locale(), QLocale(QLocale::German, QLocale::Germany));
+    }
 }
 
 TAFEL_TEST_MAIN(TestControlSettings)

@@ -185,7 +185,8 @@ bool App_Anwesenheit::loadManuelleStunde()
 void App_Anwesenheit::showBeginn()
 {
     const QString text = m_beginn.isNull() ? QStringLiteral("Beginn: ")
-                                           : QStringLiteral("Beginn: ") + m_beginn.toString(QStringLiteral("hh:mm"));
+                                           : QStringLiteral("Beginn: ") +
+                                                 MySchedModel::formatTime(m_beginn, QStringLiteral("hh:mm"));
     // The rich text of the button knows no "rgb(...)" colours.
     m_einzelDoppelButton->setTopText(text, MyModel::colorToHex(m_model->color1), true);
     m_einzelDoppelButton->centerTopText();

@@ -3,8 +3,6 @@
 #include "model/MyModel.h"
 #include "widgets/MyMessageBox.h"
 
-#include <QDate>
-#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -60,13 +58,8 @@ bool RClick_Anwesenheit::isListed(const QHash<QString, QString>& event)
 QString RClick_Anwesenheit::rowText(const QHash<QString, QString>& event)
 {
     const QString datum = event.value(QStringLiteral("Datum"));
-    const QDate date(datum.midRef(0, 4).toInt(), datum.midRef(4, 2).toInt(), datum.midRef(6, 2).toInt());
-    const QString day = date.isValid() ? QLocale().dayName(date.dayOfWeek(), QLocale::ShortFormat) +
-                                             QStringLiteral(", ") + QString::number(date.day()) +
-                                             QStringLiteral(".") + QString::number(date.month())
-                                       : QString();
-    return day + QStringLiteral(", ") + event.value(QStringLiteral("Stundenzahl")) + QStringLiteral(" Std, ") +
-           event.value(QStringLiteral("Kurs"));
+    return dayText(datum) + QStringLiteral(", ") + event.value(QStringLiteral("Stundenzahl")) +
+           QStringLiteral(" Std, ") + event.value(QStringLiteral("Kurs"));
 }
 
 void RClick_Anwesenheit::write(const QString& vorfallId, const QString& entschuldigt, const QString& zaehlbar)

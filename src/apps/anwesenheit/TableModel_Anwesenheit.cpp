@@ -170,7 +170,8 @@ QList<QStandardItem*> TableModel_Anwesenheit::eventCells(const QString& id, int 
     }
     const QDate date = MySchedModel::stringToDate(event->value(QStringLiteral("Datum")));
     // Read-only: the table stores no date, so an edit would only change what the table shows.
-    QStandardItem* dateCell = cell(date.toString(QStringLiteral("dd.MM.")), id, datumKey, date, zustand, false);
+    QStandardItem* dateCell =
+        cell(MySchedModel::formatDate(date, QStringLiteral("dd.MM.")), id, datumKey, date, zustand, false);
 
     const QString typ = event->value(Typ);
     QStandardItem* valueCell = nullptr;
@@ -200,10 +201,8 @@ QList<QStandardItem*> TableModel_Anwesenheit::buildRow(const QString& id)
     const QList<QHash<QString, QString>> events = m_events.value(id);
 
     QList<QStandardItem*> cells{
-        cell(nachname, id, Nachname, MyModel::getSortKey(nachname + QStringLiteral(" ") + vorname, false), zustand,
-             true),
-        cell(vorname, id, Vorname, MyModel::getSortKey(vorname + QStringLiteral(" ") + nachname, false), zustand,
-             true)};
+        cell(nachname, id, Nachname, MyModel::tableNameKey(nachname, vorname), zustand, true),
+        cell(vorname, id, Vorname, MyModel::tableNameKey(vorname, nachname), zustand, true)};
     const AnwesenheitSummen sums =
         m_appName == Anwesenheit ? AnwesenheitSummen::of(events)
                                  : AnwesenheitSummen::of(m_model->getVorfallList(id, Anwesenheit, m_kurs));

@@ -50,7 +50,8 @@ void VorfallEdit_EinzelDoppel::createFields()
     addComboBoxRow(QStringLiteral("Einzel-/Doppelstunde"), EinzelDoppel, {Einzelstunde, Doppelstunde},
                    m_doppelstunde ? 1 : 0, true);
     addTimeEditRow(QStringLiteral("Stundenbeginn"), Beginn, m_beginn, false);
-    changedValues.insert(Beginn, m_beginn.isNull() ? QString() : m_beginn.toString(QStringLiteral("hhmmss")));
+    changedValues.insert(
+        Beginn, m_beginn.isNull() ? QString() : MySchedModel::formatTime(m_beginn, QStringLiteral("hhmmss")));
 }
 
 void VorfallEdit_EinzelDoppel::vorfallUebernehmen(bool closeAndUpdate)
@@ -64,7 +65,7 @@ void VorfallEdit_EinzelDoppel::vorfallUebernehmen(bool closeAndUpdate)
     }
     const QDateTime now = Clock::now();
     model->setMetaAppValue(appName, bereich, QStringLiteral("ManuellStand"),
-                           now.toString(QStringLiteral("yyyyMMdd")) + now.toString(QStringLiteral("hhmm")));
+                           MySchedModel::formatDateTime(now, QStringLiteral("yyyyMMddhhmm")));
     model->setMetaAppValue(appName, bereich, QStringLiteral("ManuellTyp"), changedValues.value(EinzelDoppel));
     model->setMetaAppValue(appName, bereich, QStringLiteral("ManuellBeginn"), beginn);
     if (closeAndUpdate) {

@@ -3,8 +3,6 @@
 #include "apps/anwesenheit/AnwesenheitSummen.h"
 #include "apps/anwesenheit/ListModelAnwesenheit.h"
 
-#include <QLocale>
-
 Widg_Anwesenheit::Widg_Anwesenheit(const QString& id, const QString& kursName, MyModel* model,
                                    MyRoomModel* roomModel, MySchedModel* schedModel, MyPrefModel* prefs,
                                    QObject* scene, QWidget* parent)
@@ -12,8 +10,6 @@ Widg_Anwesenheit::Widg_Anwesenheit(const QString& id, const QString& kursName, M
                            roomModel, schedModel, prefs, scene, parent)
 {
     setObjectName(QStringLiteral("Widg_Anwesenheit"));
-    // The list shows its dates in the German short form.
-    setLocale(QLocale(QLocale::German, QLocale::Germany));
     buildPanel();
 }
 

@@ -5,8 +5,6 @@
 #include "model/UserGateway.h"
 #include "widgets/MyMessageBox.h"
 
-#include <QDate>
-#include <QLocale>
 #include <QPushButton>
 
 RClick_Bewertung15_0::RClick_Bewertung15_0(int x, int y, bool modal, int buttonsPerRow, const QString& id,
@@ -39,9 +37,7 @@ RClick_Bewertung15_0::RClick_Bewertung15_0(int x, int y, bool modal, int buttons
 
 QString RClick_Bewertung15_0::rowText(const QHash<QString, QString>& vorfall)
 {
-    const QDate date = MyModel::stringToDate(vorfall.value(QStringLiteral("Datum")));
-    const QString dateText = QLocale().dayName(date.dayOfWeek(), QLocale::ShortFormat) + QStringLiteral(", ") +
-                             QString::number(date.day()) + QLatin1Char('.') + QString::number(date.month());
+    const QString dateText = dayText(vorfall.value(QStringLiteral("Datum")));
     const QString anlass = vorfall.value(QStringLiteral("Anlass")).left(10);
     QString text = QLatin1Char('(') + vorfall.value(QStringLiteral("Wert")) + QStringLiteral(") ");
     if (!anlass.isEmpty())

@@ -5,6 +5,7 @@
 #include "framework/AppTabelle.h"
 #include "framework/MarkColumnKeys.h"
 #include "model/MyModel.h"
+#include "model/MySchedModel.h"
 
 #include <QBrush>
 #include <QDate>
@@ -16,7 +17,7 @@ namespace {
 
 QString shortDate(const QString& datum)
 {
-    return MyModel::stringToDate(datum).toString(QStringLiteral("dd.MM."));
+    return MySchedModel::formatDate(MyModel::stringToDate(datum), QStringLiteral("dd.MM."));
 }
 
 TableModel_Bewertung15_0::Stats statsFrom(const BewertungSums& sums, const MyModel* model)
@@ -107,7 +108,8 @@ QList<AppTableModel::ColumnInfo> TableModel_Bewertung15_0::buildColumns()
     const ColumnInfo unterschriftColumn{QStringLiteral("Unterschrift"), QStringLiteral("Unterschrift"),
                                         QStringLiteral("US")};
     for (const QString& key : qAsConst(m_dateKeys)) {
-        const QString date = MyModel::stringToDate(key.left(8)).toString(QStringLiteral("dd.MM.yy"));
+        const QString date =
+            MySchedModel::formatDate(MyModel::stringToDate(key.left(8)), QStringLiteral("dd.MM.yy"));
         columns << ColumnInfo{date, date, date.left(6)} << anlassColumn << unterschriftColumn;
     }
     m_anlassColumnsBegin = columns.size();
@@ -162,8 +164,8 @@ QList<QStandardItem*> TableModel_Bewertung15_0::buildRow(const QString& id)
             add(QString::number(count), -count);
     };
 
-    add(nachname, MyModel::getSortKey(nachname + QLatin1Char(' ') + vorname, false));
-    add(vorname, MyModel::getSortKey(vorname + QLatin1Char(' ') + nachname, false));
+    add(nachname, MyModel::tableNameKey(nachname, vorname));
+    add(vorname, MyModel::tableNameKey(vorname, nachname));
     if (!s.percentAverage)
         add(QString(), 0, false);
     else

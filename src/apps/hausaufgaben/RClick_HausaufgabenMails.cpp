@@ -1,5 +1,6 @@
 #include "apps/hausaufgaben/RClick_HausaufgabenMails.h"
 
+#include "apps/hausaufgaben/HausaufgabenLogging.h"
 #include "framework/AbstractApp.h"
 #include "model/MyModel.h"
 #include "widgets/MyMessageBox.h"
@@ -8,9 +9,11 @@
 #include <QDesktopServices>
 #include <QPushButton>
 #include <QTextDocument>
+#include <QThread>
 #include <QTime>
 
 #include <algorithm>
+#include <atomic>
 
 namespace {
 
@@ -51,6 +54,46 @@ const Gendered GenderedWords[] = {
     {"[ihnIhr]", "ihn", "ihr", "ihn/ihr"},                {"[IhnIhr]", "Ihn", "Ihr", "Ihn/Ihr"},
     {"[ihmIhr]", "ihm", "ihr", "ihm/ihr"},                {"[IhmIhr]", "Ihm", "Ihr", "Ihm/Ihr"},
 };
+
+// While the desktop takes a link, the messages of this thread are dropped: a desktop that cannot
+// open it names the whole link in its warning, and a mailto link carries the parents' address,
+// the pupil's names and the e-mail text. Messages of other threads pass.
+class MutedMessages
+{
+public:
+    MutedMessages() : m_thread(QThread::currentThread())
+    {
+        s_muted.store(this);
+        m_previous = qInstallMessageHandler(&drop);
+    }
+    ~MutedMessages()
+    {
+        qInstallMessageHandler(m_previous);
+        s_muted.store(nullptr);
+    }
+    MutedMessages(const MutedMessages&) = delete;
+    MutedMessages& operator=(const MutedMessages&) = delete;
+
+private:
+    static void drop(QtMsgType type, const QMessageLogContext& context, const QString& text)
+    {
+        const MutedMessages* muted = s_muted.load();
+        if (muted && QThread::currentThread() != muted->m_thread && muted->m_previous)
+            muted->m_previous(type, context, text);
+    }
+
+    static std::atomic<const MutedMessages*> s_muted;
+    QThread* m_thread;
+    QtMessageHandler m_previous = nullptr;
+};
+
+std::atomic<const MutedMessages*> MutedMessages::s_muted{nullptr};
+
+bool openQuietly(const QUrl& url)
+{
+    const MutedMessages muted;
+    return QDesktopServices::openUrl(url);
+}
 
 } // namespace
 
@@ -136,9 +179,21 @@ void RClick_HausaufgabenMails::verschicktSetzen()
                                        "wurde nicht verschickt."));
             return;
         }
-        const QUrl url = mailtoUrl(address, Subject, composeBody(personId, kurs));
+        const QString vorlage = templateName();
+        const QString body = composeBody(personId, kurs, vorlage);
+        // A reminder without text would reach the parents as an empty e-mail.
+        if (body.trimmed().isEmpty()) {
+            message(QStringLiteral("Kein Email-Text"),
+                    QStringLiteral("Der Email-Text für die Eltern von ") + m_model->getName(personId) +
+                        QStringLiteral(" ist leer: die Vorlage \"") + vorlage +
+                        QStringLiteral("\" fehlt, ist leer oder kann nicht gelesen werden. Die Email wurde "
+                                       "nicht verschickt und bleibt im Postausgang."));
+            return;
+        }
+        const QUrl url = mailtoUrl(address, Subject, body);
         // Only what the desktop took counts as sent.
-        if (!url.isValid() || !QDesktopServices::openUrl(url)) {
+        if (!url.isValid() || !openQuietly(url)) {
+            qCWarning(lcHausaufgaben) << "mailto could not be opened";
             message(QStringLiteral("Email nicht geöffnet"),
                     QStringLiteral("Die Email an die Eltern von ") + m_model->getName(personId) +
                         QStringLiteral(" konnte nicht an das Email-Programm übergeben werden. Sie bleibt im "
@@ -158,15 +213,21 @@ void RClick_HausaufgabenMails::verschicktSetzen()
         m_app->updateData(personId);
 }
 
-QString RClick_HausaufgabenMails::composeBody(const QString& personId, const QString& kurs)
+QString RClick_HausaufgabenMails::templateName()
 {
-    QString templateName = m_model->getMetaAppValue(App, Global, QStringLiteral("EmailText"));
-    if (templateName.isEmpty()) {
-        templateName = DefaultTemplate;
-        m_model->setMetaAppValue(App, Global, QStringLiteral("EmailText"), templateName);
+    QString name = m_model->getMetaAppValue(App, Global, QStringLiteral("EmailText"));
+    if (name.isEmpty()) {
+        name = DefaultTemplate;
+        m_model->setMetaAppValue(App, Global, QStringLiteral("EmailText"), name);
     }
+    return name;
+}
+
+QString RClick_HausaufgabenMails::composeBody(const QString& personId, const QString& kurs,
+                                              const QString& vorlage)
+{
     QTextDocument document;
-    if (!m_model->openTextFile(&document, templateName, false))
+    if (!m_model->openTextFile(&document, vorlage, false))
         return QString();
     return fillEmailText(personId, document.toPlainText(), kurs);
 }

@@ -11,8 +11,9 @@ class AbstractApp;
 
 // The outbox of parent e-mails: one row per e-mail event not yet sent, of every pupil and course.
 // A row's send button hands the filled e-mail to the desktop's mail program as a "mailto:" link
-// and marks the event sent only once the desktop took the link; pressed again it revokes the
-// sending. The edit button asks for the event editor. Each e-mail is marked in its own course.
+// and marks the event sent only once the desktop took the link; an e-mail without address or
+// without text is not handed over. Pressed again the button revokes the sending. The edit button
+// asks for the event editor. Each e-mail is marked in its own course.
 class RClick_HausaufgabenMails : public AbstractRClickMenu
 {
     Q_OBJECT
@@ -43,7 +44,10 @@ public slots:
     void edit();
 
 private:
-    QString composeBody(const QString& personId, const QString& kurs);
+    // The template's file name in texte/ (setting "EmailText"); an empty setting gets the default.
+    QString templateName();
+    // The filled template; empty when it is missing or cannot be read.
+    QString composeBody(const QString& personId, const QString& kurs, const QString& vorlage);
     QString einzeldaten(const QString& personId, const QString& kurs) const;
     void message(const QString& title, const QString& text);
 

@@ -155,10 +155,10 @@ QList<QStandardItem*> TableModel_Hausaufgaben::buildRow(const QString& id)
         auto sum = [&](double value) { return figure(value, formatWert(value), -value); };
         switch (c) {
         case Nachname:
-            cells.append(makeCell(nachname, id, key, MyModel::getSortKey(nachname + QLatin1Char(' ') + vorname, false)));
+            cells.append(makeCell(nachname, id, key, MyModel::tableNameKey(nachname, vorname)));
             break;
         case Vorname:
-            cells.append(makeCell(vorname, id, key, MyModel::getSortKey(vorname + QLatin1Char(' ') + nachname, false)));
+            cells.append(makeCell(vorname, id, key, MyModel::tableNameKey(vorname, nachname)));
             break;
         case Summe:
             cells.append(sum(s.homework + s.material));
@@ -202,7 +202,8 @@ QList<QStandardItem*> TableModel_Hausaufgaben::buildRow(const QString& id)
             const QHash<QString, QString>& event = events.at(group);
             if (part == 0) {
                 const QDate date = MySchedModel::stringToDate(event.value(Datum));
-                cells.append(makeCell(date.toString(QStringLiteral("dd.MM.")), id, key, date));
+                cells.append(
+                    makeCell(MySchedModel::formatDate(date, QStringLiteral("dd.MM.")), id, key, date));
             } else {
                 const QString text = part == 1 ? event.value(Typ) : part == 2 ? event.value(Wert) : statusOf(event);
                 cells.append(makeCell(text, id, key, text));

@@ -5,8 +5,6 @@
 #include "model/MyModel.h"
 #include "widgets/MyMessageBox.h"
 
-#include <QDate>
-#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -46,9 +44,7 @@ RClick_PlusMinus::~RClick_PlusMinus() = default;
 QString RClick_PlusMinus::rowText(const QHash<QString, QString>& event)
 {
     const QString datum = event.value(QStringLiteral("Datum"));
-    const QDate date(datum.mid(0, 4).toInt(), datum.mid(4, 2).toInt(), datum.mid(6, 2).toInt());
-    const QString day = QLocale().dayName(date.dayOfWeek(), QLocale::ShortFormat) + QStringLiteral(", ") +
-                        QString::number(date.day()) + QLatin1Char('.') + QString::number(date.month());
+    const QString day = dayText(datum);
     const QString anlass = event.value(QStringLiteral("Anlass"));
     QString text = QLatin1Char('(') + event.value(QStringLiteral("Wert")) + QStringLiteral(") ");
     if (!anlass.isEmpty())

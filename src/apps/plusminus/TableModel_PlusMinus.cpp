@@ -4,6 +4,7 @@
 #include "framework/AppTabelle.h"
 #include "framework/MarkColumnKeys.h"
 #include "model/MyModel.h"
+#include "model/MySchedModel.h"
 
 #include <QBrush>
 #include <QGraphicsScene>
@@ -121,7 +122,8 @@ QList<AppTableModel::ColumnInfo> TableModel_PlusMinus::buildColumns()
         columns.append({label, label, shortLabel});
     };
     for (const QString& key : qAsConst(m_dateKeys)) {
-        const QString label = MyModel::stringToDate(key.left(8)).toString(QStringLiteral("dd.MM.yy"));
+        const QString label =
+            MySchedModel::formatDate(MyModel::stringToDate(key.left(8)), QStringLiteral("dd.MM.yy"));
         add(label, label.left(6));
         add(KeyAnlass, QStringLiteral("Anl."));
     }
@@ -169,7 +171,7 @@ void TableModel_PlusMinus::fillEventCell(QStandardItem* mark, QStandardItem* sec
     }
     if (second && secondIsDate) {
         const QDate date = MyModel::stringToDate(event->value(KeyDatum));
-        second->setData(date.toString(QStringLiteral("dd.MM.")), Qt::DisplayRole);
+        second->setData(MySchedModel::formatDate(date, QStringLiteral("dd.MM.")), Qt::DisplayRole);
         second->setData(date, AppTabelle::SortRole);
         setBackground(second, EventBackground);
     } else if (second) {
@@ -209,12 +211,10 @@ QList<QStandardItem*> TableModel_PlusMinus::buildRow(const QString& id)
         };
         switch (c) {
         case Nachname:
-            cell = makeCell(nachname, id, key, MyModel::getSortKey(nachname + QLatin1Char(' ') + vorname, false),
-                            zustand);
+            cell = makeCell(nachname, id, key, MyModel::tableNameKey(nachname, vorname), zustand);
             break;
         case Vorname:
-            cell = makeCell(vorname, id, key, MyModel::getSortKey(vorname + QLatin1Char(' ') + nachname, false),
-                            zustand);
+            cell = makeCell(vorname, id, key, MyModel::tableNameKey(vorname, nachname), zustand);
             break;
         case Durchschnitt:
             number(average, false);

@@ -5,6 +5,7 @@
 #include "apps/stundenplan/VorfallEdit_Termin.h"
 #include "model/MyModel.h"
 #include "model/MyRoomModel.h"
+#include "model/MySchedModel.h"
 #include "widgets/MyMessageBox.h"
 
 #include <QGraphicsScene>
@@ -16,7 +17,7 @@ const QString TerminTag = QStringLiteral("Termin");
 
 QString uhrzeit(const QTime& time)
 {
-    return time.toString(QStringLiteral("hh:mm")) + QStringLiteral(" Uhr");
+    return MySchedModel::formatTime(time, QStringLiteral("hh:mm")) + QStringLiteral(" Uhr");
 }
 
 } // namespace

@@ -142,10 +142,10 @@ QList<QStandardItem*> TableModel_Zensur::buildRow(const QString& id)
     }
 
     QList<QStandardItem*> row;
-    QStandardItem* c = cell(id, "Nachname", nachname, MyModel::getSortKey(nachname + " " + vorname, false), zustand);
+    QStandardItem* c = cell(id, "Nachname", nachname, MyModel::tableNameKey(nachname, vorname), zustand);
     c->setData(QBrush(m_model->color1), Qt::BackgroundRole);
     row.append(c);
-    c = cell(id, "Vorname", vorname, MyModel::getSortKey(vorname + " " + nachname, false), zustand);
+    c = cell(id, "Vorname", vorname, MyModel::tableNameKey(vorname, nachname), zustand);
     c->setData(QBrush(m_model->color1), Qt::BackgroundRole);
     row.append(c);
     c = cell(id, "Note", given, -gp, zustand);

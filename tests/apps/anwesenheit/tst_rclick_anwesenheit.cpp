@@ -124,10 +124,11 @@ private slots:
     {
         model()->setPersonValue("2", "Name", "Ben <b>Schulz</b>");
         add("2", "10a", {});
+        // German whatever the system's language.
+        const tafeltest::EnglishSystemLocale english;
         auto p = panel();
         // 3 February 2025 is a Monday: its short name, the day and month without leading zeros.
-        QCOMPARE(p->rowLabel(0)->text(),
-                 QLocale().dayName(1, QLocale::ShortFormat) + QStringLiteral(", 3.2, 2 Std, 10a"));
+        QCOMPARE(p->rowLabel(0)->text(), QStringLiteral("Mo., 3.2, 2 Std, 10a"));
         QVERIFY(p->nameLabel()->text().contains("Ben &lt;b&gt;Schulz&lt;/b&gt;"));
     }
 

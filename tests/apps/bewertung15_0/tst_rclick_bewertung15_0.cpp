@@ -76,6 +76,8 @@ private slots:
 
     void rowsOfTheUnshownMarksOfEveryCourse()
     {
+        // German whatever the system's language.
+        const tafeltest::EnglishSystemLocale english;
         std::unique_ptr<RClick_Bewertung15_0> panel(makePanel());
         QCOMPARE(panel->nameLabel()->text(), QStringLiteral("<b><font size=+1>Ben Schulz</font></b>"));
         QCOMPARE(panel->rowCount(), 2);

@@ -1,6 +1,7 @@
 #include "apps/hausaufgaben/HomeworkDesk.h"
 
 #include "apps/hausaufgaben/TableModel_Hausaufgaben.h"
+#include "apps/hausaufgaben/Widg_Hausaufgaben.h"
 #include "framework/AppTabelle.h"
 #include "framework/AppTableDisplay.h"
 #include "framework/MyTextFileDelegate.h"
@@ -8,7 +9,9 @@
 #include "model/MyPrefModel.h"
 #include "support/XlsReader.h"
 
+#include <QComboBox>
 #include <QJsonObject>
+#include <QPushButton>
 #include <QSortFilterProxyModel>
 #include <QTemporaryDir>
 #include <QTextDocument>
@@ -118,6 +121,62 @@ private slots:
         QTextEdit editor;
         delegate->setEditorData(&editor, anna);
         QCOMPARE(editor.toPlainText(), QStringLiteral("HA-Notiz"));
+    }
+
+    // Name particles are stored as the title before the surname; "Name" holds none of them.
+    void contextStepsThroughThePupilsInTheTableOrder()
+    {
+        MyModel* model = m_desk->model();
+        const QList<QStringList> pupils{{"Charlotte", "Hagen", "von"},
+                                        {"Hannes", "Brook", "van den"},
+                                        {"Vincent", "Lieth", "de la"},
+                                        {"Emil", "Vogel", ""},
+                                        {"Dora", "Özer", ""}};
+        for (const QStringList& pupil : pupils) {
+            const QString id = model->createPerson(pupil.at(1), pupil.at(0));
+            QVERIFY(model->setPersonValue(id, "Namenstitel", pupil.at(2)));
+            QVERIFY(model->setMetaKursValue("10a", "ID", id, false));
+            QVERIFY(model->addKursToPerson(id, "10a"));
+        }
+        app()->showTabelle();
+        QSortFilterProxyModel* proxy = app()->tableProxy();
+        QStringList tableOrder;
+        QStringList tableNames;
+        for (int row = 0; row < proxy->rowCount(); ++row) {
+            tableOrder << proxy->index(row, 0).data(AppTabelle::PersonIdRole).toString();
+            tableNames << proxy->index(row, 1).data().toString() + ' ' +
+                              proxy->index(row, 0).data().toString();
+        }
+        QCOMPARE(tableNames, (QStringList{"Anna Berger", "Vincent de la Lieth", "Dora Özer", "Ben Schulz",
+                                          "Hannes van den Brook", "Emil Vogel", "Charlotte von Hagen"}));
+        QCOMPARE(model->getPersonIdsInTableOrder("10a"), tableOrder);
+
+        Widg_Hausaufgaben panel(tableOrder.first(), "10a", model, nullptr, nullptr, m_desk->fixture().prefs(),
+                                m_desk->fixture().scene());
+        auto* names = panel.findChild<QComboBox*>("nameComboBox");
+        QStringList stepped{panel.getId()};
+        QStringList shown{names->currentText()};
+        for (int i = 1; i < tableOrder.size(); ++i) {
+            QTest::mouseClick(panel.findChild<QPushButton*>("nextButton"), Qt::LeftButton);
+            stepped << panel.getId();
+            shown << names->currentText();
+        }
+        QCOMPARE(stepped, tableOrder);
+        QCOMPARE(shown, tableNames);
+        QCOMPARE(panel.windowTitle(), QStringLiteral("Hausaufgaben - Kontext zu Charlotte von Hagen"));
+        QStringList back{panel.getId()};
+        for (int i = 1; i < tableOrder.size(); ++i) {
+            QTest::mouseClick(panel.findChild<QPushButton*>("prevButton"), Qt::LeftButton);
+            back.prepend(panel.getId());
+        }
+        QCOMPARE(back, tableOrder);
+
+        // Opened for a pupil with a particle, the chooser shows that pupil.
+        Widg_Hausaufgaben hagen(tableOrder.last(), "10a", model, nullptr, nullptr, m_desk->fixture().prefs(),
+                                m_desk->fixture().scene());
+        QCOMPARE(hagen.findChild<QComboBox*>("nameComboBox")->currentText(),
+                 QStringLiteral("Charlotte von Hagen"));
+        QCOMPARE(hagen.windowTitle(), QStringLiteral("Hausaufgaben - Kontext zu Charlotte von Hagen"));
     }
 
     void exportWithTheSumRow()

@@ -73,6 +73,8 @@ private slots:
         QFETCH(QString, typ);
         QFETCH(QString, wert);
         QFETCH(QString, text);
+        // German whatever the system's language.
+        const tafeltest::EnglishSystemLocale english;
         QCOMPARE(RClick_Hausaufgaben::rowText({{"Typ", typ}, {"Wert", wert}, {"Datum", "20251103"}, {"Kurs", "10a"}}),
                  text);
     }

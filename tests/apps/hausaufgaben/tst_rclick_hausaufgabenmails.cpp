@@ -3,6 +3,7 @@
 #include "apps/hausaufgaben/RClick_HausaufgabenMails.h"
 
 #include <QDesktopServices>
+#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QUrlQuery>
@@ -32,10 +33,14 @@ class TestRClickHausaufgabenMails : public QObject
     std::unique_ptr<HomeworkDesk> m_desk;
     UrlCatcher m_catcher;
 
-    HomeworkDesk& desk()
+    // With the default template, which a test may replace or remove.
+    HomeworkDesk& desk(bool withTemplate = true)
     {
         m_desk = std::make_unique<HomeworkDesk>();
         m_desk->model()->setPersonValue("1", "EmailEltern", "berger@example.org");
+        if (withTemplate)
+            m_desk->fixture().folder().writeFile("daten/texte/Hausaufgaben__EmailText.htm",
+                                                 "<html><body><p>Liebe Eltern von [Name]</p></body></html>");
         m_desk->start();
         return *m_desk;
     }
@@ -70,6 +75,8 @@ class TestRClickHausaufgabenMails : public QObject
         return label ? label->text() : QStringLiteral("<no row %1>").arg(row);
     }
     static void catchMail(UrlCatcher* catcher) { QDesktopServices::setUrlHandler("mailto", catcher, "open"); }
+    static QStringList s_logged;
+    static void logMessage(QtMsgType, const QMessageLogContext&, const QString& text) { s_logged << text; }
 
 private slots:
     void init()
@@ -208,21 +215,84 @@ private slots:
         QCOMPARE(d.outbox().size(), 1);
     }
 
-    void missingTemplateGivesAnEmptyBody()
+    void emptyTextIsNotHandedOver_data()
+    {
+        QTest::addColumn<QString>("setting");
+        QTest::addColumn<QString>("file"); // what lies in texte/ under the template's name
+        QTest::addColumn<QStringList>("titles");
+        const QString refused = QStringLiteral("Kein Email-Text");
+        QTest::newRow("no setting, no default template") << ""
+                                                         << "none" << QStringList{refused};
+        QTest::newRow("named template missing") << "Brief.htm"
+                                                << "none" << QStringList{refused};
+        QTest::newRow("template without text") << "Brief.htm"
+                                               << "blank" << QStringList{refused};
+        QTest::newRow("template unreadable") << "Brief.htm"
+                                             << "folder" << QStringList{"Fehler beim Öffnen", refused};
+    }
+    void emptyTextIsNotHandedOver()
+    {
+        QFETCH(QString, setting);
+        QFETCH(QString, file);
+        QFETCH(QStringList, titles);
+        HomeworkDesk& d = desk(false);
+        d.model()->setMetaAppValue("Hausaufgaben", "global", "EmailText", setting);
+        if (file == QLatin1String("blank"))
+            d.fixture().folder().writeFile("daten/texte/" + setting,
+                                           "<html><body><p> </p><p></p></body></html>");
+        else if (file == QLatin1String("folder"))
+            QVERIFY(QDir().mkpath(d.fixture().folder().filePath("daten/texte/" + setting)));
+        const QString mail = mailFor(d, "1");
+        RClick_HausaufgabenMails* panel = openPanel(d);
+        QVERIFY(panel);
+        QVERIFY(sendButton(panel, mail));
+        tafeltest::MessageBoxRecorder boxes;
+        QTest::mouseClick(sendButton(panel, mail), Qt::LeftButton);
+        QStringList shown;
+        for (const auto& box : boxes.requests())
+            shown << box.title;
+        QCOMPARE(shown, titles);
+        // Nothing reached the mail program; the e-mail stays unsent and in the outbox.
+        QCOMPARE(m_catcher.urls.size(), 0);
+        QCOMPARE(sendButton(panel, mail)->text(), RClick_HausaufgabenMails::Send);
+        QCOMPARE(d.model()->getVorfallValue("1", "Hausaufgaben", "10a", mail, "Verschickt"),
+                 QStringLiteral("nein"));
+        QCOMPARE(d.outbox().size(), 1);
+        if (setting.isEmpty())
+            QCOMPARE(d.model()->getMetaAppValue("Hausaufgaben", "global", "EmailText"),
+                     QStringLiteral("Hausaufgaben__EmailText.htm"));
+    }
+
+    void failedHandOverLogsNoPersonalData()
     {
         HomeworkDesk& d = desk();
-        d.model()->setMetaAppValue("Hausaufgaben", "global", "EmailText", "");
+        d.model()->setPersonValue("1", "EmailEltern", "berger.eltern@example.org");
+        d.fixture().folder().writeFile(
+            "daten/texte/Hausaufgaben__EmailText.htm",
+            "<html><body><p>Liebe Eltern von [Vorname] [Nachname]: Vertrauliches</p>"
+            "</body></html>");
         const QString mail = mailFor(d, "1");
         RClick_HausaufgabenMails* panel = openPanel(d);
         QVERIFY(panel);
         QPushButton* send = sendButton(panel, mail);
         QVERIFY(send);
+        // The offscreen desktop opens no link.
+        QDesktopServices::unsetUrlHandler("mailto");
+        tafeltest::MessageBoxRecorder boxes;
+        s_logged.clear();
+        const QtMessageHandler previous = qInstallMessageHandler(logMessage);
         QTest::mouseClick(send, Qt::LeftButton);
-        QCOMPARE(m_catcher.urls.size(), 1);
-        QCOMPARE(QUrlQuery(m_catcher.urls.first()).queryItemValue("body"), QString());
-        QCOMPARE(d.model()->getMetaAppValue("Hausaufgaben", "global", "EmailText"),
-                 QStringLiteral("Hausaufgaben__EmailText.htm"));
-        QCOMPARE(d.model()->getVorfallValue("1", "Hausaufgaben", "10a", mail, "Verschickt"), QStringLiteral("ja"));
+        qInstallMessageHandler(previous);
+        QCOMPARE(boxes.count(), 1);
+        QCOMPARE(d.model()->getVorfallValue("1", "Hausaufgaben", "10a", mail, "Verschickt"),
+                 QStringLiteral("nein"));
+        QVERIFY2(s_logged.contains(QStringLiteral("mailto could not be opened")),
+                 qPrintable(s_logged.join('\n')));
+        for (const QString& line : qAsConst(s_logged)) {
+            for (const char* personal :
+                 {"Anna", "Berger", "berger.eltern", "example.org", "Vertrauliches", "mailto:"})
+                QVERIFY2(!line.contains(QLatin1String(personal), Qt::CaseInsensitive), qPrintable(line));
+        }
     }
 
     void placeholders_data()
@@ -276,6 +346,8 @@ private slots:
         d.addEvent("2", "Email", "-3", "9c", "20260305");
         for (const QString& id : {a, b})
             d.model()->setMetaAppValue("Hausaufgaben", "global", "Postausgang", "2", "Vorfall", id);
+        // German whatever the system's language.
+        const tafeltest::EnglishSystemLocale english;
         RClick_HausaufgabenMails* panel = openPanel(d);
         QVERIFY(panel);
         QCOMPARE(panel->rowCount(), 2);
@@ -332,6 +404,8 @@ private slots:
         QVERIFY(!openPanel(d));
     }
 };
+
+QStringList TestRClickHausaufgabenMails::s_logged;
 
 TAFEL_TEST_MAIN(TestRClickHausaufgabenMails)
 #include "tst_rclick_hausaufgabenmails.moc"

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSortFilterProxyModel>
+#include <QStyledItemDelegate>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTreeView>
@@ -115,6 +116,19 @@ private slots:
         // Every later drawing puts the events not yet shown first.
         p->dataNeedsUpdate();
         QCOMPARE(shownRows(p.get()).last(), QStringLiteral("Hausaufgaben|gez.|1|10a"));
+    }
+
+    void listDatesAreGermanOnAnEnglishSystem()
+    {
+        add("10a", homework("1"), "20260320", "141000");
+        const tafeltest::EnglishSystemLocale english;
+        auto p = panel();
+        auto* view = p->findChild<QTreeView*>("listWidget");
+        auto* delegate = qobject_cast<QStyledItemDelegate*>(view->itemDelegate());
+        QVERIFY(delegate);
+        const QModelIndex date = p->proxyModel()->index(0, 4);
+        // The English form would be "3/20/26 2:10 PM".
+        QCOMPARE(delegate->displayText(date.data(), view->locale()), QStringLiteral("20.03.26 14:10"));
     }
 
     void valueTexts_data()

@@ -115,6 +115,28 @@ private slots:
         QCOMPARE(pm()->lastAnlass(), QStringLiteral("Vokabeln"));
     }
 
+    void padTitleKeepsTheNameParticle()
+    {
+        // "Name" holds no title: the pad shows the pupil as the lists do.
+        fixture().model()->setPersonValue(Anna, QStringLiteral("Namenstitel"), QStringLiteral("von"));
+        {
+            tafeltest::WahlfeldRecorder pads({choice(QStringLiteral("X"))});
+            tap(Anna);
+            QCOMPARE(pads.last().title, QStringLiteral("Anna von Berger"));
+        }
+        tafeltest::RealWahlfelder real;
+        tap(Anna);
+        Wahlfeld* pad = nullptr;
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* shown = qobject_cast<Wahlfeld*>(widget); shown && shown->isVisible())
+                pad = shown;
+        QVERIFY(pad);
+        QCOMPARE(pad->titleText(), QStringLiteral("Anna von Berger"));
+        QTest::mouseClick(pad->buttonAt(0, 0), Qt::LeftButton);
+        AppFixture::runDeferredDeletes();
+        QVERIFY(events(Anna).isEmpty());
+    }
+
     void todaysMarkIsReplacedAndTakenBack()
     {
         tafeltest::WahlfeldRecorder pads({choice(QStringLiteral("+"), QStringLiteral("Test"))});

@@ -78,7 +78,8 @@ private slots:
         QTest::addColumn<QString>("anlass");
         QTest::addColumn<QString>("wert");
         QTest::addColumn<QString>("text");
-        const QString day = QLocale().dayName(2, QLocale::ShortFormat);
+        // 5 March 2024 is a Tuesday.
+        const QString day = QStringLiteral("Di.");
         QTest::newRow("occasion cut to ten") << "Vokabeltest" << "+" << "(+) Vokabeltes," + day + ", 5.3, 7a";
         QTest::newRow("without occasion") << "" << "+" << "(+) " + day + ", 5.3, 7a";
         QTest::newRow("empty mark") << "" << "" << "() " + day + ", 5.3, 7a";
@@ -87,6 +88,8 @@ private slots:
     {
         QFETCH(QString, anlass);
         QFETCH(QString, wert);
+        // German whatever the system's language.
+        const tafeltest::EnglishSystemLocale english;
         QTEST(RClick_PlusMinus::rowText({{"Datum", "20240305"}, {"Kurs", "7a"}, {"Wert", wert}, {"Anlass", anlass}}),
               "text");
     }

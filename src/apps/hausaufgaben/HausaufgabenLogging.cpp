@@ -1,0 +1,3 @@
+#include "apps/hausaufgaben/HausaufgabenLogging.h"
+
+Q_LOGGING_CATEGORY(lcHausaufgaben, "tafel.apps.hausaufgaben")
