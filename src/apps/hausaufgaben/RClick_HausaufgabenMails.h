@@ -43,6 +43,7 @@ public slots:
     void edit();
 
 private:
+    void fitToRows();
     QString composeBody(const QString& personId, const QString& kurs);
     QString einzeldaten(const QString& personId, const QString& kurs) const;
     void message(const QString& title, const QString& text);
