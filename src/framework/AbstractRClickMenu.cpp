@@ -21,6 +21,7 @@
 namespace {
 const int MainLayoutSpacing = 2;
 const int RowSpacing = 2;
+const int EdgeWidth = 2;
 
 int& translucencyForTest()
 {
@@ -120,7 +121,9 @@ void AbstractRClickMenu::build()
     seeThrough(this);
 
     m_mainLayout = new QVBoxLayout(this);
-    m_mainLayout->setContentsMargins(0, 0, 0, 0);
+    // An opaque panel keeps its dark edge free all round.
+    const int edge = m_opaque ? EdgeWidth : 0;
+    m_mainLayout->setContentsMargins(edge, edge, edge, edge);
     m_mainLayout->setSpacing(MainLayoutSpacing);
 
     m_titleBar = new QWidget(this);
@@ -352,9 +355,12 @@ void AbstractRClickMenu::resizePanel(const QSize& size)
     }
     // The scroll area keeps the panel at least as large as it is made; it takes what the title
     // bar and the name line leave.
+    const QMargins margins = m_mainLayout->contentsMargins();
     const int above = qMax(m_rowHeight, m_titleBar->sizeHint().height()) +
-                      qMax(m_rowHeight, m_nameLabel->sizeHint().height()) + 2 * MainLayoutSpacing;
-    m_scrollArea->setMinimumSize(qMax(0, size.width()), qMax(0, size.height() - above));
+                      qMax(m_rowHeight, m_nameLabel->sizeHint().height()) + 2 * MainLayoutSpacing +
+                      margins.top() + margins.bottom();
+    m_scrollArea->setMinimumSize(qMax(0, size.width() - margins.left() - margins.right()),
+                                 qMax(0, size.height() - above));
     m_mainLayout->activate();
     resize(size);
     m_mainLayout->activate();
@@ -378,7 +384,8 @@ int AbstractRClickMenu::rowWidthHint(int row) const
     // The rounded border takes about half a row at the two ends.
     width += label->fontMetrics().horizontalAdvance(label->text()) + margins.left() + margins.right() +
              2 * label->frameWidth() + m_rowHeight / 2;
-    return width + (items - 1) * RowSpacing + m_rowGap + m_scrollBarWidth;
+    const QMargins panel = m_mainLayout ? m_mainLayout->contentsMargins() : QMargins();
+    return width + (items - 1) * RowSpacing + m_rowGap + m_scrollBarWidth + panel.left() + panel.right();
 }
 
 void AbstractRClickMenu::seeThrough(QWidget* widget)
@@ -466,9 +473,9 @@ void AbstractRClickMenu::paintEvent(QPaintEvent* event)
         // The panel's colour is the desk's: a dark edge keeps the panel apart from it.
         QPainter painter(this);
         painter.fillRect(rect(), panelColor());
-        painter.setPen(QPen(m_model ? m_model->color2 : QColor(90, 31, 0), 2));
+        painter.setPen(QPen(m_model ? m_model->color2 : QColor(90, 31, 0), EdgeWidth));
         painter.setBrush(Qt::NoBrush);
-        painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+        painter.drawRect(QRectF(rect()).adjusted(EdgeWidth / 2.0, EdgeWidth / 2.0, -EdgeWidth / 2.0, -EdgeWidth / 2.0));
     }
     QDialog::paintEvent(event);
 }
