@@ -33,8 +33,8 @@ install_missing() {
 
 install_missing
 
-# Copies the assembled program folder into the run folder. The pictures and the empty templates are
-# the program's own and are renewed every time; any other file is copied only while it is missing,
+# Copies the assembled program folder into the run folder. The pictures, the empty templates and the
+# manual are the program's own and are renewed every time; any other file is copied only while it is missing,
 # so the teacher's data (daten/), preferences, key file, an edited colour file and changes made to
 # the example data survive.
 copy_program_folder() {
@@ -42,7 +42,7 @@ copy_program_folder() {
     while IFS= read -r -d '' file; do
         file="${file#./}"
         case "$file" in
-        icons/*.png | icons/*.jpg | leerdateien/*) ;;
+        icons/*.png | icons/*.jpg | leerdateien/* | Tafelkompass-Anleitung.pdf) ;;
         *) [ -e "$to/$file" ] && continue ;;
         esac
         mkdir -p "$to/$(dirname "$file")"

@@ -14,6 +14,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
 #include <QGraphicsProxyWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -123,7 +125,21 @@ void MainWindow::helpMenuClicked()
 
 void MainWindow::anleitungClicked()
 {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(model->getProgramPath() + QStringLiteral("Tafelkompass-Anleitung.pdf")));
+    const QString path = model->getProgramPath() + QStringLiteral("Tafelkompass-Anleitung.pdf");
+    const QString shown = QDir::toNativeSeparators(path);
+    if (!QFileInfo(path).isFile()) {
+        MyMessageBox::message(model, prefModel, scene, nullptr, QStringLiteral("Anleitung fehlt"),
+                              QStringLiteral("Die Anleitung \"") + shown +
+                                  QStringLiteral("\" ist nicht im Programmordner.\n\nSie gehört zum Programm: "
+                                                 "Installieren Sie es bitte neu, um sie wieder zu erhalten."));
+        return;
+    }
+    // Without a program for PDF files the desktop refuses the file.
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
+        MyMessageBox::message(model, prefModel, scene, nullptr, QStringLiteral("Anleitung nicht geöffnet"),
+                              QStringLiteral("Die Anleitung \"") + shown +
+                                  QStringLiteral("\" konnte nicht angezeigt werden.\n\nZum Anzeigen wird ein "
+                                                 "Programm für PDF-Dateien (ein PDF-Betrachter) benötigt."));
 }
 
 bool MainWindow::close()

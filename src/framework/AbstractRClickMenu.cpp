@@ -5,8 +5,11 @@
 
 #include <QCloseEvent>
 #include <QDate>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
+#include <QPen>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScrollArea>
@@ -17,6 +20,36 @@
 
 namespace {
 const int MainLayoutSpacing = 2;
+const int RowSpacing = 2;
+const int EdgeWidth = 2;
+
+int& translucencyForTest()
+{
+    static int available = -1;
+    return available;
+}
+} // namespace
+
+bool AbstractRClickMenu::platformComposites(const QString& platformName)
+{
+    // Windows draws frameless translucent windows as layered windows, macOS and every Wayland
+    // compositor always composite. X11 composites only while a compositing manager runs, which the
+    // toolkit does not tell; the other platforms (offscreen, framebuffers, VNC) never do.
+    return platformName == QLatin1String("windows") || platformName == QLatin1String("cocoa") ||
+           platformName == QLatin1String("ios") || platformName == QLatin1String("android") ||
+           platformName.startsWith(QLatin1String("wayland"));
+}
+
+bool AbstractRClickMenu::translucencyAvailable()
+{
+    if (translucencyForTest() >= 0)
+        return translucencyForTest() == 1;
+    return platformComposites(QGuiApplication::platformName());
+}
+
+void AbstractRClickMenu::setTranslucencyForTest(int available)
+{
+    translucencyForTest() = available < 0 ? -1 : (available ? 1 : 0);
 }
 
 AbstractRClickMenu::Geometry AbstractRClickMenu::geometryFor(const QSizeF& mainWindowMM)
@@ -82,10 +115,14 @@ void AbstractRClickMenu::build()
     m_labelMinWidth = r;
 
     setWindowFlags(Qt::FramelessWindowHint);
-    setAttribute(Qt::WA_TranslucentBackground);
+    // Without compositing, a translucent window shows black where nothing is drawn.
+    m_opaque = !translucencyAvailable();
+    seeThrough(this);
 
     m_mainLayout = new QVBoxLayout(this);
-    m_mainLayout->setContentsMargins(0, 0, 0, 0);
+    // An opaque panel keeps its dark edge free all round.
+    const int edge = m_opaque ? EdgeWidth : 0;
+    m_mainLayout->setContentsMargins(edge, edge, edge, edge);
     m_mainLayout->setSpacing(MainLayoutSpacing);
 
     m_titleBar = new QWidget(this);
@@ -124,7 +161,7 @@ void AbstractRClickMenu::build()
 
     m_scrollArea = new QScrollArea(this);
     m_scrollArea->setWindowFlags(Qt::FramelessWindowHint);
-    m_scrollArea->setAttribute(Qt::WA_TranslucentBackground);
+    seeThrough(m_scrollArea);
     m_scrollArea->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     m_scrollArea->show();
     m_scrollArea->setMinimumSize(size());
@@ -137,12 +174,18 @@ void AbstractRClickMenu::build()
     m_rowsContainer = new QWidget(m_scrollArea);
     m_rowsContainer->show();
     m_scrollArea->setWidget(m_rowsContainer);
+    if (m_opaque) {
+        // The panel's background shows through the row area, whose parts would fill in the
+        // system's grey.
+        m_scrollArea->viewport()->setAutoFillBackground(false);
+        m_rowsContainer->setAutoFillBackground(false);
+    }
     m_scrollArea->ensureWidgetVisible(m_rowsContainer);
     m_rowsContainer->setMinimumSize(20, 10);
     m_rowsContainer->setContentsMargins(0, 0, 0, 0);
     m_rowsContainer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     m_rowsContainer->setWindowFlags(Qt::FramelessWindowHint);
-    m_rowsContainer->setAttribute(Qt::WA_TranslucentBackground);
+    seeThrough(m_rowsContainer);
     m_rowsLayout = new QVBoxLayout(m_rowsContainer);
     m_rowsLayout->setContentsMargins(0, 0, 0, 0);
     m_rowsLayout->setSpacing(2);
@@ -172,12 +215,12 @@ void AbstractRClickMenu::addRow()
     ++m_rowCount;
     rowWidget->setContentsMargins(0, 0, m_rowGap, 0);
     rowWidget->setWindowFlags(Qt::FramelessWindowHint);
-    rowWidget->setAttribute(Qt::WA_TranslucentBackground);
+    seeThrough(rowWidget);
     m_rowsLayout->addWidget(rowWidget);
 
     auto* rowLayout = new QHBoxLayout(rowWidget);
     rowLayout->setContentsMargins(0, 0, 0, 0);
-    rowLayout->setSpacing(2);
+    rowLayout->setSpacing(RowSpacing);
     m_rowLayouts.append(rowLayout);
     auto* buttons = new QList<QPushButton*>;
     m_rowButtons.append(buttons);
@@ -200,13 +243,16 @@ void AbstractRClickMenu::addRow()
 
     auto* label = new QLabel(rowWidget);
     m_rowLabels.append(label);
+    // Every row is one row high: a label stretched by the layout would take a font of its own
+    // size from setRow, and the rows would come out in different sizes.
     label->setMinimumSize(m_labelMinWidth, m_rowHeight);
+    label->setMaximumHeight(m_rowHeight);
     label->setContentsMargins(5, 0, 5, 0);
     label->setWindowFlags(Qt::FramelessWindowHint);
     label->setFrameShape(QFrame::Box);
     label->setStyleSheet(QStringLiteral(
         "color: black; background-color: white; border-width:10px; border-color:black; border-radius: 10px;"));
-    label->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Minimum);
+    label->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Fixed);
     label->setAlignment(Qt::AlignCenter);
     setRow(row, QStringLiteral("Hallo ") + QString::number(row), QString(), QString(), 0);
     rowLayout->addWidget(label);
@@ -226,6 +272,9 @@ void AbstractRClickMenu::fitRowsContainer()
         m_rowsContainer->setFixedWidth(m_scrollArea->width() - m_spacerWidth);
         m_rowsContainer->setFixedHeight((h1 + m_rowGap) * m_rowCount);
     } else {
+        // A container fixed for scrolling before the panel grew follows the scroll area again.
+        m_rowsContainer->setMinimumSize(20, 10);
+        m_rowsContainer->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         m_rowsContainer->resize(m_scrollArea->size());
     }
 }
@@ -297,6 +346,60 @@ void AbstractRClickMenu::placeInsideMainWindow()
     move(x, y);
 }
 
+void AbstractRClickMenu::resizePanel(const QSize& size)
+{
+    if (!m_scrollArea) {
+        resize(size);
+        return;
+    }
+    // The scroll area keeps the panel at least as large as it is made; it takes what the title
+    // bar and the name line leave.
+    const QMargins margins = m_mainLayout->contentsMargins();
+    const int above = qMax(m_rowHeight, m_titleBar->sizeHint().height()) +
+                      qMax(m_rowHeight, m_nameLabel->sizeHint().height()) + 2 * MainLayoutSpacing +
+                      margins.top() + margins.bottom();
+    m_scrollArea->setMinimumSize(qMax(0, size.width() - margins.left() - margins.right()),
+                                 qMax(0, size.height() - above));
+    m_mainLayout->activate();
+    resize(size);
+    m_mainLayout->activate();
+    fitRowsContainer();
+}
+
+int AbstractRClickMenu::rowWidthHint(int row) const
+{
+    const QLabel* label = rowLabel(row);
+    if (!label)
+        return 0;
+    int width = 0;
+    int items = 1;
+    for (const QPushButton* button : *m_rowButtons.at(row)) {
+        if (button->isHidden())
+            continue;
+        width += qMax(button->minimumWidth(), button->width());
+        ++items;
+    }
+    const QMargins margins = label->contentsMargins();
+    // The rounded border takes about half a row at the two ends.
+    width += label->fontMetrics().horizontalAdvance(label->text()) + margins.left() + margins.right() +
+             2 * label->frameWidth() + m_rowHeight / 2;
+    const QMargins panel = m_mainLayout ? m_mainLayout->contentsMargins() : QMargins();
+    return width + (items - 1) * RowSpacing + m_rowGap + m_scrollBarWidth + panel.left() + panel.right();
+}
+
+void AbstractRClickMenu::seeThrough(QWidget* widget)
+{
+    // An opaque panel lets its parts draw their backgrounds: a part left without one would show
+    // what was never drawn.
+    if (!m_opaque)
+        widget->setAttribute(Qt::WA_TranslucentBackground);
+}
+
+QColor AbstractRClickMenu::panelColor() const
+{
+    return m_model ? m_model->color1 : QColor(253, 231, 146);
+}
+
 void AbstractRClickMenu::setButton(int row, int column, const QString& text, const QString& icon,
                                    const QString& folder)
 {
@@ -361,6 +464,19 @@ void AbstractRClickMenu::closeEvent(QCloseEvent* event)
     if (!m_closing)
         signalClose();
     event->accept();
+}
+
+void AbstractRClickMenu::paintEvent(QPaintEvent* event)
+{
+    if (m_opaque) {
+        // The panel's colour is the desk's: a dark edge keeps the panel apart from it.
+        QPainter painter(this);
+        painter.fillRect(rect(), panelColor());
+        painter.setPen(QPen(m_model ? m_model->color2 : QColor(90, 31, 0), EdgeWidth));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRectF(rect()).adjusted(EdgeWidth / 2.0, EdgeWidth / 2.0, -EdgeWidth / 2.0, -EdgeWidth / 2.0));
+    }
+    QDialog::paintEvent(event);
 }
 
 int AbstractRClickMenu::addEventRow(const QHash<QString, QString>& event, const QString& text)

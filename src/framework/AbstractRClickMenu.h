@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QDialog>
 #include <QHash>
 #include <QList>
@@ -48,6 +49,17 @@ public:
     // A stored date "yyyyMMdd" as "dd.MM.yyyy", read by its positions.
     static QString longDate(const QString& datum);
 
+    // Whether a panel may be translucent, so that the desk shows between its rows. That needs a
+    // window system that composites; the panel cannot ask an X11 server whether a compositing
+    // manager runs, so there it paints an opaque background in the panel's colour instead of
+    // leaving black areas.
+    static bool translucencyAvailable();
+    // The platforms (QGuiApplication::platformName) whose windows are always composited.
+    static bool platformComposites(const QString& platformName);
+    // Test seam: fixes the answer of translucencyAvailable for panels built afterwards; -1 gives
+    // the platform's answer back.
+    static void setTranslucencyForTest(int available);
+
     // appName is the name of the App the panel belongs to; button is the right-clicked desk
     // button, kept for the derived panels. Without build only the arguments are kept.
     AbstractRClickMenu(int x, int y, bool build, int buttonsPerRow, const QString& id, const QString& bereich,
@@ -67,6 +79,14 @@ public:
     void removeRow(int row);
     // Moves the panel to (x, y), pulled back so that it stays inside the main window.
     void placeInsideMainWindow();
+    // Gives the panel that size; the row area follows.
+    void resizePanel(const QSize& size);
+    // The width a row needs to show its buttons and its whole text.
+    int rowWidthHint(int row) const;
+    // Whether the panel paints its own background, as it does where it cannot be translucent.
+    bool isOpaque() const { return m_opaque; }
+    // The colour of that background: the light colour of the scheme.
+    QColor panelColor() const;
 
     int rowCount() const { return m_rowCount; }
     int rowHeight() const { return m_rowHeight; }
@@ -94,6 +114,7 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
     // A row for a listed event with its text: the event's course is kept, the row's buttons carry
     // the event's id as their object name, the first reads "U" (not shown). The row's index.
@@ -127,6 +148,8 @@ private:
     void build();
     void fitRowsContainer();
     void appendTrailingSpacer();
+    // Translucent where the panel is, else left to draw its own background.
+    void seeThrough(QWidget* widget);
     // Sends closeRClickMenuSignal unless it was sent already.
     void signalClose();
 
@@ -156,4 +179,5 @@ private:
     int m_rowHeight = 0;
     bool m_closing = false;
     bool m_closeSignalled = false;
+    bool m_opaque = false;
 };

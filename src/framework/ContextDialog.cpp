@@ -111,8 +111,15 @@ ContextDialog::ContextDialog(const QString& title, MyModel* model, MyRoomModel* 
     m_combo->setStyleSheet(sheet);
     barLayout->addWidget(m_combo);
 
+    // The way to close the window by touch: a title bar's own button may be small, or missing
+    // where no window manager draws one.
     m_closeButton = new QPushButton(QStringLiteral("X"), m_topBar);
-    m_closeButton->hide();
+    m_closeButton->setFixedSize(h, h);
+    m_closeButton->setAutoDefault(false);
+    QFont closeFont = m_closeButton->font();
+    closeFont.setBold(true);
+    closeFont.setPixelSize(qMax(1, h / 2));
+    m_closeButton->setFont(closeFont);
     connect(m_closeButton, &QPushButton::clicked, this, &ContextDialog::closeButtonClicked);
     barLayout->addWidget(m_closeButton);
 

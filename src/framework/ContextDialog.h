@@ -39,6 +39,7 @@ public:
 
     ContextWidget* currentWidget() const { return m_panel; }
     QComboBox* appCombo() const { return m_combo; }
+    QPushButton* closeButton() const { return m_closeButton; }
     QString getId() const;
     QString getKurs() const;
     QString getAppName() const;

@@ -8,6 +8,7 @@
 
 #include "ui_WelcomeDialog.h"
 
+#include <QScreen>
 #include <QSignalBlocker>
 
 namespace {
@@ -171,6 +172,28 @@ void WelcomeDialog::choose(bool kursRaum, bool importe)
 {
     showKursRaumWidgets(kursRaum);
     showImportWidgets(importe);
+    growToContents();
+}
+
+void WelcomeDialog::growToContents()
+{
+    // A dialog smaller than its screen (a window manager may not have maximised it) grows with the
+    // groups it shows, as far as the screen allows; what is left scrolls. The buttons stand below
+    // the scrolling part and stay in view anyway.
+    QWidget* contents = m_ui->scrollAreaWidgetContents;
+    contents->layout()->activate();
+    const int wanted = contents->sizeHint().height() + 2 * m_ui->scrollArea->frameWidth() +
+                       qMax(0, layout()->spacing()) + m_ui->knopfLeiste->sizeHint().height();
+    const QScreen* shown = screen();
+    const QRect area = shown ? shown->availableGeometry() : QRect();
+    const int frame = isVisible() ? frameGeometry().height() - height() : 0;
+    const int high = area.isValid() ? qMin(wanted, area.height() - frame) : wanted;
+    if (high <= height())
+        return;
+    resize(width(), high);
+    // Grown past the bottom of the screen, it moves up.
+    if (isVisible() && area.isValid() && frameGeometry().bottom() > area.bottom())
+        move(pos().x(), qMax(area.top(), area.bottom() + 1 - frameGeometry().height()));
 }
 
 void WelcomeDialog::schnuppernClicked()

@@ -104,6 +104,7 @@ private:
     void showKursRaumWidgets(bool visible);
     void showImportWidgets(bool visible);
     void choose(bool kursRaum, bool importe);
+    void growToContents();
     void styleThis();
     void applyLabelFontSizes();
     void refillLists();

@@ -5,6 +5,7 @@
 #include "model/MyModel.h"
 
 #include <QGraphicsScene>
+#include <QImage>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -252,6 +253,86 @@ private slots:
                                m_scene, 0, Qt::CustomizeWindowHint);
         far.placeInsideMainWindow();
         QCOMPARE(far.pos(), QPoint(800 - far.getOptimalSize().width(), 600 - far.getOptimalSize().height()));
+    }
+
+    void platformComposites_data()
+    {
+        QTest::addColumn<QString>("platform");
+        QTest::addColumn<bool>("composites");
+        QTest::newRow("Windows") << "windows" << true;
+        QTest::newRow("macOS") << "cocoa" << true;
+        QTest::newRow("Wayland") << "wayland" << true;
+        QTest::newRow("Wayland EGL") << "wayland-egl" << true;
+        QTest::newRow("X11") << "xcb" << false;
+        QTest::newRow("offscreen") << "offscreen" << false;
+        QTest::newRow("framebuffer") << "linuxfb" << false;
+        QTest::newRow("none") << "" << false;
+    }
+    void platformComposites()
+    {
+        QFETCH(QString, platform);
+        QTEST(AbstractRClickMenu::platformComposites(platform), "composites");
+    }
+
+    void opaqueWhereNothingComposites_data()
+    {
+        QTest::addColumn<bool>("composited");
+        QTest::newRow("composited") << true;
+        QTest::newRow("not composited") << false;
+    }
+    void opaqueWhereNothingComposites()
+    {
+        QFETCH(bool, composited);
+        AbstractRClickMenu::setTranslucencyForTest(composited);
+        TestPanel panel(m_scene, 1);
+        AbstractRClickMenu::setTranslucencyForTest(-1);
+        QCOMPARE(panel.testAttribute(Qt::WA_TranslucentBackground), composited);
+        QCOMPARE(panel.scrollArea()->testAttribute(Qt::WA_TranslucentBackground), composited);
+        QCOMPARE(panel.isOpaque(), !composited);
+        if (composited)
+            return;
+        // Below the one row nothing but the panel's own background is drawn: it must be there.
+        const QImage image = panel.grab().toImage();
+        const QRgb below = image.pixel(panel.width() / 2, panel.height() - 10);
+        QCOMPARE(qAlpha(below), 255);
+        QCOMPARE(QColor(below), panel.panelColor());
+    }
+
+    void rowsAreOneRowHigh()
+    {
+        // As the Apps fill them: each row's text is set right after the row was added.
+        TestPanel panel(m_scene, 0);
+        for (int row = 0; row < 4; ++row) {
+            panel.addRow();
+            panel.setRow(row, QStringLiteral("Eine Zeile %1").arg(row), QString(), QString(), 0);
+        }
+        QCoreApplication::sendPostedEvents();
+        for (int row = 0; row < 4; ++row) {
+            // Where the window system lays the panel out later, a label the layout could stretch
+            // would take its font from whatever height it had at that moment.
+            QCOMPARE(panel.rowLabel(row)->maximumHeight(), panel.rowHeight());
+            QCOMPARE(panel.rowLabel(row)->height(), panel.rowHeight());
+            QCOMPARE(panel.rowLabel(row)->font().pixelSize(), AbstractRClickMenu::autoPixelSize(panel.rowHeight()));
+        }
+    }
+
+    void resizedPanelKeepsItsRowsInside()
+    {
+        TestPanel panel(m_scene, 2);
+        panel.setRow(1, QStringLiteral("Eine Zeile, die länger ist als das Feld, das sie bekam"), QString(),
+                     QString(), 0);
+        const int wanted = qMax(panel.rowWidthHint(1), panel.minimumSizeHint().width());
+        QVERIFY(panel.rowWidthHint(1) > panel.rowLabel(1)->fontMetrics().horizontalAdvance(panel.rowLabel(1)->text()));
+        // Larger first, then smaller again: the row area must not hold the panel at a former size.
+        panel.resizePanel(QSize(wanted + 200, 8 * panel.rowHeight()));
+        QCOMPARE(panel.size(), QSize(wanted + 200, 8 * panel.rowHeight()));
+        panel.resizePanel(QSize(wanted, 5 * panel.rowHeight()));
+        QCOMPARE(panel.size(), QSize(wanted, 5 * panel.rowHeight()));
+        QVERIFY(panel.scrollArea()->geometry().right() < panel.width());
+        QCoreApplication::sendPostedEvents();
+        const QLabel* label = panel.rowLabel(1);
+        QVERIFY(label->mapTo(&panel, QPoint(label->width(), 0)).x() <= panel.width());
+        QVERIFY(label->contentsRect().width() >= label->fontMetrics().horizontalAdvance(label->text()));
     }
 
     void withoutBuildNothingIsMade()

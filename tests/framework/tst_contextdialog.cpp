@@ -9,6 +9,7 @@
 #include <QGraphicsScene>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 #include <QSignalSpy>
 
 namespace {
@@ -191,6 +192,32 @@ private slots:
         QCOMPARE(closing.count(), 0);
         QVERIFY(dialog->isVisible());
         QVERIFY(dialog->close());
+        QCOMPARE(closing.count(), 1);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!alive);
+    }
+
+    void closeButtonClosesByTouch()
+    {
+        auto* dialog = new ContextDialog(QString(), model(), nullptr, nullptr, nullptr, m_scene, nullptr, Qt::Widget);
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        QPointer<ContextDialog> alive = dialog;
+        TestPanel* p = panel(QStringLiteral("Mündlich"));
+        p->unsaved = true;
+        dialog->setWidget(p);
+        dialog->show();
+        QPushButton* close = dialog->closeButton();
+        QVERIFY(close->isVisible());
+        const int h = MyModel::getWidgetHeight(m_scene);
+        QCOMPARE(close->size(), QSize(h, h));
+        QSignalSpy closing(dialog, &ContextDialog::isBeingClosed);
+        // Unsaved input is asked about, as on every other way of closing.
+        tafeltest::MessageBoxRecorder boxes({QMessageBox::No, QMessageBox::Yes});
+        QTest::mouseClick(close, Qt::LeftButton);
+        QCOMPARE(boxes.count(), 1);
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(closing.count(), 0);
+        QTest::mouseClick(close, Qt::LeftButton);
         QCOMPARE(closing.count(), 1);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!alive);

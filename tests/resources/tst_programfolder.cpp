@@ -4,6 +4,7 @@
 #include "model/MyModel.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QPixmap>
@@ -70,6 +71,17 @@ private slots:
         const QDir drawings = QFileInfo(QStringLiteral(TAFEL_ICON_MANIFEST)).dir();
         for (const QString& svg : drawings.entryList({QStringLiteral("*.svg")}, QDir::Files))
             QVERIFY2(sources.contains(svg), qPrintable(svg + QStringLiteral(" is drawn but never shipped")));
+    }
+
+    void manualIsShipped()
+    {
+        // Rendered at build time from assets/anleitung: a PDF of a few pages.
+        QFile manual(folder() + QStringLiteral("/Tafelkompass-Anleitung.pdf"));
+        QVERIFY2(manual.open(QIODevice::ReadOnly), qPrintable(manual.fileName()));
+        const QByteArray bytes = manual.readAll();
+        QVERIFY(bytes.startsWith("%PDF-"));
+        QVERIFY(bytes.trimmed().endsWith("%%EOF"));
+        QVERIFY(bytes.size() > 20 * 1024);
     }
 
     void keyFileIsNotShipped()

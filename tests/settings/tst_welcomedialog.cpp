@@ -16,6 +16,7 @@
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QScreen>
 #include <QTimer>
 
 #include <memory>
@@ -174,6 +175,7 @@ private slots:
     void aListRowFillsTheLineEdit();
     void uncheckingTheBoxWritesThePreferenceAtOnce();
     void aResizeKeepsTheTeachersChoice();
+    void buttonsStayInViewWhenTheSetUpShows();
     void runShowsTheDialogMaximised();
     void seamAnswersWithoutBuildingTheDialog();
     void wantedAtStart_data();
@@ -492,6 +494,27 @@ void TestWelcomeDialog::aResizeKeepsTheTeachersChoice()
     QVERIFY(!child<QRadioButton>(dialog.get(), "verwendenRadioButton")->isChecked());
     click(dialog.get(), "losGehtsButton");
     QCOMPARE(dialog->returnValue, WelcomeDialog::Beispiel);
+}
+
+void TestWelcomeDialog::buttonsStayInViewWhenTheSetUpShows()
+{
+    Stores stores({"Mathe 7b"}, {"Raum 101"});
+    auto dialog = stores.dialog();
+    dialog->resize(dialog->width(), 300);
+    click(dialog.get(), "einrichtenLabel");
+    QVERIFY(setUpShown(dialog.get()));
+    // Grown with the groups as far as the screen lets it, and never past it.
+    QVERIFY(dialog->height() > 300);
+    QVERIFY(dialog->frameGeometry().height() <= dialog->screen()->availableGeometry().height());
+    QCoreApplication::sendPostedEvents();
+    for (const char* name : {"losGehtsButton", "abbrechenButton", "diesZeigenCheckBox"}) {
+        QWidget* button = widget(dialog.get(), name);
+        QVERIFY2(!dialog->findChild<QScrollArea*>("scrollArea")->isAncestorOf(button), name);
+        const QRect shown(button->mapTo(dialog.get(), QPoint(0, 0)), button->size());
+        QVERIFY2(dialog->rect().contains(shown), name);
+    }
+    click(dialog.get(), "losGehtsButton");
+    QCOMPARE(dialog->returnValue, WelcomeDialog::Einrichten);
 }
 
 void TestWelcomeDialog::runShowsTheDialogMaximised()

@@ -107,7 +107,6 @@ RClick_HausaufgabenMails::RClick_HausaufgabenMails(int x, int y, const QString& 
     : AbstractRClickMenu(x, y, true, 3, QString(), bereich, App, model, prefs, button, owner, 0, flags), m_app(app),
       m_reference(owner)
 {
-    resize(height(), width() + 50);
     setPersonName(QStringLiteral("Zu verschicken:"));
     move(x, y);
 
@@ -140,10 +139,27 @@ RClick_HausaufgabenMails::RClick_HausaufgabenMails(int x, int y, const QString& 
             remove->hide();
         }
     }
+    fitToRows();
     // An empty panel is left to its opener, which discards it before connecting anything.
 }
 
 RClick_HausaufgabenMails::~RClick_HausaufgabenMails() = default;
+
+void RClick_HausaufgabenMails::fitToRows()
+{
+    // As wide as the longest row and as high as the rows, within the main window: every row
+    // shows its whole text, and no empty area is left below the last one.
+    const QSize window = MyModel::mainWindowSize(m_reference);
+    int wanted = width();
+    for (int row = 0; row < rowCount(); ++row)
+        wanted = qMax(wanted, rowWidthHint(row));
+    if (window.width() > 0)
+        wanted = qMin(wanted, window.width());
+    int high = getOptimalSize().height() + rowHeight() / 2;
+    if (window.height() > 0)
+        high = qMin(high, window.height());
+    resizePanel(QSize(wanted, high));
+}
 
 void RClick_HausaufgabenMails::message(const QString& title, const QString& text)
 {

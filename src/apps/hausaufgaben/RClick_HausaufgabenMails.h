@@ -44,6 +44,7 @@ public slots:
     void edit();
 
 private:
+    void fitToRows();
     // The template's file name in texte/ (setting "EmailText"); an empty setting gets the default.
     QString templateName();
     // The filled template; empty when it is missing or cannot be read.

@@ -2,6 +2,7 @@
 
 #include "apps/hausaufgaben/RClick_HausaufgabenMails.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QLabel>
@@ -362,6 +363,38 @@ private slots:
         QTest::mouseClick(panel->closeButton(), Qt::LeftButton);
         QVERIFY(!d.app()->mailPanel());
         QVERIFY(d.app()->mailTrayButton()->overlayItem()->isVisible());
+    }
+
+    void rowsAtOneSizeShowTheirWholeText()
+    {
+        HomeworkDesk& d = desk();
+        d.model()->setPersonValue("1", "Name", "Annegret-Sophie Berger-Lindqvist van den Brook");
+        d.model()->setPersonValue("2", "EmailEltern", "schulz@example.org");
+        const QStringList mails = {d.addEvent("1", "Email", "-3", "10a", "20260304"),
+                                   d.addEvent("2", "Email", "-3", "10a", "20260305"),
+                                   d.addEvent("2", "Email", "-3", "11b", "20260306")};
+        for (const QString& id : mails)
+            d.model()->setMetaAppValue("Hausaufgaben", "global", "Postausgang", id == mails.first() ? "1" : "2",
+                                       "Vorfall", id);
+        RClick_HausaufgabenMails* panel = openPanel(d);
+        QVERIFY(panel);
+        QCOMPARE(panel->rowCount(), 3);
+        QCoreApplication::sendPostedEvents();
+        const QSize window = MyModel::mainWindowSize(d.fixture().scene());
+        QVERIFY(panel->width() <= window.width());
+        QVERIFY(panel->height() <= window.height());
+        for (int row = 0; row < panel->rowCount(); ++row) {
+            const QLabel* label = panel->rowLabel(row);
+            QCOMPARE(label->height(), panel->rowHeight());
+            QCOMPARE(label->font().pixelSize(), AbstractRClickMenu::autoPixelSize(panel->rowHeight()));
+            // The whole text inside the label, and the label inside the panel.
+            QVERIFY2(label->contentsRect().width() >= label->fontMetrics().horizontalAdvance(label->text()),
+                     qPrintable(label->text()));
+            QVERIFY(label->mapTo(panel, QPoint(label->width(), label->height())).x() <= panel->width());
+        }
+        // No empty area below the last row.
+        const QLabel* last = panel->rowLabel(2);
+        QVERIFY(panel->height() - last->mapTo(panel, QPoint(0, last->height())).y() <= panel->rowHeight());
     }
 
     void editAsksForTheEditorAndCloses()
