@@ -364,8 +364,10 @@ private:
     // The three data files of a data folder, in the order they are saved.
     static const QStringList& dataFileNames();
     bool confirmTemporarySave();
-    void makeBackupSet(const QString& dataFolder, int maximum);
+    // Each file of the new set not written, as "path: reason".
+    QStringList makeBackupSet(const QString& dataFolder, int maximum);
     bool writeStoreFile(const QString& path, const FileContent& content, const QString& errorTitle);
+    void reportIncompleteSave(const QStringList& written, const QStringList& notWritten, bool dataSaved);
     QString errorTitleOf(const QString& path) const;
     bool needsAutosave(bool fromTimer) const;
     void startAutosaveWrite();
@@ -379,6 +381,8 @@ private:
     void endAfterRestore(const QString& title, const QString& text);
 
     BackgroundWriter autosaveWriter;
+    // The reason the last store file was not written, for the report of a save.
+    QString lastWriteError;
     quint64 autosavedChange = 0;
     quint64 autosaveWritingChange = 0;
     quint64 autosaveFailedChange = 0;

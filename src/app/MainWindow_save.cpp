@@ -17,6 +17,8 @@
 #include <QStandardPaths>
 #include <QStatusBar>
 
+#include <algorithm>
+
 namespace {
 
 // The entries of folder matching pattern, by name: the names begin with date and time, so name
@@ -90,18 +92,38 @@ bool MainWindow::save(bool readable, bool ignoreBackupHistory)
     if (!folder.endsWith(QLatin1Char('/')))
         folder += QLatin1Char('/');
     const int maximum = prefModel->getValue(QStringLiteral("Backups")).toInt();
+    // Each file that was not written, with its path and reason; each data file that was.
+    QStringList notWritten;
+    QStringList written;
     if (!ignoreBackupHistory && maximum > 0)
-        makeBackupSet(folder, maximum);
+        notWritten += makeBackupSet(folder, maximum);
 
     // An autosave still being written must not land after the save.
     autosaveWriter.wait();
     const bool notes = model->commitTempFiles();
-    const bool data = saveDataFileAs(folder + dataFileNames().at(0), readable);
-    const bool rooms = saveRoomsAs(folder + dataFileNames().at(1));
-    const bool times = saveSchedAs(folder + dataFileNames().at(2));
-    if (!(notes && data && rooms && times)) {
-        qCWarning(lcApp) << "save incomplete: notes" << notes << "data" << data << "rooms" << rooms << "timetable"
-                         << times;
+    if (!notes)
+        notWritten.append(QDir::toNativeSeparators(folder + QStringLiteral("texte")) +
+                          QStringLiteral(": nicht alle Notizen (siehe die Meldung zuvor)"));
+    const auto writeDataFile = [&](int index, const QString& path) {
+        if (index == 0)
+            return saveDataFileAs(path, readable);
+        return index == 1 ? saveRoomsAs(path) : saveSchedAs(path);
+    };
+    bool data = true;
+    for (int i = 0; i < dataFileNames().size(); ++i) {
+        const QString path = folder + dataFileNames().at(i);
+        lastWriteError.clear();
+        const bool done = writeDataFile(i, path);
+        if (done)
+            written.append(QDir::toNativeSeparators(path));
+        else
+            notWritten.append(QDir::toNativeSeparators(path) + QStringLiteral(": ") + lastWriteError);
+        data = data && done;
+    }
+    if (!notWritten.isEmpty())
+        reportIncompleteSave(written, notWritten, notes && data);
+    if (!(notes && data)) {
+        qCWarning(lcApp) << "save incomplete:" << notWritten.size() << "files not written";
         return false;
     }
     model->setModified(false);
@@ -110,43 +132,86 @@ bool MainWindow::save(bool readable, bool ignoreBackupHistory)
     return true;
 }
 
-void MainWindow::makeBackupSet(const QString& dataFolder, int maximum)
+void MainWindow::reportIncompleteSave(const QStringList& written, const QStringList& notWritten,
+                                      bool dataSaved)
 {
+    QString text =
+        QStringLiteral("Nicht geschrieben (die bisherige Fassung bleibt unverändert erhalten):\n") +
+        notWritten.join(QLatin1Char('\n'));
+    text += written.isEmpty() ? QStringLiteral("\n\nKeine der Datendateien wurde geschrieben.")
+                              : QStringLiteral("\n\nGeschrieben:\n") + written.join(QLatin1Char('\n'));
+    text += dataSaved ? QStringLiteral("\n\nDie Daten sind gespeichert, ihre Sicherung ist unvollständig.")
+                      : QStringLiteral("\n\nDie Änderungen gelten weiter als nicht gespeichert.");
+    MyMessageBox::warning(model, prefModel, scene, this, QStringLiteral("Speichern unvollständig"), text);
+}
+
+QStringList MainWindow::makeBackupSet(const QString& dataFolder, int maximum)
+{
+    QStringList failures;
     const QString backups = model->getProgramPath() + QStringLiteral("backups/");
     QDir().mkpath(backups);
     QDir folder(backups);
-    for (const QString& pattern : {QStringLiteral("*.xmld"), QStringLiteral("*.xmlr"), QStringLiteral("*.xmlt")}) {
-        QStringList files = sortedEntries(folder, pattern, QDir::Files);
-        while (files.size() >= maximum)
-            if (!folder.remove(files.takeFirst()))
-                qCWarning(lcApp) << "old backup file not removed";
-    }
     const bool photos = prefModel->getValue(QStringLiteral("BackupsBilder")) == QLatin1String("ja");
     const bool notes = prefModel->getValue(QStringLiteral("BackupsTexte")) != QLatin1String("nein");
-    const auto prune = [&](const QString& pattern, int limit) {
-        QStringList folders = sortedEntries(folder, pattern, QDir::Dirs);
-        while (folders.size() >= limit) {
-            const QString oldest = backups + folders.takeFirst();
-            clearFolder(oldest);
-            if (!folder.rmdir(oldest))
-                qCWarning(lcApp) << "old backup folder not removed:" << oldest;
-        }
-    };
-    prune(QStringLiteral("*.bilder"), photos ? maximum : 1);
-    prune(QStringLiteral("*.texte"), notes ? maximum : 1);
 
+    // The new set first: an old set goes only once the new one is whole, so that a full disk
+    // costs no set that was there.
     const QString prefix =
         backups + MySchedModel::formatDateTime(Clock::now(), QStringLiteral("yyyyMMdd-hhmmss-"));
+    bool filesCopied = true;
     for (const QString& name : dataFileNames()) {
+        // A data file that is not there leaves nothing to keep (the set stays incomplete).
+        if (!QFileInfo(dataFolder + name).isFile()) {
+            qCWarning(lcApp) << "no data file to back up:" << name;
+            continue;
+        }
         QString error;
         // Replaced in one step: a set of the same second keeps a whole file either way.
-        if (!copyFileKeepingPermissions(dataFolder + name, prefix + name, &error))
-            qCWarning(lcApp) << "backup copy not made:" << name << error;
+        if (copyFileKeepingPermissions(dataFolder + name, prefix + name, &error))
+            continue;
+        qCWarning(lcApp) << "backup copy not made:" << name << error;
+        failures.append(QDir::toNativeSeparators(prefix + name) + QStringLiteral(": ") + error);
+        filesCopied = false;
     }
-    if (photos)
-        copyFolder(dataFolder + QStringLiteral("bilder"), prefix + QStringLiteral(".bilder"), true, nullptr, false);
-    if (notes)
-        copyFolder(dataFolder + QStringLiteral("texte"), prefix + QStringLiteral(".texte"), true, nullptr, false);
+    const auto copyInto = [&](const QString& sub, const QString& suffix) {
+        if (copyFolder(dataFolder + sub, prefix + suffix, true, nullptr, false))
+            return true;
+        failures.append(QDir::toNativeSeparators(prefix + suffix) +
+                        QStringLiteral(": nicht alle Dateien wurden kopiert"));
+        return false;
+    };
+    const bool photosCopied = !photos || copyInto(QStringLiteral("bilder"), QStringLiteral(".bilder"));
+    const bool notesCopied = !notes || copyInto(QStringLiteral("texte"), QStringLiteral(".texte"));
+
+    // At most maximum sets, the new one included: of the others the oldest go first. The new
+    // set itself never goes, whatever the clock said when the others were made.
+    const QString stamp = QFileInfo(prefix).fileName();
+    const auto pruneOthers = [&](QStringList entries, int keep, bool folders, bool keepsNew) {
+        if (keepsNew)
+            entries.erase(std::remove_if(entries.begin(), entries.end(),
+                                         [&](const QString& name) { return name.startsWith(stamp); }),
+                          entries.end());
+        while (entries.size() > keep) {
+            const QString oldest = entries.takeFirst();
+            if (folders)
+                clearFolder(backups + oldest);
+            if (!(folders ? folder.rmdir(oldest) : folder.remove(oldest)))
+                qCWarning(lcApp) << "old backup not removed:" << oldest;
+        }
+    };
+    if (filesCopied) {
+        for (const QString& pattern :
+             {QStringLiteral("*.xmld"), QStringLiteral("*.xmlr"), QStringLiteral("*.xmlt")})
+            pruneOthers(sortedEntries(folder, pattern, QDir::Files), maximum - 1, false, true);
+    }
+    // A kind of folder no longer backed up goes entirely; one that is, once its new copy is whole.
+    if (photosCopied)
+        pruneOthers(sortedEntries(folder, QStringLiteral("*.bilder"), QDir::Dirs), photos ? maximum - 1 : 0,
+                    true, photos);
+    if (notesCopied)
+        pruneOthers(sortedEntries(folder, QStringLiteral("*.texte"), QDir::Dirs), notes ? maximum - 1 : 0,
+                    true, notes);
+    return failures;
 }
 
 bool MainWindow::writeStoreFile(const QString& path, const FileContent& content, const QString& errorTitle)
@@ -156,6 +221,7 @@ bool MainWindow::writeStoreFile(const QString& path, const FileContent& content,
     if (error.isEmpty() && FileWriter::write(path, bytes, &error))
         return true;
     qCWarning(lcApp) << "file not written:" << path << error;
+    lastWriteError = error;
     MyMessageBox::warning(model, prefModel, scene, this, errorTitle,
                           tr("Schreibfehler bei Datei %1:\n%2.").arg(QDir::toNativeSeparators(path), error));
     return false;

@@ -12,8 +12,9 @@
 #include <QSaveFile>
 #include <QTextStream>
 
-#ifdef Q_OS_UNIX
 #include <cerrno>
+
+#ifdef Q_OS_UNIX
 #include <fcntl.h>
 #include <unistd.h>
 #endif
@@ -64,26 +65,110 @@ void removeStaleCopies(const QString& path)
 }
 } // namespace
 
+namespace {
+// The test's answer for this step of a write: 0 when the step is to run as it is.
+int faultAt(const QString& path, FileWriter::Step step)
+{
+    return FileWriter::FaultSeam::isSet() ? FileWriter::FaultSeam::answer({path, step}) : 0;
+}
+
+// The reason of a failed step: the system's error number where the step left one, else the
+// file's own error text, else the step's own description. Never the toolkit's "Unknown error".
+QString reasonOf(int systemError, const QFileDevice& file, const QString& fallback)
+{
+    if (systemError > 0)
+        return FileWriter::reason(systemError);
+    const QString own = file.errorString();
+    if (file.error() != QFileDevice::NoError && !own.isEmpty() &&
+        !own.startsWith(QLatin1String("Unknown error")))
+        return own;
+    return fallback;
+}
+
+// Brings the file's bytes onto the disk before it may replace the target; false with the error
+// number when the disk did not take them.
+bool syncFile(QFileDevice& file, int* systemError)
+{
+#ifdef Q_OS_UNIX
+    const int fd = file.handle();
+    if (fd < 0) {
+        *systemError = EBADF;
+        return false;
+    }
+    int result = 0;
+    do {
+        result = ::fsync(fd);
+    } while (result != 0 && errno == EINTR);
+    if (result == 0)
+        return true;
+    *systemError = errno;
+    // A file that cannot be synced at all (a special file system) has nothing more to do.
+    return *systemError == EINVAL || *systemError == ENOTSUP;
+#else
+    // The platform's save file flushes its buffers to the disk itself when it commits.
+    Q_UNUSED(file);
+    *systemError = 0;
+    return true;
+#endif
+}
+} // namespace
+
 bool FileWriter::write(const QString& path, const QByteArray& data, QString* errorText)
 {
     removeStaleCopies(path);
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
+    const auto fail = [&](const char* step, int systemError, const QString& fallback) {
+        const QString why = reasonOf(systemError, file, fallback);
         if (errorText)
-            *errorText = file.errorString();
-        return false;
-    }
-    if (file.write(data) != data.size()) {
-        if (errorText)
-            *errorText = file.errorString();
+            *errorText = why;
+        qCWarning(lcModel) << "file not written, step" << step << ":" << path << why;
+        // The temporary copy goes; the target was not touched.
         file.cancelWriting();
         return false;
-    }
+    };
+
+    if (QFileInfo(path).isDir())
+        return fail("open", EISDIR, QString());
+    int fault = faultAt(path, Step::Open);
+    errno = 0;
+    // Unbuffered: every write reaches the system at once, so that its error is its own.
+    if (fault > 0 || !file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return fail("open", fault > 0 ? fault : errno,
+                    QStringLiteral("Die Datei kann nicht angelegt werden"));
+
+    fault = faultAt(path, Step::Write);
+    const qint64 offered = fault == ShortWrite ? data.size() / 2 : data.size();
+    errno = 0;
+    // A disk that fills up takes part of the bytes without an error: only the count tells.
+    if (fault > 0 || file.write(data.constData(), offered) != data.size())
+        return fail("write", fault > 0 ? fault : errno,
+                    QStringLiteral("Die Datei wurde nicht vollständig geschrieben"));
+
+    fault = faultAt(path, Step::Flush);
+    errno = 0;
+    if (fault > 0 || !file.flush())
+        return fail("flush", fault > 0 ? fault : errno,
+                    QStringLiteral("Die Datei wurde nicht vollständig geschrieben"));
+
+    fault = faultAt(path, Step::Sync);
+    int syncError = 0;
+    if (fault > 0 || !syncFile(file, &syncError))
+        return fail("sync", fault > 0 ? fault : syncError,
+                    QStringLiteral("Die Datei konnte nicht auf das Laufwerk geschrieben werden"));
+
+    fault = faultAt(path, Step::Commit);
+    if (fault > 0)
+        return fail("commit", fault, QString());
+    errno = 0;
     if (!file.commit()) {
+        const QString why =
+            reasonOf(errno, file, QStringLiteral("Die alte Datei konnte nicht ersetzt werden"));
         if (errorText)
-            *errorText = file.errorString();
+            *errorText = why;
+        qCWarning(lcModel) << "file not written, step commit:" << path << why;
         return false;
     }
+
     // The new file is in place and readable: a folder that cannot be synced costs its safety
     // against a power loss only, which is logged, not reported as a failed save.
     const QString folder = QFileInfo(path).absolutePath();
@@ -95,18 +180,63 @@ bool FileWriter::write(const QString& path, const QByteArray& data, QString* err
     return true;
 }
 
+QString FileWriter::reason(int systemError)
+{
+    switch (systemError) {
+    case ENOSPC:
+        return QStringLiteral("Kein Speicherplatz");
+#ifdef EDQUOT
+    case EDQUOT:
+        return QStringLiteral("Kein Speicherplatz (das Kontingent ist erschöpft)");
+#endif
+    case EFBIG:
+        return QStringLiteral("Die Datei ist zu groß für das Laufwerk");
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("Keine Berechtigung");
+    case EROFS:
+        return QStringLiteral("Das Laufwerk ist schreibgeschützt");
+    case EIO:
+        return QStringLiteral("Ein- und Ausgabefehler des Laufwerks");
+    case ENOENT:
+        return QStringLiteral("Der Ordner oder die Datei ist nicht vorhanden");
+    case ENOTDIR:
+        return QStringLiteral("Ein Teil des Pfades ist kein Ordner");
+    case EISDIR:
+    case ENOTEMPTY:
+        return QStringLiteral("An dieser Stelle liegt ein Ordner");
+    case EMFILE:
+    case ENFILE:
+        return QStringLiteral("Zu viele offene Dateien");
+    case ENAMETOOLONG:
+        return QStringLiteral("Der Dateiname ist zu lang");
+    case EBUSY:
+        return QStringLiteral("Die Datei ist in Benutzung");
+    case ENOMEM:
+        return QStringLiteral("Nicht genug Arbeitsspeicher");
+    default:
+        break;
+    }
+    const QString system = systemError > 0 ? qt_error_string(systemError) : QString();
+    if (system.isEmpty() || system.startsWith(QLatin1String("Unknown error")))
+        return QStringLiteral("Systemfehler Nr. %1").arg(systemError);
+    return system;
+}
+
 bool FileWriter::read(const QString& path, QByteArray* bytes, QString* errorText)
 {
     QFile source(path);
+    errno = 0;
     if (!source.open(QIODevice::ReadOnly)) {
         if (errorText)
-            *errorText = source.errorString();
+            *errorText = reasonOf(errno, source, QStringLiteral("Die Datei kann nicht geöffnet werden"));
         return false;
     }
+    errno = 0;
     *bytes = source.readAll();
     if (source.error() != QFileDevice::NoError) {
         if (errorText)
-            *errorText = source.errorString();
+            *errorText = reasonOf(errno, source, QStringLiteral("Die Datei kann nicht gelesen werden"));
         return false;
     }
     return true;

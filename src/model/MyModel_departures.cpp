@@ -211,12 +211,9 @@ void MyModel::renameKursNotes(const QString& oldTitel, const QString& newTitel)
     if (source.isEmpty() || copyPath.isEmpty())
         return;
 
-    QFile file(source);
     QByteArray bytes;
-    if (file.open(QIODevice::ReadOnly))
-        bytes = file.readAll();
-    QString error = file.error() == QFileDevice::NoError ? QString() : file.errorString();
-    if (!error.isEmpty() || !FileWriter::write(copyPath, bytes, &error)) {
+    QString error;
+    if (!FileWriter::read(source, &bytes, &error) || !FileWriter::write(copyPath, bytes, &error)) {
         UserGateway::warning(this, m_prefs, m_messageOwner, nullptr, QStringLiteral("Fehler"),
                               QStringLiteral("Die Notizen des Kurses können nicht umbenannt werden %1:\n%2.")
                                   .arg(source, error));
@@ -227,8 +224,11 @@ void MyModel::renameKursNotes(const QString& oldTitel, const QString& newTitel)
     if (QFileInfo(earlier).isFile()) {
         const QString folder = dayBackupFolder(QStringLiteral("texte/"));
         QDir().mkpath(folder);
-        if (!QFile::copy(earlier, folder + freeFileName(folder, newName)))
-            qCWarning(lcModel) << "note of an earlier course not copied into the backups:" << earlier;
+        // Arrives whole or not at all, like every file written into the backups.
+        QString copyError;
+        if (!FileWriter::copy(earlier, folder + freeFileName(folder, newName), &copyError))
+            qCWarning(lcModel) << "note of an earlier course not copied into the backups:" << earlier
+                               << copyError;
     }
     unregisterTempFile(oldName);
     setMetaDBValue(QStringLiteral("TempDatei"), newName, QStringLiteral("Datei"), newName);

@@ -6,12 +6,14 @@
 #include "model/UserGateway.h"
 #include "model/XmlText.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 
 const QString MyPrefModel::FileName = QStringLiteral("einstellungen.xmlp");
+const QString MyPrefModel::BackupFileName = QStringLiteral("einstellungen.xmlp.bak");
 
 namespace {
 QString withSeparator(QString path)
@@ -45,12 +47,44 @@ QString MyPrefModel::filePath() const
     return QDir::currentPath() + QLatin1Char('/') + FileName;
 }
 
+QString MyPrefModel::backupFilePath() const
+{
+    return QDir::currentPath() + QLatin1Char('/') + BackupFileName;
+}
+
+namespace {
+bool readInto(MyPrefModel* prefs, const QString& path, QByteArray* bytes)
+{
+    if (!FileWriter::read(path, bytes))
+        return false;
+    QBuffer buffer(bytes);
+    return buffer.open(QIODevice::ReadOnly) && prefs->read(&buffer);
+}
+} // namespace
+
 bool MyPrefModel::load()
 {
-    QFile file(filePath());
-    if (!file.open(QIODevice::ReadOnly))
+    QByteArray bytes;
+    if (readInto(this, filePath(), &bytes)) {
+        // A good file without its copy (the first start of this version, or the copy went) gets
+        // it now, before any save could meet a full disk.
+        QString error;
+        if (!QFileInfo::exists(backupFilePath()) && !FileWriter::write(backupFilePath(), bytes, &error))
+            qCWarning(lcModel) << "copy of the preference file not written:" << error;
+        return true;
+    }
+    // A file that cannot be read (cut by a full disk or a crash of an older version) is taken
+    // from its last good version; the next save puts that back in the file's place.
+    if (!readInto(this, backupFilePath(), &bytes))
         return false;
-    return read(&file);
+    qCWarning(lcModel) << "preference file unreadable, its copy was loaded";
+    m_dirty = true;
+    UserGateway::warning(
+        m_model, this, m_messageOwner, nullptr, QStringLiteral("Einstellungen wiederhergestellt"),
+        QStringLiteral("Die Datei '%1' konnte nicht gelesen werden. Tafelkompass verwendet ihre "
+                       "letzte gute Fassung aus '%2'.")
+            .arg(FileName, BackupFileName));
+    return true;
 }
 
 bool MyPrefModel::read(QIODevice* device)
@@ -76,20 +110,32 @@ bool MyPrefModel::save()
         return false;
     if (!m_dirty)
         return true;
+    const QByteArray bytes = FileWriter::serialize(m_document, 4);
     QString error;
-    if (!FileWriter::write(filePath(), FileWriter::serialize(m_document, 4), &error)) {
-        qCWarning(lcModel) << "preference file not written:" << error;
-        // Tell the user once, not at every change while the disk stays full.
-        if (!m_lastWriteFailed)
-            UserGateway::warning(
-                m_model, this, m_messageOwner, nullptr, QStringLiteral("Dateifehler"),
-                QStringLiteral("Die Datei '%1' konnte nicht geschrieben werden:\n%2").arg(FileName, error));
-        m_lastWriteFailed = true;
+    if (!FileWriter::write(filePath(), bytes, &error)) {
+        warnWriteFailure(FileName, error);
         return false;
     }
-    m_lastWriteFailed = false;
     m_dirty = false;
+    // The copy beside the file is its last good version, read when the file cannot be; the file
+    // itself holds the values already, whatever becomes of the copy.
+    if (!FileWriter::write(backupFilePath(), bytes, &error)) {
+        warnWriteFailure(BackupFileName, error);
+        return true;
+    }
+    m_lastWriteFailed = false;
     return true;
+}
+
+void MyPrefModel::warnWriteFailure(const QString& name, const QString& reason)
+{
+    qCWarning(lcModel) << "preference file not written:" << name << reason;
+    // Tell the user once, not at every change while the disk stays full.
+    if (!m_lastWriteFailed)
+        UserGateway::warning(
+            m_model, this, m_messageOwner, nullptr, QStringLiteral("Dateifehler"),
+            QStringLiteral("Die Datei '%1' konnte nicht geschrieben werden:\n%2").arg(name, reason));
+    m_lastWriteFailed = true;
 }
 
 QDomElement MyPrefModel::metaDB() const

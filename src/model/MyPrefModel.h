@@ -10,11 +10,13 @@ class QIODevice;
 
 // The user's preferences: text values under fixed keys in "einstellungen.xmlp" in the program
 // folder. The file is rewritten whole, atomically, and only when a value has changed; a file
-// that failed to load is never written.
+// that failed to load is never written. Every write also renews the copy beside it,
+// "einstellungen.xmlp.bak", which is loaded (with a message) when the file cannot be read.
 class MyPrefModel : public DocumentStore
 {
 public:
-    static const QString FileName; // "einstellungen.xmlp"
+    static const QString FileName;       // "einstellungen.xmlp"
+    static const QString BackupFileName; // "einstellungen.xmlp.bak", the last good version
 
     explicit MyPrefModel(QObject* owner);
     ~MyPrefModel() override;
@@ -59,9 +61,11 @@ public:
     bool setSperrPIN(const QString& pin);
 
     QString filePath() const;
+    QString backupFilePath() const;
 
 private:
     QDomElement metaDB() const;
+    void warnWriteFailure(const QString& name, const QString& reason);
 
     bool m_loaded = false;
     bool m_dirty = false;

@@ -1,9 +1,13 @@
+#include "support/DocumentBytes.h"
+#include "support/FullDisk.h"
 #include "support/TestSupport.h"
 
 #include "model/FileWriter.h"
 
 #include <QDir>
 #include <QFileInfo>
+
+#include <cerrno>
 
 // Crash-safe writing: the bytes replace the old file in one rename, and the folder that holds
 // the new entry is synced afterwards so that a power loss cannot bring the old file back.
@@ -20,6 +24,12 @@ private slots:
     void syncFolder_data();
     void syncFolder();
     void staleCopiesOfAnInterruptedWriteGo();
+    void aFailedStepLeavesTheOldFile_data();
+    void aFailedStepLeavesTheOldFile();
+    void aRenameThatFailsIsAFailedWrite();
+    void reasons_data();
+    void reasons();
+    void aFullFileSystemLeavesTheOldFile();
 
 private:
     tafeltest::ProgramFolder m_folder;
@@ -36,6 +46,7 @@ void recordSync(const QString& folder, bool synced)
 
 void TestFileWriter::cleanup()
 {
+    FileWriter::FaultSeam::set({});
     FileWriter::setFolderSyncHook(nullptr);
     g_synced.clear();
 }
@@ -96,6 +107,98 @@ void TestFileWriter::staleCopiesOfAnInterruptedWriteGo()
     QCOMPARE(left, (QStringList{"andere.xmld.AbC123", "daten.xmld", "daten.xmld.backup1", "daten.xmld.bak"}));
     for (const QString& name : left)
         QFile::remove(m_folder.filePath(name));
+}
+
+void TestFileWriter::aFailedStepLeavesTheOldFile_data()
+{
+    QTest::addColumn<FileWriter::Step>("step");
+    QTest::addColumn<int>("fault");
+    QTest::addColumn<QString>("reason");
+    const QString full = QStringLiteral("Kein Speicherplatz");
+    QTest::newRow("open") << FileWriter::Step::Open << ENOSPC << full;
+    QTest::newRow("write") << FileWriter::Step::Write << ENOSPC << full;
+    QTest::newRow("short write") << FileWriter::Step::Write << FileWriter::ShortWrite
+                                 << QStringLiteral("Die Datei wurde nicht vollständig geschrieben");
+    QTest::newRow("flush") << FileWriter::Step::Flush << ENOSPC << full;
+    QTest::newRow("sync") << FileWriter::Step::Sync << EIO
+                          << QStringLiteral("Ein- und Ausgabefehler des Laufwerks");
+    QTest::newRow("commit") << FileWriter::Step::Commit << ENOSPC << full;
+}
+
+void TestFileWriter::aFailedStepLeavesTheOldFile()
+{
+    QFETCH(FileWriter::Step, step);
+    QFETCH(int, fault);
+    QFETCH(QString, reason);
+    const QByteArray old(5000, 'a');
+    m_folder.writeFile(QStringLiteral("schritt/daten.xmld"), old);
+    const QString target = m_folder.filePath(QStringLiteral("schritt/daten.xmld"));
+    FileWriter::setFolderSyncHook(recordSync);
+    tafeltest::FaultyDisk disk(step, fault);
+    QString error;
+    QVERIFY(!FileWriter::write(target, QByteArray(9000, 'n'), &error));
+    QCOMPARE(error, reason);
+    QCOMPARE(disk.failedPaths(), QStringList{target});
+    QCOMPARE(tafeltest::fileBytes(target), old);
+    // No temporary copy is left, and nothing was renamed.
+    QCOMPARE(QDir(m_folder.filePath(QStringLiteral("schritt"))).entryList(QDir::Files | QDir::Hidden),
+             QStringList{"daten.xmld"});
+    QVERIFY(g_synced.isEmpty());
+}
+
+void TestFileWriter::aRenameThatFailsIsAFailedWrite()
+{
+    m_folder.writeFile(QStringLiteral("daten/daten.xmld"), "alt");
+    const QString target = m_folder.filePath(QStringLiteral("daten/daten.xmld"));
+    // Just before the rename the folder goes away under the writer: the rename itself fails.
+    FileWriter::FaultSeam::set([this](const FileWriter::StepRequest& request) {
+        if (request.step == FileWriter::Step::Commit)
+            QDir(m_folder.path()).rename(QStringLiteral("daten"), QStringLiteral("weg"));
+        return 0;
+    });
+    QString error;
+    const bool written = FileWriter::write(target, "neu", &error);
+    FileWriter::FaultSeam::set({});
+    QVERIFY(!written);
+    QCOMPARE(error, QStringLiteral("Der Ordner oder die Datei ist nicht vorhanden"));
+    QCOMPARE(m_folder.readFile(QStringLiteral("weg/daten.xmld")), QByteArray("alt"));
+    QVERIFY(!QFileInfo::exists(target));
+}
+
+void TestFileWriter::reasons_data()
+{
+    QTest::addColumn<int>("error");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("full disk") << ENOSPC << "Kein Speicherplatz";
+    QTest::newRow("no permission") << EACCES << "Keine Berechtigung";
+    QTest::newRow("read-only") << EROFS << "Das Laufwerk ist schreibgeschützt";
+    QTest::newRow("a folder in the way") << EISDIR << "An dieser Stelle liegt ein Ordner";
+    QTest::newRow("unknown to the system") << 98765 << "Systemfehler Nr. 98765";
+}
+
+void TestFileWriter::reasons()
+{
+    QFETCH(int, error);
+    QFETCH(QString, reason);
+    QCOMPARE(FileWriter::reason(error), reason);
+}
+
+void TestFileWriter::aFullFileSystemLeavesTheOldFile()
+{
+    tafeltest::SmallFileSystem disk(m_folder.filePath(QStringLiteral("voll")), 64);
+    if (!disk.isMounted())
+        QSKIP(qPrintable(QStringLiteral("no small file system: ") + disk.whyNot()));
+    const QString target = disk.path() + QStringLiteral("/daten.xmld");
+    QVERIFY(FileWriter::write(target, QByteArray(3000, 'a')));
+    QVERIFY(disk.fill());
+    for (const int size : {1, 3000, 100000}) {
+        QString error;
+        QVERIFY(!FileWriter::write(target, QByteArray(size, 'n'), &error));
+        QCOMPARE(error, QStringLiteral("Kein Speicherplatz"));
+        QCOMPARE(tafeltest::fileBytes(target), QByteArray(3000, 'a'));
+        QCOMPARE(QDir(disk.path()).entryList(QDir::Files | QDir::Hidden),
+                 (QStringList{"daten.xmld", "fueller"}));
+    }
 }
 
 TAFEL_TEST_MAIN(TestFileWriter)

@@ -1,3 +1,4 @@
+#include "support/FullDisk.h"
 #include "support/QualifiedAttributes.h"
 #include "support/TestSupport.h"
 
@@ -5,6 +6,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+
+#include <cerrno>
 
 using tafeltest::MessageBoxRecorder;
 using tafeltest::ProgramFolder;
@@ -23,6 +26,10 @@ private slots:
     void keepsQualifiedAttributeNames_data();
     void keepsQualifiedAttributeNames();
     void failedWriteIsReportedOnceAndKeepsValues();
+    void anUnreadableFileIsTakenFromItsCopy_data();
+    void anUnreadableFileIsTakenFromItsCopy();
+    void everyWriteRenewsTheCopy();
+    void aFullDiskKeepsFileAndCopy();
     void typedAccessors_data();
     void typedAccessors();
     void zoom();
@@ -197,8 +204,104 @@ void TestMyPrefModel::failedWriteIsReportedOnceAndKeepsValues()
     const QByteArray written = folder.readFile(QStringLiteral("einstellungen.xmlp"));
     QVERIFY(written.contains("<SaveState>unsaved</SaveState>"));
     QVERIFY(written.contains("<AutoSave>5</AutoSave>"));
-    // No temporary file is left behind.
-    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("einstellungen.xmlp")});
+    // No temporary file is left behind; the copy beside the file holds the same.
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
+             (QStringList{QStringLiteral("einstellungen.xmlp"), QStringLiteral("einstellungen.xmlp.bak")}));
+    QCOMPARE(folder.readFile(QStringLiteral("einstellungen.xmlp.bak")), written);
+}
+
+void TestMyPrefModel::anUnreadableFileIsTakenFromItsCopy_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("withCopy");
+    QTest::addColumn<bool>("loaded");
+    const QByteArray cut =
+        "<!DOCTYPE schoolprefxbel>\n<schoolprefxbel version=\"1.0\">\n    <META_DB>\n        <Sa";
+    QTest::newRow("cut, with copy") << cut << true << true;
+    QTest::newRow("empty, with copy") << QByteArray("") << true << true;
+    QTest::newRow("missing, with copy") << QByteArray() << true << true;
+    QTest::newRow("cut, no copy") << cut << false << false;
+}
+
+void TestMyPrefModel::anUnreadableFileIsTakenFromItsCopy()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(bool, withCopy);
+    QFETCH(bool, loaded);
+    ProgramFolder folder;
+    folder.writePreferences({{QStringLiteral("Backups"), QStringLiteral("7")}});
+    const QByteArray good = folder.readFile(QStringLiteral("einstellungen.xmlp"));
+    if (withCopy)
+        folder.writeFile(QStringLiteral("einstellungen.xmlp.bak"), good);
+    QFile::remove(folder.filePath(QStringLiteral("einstellungen.xmlp")));
+    if (!content.isNull())
+        folder.writeFile(QStringLiteral("einstellungen.xmlp"), content);
+
+    MessageBoxRecorder boxes;
+    MyPrefModel prefs(nullptr);
+    QCOMPARE(prefs.isLoaded(), loaded);
+    if (!loaded) {
+        QCOMPARE(boxes.count(), 0);
+        QVERIFY(!QFileInfo::exists(folder.filePath(QStringLiteral("einstellungen.xmlp.bak"))));
+        return;
+    }
+    QCOMPARE(prefs.getValue(QStringLiteral("Backups")), QStringLiteral("7"));
+    QCOMPARE(boxes.count(), 1);
+    QCOMPARE(boxes.last().icon, int(MyMessageBox::Warning));
+    QCOMPARE(boxes.last().title, QStringLiteral("Einstellungen wiederhergestellt"));
+    QCOMPARE(boxes.last().text, QStringLiteral("Die Datei 'einstellungen.xmlp' konnte nicht gelesen werden. "
+                                               "Tafelkompass verwendet ihre letzte gute Fassung aus "
+                                               "'einstellungen.xmlp.bak'."));
+    // The next save puts the good version back in the file's place, even without a change.
+    QVERIFY(prefs.hasUnwrittenChanges());
+    QVERIFY(prefs.save());
+    MyPrefModel again(nullptr);
+    QVERIFY(again.isLoaded());
+    QCOMPARE(again.getValue(QStringLiteral("Backups")), QStringLiteral("7"));
+    QCOMPARE(boxes.count(), 1);
+}
+
+void TestMyPrefModel::everyWriteRenewsTheCopy()
+{
+    ProgramFolder folder;
+    folder.writePreferences({{QStringLiteral("SaveState"), QStringLiteral("saved")}});
+    const QByteArray original = folder.readFile(QStringLiteral("einstellungen.xmlp"));
+    MyPrefModel prefs(nullptr);
+    // A good file without a copy gets one as it is loaded.
+    QCOMPARE(folder.readFile(QStringLiteral("einstellungen.xmlp.bak")), original);
+    QVERIFY(prefs.setSaveState(true));
+    const QByteArray written = folder.readFile(QStringLiteral("einstellungen.xmlp"));
+    QVERIFY(written.contains("<SaveState>unsaved</SaveState>"));
+    QCOMPARE(folder.readFile(QStringLiteral("einstellungen.xmlp.bak")), written);
+}
+
+void TestMyPrefModel::aFullDiskKeepsFileAndCopy()
+{
+    ProgramFolder folder;
+    folder.writePreferences({{QStringLiteral("SaveState"), QStringLiteral("saved")}});
+    MyPrefModel prefs(nullptr);
+    const QByteArray file = folder.readFile(QStringLiteral("einstellungen.xmlp"));
+    const QByteArray copy = folder.readFile(QStringLiteral("einstellungen.xmlp.bak"));
+    MessageBoxRecorder boxes;
+    {
+        tafeltest::FaultyDisk disk(FileWriter::Step::Write, FileWriter::ShortWrite);
+        QVERIFY(!prefs.setSaveState(true));
+        QCOMPARE(disk.failedPaths(), QStringList{prefs.filePath()});
+    }
+    QCOMPARE(folder.readFile(QStringLiteral("einstellungen.xmlp")), file);
+    QCOMPARE(folder.readFile(QStringLiteral("einstellungen.xmlp.bak")), copy);
+    QCOMPARE(boxes.count(), 1);
+    QCOMPARE(boxes.last().text,
+             QStringLiteral("Die Datei 'einstellungen.xmlp' konnte nicht geschrieben werden:\n"
+                            "Die Datei wurde nicht vollständig geschrieben"));
+    // The copy failing alone: the file holds the values, the copy is named.
+    {
+        tafeltest::FaultyDisk disk(FileWriter::Step::Sync, ENOSPC, QStringLiteral(".bak"));
+        QVERIFY(prefs.setSaveState(false));
+    }
+    QVERIFY(folder.readFile(QStringLiteral("einstellungen.xmlp")).contains("<SaveState>saved</SaveState>"));
+    QCOMPARE(folder.readFile(QStringLiteral("einstellungen.xmlp.bak")), copy);
+    QCOMPARE(boxes.count(), 1); // told once while the disk stays full
 }
 
 void TestMyPrefModel::typedAccessors_data()
