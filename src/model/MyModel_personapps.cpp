@@ -3,6 +3,8 @@
 #include "model/MainDataTags.h"
 #include "model/ModelLogging.h"
 
+#include <optional>
+
 using namespace MainDataTags;
 
 namespace {
@@ -36,6 +38,10 @@ bool MyModel::isUpdateNotwendig(const QString& personId, const QString& appName,
 void MyModel::setUpdateNotwendig(const QString& personId, const QString& appName, const QString& bereich,
                                  bool necessary)
 {
+    // The flag is cleared once the display cache was computed again: that changes no data.
+    std::optional<UnmarkedWrites> recomputed;
+    if (!necessary)
+        recomputed.emplace(this);
     setAppValue(personId, appName, bereich, TagUpdate, necessary ? Notwendig : QString());
 }
 
