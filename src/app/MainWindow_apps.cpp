@@ -65,8 +65,12 @@ void MainWindow::appDispatcher(const QString& appName, const QString& roomId, co
         return;
     }
     const QString name = appName == QLatin1String("[same]") ? m_currentAppName : appName;
-    if (name == QLatin1String("Notizen"))
+    if (name == QLatin1String("Notizen")) {
+        // The notes App's element is the program's own, made again whenever it is missing: asking for
+        // the App changes no data.
+        MyModel::UnmarkedWrites own(model);
         model->createNotizenApp();
+    }
     createApp(model->getAppType(name, currentKursName), name, true);
 }
 

@@ -326,6 +326,7 @@ void TestMainWindowWiring::anAppThatIsNotThereKeepsTheCurrentOne()
     QVERIFY(current);
     const QStringList previous = m_window->previousAppNames();
     const QStringList next = m_window->nextAppNames();
+    model()->setModified(false);
     tafeltest::MessageBoxRecorder boxes;
     if (request.isEmpty())
         emit current->notizButton()->notizNeeded(QStringLiteral("Pult"), QString(), QRectF(), m_window->desk());
@@ -337,6 +338,7 @@ void TestMainWindowWiring::anAppThatIsNotThereKeepsTheCurrentOne()
     QCOMPARE(boxes.last().informativeText,
              QStringLiteral("Die App vom Typ '") + kind + QStringLiteral("' steht in diesem Kurs nicht zur Verfügung."));
     deferredDeletes();
+    QVERIFY(!model()->isModified());
     QVERIFY(current);
     QCOMPARE(m_window->currentAppObject(), current.data());
     QCOMPARE(m_window->currentAppName(), QStringLiteral("Ermahnungen"));
