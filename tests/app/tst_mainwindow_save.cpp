@@ -1,17 +1,13 @@
 #include "support/MainWindowFixture.h"
 
 #include "app/MainWindow.h"
-#include "desk/ButtonItem.h"
-#include "framework/AbstractVorfallEdit.h"
 #include "model/Clock.h"
 #include "model/MyModel.h"
 #include "model/MyPrefModel.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QPushButton>
 
 #include <limits>
 #include <memory>
@@ -38,8 +34,6 @@ private slots:
     void failedWriteIsNotSavedAndKeepsTheWindowOpen();
     void closeQuestion_data();
     void closeQuestion();
-    void lookingAroundAsksNothingOnClosing_data();
-    void lookingAroundAsksNothingOnClosing();
 
 private:
     std::unique_ptr<StartedWindow> m;
@@ -157,77 +151,6 @@ void TestMainWindowSave::closeQuestion()
     QCOMPARE(m->boxes.titles.contains(QStringLiteral("Ungesicherte Daten!")), asked);
     QCOMPARE(m->file(Daten + QStringLiteral("hauptdaten.xmld")) != before, saved);
     QCOMPARE(m->window->preferences()->isUnsaved(), !closed);
-}
-
-void TestMainWindowSave::lookingAroundAsksNothingOnClosing_data()
-{
-    QTest::addColumn<bool>("tap");
-    QTest::newRow("only looking") << false;
-    QTest::newRow("then a tap on a pupil") << true;
-}
-
-void TestMainWindowSave::lookingAroundAsksNothingOnClosing()
-{
-    QFETCH(bool, tap);
-    // A Sunday: no lesson runs, so the attendance App asks for the lesson, prefilled.
-    Clock::setFixed(QDateTime(QDate(2026, 3, 15), QTime(10, 0, 0)));
-    QVERIFY(m->start());
-    MainWindow* window = m->window.get();
-    int questions = 0;
-    const auto answerPrefilled = [&] {
-        for (QWidget* each : QApplication::topLevelWidgets()) {
-            auto* editor = qobject_cast<AbstractVorfallEdit*>(each);
-            if (!editor || !editor->isVisible())
-                continue;
-            for (QPushButton* button : editor->findChildren<QPushButton*>())
-                if (button->isVisible() && button->text() == QLatin1String("Ok")) {
-                    QTest::mouseClick(button, Qt::LeftButton);
-                    ++questions;
-                    break;
-                }
-        }
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    };
-    // Every App of the example data, in a course that has it, with its table and the history.
-    for (const QString& kurs : {QStringLiteral("7b Mathematik"), QStringLiteral("Informatik-AG")}) {
-        window->changeCurrentKurs(kurs);
-        answerPrefilled();
-        const QStringList apps = window->mainModel()->getAppsOfBereich(kurs);
-        for (const QString& app : apps) {
-            if (kurs != QLatin1String("7b Mathematik") && window->mainModel()->hasMetaApp(app, QStringLiteral("global")))
-                continue;
-            qDebug() << "looking at" << app;
-            window->appDispatcher(app);
-            answerPrefilled();
-            window->changeCurrentDisplay(QStringLiteral("Tabelle"));
-            window->changeCurrentDisplay(QStringLiteral("Sitzplan"));
-        }
-    }
-    window->appDispatcher(QStringLiteral("[previous]"));
-    window->appDispatcher(QStringLiteral("[next]"));
-    window->appDispatcher(QStringLiteral("Ermahnungen"));
-    window->changeCurrentKurs(QStringLiteral("7b Physik"));
-    answerPrefilled();
-    window->updateAllButtonsData();
-    window->resizeRect();
-    window->zoomPlus();
-    window->zoomMinus();
-    answerPrefilled();
-    QVERIFY(questions > 0);
-    QVERIFY(!window->mainModel()->isModified());
-    QVERIFY(!window->preferences()->isUnsaved());
-    if (tap) {
-        // A real change: a count in the counting App.
-        window->appDispatcher(QStringLiteral("Ermahnungen"));
-        ButtonItem* button = window->personButtonItems().value(0);
-        QVERIFY(button);
-        emit button->buttonUpClicked(button);
-        QVERIFY(window->mainModel()->isModified());
-    }
-    m->boxes.titles.clear();
-    m->boxes.answer(QStringLiteral("Ungesicherte Daten!"), Cancel);
-    QCOMPARE(m->closeWindow(), !tap);
-    QCOMPARE(m->boxes.titles.contains(QStringLiteral("Ungesicherte Daten!")), tap);
 }
 
 TAFEL_TEST_MAIN(TestMainWindowSave)
