@@ -232,9 +232,13 @@ public:
     void showTische(const QString& raumId);
 
 private:
-    void createApp(QString appTyp, QString appName, bool kursZeigen);
-    void showNextApp();
-    void showPreviousApp();
+    // False when no App was built and the current one, if any, stays.
+    bool createApp(QString appTyp, QString appName, bool kursZeigen);
+    bool showNextApp();
+    bool showPreviousApp();
+    // "Auswahl nicht möglich." for an App of the kind.
+    void refuseKind(const QString& appName, const QString& kind);
+    void keepCurrentApp();
     void connectApp(AbstractApp* app);
     void connectKindSignals(AbstractApp* app, const QString& kind);
     // Lets go of the current App: nothing reaches it any more, and it goes once the event loop

@@ -65,8 +65,12 @@ void MainWindow::appDispatcher(const QString& appName, const QString& roomId, co
         return;
     }
     const QString name = appName == QLatin1String("[same]") ? m_currentAppName : appName;
-    if (name == QLatin1String("Notizen"))
+    if (name == QLatin1String("Notizen")) {
+        // The notes App's element is the program's own, made again whenever it is missing: asking for
+        // the App changes no data.
+        MyModel::UnmarkedWrites own(model);
         model->createNotizenApp();
+    }
     createApp(model->getAppType(name, currentKursName), name, true);
 }
 
@@ -86,24 +90,53 @@ void MainWindow::appButtonClicked(AppButton* appButton)
         appDispatcher(appButton->data(1).toString(), currentRoomId, currentKursName);
 }
 
-void MainWindow::showNextApp()
+bool MainWindow::showNextApp()
 {
     if (nextApps.isEmpty())
-        return;
+        return false;
     previousApps.append(m_currentAppName);
     const QString name = nextApps.takeFirst();
     historyStep = true;
-    createApp(model->getAppType(name, currentKursName), name, true);
+    if (createApp(model->getAppType(name, currentKursName), name, true))
+        return true;
+    // Nothing was built: the history stays as it was.
+    previousApps.removeLast();
+    nextApps.prepend(name);
+    return false;
 }
 
-void MainWindow::showPreviousApp()
+bool MainWindow::showPreviousApp()
 {
     if (previousApps.isEmpty())
-        return;
+        return false;
     nextApps.prepend(m_currentAppName);
     const QString name = previousApps.takeLast();
     historyStep = true;
-    createApp(model->getAppType(name, currentKursName), name, true);
+    if (createApp(model->getAppType(name, currentKursName), name, true))
+        return true;
+    nextApps.removeFirst();
+    previousApps.append(name);
+    return false;
+}
+
+void MainWindow::refuseKind(const QString& appName, const QString& kind)
+{
+    MyMessageBox::ask(MyMessageBox::NoIcon, model, prefModel, scene, this, appName,
+                      QStringLiteral("Auswahl nicht möglich."),
+                      QStringLiteral("Die App vom Typ '") + kind +
+                          QStringLiteral("' steht in diesem Kurs nicht zur Verfügung."),
+                      {QMessageBox::Ok});
+}
+
+void MainWindow::keepCurrentApp()
+{
+    // The request may have named another course or room: the App still shows its own.
+    historyStep = false;
+    currentKursName = currentApp->getKursName();
+    currentRoomId = currentApp->getRoomId();
+    steuerleiste->updateKursList(currentKursName);
+    steuerleiste->updateRoomList(currentRoomId);
+    steuerleiste->updateAppList(currentKursName, m_currentAppName);
 }
 
 void MainWindow::retireCurrentApp()
@@ -120,8 +153,20 @@ void MainWindow::retireCurrentApp()
     old->retire();
 }
 
-void MainWindow::createApp(QString appTyp, QString appName, bool kursZeigen)
+bool MainWindow::createApp(QString appTyp, QString appName, bool kursZeigen)
 {
+    // A kind whose family this program does not have: the teacher keeps the App on the desk
+    // rather than losing it for an empty desk.
+    const QString kind = appTyp == QLatin1String("Spezialtyp") ? appName : appTyp;
+    if (AppFactory::isKnownKind(kind) && !AppFactory::canCreate(kind)) {
+        refuseKind(appName, kind);
+        if (currentApp) {
+            keepCurrentApp();
+            return false;
+        }
+        appName = appTyp = QStringLiteral("Stundenplan");
+    }
+
     // 1. The pseudo-course of the persons without a course is left, except for the base data
     //    opened from the course administration.
     const bool wasKurslos = currentKursName == Kurslos;
@@ -132,8 +177,7 @@ void MainWindow::createApp(QString appTyp, QString appName, bool kursZeigen)
     // 2. Asking for the notes App while it is open goes back to the App before it.
     if (appName == QLatin1String("Notizen") && m_currentAppName == QLatin1String("Notizen")) {
         historyStep = false;
-        showPreviousApp();
-        return;
+        return showPreviousApp();
     }
     emit ggfNotizSchliessen();
 
@@ -150,7 +194,7 @@ void MainWindow::createApp(QString appTyp, QString appName, bool kursZeigen)
             // The course editor that creates the first course belongs to the course administration.
             qCInfo(lcApp) << "no course: no App is built";
             historyStep = false;
-            return;
+            return false;
         }
         currentKursName = kurse.first();
         steuerleiste->updateKursList(QString());
@@ -160,7 +204,7 @@ void MainWindow::createApp(QString appTyp, QString appName, bool kursZeigen)
         if (rooms.isEmpty()) {
             qCInfo(lcApp) << "no room: no App is built";
             historyStep = false;
-            return;
+            return false;
         }
         currentRoomId = rooms.first();
         steuerleiste->updateRoomList(QString());
@@ -172,16 +216,14 @@ void MainWindow::createApp(QString appTyp, QString appName, bool kursZeigen)
         appTyp = appName;
     pult->setTitle(appName);
     if (!AppFactory::isKnownKind(appTyp)) {
-        MyMessageBox::ask(MyMessageBox::NoIcon, model, prefModel, scene, this, appName,
-                          QStringLiteral("Auswahl nicht möglich."),
-                          QStringLiteral("Die App vom Typ '") + appTyp +
-                              QStringLiteral("' steht in diesem Kurs nicht zur Verfügung."),
-                          {QMessageBox::Ok});
+        refuseKind(appName, appTyp);
         appName = appTyp = QStringLiteral("Stundenplan");
         pult->setTitle(appName);
     }
+    const QString newName = AppFactory::instanceName(appTyp, appName);
 
-    // 10. and 11. The old App goes; an ordinary switch records it.
+    // 10. and 11. The old App goes; an ordinary switch records it. A rebuild of the same App (course,
+    //     room, zoom) is no step in the history: "Letzte App" never names the App that is shown.
     QString oldName = m_currentAppName;
     QString oldState;
     if (currentApp) {
@@ -191,20 +233,20 @@ void MainWindow::createApp(QString appTyp, QString appName, bool kursZeigen)
     retireCurrentApp();
     if (wasKurslos)
         oldState = QStringLiteral("Tabelle");
-    if (!oldName.isEmpty()) {
-        if (historyStep) {
-            historyStep = false;
-        } else {
-            previousApps.append(oldName);
-            nextApps.clear();
-        }
+    if (!oldName.isEmpty() && !historyStep && oldName != newName) {
+        previousApps.append(oldName);
+        nextApps.clear();
     }
     historyStep = false;
+    while (!previousApps.isEmpty() && previousApps.last() == newName)
+        previousApps.removeLast();
+    while (!nextApps.isEmpty() && nextApps.first() == newName)
+        nextApps.removeFirst();
 
     // 12. and 13. The room's tables, then the App.
     showTische(currentRoomId);
     AppFactory::Arguments arguments;
-    arguments.appName = AppFactory::instanceName(appTyp, appName);
+    arguments.appName = newName;
     arguments.kursName = currentKursName;
     arguments.roomId = currentRoomId;
     arguments.model = model;
@@ -224,7 +266,7 @@ void MainWindow::createApp(QString appTyp, QString appName, bool kursZeigen)
         changeCurrentDisplay(oldState);
         steuerleiste->updateDisplayStatesList(QStringList(), QString());
         steuerleiste->updateAppList(currentKursName, m_currentAppName);
-        return;
+        return true;
     }
 
     connectKindSignals(app, appTyp);
@@ -239,12 +281,12 @@ void MainWindow::createApp(QString appTyp, QString appName, bool kursZeigen)
         showKurs(currentKursName);
     // showKurs may have switched to the seating plan App, which then did all of the rest.
     if (currentApp != app)
-        return;
+        return true;
 
     // 14. to 18.
     changeCurrentDisplay(oldState);
     if (currentApp != app)
-        return;
+        return true;
     connectApp(app);
     app->setRechtsButtonApp(nextApps.isEmpty() ? NichtVorhanden : nextApps.first());
     app->setLinksButtonApp(previousApps.isEmpty() ? NichtVorhanden : previousApps.last());
@@ -253,12 +295,27 @@ void MainWindow::createApp(QString appTyp, QString appName, bool kursZeigen)
     connect(scene, &ClassroomGraphicsScene::clicked, app, &AbstractApp::sceneWasClicked, Qt::UniqueConnection);
     connect(scene, &ClassroomGraphicsScene::rightClicked, app, &AbstractApp::sceneWasRightClicked,
             Qt::UniqueConnection);
+    return true;
 }
 
 void MainWindow::connectKindSignals(AbstractApp* app, const QString& kind)
 {
+    // The Apps of the pupils ask for a pupil's context window, from the desk and from their table.
+    static const QStringList contextKinds{QStringLiteral("Zählen"),        QStringLiteral("Status"),
+                                          QStringLiteral("Anwesenheit"),   QStringLiteral("Hausaufgaben"),
+                                          QStringLiteral("Bewertung+-"),   QStringLiteral("Bewertung15_0"),
+                                          QStringLiteral("Zensur"),        QStringLiteral("Basisdaten")};
+    if (contextKinds.contains(kind))
+        connect(app, &AbstractApp::openContext, this, qOverload<const QString&>(&MainWindow::openContext),
+                Qt::UniqueConnection);
     if (kind == QLatin1String("Raumbau")) {
         connectIfOffered(app, SIGNAL(newTableAt(QPointF, QString)), this, SLOT(createNewTableAt(QPointF, QString)));
+        connectIfOffered(app, SIGNAL(vorfallZuBearbeiten(QString, QString, QString, QString, bool)), this,
+                         SLOT(openVorfallEdit(QString, QString, QString, QString, bool)));
+    } else if (kind == QLatin1String("Basisdaten")) {
+        connectIfOffered(app, SIGNAL(plusButtonPressed(QString)), this, SLOT(openContext(QString)));
+        connectIfOffered(app, SIGNAL(trashButtonSignal(QString, ButtonItem*)), this,
+                         SLOT(schredderePerson(QString, ButtonItem*)));
     } else if (kind == QLatin1String("Apps")) {
         connectIfOffered(app, SIGNAL(pultIconsNeedUpdate()), this, SLOT(showPultIcons()));
         connectIfOffered(app, SIGNAL(pultIconsNeedUpdate()), steuerleiste, SLOT(updateAppList()));
@@ -280,6 +337,9 @@ void MainWindow::connectApp(AbstractApp* app)
             qOverload<const QString&, const QString&, const QString&>(&MainWindow::appDispatcher),
             Qt::UniqueConnection);
     connect(app, &AbstractApp::kursChangeSignal, this, &MainWindow::changeCurrentKurs, Qt::UniqueConnection);
+    connect(app, &AbstractApp::helpNeeded, this, &MainWindow::helpNeeded, Qt::UniqueConnection);
+    // editKurseSignal, notizPersonNeeded and notizKursNeeded lead to the course editor and the sticky
+    // notes, which this program does not have yet: they stay unconnected until those windows exist.
     app->setObjectName(app->getAppName());
 }
 

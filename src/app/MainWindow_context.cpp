@@ -49,6 +49,9 @@ void MainWindow::createWindowHosts()
                 &MainWindow::openVorfallEdit));
     connect(contextHost, &ContextWindowHost::vorfallNeuErstellen, this, &MainWindow::openNewVorfallEdit);
     connect(contextHost, &ContextWindowHost::contextClosed, this, &MainWindow::contextIsBeingClosed);
+    connect(contextHost, &ContextWindowHost::showKursPlease, this, qOverload<>(&MainWindow::showKurs));
+    // A panel's editAppsSignal asks for the App administration's editor, which this program does not
+    // have yet; it stays unconnected until that window exists.
 
     rClickHost = new RClickMenuHost(this);
     connect(rClickHost, &RClickMenuHost::vorfallZuBearbeiten, this,
@@ -142,12 +145,24 @@ void MainWindow::openVorfallEdit(const QString& id, const QString& appName, cons
     createWindowHosts();
     if (closeSender && contextHost->isOpen())
         contextHost->window()->close();
+    // A panel showing all courses ("(Alle)") names no scope: the event's own course is the one its
+    // App lives in (a course App is unknown to the global scope) and the one its editor works in.
+    QString scope = bereich;
+    if (scope.isEmpty() && !vorfallId.isEmpty()) {
+        const QList<QHash<QString, QString>> events = model->getVorfallList(id, appName, QString());
+        for (const QHash<QString, QString>& event : events) {
+            if (event.value(QStringLiteral("ID")) == vorfallId) {
+                scope = event.value(QStringLiteral("Kurs"));
+                break;
+            }
+        }
+    }
     const AppWindowTable::Row* row =
-        AppWindowTable::find(AppWindowTable::kindOf(model->getAppTypeMap(bereich).value(appName), appName));
+        AppWindowTable::find(AppWindowTable::kindOf(model->getAppTypeMap(scope).value(appName), appName));
     if (!row || !row->editor)
         return;
     AbstractVorfallEdit* editor =
-        row->editor(id, row->editorAppName.isEmpty() ? appName : row->editorAppName, bereich, vorfallId,
+        row->editor(id, row->editorAppName.isEmpty() ? appName : row->editorAppName, scope, vorfallId,
                     storesOf(model, roomModel, schedModel, prefModel, scene), row->editorInMainWindow ? this : nullptr);
     if (!editor)
         return;
@@ -160,6 +175,10 @@ void MainWindow::openVorfallEdit(const QString& id, const QString& appName, cons
     if (currentApp)
         connect(editor, &AbstractVorfallEdit::dataNeedsUpdate, currentApp.data(), &AbstractApp::updateData);
     connect(this, &MainWindow::reDrawNecessary, editor, &AbstractVorfallEdit::reDraw, Qt::UniqueConnection);
+    if (row->editorStartsApps)
+        connect(editor, &AbstractVorfallEdit::newApplication, this,
+                qOverload<const QString&, const QString&, const QString&>(&MainWindow::appDispatcher),
+                Qt::UniqueConnection);
     // Only the room builder's editor has this signal.
     if (row->editorUpdatesRooms && steuerleiste)
         connect(editor, SIGNAL(roomsUpdaten()), steuerleiste, SLOT(updateRoomList()), Qt::UniqueConnection);

@@ -75,6 +75,8 @@ void MainWindow::resetStaleAbsence(const QString& personId, const QString& kursN
     }
     if (!present)
         return;
+    // The state of the day is the button's cache: putting it right changes no data.
+    MyModel::UnmarkedWrites cache(model);
     model->setAppValue(personId, App, kursName, Zustand, QStringLiteral("anwesend"), Kurs, kursName);
     // The log carries no pupil's name: the id tells the developer enough.
     qCDebug(lcApp).noquote() << "Falscher Eintrag bei Person " + personId + " entfernt.";

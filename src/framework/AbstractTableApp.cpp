@@ -89,6 +89,8 @@ QString AbstractTableApp::cachedValue(const QString& personId, const QString& ke
 
 void AbstractTableApp::setCachedValue(const QString& personId, const QString& key, const QString& value)
 {
+    // The button's cache, computed from the events: drawing it is no change of the data.
+    MyModel::UnmarkedWrites cache(m_model);
     m_model->setAppValue(personId, m_appName, m_kursName, key, value, Kurs, m_kursName, false);
 }
 
@@ -102,9 +104,11 @@ void AbstractTableApp::refreshCachedMarks(const QString& personId, bool createKe
     for (const auto& entry : {std::make_pair(QStringLiteral("Data1"), today),
                               std::make_pair(QStringLiteral("Data3"), count)}) {
         // A redraw alone leaves the data unmodified.
-        if (cachedValue(personId, entry.first) != entry.second)
+        if (cachedValue(personId, entry.first) != entry.second) {
+            MyModel::UnmarkedWrites cache(m_model);
             m_model->setAppValue(personId, m_appName, m_kursName, entry.first, entry.second, Kurs, m_kursName,
                                  createKeys);
+        }
     }
     button->setTopRightText(today, QString(), true);
     button->setBottomRightText(count, QStringLiteral("lightgray"), true);

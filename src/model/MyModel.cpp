@@ -43,6 +43,8 @@ QString MyModel::getDataPath(bool regular) const
 
 void MyModel::setModified(bool changed)
 {
+    if (changed && m_unmarkedWrites > 0)
+        return;
     m_modified = changed;
     if (changed)
         ++m_changeCount;

@@ -54,6 +54,21 @@ public:
     QString getDataPath(bool regular = false) const;
     void setModified(bool changed);
     bool isModified() const { return m_modified; }
+    // While one lives, the writers do not mark the data modified. For values that are no change of
+    // the teacher's data: the display cache the Apps compute from the events and the day, or a
+    // suggestion the teacher only confirmed. They reach the disk with the next save; lost, they are
+    // computed or asked for again.
+    class UnmarkedWrites
+    {
+    public:
+        explicit UnmarkedWrites(MyModel* model) : m_model(model) { ++m_model->m_unmarkedWrites; }
+        ~UnmarkedWrites() { --m_model->m_unmarkedWrites; }
+        UnmarkedWrites(const UnmarkedWrites&) = delete;
+        UnmarkedWrites& operator=(const UnmarkedWrites&) = delete;
+
+    private:
+        MyModel* m_model;
+    };
     // Counts the changes of the data (every setModified(true)); equal counts mean equal data, so
     // that a copy written at one count need not be written again.
     quint64 changeCount() const { return m_changeCount; }
@@ -358,6 +373,7 @@ public:
     // element serves; clearing it clears the course bereich only, so that the other courses of a
     // global App's element are still recomputed when they are drawn next.
     bool isUpdateNotwendig(const QString& personId, const QString& appName, const QString& bereich) const;
+    // Setting the flag marks the data modified; clearing it, after the cache was computed, does not.
     void setUpdateNotwendig(const QString& personId, const QString& appName, const QString& bereich,
                             bool necessary);
     void setUpdateNotwendigAll(const QString& appName, const QString& bereich, bool necessary);
@@ -536,6 +552,7 @@ public:
 private:
     QDomDocument m_document;
     bool m_modified = false;
+    int m_unmarkedWrites = 0;
     quint64 m_changeCount = 0;
     bool m_temporary = false;
     double m_zoomFactor = 0.0;

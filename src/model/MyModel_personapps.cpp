@@ -3,6 +3,8 @@
 #include "model/MainDataTags.h"
 #include "model/ModelLogging.h"
 
+#include <optional>
+
 using namespace MainDataTags;
 
 namespace {
@@ -93,10 +95,13 @@ void MyModel::setUpdateNotwendig(const QString& personId, const QString& appName
     QDomElement personApp = findPersonApp(personId, appName, bereich);
     if (personApp.isNull())
         return;
-    if (necessary)
+    if (necessary) {
         flagForUpdate(personApp);
-    else
-        clearUpdateFlag(personApp, bereich);
+        return;
+    }
+    // The flag is cleared once the display cache was computed again: that changes no data.
+    UnmarkedWrites recomputed(this);
+    clearUpdateFlag(personApp, bereich);
 }
 
 void MyModel::setUpdateNotwendigAll(const QString& appName, const QString& bereich, bool necessary)

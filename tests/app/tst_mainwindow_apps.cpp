@@ -104,7 +104,8 @@ private slots:
     void historyGoesBackAndAnOrdinarySwitchEmptiesTheForwardList();
     void anAppEndsItselfAndGoesLater();
     void unknownKindOpensTheTimetable();
-    void knownKindWithoutItsFamilyShowsTheBareDesk();
+    void knownKindWithoutItsFamilyKeepsTheCurrentApp();
+    void aRebuildIsNoStepInTheHistory();
     void kurslosGoesToTheFirstCourseInTheTable();
     void pupilsSitOnTheirSeats();
     void staleAbsenceIsResetWithoutNamingThePupil();
@@ -267,21 +268,62 @@ void TestMainWindowApps::unknownKindOpensTheTimetable()
     QCOMPARE(m_window->desk()->titleItem()->toPlainText(), QStringLiteral("Stundenplan"));
 }
 
-void TestMainWindowApps::knownKindWithoutItsFamilyShowsTheBareDesk()
+void TestMainWindowApps::knownKindWithoutItsFamilyKeepsTheCurrentApp()
 {
     start();
     m_window->appDispatcher(QStringLiteral("Zähler A"));
-    m_window->appDispatcher(QStringLiteral("Anwesenheit"));
-    QVERIFY(m_boxes->titles.isEmpty());
-    QCOMPARE(m_window->currentAppName(), QStringLiteral("Anwesenheit"));
-    QVERIFY(!m_window->currentAppObject());
-    QVERIFY(m_window->desk()->isVisible());
-    for (ButtonItem* button : m_window->personButtonItems())
-        QVERIFY(!button->isVisible());
-    // The history goes on through it.
+    QPointer<AbstractApp> current = m_window->currentAppObject();
+    m_window->appDispatcher(QStringLiteral("Anwesenheit"), QStringLiteral("2"), QStringLiteral("11b"));
+    QCOMPARE(m_boxes->titles, QStringList{"Anwesenheit"});
+    QCOMPARE(m_boxes->texts, QStringList{"Auswahl nicht möglich.Die App vom Typ 'Anwesenheit' steht in diesem "
+                                         "Kurs nicht zur Verfügung."});
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(current);
+    QCOMPARE(m_window->currentAppObject(), current.data());
+    QCOMPARE(m_window->currentAppName(), QStringLiteral("Zähler A"));
+    QCOMPARE(m_window->desk()->titleItem()->toPlainText(), QStringLiteral("Zähler A"));
+    // The App keeps its course and room, and the control bar names them.
+    QCOMPARE(m_window->currentKurs(), QStringLiteral("10a"));
+    QCOMPARE(m_window->currentRoom(), QStringLiteral("1"));
+    QCOMPARE(m_window->controlBar()->appCombo()->currentText(), QStringLiteral("Zähler A"));
+    QVERIFY(m_window->personButton(QStringLiteral("1"))->isVisible());
+    QCOMPARE(m_window->previousAppNames(), QStringList{"Stundenplan"});
+    QVERIFY(m_window->nextAppNames().isEmpty());
+
+    // A step in the history to an App that went away in between keeps the history as it was.
+    m_window->appDispatcher(QStringLiteral("Liste"));
+    AppFactory::unregisterKind(QStringLiteral("Zählen"));
+    m_window->appDispatcher(QStringLiteral("[previous]"));
+    AppFactory::registerKind(QStringLiteral("Zählen"), AppFactory::standard<TestApp>());
+    QCOMPARE(m_window->currentAppName(), QStringLiteral("Liste"));
+    QCOMPARE(m_window->previousAppNames(), (QStringList{"Stundenplan", "Zähler A"}));
+    QVERIFY(m_window->nextAppNames().isEmpty());
     m_window->appDispatcher(QStringLiteral("[previous]"));
     QCOMPARE(m_window->currentAppName(), QStringLiteral("Zähler A"));
-    QCOMPARE(m_window->nextAppNames(), QStringList{"Anwesenheit"});
+    QCOMPARE(m_window->nextAppNames(), QStringList{"Liste"});
+}
+
+void TestMainWindowApps::aRebuildIsNoStepInTheHistory()
+{
+    start();
+    m_window->appDispatcher(QStringLiteral("Zähler A"));
+    m_window->appDispatcher(QStringLiteral("Zähler B"));
+    m_window->appDispatcher(QStringLiteral("[previous]"));
+    // Another course, another room, the zoom and "[same]" build the App anew; the arrows still name
+    // the Apps before and after it.
+    m_window->changeCurrentKurs(QStringLiteral("11b"));
+    m_window->changeCurrentRoom(QStringLiteral("Raum 2"));
+    m_window->zoomPlus();
+    m_window->appDispatcher(QStringLiteral("[same]"));
+    QCOMPARE(m_window->currentAppName(), QStringLiteral("Zähler A"));
+    QCOMPARE(m_window->previousAppNames(), QStringList{"Stundenplan"});
+    QCOMPARE(m_window->nextAppNames(), QStringList{"Zähler B"});
+    AbstractApp* app = m_window->currentAppObject();
+    QCOMPARE(app->linksButton()->bottomItem()->toPlainText(), QStringLiteral("Stundenplan"));
+    QCOMPARE(app->rechtsButton()->bottomItem()->toPlainText(), QStringLiteral("Zähler B"));
+    emit app->linksButton()->buttonClicked(app->linksButton());
+    QCOMPARE(m_window->currentAppName(), QStringLiteral("Stundenplan"));
+    QCOMPARE(m_window->currentAppObject()->linksButton()->bottomItem()->toPlainText(), QStringLiteral("(n.v.)"));
 }
 
 void TestMainWindowApps::kurslosGoesToTheFirstCourseInTheTable()
@@ -426,9 +468,13 @@ void TestMainWindowApps::deskIconsByTheirSlot()
     QCOMPARE(course->pos(), model->getPultButtonPos(3, false));
     m_window->resizeRect();
     QCOMPARE(course->pos(), model->getPultButtonPos(3, false));
-    // A tap on an icon starts its App.
-    emit icons.value("Zähler A")->appClickedSignal(icons.value("Zähler A"));
-    QCOMPARE(m_window->currentAppName(), QStringLiteral("Zähler A"));
+    // A tap on an icon starts its App; on the icon of the App shown, it builds that App anew.
+    emit icons.value("Mitarbeit")->appClickedSignal(icons.value("Mitarbeit"));
+    QCOMPARE(m_window->currentAppName(), QStringLiteral("Mitarbeit"));
+    QCOMPARE(m_window->previousAppNames().last(), QStringLiteral("Zähler A"));
+    AbstractApp* before = m_window->currentAppObject();
+    emit icons.value("Mitarbeit")->appClickedSignal(icons.value("Mitarbeit"));
+    QVERIFY(m_window->currentAppObject() != before);
     QCOMPARE(m_window->previousAppNames().last(), QStringLiteral("Zähler A"));
 }
 

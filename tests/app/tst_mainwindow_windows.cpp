@@ -1,6 +1,8 @@
 #include "support/StartFolder.h"
+#include "support/TestApp.h"
 #include "support/TestSupport.h"
 
+#include "app/AppFactory.h"
 #include "app/AppWindowTable.h"
 #include "app/MainWindow.h"
 #include "apps/zaehlen/VorfallEdit_Zaehlen.h"
@@ -142,6 +144,8 @@ void TestMainWindowWindows::cleanup()
     m_window->enableClicks();
     deferredDeletes();
     AppWindowTable::rows() = m_savedTable;
+    AppFactory::unregisterKind(QStringLiteral("Apps"));
+    AppFactory::unregisterKind(QStringLiteral("Raumbau"));
 }
 
 void TestMainWindowWindows::kindsDispatchToTheirClasses_data()
@@ -578,7 +582,11 @@ void TestMainWindowWindows::helpTable()
     QFETCH(QString, app);
     QFETCH(QStringList, titles);
     QFETCH(QString, textPart);
+    // The administration Apps are not part of the program yet: stand-ins are current in their place.
+    AppFactory::registerKind(QStringLiteral("Apps"), AppFactory::standard<TestApp>());
+    AppFactory::registerKind(QStringLiteral("Raumbau"), AppFactory::standard<TestApp>());
     m_window->appDispatcher(app);
+    QCOMPARE(m_window->currentAppName(), app);
     tafeltest::MessageBoxRecorder boxes;
     m_window->helpNeeded(objekt, zusatz, app, QRectF(1, 2, 3, 4));
     QStringList shown;

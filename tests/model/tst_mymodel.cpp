@@ -1,3 +1,4 @@
+#include "support/DocumentBytes.h"
 #include "support/TestSupport.h"
 
 #include "model/MyModel.h"
@@ -17,6 +18,7 @@ private slots:
     void construction_iconFactor();
     void temporaryDataPath_keepsRegularFolder();
     void setModified_writesSaveStateOnlyOnChange();
+    void unmarkedWrites_markNothing();
 };
 
 void TestMyModel::construction_withoutKeyFileOrPreferences()
@@ -89,6 +91,34 @@ void TestMyModel::setModified_writesSaveStateOnlyOnChange()
     model.setModified(false);
     QVERIFY(!model.isModified());
     QVERIFY(folder.readFile(MyPrefModel::FileName).contains("<SaveState>saved</SaveState>"));
+}
+
+void TestMyModel::unmarkedWrites_markNothing()
+{
+    tafeltest::ProgramFolder folder;
+    folder.writePreferences({{QStringLiteral("SaveState"), QStringLiteral("saved")}});
+    MyPrefModel prefs(nullptr);
+    MyModel model(&prefs, nullptr);
+    QVERIFY(tafeltest::readBytes(model, "<schoolxbel><META_DB><Stand>20260101</Stand></META_DB></schoolxbel>"));
+    model.setModified(false);
+    const quint64 changes = model.changeCount();
+    {
+        MyModel::UnmarkedWrites outer(&model);
+        {
+            MyModel::UnmarkedWrites inner(&model);
+            QVERIFY(model.setMetaDBValue(QStringLiteral("Stand"), QStringLiteral("20260316")));
+        }
+        // Still inside the outer one.
+        model.setModified(true);
+        QCOMPARE(model.getMetaDBValue(QStringLiteral("Stand")), QStringLiteral("20260316"));
+    }
+    QVERIFY(!model.isModified());
+    QCOMPARE(model.changeCount(), changes);
+    QVERIFY(folder.readFile(MyPrefModel::FileName).contains("<SaveState>saved</SaveState>"));
+    // Afterwards every write marks again.
+    QVERIFY(model.setMetaDBValue(QStringLiteral("Stand"), QStringLiteral("20260317")));
+    QVERIFY(model.isModified());
+    QVERIFY(model.changeCount() > changes);
 }
 
 TAFEL_TEST_MAIN(TestMyModel)

@@ -132,11 +132,13 @@ void TestMyModelPersonApps::setUpdateNotwendig()
 {
     const QString person = QStringLiteral("1");
     const QString mitarbeit = QStringLiteral("Mitarbeit");
+    // Clearing the flag follows a recomputation of the cache: no change of the data.
     m_model->setUpdateNotwendig(person, mitarbeit, Mathe, false);
-    QVERIFY(m_model->isModified());
+    QVERIFY(!m_model->isModified());
     QVERIFY(!m_model->isUpdateNotwendig(person, mitarbeit, Mathe));
     QCOMPARE(m_model->getAppValue(person, mitarbeit, Mathe, QStringLiteral("Update")), QString());
     m_model->setUpdateNotwendig(person, mitarbeit, Physik, true);
+    QVERIFY(m_model->isModified());
     QVERIFY(m_model->isUpdateNotwendig(person, mitarbeit, Physik));
     QVERIFY(!m_model->isUpdateNotwendig(person, mitarbeit, Mathe));
 

@@ -246,6 +246,8 @@ QString App_Anwesenheit::personValue(const QString& personId, const QString& key
 
 void App_Anwesenheit::setPersonValue(const QString& personId, const QString& key, const QString& value)
 {
+    // The button's cache, computed from the events: drawing it is no change of the data.
+    MyModel::UnmarkedWrites cache(m_model);
     m_model->setAppValue(personId, App, m_kursName, key, value, Kurs, m_kursName);
 }
 

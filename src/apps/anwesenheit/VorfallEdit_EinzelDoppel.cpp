@@ -7,6 +7,8 @@
 
 #include <QPushButton>
 
+#include <optional>
+
 namespace {
 const QString EinzelDoppel = QStringLiteral("EinzelDoppel");
 const QString Beginn = QStringLiteral("Beginn");
@@ -52,6 +54,7 @@ void VorfallEdit_EinzelDoppel::createFields()
     addTimeEditRow(QStringLiteral("Stundenbeginn"), Beginn, m_beginn, false);
     changedValues.insert(
         Beginn, m_beginn.isNull() ? QString() : MySchedModel::formatTime(m_beginn, QStringLiteral("hhmmss")));
+    m_suggested = changedValues;
 }
 
 void VorfallEdit_EinzelDoppel::vorfallUebernehmen(bool closeAndUpdate)
@@ -63,6 +66,12 @@ void VorfallEdit_EinzelDoppel::vorfallUebernehmen(bool closeAndUpdate)
                               QStringLiteral("Bitte geben Sie an, wann die laufende Stunde begonnen hat."));
         return;
     }
+    // A lesson the teacher only confirmed is the program's own suggestion, no change of the data;
+    // it is stored all the same, so that the App does not ask again during the lesson.
+    std::optional<MyModel::UnmarkedWrites> confirmed;
+    if (changedValues.value(Beginn) == m_suggested.value(Beginn) &&
+        changedValues.value(EinzelDoppel) == m_suggested.value(EinzelDoppel))
+        confirmed.emplace(model);
     const QDateTime now = Clock::now();
     model->setMetaAppValue(appName, bereich, QStringLiteral("ManuellStand"),
                            MySchedModel::formatDateTime(now, QStringLiteral("yyyyMMddhhmm")));

@@ -31,4 +31,6 @@ public slots:
 private:
     QTime m_beginn;
     bool m_doppelstunde;
+    // The values the editor opened with.
+    QHash<QString, QString> m_suggested;
 };

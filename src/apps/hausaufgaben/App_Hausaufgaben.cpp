@@ -284,6 +284,8 @@ QString App_Hausaufgaben::cached(const QString& personId, const QString& key) co
 
 void App_Hausaufgaben::setCached(const QString& personId, const QString& key, const QString& value)
 {
+    // The button's cache, computed from the events: drawing it is no change of the data.
+    MyModel::UnmarkedWrites cache(m_model);
     m_model->setAppValue(personId, Name, m_kursName, key, value, Kurs, m_kursName);
 }
 

@@ -153,6 +153,8 @@ void App_Zensur::berechnen()
         // Only a changed proposal is written: opening the App alone leaves the data unmodified.
         if (proposal(id) == value)
             continue;
+        // The proposal is computed from the components: no change of the teacher's data.
+        MyModel::UnmarkedWrites computed(m_model);
         if (!m_model->hasPersonApp(id, m_appName, m_kursName))
             createAnwendung(id);
         m_model->setAppValue(id, m_appName, m_kursName, Data3, value, KeyKurs, m_kursName, false);

@@ -399,10 +399,13 @@ private slots:
         for (QPushButton* button : edit->findChildren<QPushButton*>())
             if (button->text() == QLatin1String("Ok"))
                 ok = button;
+        model()->setModified(false);
         QTest::mouseClick(ok, Qt::LeftButton);
         tafeltest::AppFixture::runDeferredDeletes();
         QVERIFY(edit.isNull());
         QVERIFY(!anw()->hasEinzelDoppelVorfallEdit());
+        // The teacher's own lesson is a change of the data.
+        QVERIFY(model()->isModified());
         QCOMPARE(model()->getMetaAppValue(App, "10a", "ManuellStand"), QStringLiteral("202603160930"));
         QCOMPARE(model()->getMetaAppValue(App, "10a", "ManuellTyp"), QStringLiteral("Doppelstunde"));
         QCOMPARE(model()->getMetaAppValue(App, "10a", "ManuellBeginn"), QStringLiteral("101500"));
@@ -455,11 +458,14 @@ private slots:
             fixture().schedModel(), fixture().prefs(), QTime(), false, fixture().scene());
         QSignalSpy announced(edit.data(), &VorfallEdit_EinzelDoppel::updateStundenStatus);
         edit->show();
+        model()->setModified(false);
         edit->vorfallUebernehmen();
         QCOMPARE(announced.count(), 1);
         QCOMPARE(announced.at(0).at(0).toTime(), QTime(9, 15));
         QCOMPARE(model()->getMetaAppValue(App, "10a", "ManuellBeginn"), QStringLiteral("091500"));
         QCOMPARE(model()->getMetaAppValue(App, "10a", "ManuellTyp"), QStringLiteral("Einzelstunde"));
+        // The suggestion only confirmed is kept, and changes no data.
+        QVERIFY(!model()->isModified());
         tafeltest::AppFixture::runDeferredDeletes();
         QVERIFY(edit.isNull());
     }
