@@ -99,6 +99,8 @@ bool MainWindow::save(bool readable, bool ignoreBackupHistory)
     const bool data = saveDataFileAs(folder + dataFileNames().at(0), readable);
     const bool rooms = saveRoomsAs(folder + dataFileNames().at(1));
     const bool times = saveSchedAs(folder + dataFileNames().at(2));
+    // The autosave follows the files as they are now, also when only some were written.
+    recordDiskState();
     if (!(notes && data && rooms && times)) {
         qCWarning(lcApp) << "save incomplete: notes" << notes << "data" << data << "rooms" << rooms << "timetable"
                          << times;
