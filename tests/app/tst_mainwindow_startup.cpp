@@ -88,7 +88,9 @@ private slots:
     void missingDataAreNamedAndNothingIsWritten_data();
     void missingDataAreNamedAndNothingIsWritten();
     void missingFileIsCreatedFromItsTemplate();
+    void missingFolderIsChosenAnew_data();
     void missingFolderIsChosenAnew();
+    void refusedFolderKeepsTheUnsavedChanges();
     void wayBackToAFolderThatLostAFileAsks();
     void damagedFileIsNotAnsweredByTheKeyQuestion_data();
     void damagedFileIsNotAnsweredByTheKeyQuestion();
@@ -459,26 +461,56 @@ void TestMainWindowStartup::missingFileIsCreatedFromItsTemplate()
     QCOMPARE(snapshot(m_folder->filePath(m_daten)), daten);
 }
 
+void TestMainWindowStartup::missingFolderIsChosenAnew_data()
+{
+    QTest::addColumn<bool>("keep");
+    QTest::newRow("kept") << true;
+    QTest::newRow("opened temporarily") << false;
+}
+
 void TestMainWindowStartup::missingFolderIsChosenAnew()
 {
+    QFETCH(bool, keep);
+    const QString gone = m_folder->filePath(QStringLiteral("abgezogen/"));
     m_folder->copyData(m_beispiel, QStringLiteral("neuer Stick/"));
-    m_folder->preferences({{"SaveState", "saved"},
-                           {"Welcomedialog", "nein"},
-                           {"Datapath", m_folder->filePath(QStringLiteral("abgezogen/"))}});
+    m_folder->preferences({{"SaveState", "saved"}, {"Welcomedialog", "nein"}, {"Datapath", gone}});
     const QMap<QString, QByteArray> daten = snapshot(m_folder->filePath(m_daten));
     tafeltest::FileDialogRecorder folders({m_folder->filePath(QStringLiteral("neuer Stick"))});
     tafeltest::Recorder<WelcomeDialog::Seam> welcome({WelcomeDialog::Abbrechen});
     FolderBoxes boxes(QStringLiteral("Ordner wählen"));
-    boxes.answers.insert(QStringLiteral("Key und Ordner speichern?"), Yes);
+    boxes.answers.insert(QStringLiteral("Key und Ordner speichern?"), keep ? Yes : No);
     QVERIFY(m_window->initProgram());
     QCOMPARE(folders.count(), 1);
     QCOMPARE(boxes.titles.mid(0, 2), (QStringList{QStringLiteral("Datenordner nicht gefunden"),
                                                   QStringLiteral("Key und Ordner speichern?")}));
     const QString chosen = m_folder->filePath(QStringLiteral("neuer Stick/"));
     QCOMPARE(m_window->mainModel()->getDataPath(false), chosen);
-    QCOMPARE(m_window->preferences()->getValue(QStringLiteral("Datapath")), chosen);
     QVERIFY(m_window->mainModel()->getKurse().contains(QStringLiteral("7b Mathematik")));
+    QCOMPARE(m_window->mainModel()->isTemporary(), !keep);
+    // Not kept: the regular data stay those the preferences name, and the way back leads there.
+    QCOMPARE(m_window->preferences()->getValue(QStringLiteral("Datapath")), keep ? chosen : gone);
+    QCOMPARE(m_window->mainModel()->getDataPath(true), keep ? chosen : gone);
     QCOMPARE(snapshot(m_folder->filePath(m_daten)), daten);
+}
+
+void TestMainWindowStartup::refusedFolderKeepsTheUnsavedChanges()
+{
+    m_folder->copyData(m_beispiel, m_daten);
+    m_folder->preferences(Quiet);
+    {
+        BoxScript quiet({});
+        QVERIFY(m_window->initProgram());
+    }
+    QVERIFY(m_window->mainModel()->createMetaKurs(QStringLiteral("Ungesichert")));
+    QVERIFY(QDir().mkpath(m_folder->filePath(QStringLiteral("leer"))));
+    // A folder that cannot be opened is refused before the unsaved changes are dealt with.
+    tafeltest::FileDialogRecorder folders({m_folder->filePath(QStringLiteral("leer/"))});
+    BoxScript boxes({{QStringLiteral("Ungesicherte Daten!"), No}});
+    m_window->openTemporarily();
+    QCOMPARE(boxes.titles, QStringList{QStringLiteral("Keine Daten")});
+    QVERIFY(m_window->mainModel()->isModified());
+    QVERIFY(m_window->preferences()->isUnsaved());
+    QVERIFY(m_window->mainModel()->getKurse().contains(QStringLiteral("Ungesichert")));
 }
 
 void TestMainWindowStartup::wayBackToAFolderThatLostAFileAsks()
@@ -493,6 +525,8 @@ void TestMainWindowStartup::wayBackToAFolderThatLostAFileAsks()
     }
     QVERIFY(m_window->mainModel()->isTemporary());
     QVERIFY(QFile::remove(stick + QStringLiteral("raumliste.xmlr")));
+    // The regular data have a key of their own now; the example data are plain.
+    QVERIFY(m_window->mainModel()->saveKey(0x0123456789abcdefULL, QStringLiteral("iconLogo.ico")));
     const QMap<QString, QByteArray> daten = snapshot(m_folder->filePath(m_daten));
 
     FolderBoxes boxes(QStringLiteral("Abbrechen"));
@@ -501,6 +535,7 @@ void TestMainWindowStartup::wayBackToAFolderThatLostAFileAsks()
     QVERIFY(boxes.seen.first().text.contains(QStringLiteral("'raumliste.xmlr'")));
     // Everything as it was: the example data stay open, the preferences name the stick.
     QVERIFY(m_window->mainModel()->isTemporary());
+    QCOMPARE(m_window->mainModel()->getKey(), quint64(0));
     QCOMPARE(m_window->mainModel()->getDataPath(true), stick);
     QCOMPARE(m_window->preferences()->getValue(QStringLiteral("Datapath")), stick);
     QCOMPARE(snapshot(m_folder->filePath(m_daten)), daten);
