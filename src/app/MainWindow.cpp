@@ -165,11 +165,25 @@ bool MainWindow::initProgram()
     model->calcSteuerleisteRect(scene);
     model->calcPultRect(scene);
 
-    // 13 to 16: the data.
-    dataPath = prefModel->getDatapath();
-    model->setDataPath(dataPath);
-    if (!offerRecovery() && !loadDataFolder())
+    // 13 to 16: the data, from the folder the preferences name. A folder that is not there or lost a
+    // file is said so first, and never swapped for another without asking; recovery compares its
+    // autosave with that folder's files.
+    dataPath = configuredDataFolder();
+    bool folderChosen = false;
+    if (!settleDataFolder(&dataPath, true, &folderChosen))
         return false;
+    model->setDataPath(dataPath);
+    if (offerRecovery()) {
+        if (folderChosen)
+            askToKeepKeyAndFolder(false, true);
+    } else {
+        if (!loadDataFolder(folderChosen))
+            return false;
+        // An autosave not taken now is older than the files just read, or was declined.
+        if (!model->isTemporary() && !AutosaveSet::removeStamp(autosaveStampPath()))
+            qCWarning(lcApp) << "old autosave stamp not removed";
+        recordDiskState();
+    }
 
     // 17 to 19: the desk, the control bar and the keys.
     pult = new PultObject(scene, nullptr, model);
@@ -230,22 +244,39 @@ bool MainWindow::offerRecovery()
 {
     if (!prefModel->isUnsaved())
         return false;
+    // Only autosave files newer than the data files they follow; none at all asks nothing.
+    const QStringList dataFiles = dataFilePaths(dataPath);
+    const AutosaveSet::Recovery found = AutosaveSet::examine(autosaveStampPath(), autosavePaths(), dataFiles);
+    if (!found.isOffered()) {
+        qCInfo(lcApp) << "no autosave newer than the data folder";
+        return false;
+    }
     const int answer = MyMessageBox::warning(
         model, prefModel, scene, this, QStringLiteral("Nicht gespeichert"),
-        QStringLiteral("Bei der letzten Nutzung wurden Datenänderungen nicht gespeichert.\n\nSoll Tafelkompass "
-                       "versuchen, sie aus der automatischen Sicherung wiederherzustellen?") +
-            autosaveStamp(),
+        QStringLiteral(
+            "Bei der letzten Nutzung wurden Datenänderungen nicht gespeichert.\n\nSoll Tafelkompass "
+            "versuchen, sie aus der automatischen Sicherung wiederherzustellen?\n\nDie automatische "
+            "Sicherung stammt vom ") +
+            locale().toString(found.time, QStringLiteral("dd.MM.yyyy, hh:mm")) + QStringLiteral(" Uhr."),
         QMessageBox::Yes, QMessageBox::No);
     if (answer != QMessageBox::Yes) {
         prefModel->setSaveState(false);
         return false;
     }
-    const bool data = openDataFile(QStringLiteral("backups/hauptdaten.bak"), false);
-    const bool rooms = openRoomFile(QStringLiteral("backups/raumliste.bak"), false);
-    const bool times = openStundenplanFile(QStringLiteral("backups/stundenplan.bak"));
+    // A data file that a save replaced after the autosave is newer than its autosave file: it is read.
+    QStringList paths = autosavePaths();
+    for (int i = 0; i < paths.size(); ++i)
+        if (!found.fromAutosave.at(i))
+            paths[i] = dataFiles.at(i);
+    const bool data = openDataFile(paths.at(0), false);
+    const bool rooms = openRoomFile(paths.at(1), false);
+    const bool times = openStundenplanFile(paths.at(2));
     if (data && rooms && times) {
         // Recovered data are not on disk yet: they stay marked changed until they are saved.
         startupChangedData = true;
+        autosaveBase = found.base;
+        autosaveBaseFolder = dataPath;
+        autosaveStampOnDisk = found.stamp;
         return true;
     }
     MyMessageBox::warning(model, prefModel, scene, this, QStringLiteral("Wiederherstellen nicht möglich"),
@@ -255,12 +286,12 @@ bool MainWindow::offerRecovery()
     return false;
 }
 
-bool MainWindow::loadDataFolder()
+bool MainWindow::loadDataFolder(bool folderChosen)
 {
     bool keyEntered = false;
-    bool folderChosen = false;
     for (;;) {
-        const bool data = openDataFile(dataPath + QStringLiteral("hauptdaten.xmld"), false);
+        const QString mainFile = dataPath + QStringLiteral("hauptdaten.xmld");
+        const bool data = openDataFile(mainFile, false);
         const bool rooms = openRoomFile(dataPath + QStringLiteral("raumliste.xmlr"), false);
         const bool times = openStundenplanFile(dataPath + QStringLiteral("stundenplan.xmlt"));
         if (data && rooms && times) {
@@ -268,16 +299,18 @@ bool MainWindow::loadDataFolder()
                 askToKeepKeyAndFolder(keyEntered, folderChosen);
             return true;
         }
+        // Another key can only help a main data file that looks enciphered, not a damaged file.
         const QString attempt = model->getKey() == 0
                                     ? QStringLiteral("Es wurde versucht, die Daten ohne Verschlüsselung "
                                                      "(Key='0000000000000000') zu öffnen.")
                                     : QStringLiteral("Es wurde versucht, die Daten mit einem falschen "
                                                      "Verschlüsselungs-Key zu öffnen.");
-        if (MyMessageBox::warning(model, prefModel, scene, this, QStringLiteral("Laden nicht möglich"),
-                                  QStringLiteral("Leider war es nicht möglich, gespeicherte Daten zu laden.\n\n") +
-                                      attempt +
-                                      QStringLiteral("\n\nWollen Sie einen anderen Verschlüsselungskey eingeben?"),
-                                  QMessageBox::Yes, QMessageBox::No) == QMessageBox::Yes &&
+        if (!data && looksEnciphered(mainFile) &&
+            MyMessageBox::warning(
+                model, prefModel, scene, this, QStringLiteral("Laden nicht möglich"),
+                QStringLiteral("Leider war es nicht möglich, gespeicherte Daten zu laden.\n\n") + attempt +
+                    QStringLiteral("\n\nWollen Sie einen anderen Verschlüsselungskey eingeben?"),
+                QMessageBox::Yes, QMessageBox::No) == QMessageBox::Yes &&
             enterKey()) {
             keyEntered = true;
             continue;
@@ -323,6 +356,8 @@ void MainWindow::askToKeepKeyAndFolder(bool keyEntered, bool folderChosen)
                               QStringLiteral("Die Einstellungen wurden nicht abgespeichert, die Daten werden somit "
                                              "jetzt als temporäre Daten geöffnet."));
     model->setTemporaryDataPath(dataPath);
+    // The regular data stay those of the preferences: the way back leads there.
+    model->setDataPath(configuredDataFolder());
 }
 
 void MainWindow::chooseFirstLesson()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/AutosaveSet.h"
 #include "model/BackgroundWriter.h"
 #include "model/TestSeam.h"
 
@@ -13,6 +14,8 @@
 #include <QString>
 #include <QStringList>
 #include <QTimer>
+
+#include <optional>
 
 class AbstractApp;
 class AbstractRClickMenu;
@@ -266,7 +269,20 @@ private:
     void createSteuerleiste(const QString& appName);
     // Start-up steps.
     bool offerRecovery();
-    bool loadDataFolder();
+    bool loadDataFolder(bool folderChosen);
+    // The data folder the preference "Datapath" names (the program folder's "daten/" when it names
+    // none), whether or not it holds data.
+    QString configuredDataFolder() const;
+    // A folder that is not there or lost a data file is said so; the user chooses another folder,
+    // creates a missing file from its template (only while the main data file is there) or leaves
+    // (false). Another folder is never taken without asking.
+    bool settleDataFolder(QString* folder, bool atStart, bool* chosen);
+    bool createFromTemplates(const QString& folder, const QStringList& names);
+    // Only a main data file that looks enciphered is a reason to ask for another key.
+    static bool looksEnciphered(const QString& path);
+    // open() with the key the data are read with, set only once the folder is settled and the
+    // unsaved changes are dealt with.
+    void openFolder(bool openTemporarily, const QString& forceDataPath, std::optional<quint64> key);
     void askToKeepKeyAndFolder(bool keyEntered, bool folderChosen);
     bool runWelcomeLoop();
     void connectDataFolder();
@@ -354,8 +370,9 @@ public:
                            bool overwrite);
     // Deletes every file directly in folder; true when every deletion succeeded.
     static bool clearFolder(const QString& folder);
-    // The autosave files of the program folder.
+    // The autosave files of the program folder, and the stamp that ties them to the data files.
     QStringList autosavePaths() const;
+    QString autosaveStampPath() const;
     // Autosave writes started since the window was built, and waiting for the one still running.
     int autosaveWriteCount() const { return autosaveWrites; }
     void waitForAutosave() { autosaveWriter.wait(); }
@@ -378,8 +395,20 @@ private:
     void autosaveWritten();
     // After a save or a discard the autosave files hold nothing newer than the data folder.
     void retireAutosave();
-    QString autosaveStamp() const;
-    bool restoreDataFiles(const QString& dataFolder, const QString& prefix, const QString& safetyPrefix);
+    // The data files of a folder, in the order they are saved.
+    static QStringList dataFilePaths(const QString& folder);
+    // What the regular data folder's files are now, as the data in memory follow them: after they
+    // were read and after they were saved. The autosave ties itself to this state.
+    void recordDiskState();
+    enum class RestoreResult
+    {
+        Restored,
+        Declined,    // nothing changed
+        NotRestored, // the data folder holds the current files
+        Mixed        // the data folder holds some files of the set: the data in memory must be saved
+    };
+    RestoreResult restoreDataFiles(const QString& dataFolder, const QString& prefix,
+                                   const QString& safetyPrefix);
     bool restoreFolder(const QString& dataFolder, const QString& sub, const QString& prefix,
                        const QString& safetyPrefix);
     void endAfterRestore(const QString& title, const QString& text);
@@ -396,6 +425,12 @@ private:
     bool autosaveReporting = false;
     bool closeAccepted = false;
     int autosaveWrites = 0;
+    // The regular data folder's files as the data follow them, and the stamp of the autosave files on
+    // disk; a retired autosave starts a new epoch, whose writes ignore the end of an older one.
+    QVector<AutosaveSet::FileState> autosaveBase;
+    QString autosaveBaseFolder;
+    AutosaveSet::Stamp autosaveStampOnDisk;
+    quint64 autosaveEpoch = 0;
     QAction* neuesHalbjahrAct = nullptr;
     QAction* neuesSchuljahrAct = nullptr;
     QAction* ganzNeuAct = nullptr;

@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <memory>
 
 namespace {
 constexpr int MsPerMinute = 60000;
@@ -27,6 +28,47 @@ QStringList MainWindow::autosavePaths() const
     const QString backups = model->getProgramPath() + QStringLiteral("backups/");
     return {backups + QStringLiteral("hauptdaten.bak"), backups + QStringLiteral("raumliste.bak"),
             backups + QStringLiteral("stundenplan.bak")};
+}
+
+QString MainWindow::autosaveStampPath() const
+{
+    return model->getProgramPath() + QStringLiteral("backups/") + AutosaveSet::StampName;
+}
+
+QStringList MainWindow::dataFilePaths(const QString& folder)
+{
+    const QString base = folder.endsWith(QLatin1Char('/')) || folder.endsWith(QLatin1Char('\\'))
+                             ? folder
+                             : folder + QLatin1Char('/');
+    QStringList paths;
+    for (const QString& name : dataFileNames())
+        paths.append(base + name);
+    return paths;
+}
+
+void MainWindow::recordDiskState()
+{
+    // Temporary data write no autosave; the regular ones are recorded when they come back.
+    if (!model || model->isTemporary())
+        return;
+    const QString folder = model->getDataPath(true);
+    const QStringList paths = dataFilePaths(folder);
+    QVector<AutosaveSet::FileState> states;
+    bool changed = folder != autosaveBaseFolder || autosaveBase.size() != paths.size();
+    for (int i = 0; i < paths.size(); ++i) {
+        AutosaveSet::FileState state = AutosaveSet::stateOf(paths.at(i));
+        // A digest found before still holds for the same file; a new one is found by the next autosave.
+        if (!changed && state.sameEntry(autosaveBase.at(i)))
+            state.digest = autosaveBase.at(i).digest;
+        else
+            changed = true;
+        states.append(state);
+    }
+    autosaveBase = states;
+    autosaveBaseFolder = folder;
+    // The autosave on disk follows the files as they were: the next one is written anew for these.
+    if (changed)
+        autosavedChange = 0;
 }
 
 void MainWindow::startAutoSaveTimer()
@@ -83,16 +125,43 @@ bool MainWindow::needsAutosave(bool fromTimer) const
 
 void MainWindow::startAutosaveWrite()
 {
-    // The documents are read here, in the GUI thread; cipher and disk work on the copies.
-    const QStringList paths = autosavePaths();
-    QVector<BackgroundWriter::Target> batch{{paths.at(0), model->fileContent(!model->hasKey())},
-                                            {paths.at(1), roomModel->fileContent()},
-                                            {paths.at(2), schedModel->fileContent()}};
-    QDir().mkpath(QFileInfo(paths.at(0)).absolutePath());
-    autosaveWritingChange = model->changeCount();
+    if (autosaveBaseFolder != model->getDataPath(true))
+        recordDiskState();
+    // The documents are read here, in the GUI thread; cipher, digests and disk work on the copies.
+    AutosaveSet::Job job;
+    job.autosavePaths = autosavePaths();
+    job.stampPath = autosaveStampPath();
+    job.dataPaths = dataFilePaths(autosaveBaseFolder);
+    job.contents = {model->fileContent(!model->hasKey()), roomModel->fileContent(),
+                    schedModel->fileContent()};
+    job.base = autosaveBase;
+    job.previous = autosaveStampOnDisk;
+    job.time = Clock::now();
+    job.change = model->changeCount();
+    QDir().mkpath(QFileInfo(job.stampPath).absolutePath());
+    autosaveWritingChange = job.change;
     autosavePending = true;
     ++autosaveWrites;
-    autosaveWriter.start(std::move(batch), this, [this] { autosaveWritten(); });
+    const auto written = std::make_shared<AutosaveSet::Written>();
+    const quint64 epoch = autosaveEpoch;
+    const QString folder = autosaveBaseFolder;
+    autosaveWriter.run(
+        [job = std::move(job), written] {
+            *written = AutosaveSet::write(job);
+            return written->failures;
+        },
+        this,
+        [this, written, epoch, folder] {
+            // A save or a discard since then has retired what this write left.
+            if (epoch == autosaveEpoch) {
+                autosaveStampOnDisk = written->stamp;
+                for (int i = 0; i < autosaveBase.size() && folder == autosaveBaseFolder; ++i)
+                    if (autosaveBase.at(i).digest.isEmpty() &&
+                        written->base.at(i).sameEntry(autosaveBase.at(i)))
+                        autosaveBase[i].digest = written->base.at(i).digest;
+            }
+            autosaveWritten();
+        });
 }
 
 void MainWindow::autosaveWritten()
@@ -108,7 +177,10 @@ void MainWindow::autosaveWritten()
         autosaveReporting = true;
         for (const BackgroundWriter::Failure& failure : failures) {
             qCWarning(lcApp) << "autosave file not written:" << failure.path << failure.errorText;
-            MyMessageBox::warning(model, prefModel, scene, this, errorTitleOf(failure.path),
+            const bool stamp = failure.path == autosaveStampPath();
+            MyMessageBox::warning(model, prefModel, scene, this,
+                                  stamp ? QStringLiteral("Automatische Sicherung")
+                                        : errorTitleOf(failure.path),
                                   tr("Schreibfehler bei Datei %1:\n%2.")
                                       .arg(QDir::toNativeSeparators(failure.path), failure.errorText));
         }
@@ -123,20 +195,11 @@ void MainWindow::autosaveWritten()
 void MainWindow::retireAutosave()
 {
     autosaveWriter.wait();
-    for (const QString& path : autosavePaths())
-        if (QFileInfo::exists(path) && !QFile::remove(path))
-            qCWarning(lcApp) << "autosave file not removed:" << path;
-}
-
-QString MainWindow::autosaveStamp() const
-{
-    const QFileInfo autosave(autosavePaths().at(0));
-    if (!autosave.exists())
-        return QStringLiteral("\n\nEs liegt keine automatische Sicherung vor.");
-    return QStringLiteral("\n\nDie automatische Sicherung stammt vom ") +
-           MySchedModel::formatDateTime(autosave.lastModified(),
-                                        QStringLiteral("dd.MM.yyyy 'um' hh:mm 'Uhr'")) +
-           QStringLiteral(".");
+    ++autosaveEpoch;
+    autosaveStampOnDisk = {};
+    // The stamp goes first: without it no autosave file is offered.
+    if (!AutosaveSet::retire(autosaveStampPath(), autosavePaths()))
+        qCWarning(lcApp) << "autosave not removed completely";
 }
 
 void MainWindow::changeEvent(QEvent* event)
@@ -161,11 +224,31 @@ void MainWindow::loadBackupSlot(const QString& prefix)
                            MySchedModel::dateToString(Clock::today()) + QLatin1Char('-') +
                            MySchedModel::timeToString(Clock::currentTime()) + QLatin1Char('-');
 
-    if (!restoreDataFiles(dataFolder, prefix, safety)) {
-        endAfterRestore(QStringLiteral("Fehler beim Backup!"),
-                        QStringLiteral("Das gewählte Backup konnte nicht eingespielt werden.\n\nDas Programm wird "
-                                       "sich jetzt schließen, bitte starten Sie es erneut, um ggf. ein anderes "
-                                       "Backup zu verwenden."));
+    const RestoreResult result = restoreDataFiles(dataFolder, prefix, safety);
+    if (result != RestoreResult::Restored) {
+        // The program goes on with the data it holds, unsaved changes and autosave included.
+        if (result != RestoreResult::Declined) {
+            const bool mixed = result == RestoreResult::Mixed;
+            MyMessageBox::message(
+                model, prefModel, scene, this, QStringLiteral("Fehler beim Backup!"),
+                QStringLiteral("Das gewählte Backup konnte nicht eingespielt werden.\n\n") +
+                    (mixed ? QStringLiteral("Nicht alle bisherigen Dateien konnten in den Datenordner "
+                                            "zurückgeschrieben werden. Ihre aktuellen Daten sind im Programm "
+                                            "erhalten: Bitte speichern Sie sie jetzt.") +
+                                 (QFileInfo::exists(safety + dataFileNames().at(0))
+                                      ? QStringLiteral(
+                                            " Die bisherigen Dateien liegen auch in der Sicherung\n") +
+                                            QDir::toNativeSeparators(safety) + QLatin1Char('.')
+                                      : QString())
+                           : QStringLiteral("Ihre bisherigen Daten bleiben unverändert; Sie können mit ihnen "
+                                            "weiterarbeiten.")));
+            // Files written back are new files on disk: the autosave ties itself to them anew.
+            recordDiskState();
+            if (mixed)
+                model->setModified(true);
+            saveBackup(false);
+        }
+        startAutoSaveTimer();
         return;
     }
     for (const QString& name : dataFileNames())
@@ -186,30 +269,40 @@ void MainWindow::loadBackupSlot(const QString& prefix)
                                    "Daten arbeiten zu können."));
 }
 
-bool MainWindow::restoreDataFiles(const QString& dataFolder, const QString& prefix, const QString& safetyPrefix)
+MainWindow::RestoreResult MainWindow::restoreDataFiles(const QString& dataFolder, const QString& prefix,
+                                                       const QString& safetyPrefix)
 {
     // The current files stay in memory until the chosen ones are all in place, and on disk in
     // the safety set.
     QVector<QByteArray> current(dataFileNames().size());
     QVector<bool> existed(dataFileNames().size(), false);
+    QStringList safetyCopies;
     bool safetyMade = true;
     for (int i = 0; i < dataFileNames().size(); ++i) {
         const QString path = dataFolder + dataFileNames().at(i);
+        const QString copy = safetyPrefix + dataFileNames().at(i);
         QString error;
         existed[i] = FileWriter::read(path, &current[i], &error);
-        if (!existed[i] || !FileWriter::write(safetyPrefix + dataFileNames().at(i), current.at(i), &error)) {
+        if (existed.at(i) && FileWriter::write(copy, current.at(i), &error)) {
+            safetyCopies.append(copy);
+        } else {
             qCWarning(lcApp) << "safety copy not made:" << path << error;
             safetyMade = false;
         }
     }
     if (!safetyMade &&
-        MyMessageBox::warning(model, prefModel, scene, this, QStringLiteral("Sicherung nicht erfolgreich"),
-                              QStringLiteral("Um das gewünschte Backup einzuspielen, sollten zunächst die jetzigen "
-                                             "Daten mit aktuellem Datum gesichert werden.\n\nDas hat nicht "
-                                             "funktioniert!\n\nWollen Sie den Vorgang trotzdem weiter "
-                                             "durchführen?"),
-                              QMessageBox::Yes, QMessageBox::No) != QMessageBox::Yes)
-        return false;
+        MyMessageBox::warning(
+            model, prefModel, scene, this, QStringLiteral("Sicherung nicht erfolgreich"),
+            QStringLiteral("Um das gewünschte Backup einzuspielen, sollten zunächst die jetzigen "
+                           "Daten mit aktuellem Datum gesichert werden.\n\nDas hat nicht "
+                           "funktioniert!\n\nWollen Sie den Vorgang trotzdem weiter "
+                           "durchführen?"),
+            QMessageBox::Yes, QMessageBox::No) != QMessageBox::Yes) {
+        // Declined: everything as it was, without the part of a safety set that was made.
+        for (const QString& copy : qAsConst(safetyCopies))
+            QFile::remove(copy);
+        return RestoreResult::Declined;
+    }
 
     // The chosen set is read whole before anything in the data folder changes.
     QVector<QByteArray> chosen(dataFileNames().size());
@@ -217,7 +310,7 @@ bool MainWindow::restoreDataFiles(const QString& dataFolder, const QString& pref
         QString error;
         if (!FileWriter::read(prefix + dataFileNames().at(i), &chosen[i], &error)) {
             qCWarning(lcApp) << "backup file not readable:" << prefix + dataFileNames().at(i) << error;
-            return false;
+            return RestoreResult::NotRestored;
         }
     }
     for (int i = 0; i < dataFileNames().size(); ++i) {
@@ -226,15 +319,17 @@ bool MainWindow::restoreDataFiles(const QString& dataFolder, const QString& pref
             continue;
         qCWarning(lcApp) << "backup file not restored:" << dataFileNames().at(i) << error;
         // The files replaced so far go back: the folder holds one set, never a mixture.
+        bool allBack = true;
         for (int j = 0; j < i; ++j) {
             const QString path = dataFolder + dataFileNames().at(j);
             const bool back = existed.at(j) ? FileWriter::write(path, current.at(j)) : QFile::remove(path);
             if (!back)
                 qCWarning(lcApp) << "data file not put back:" << path;
+            allBack = allBack && back;
         }
-        return false;
+        return allBack ? RestoreResult::NotRestored : RestoreResult::Mixed;
     }
-    return true;
+    return RestoreResult::Restored;
 }
 
 bool MainWindow::restoreFolder(const QString& dataFolder, const QString& sub, const QString& prefix,

@@ -1,8 +1,10 @@
 #include "app/MainWindow.h"
 
+#include "app/AppLogging.h"
 #include "app/SteuerleisteUI.h"
 #include "desk/ClassroomGraphicsScene.h"
 #include "desk/PultObject.h"
+#include "model/FileWriter.h"
 #include "model/MyModel.h"
 #include "model/MyPrefModel.h"
 #include "model/MyRoomModel.h"
@@ -13,8 +15,13 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QRegularExpression>
+
+#include <algorithm>
 
 namespace {
 enum Store
@@ -103,8 +110,161 @@ bool MainWindow::enterKey()
     return true;
 }
 
+QString MainWindow::configuredDataFolder() const
+{
+    QString folder = prefModel->getValue(QStringLiteral("Datapath"));
+    folder.remove(QRegularExpression(QStringLiteral("[\n\t\r]")));
+    if (folder.isEmpty())
+        folder = model->getProgramPath() + QStringLiteral("daten/");
+    if (!folder.endsWith(QLatin1Char('/')) && !folder.endsWith(QLatin1Char('\\')))
+        folder += QLatin1Char('/');
+    return folder;
+}
+
+bool MainWindow::settleDataFolder(QString* folder, bool atStart, bool* chosen)
+{
+    if (!folder->endsWith(QLatin1Char('/')) && !folder->endsWith(QLatin1Char('\\')))
+        *folder += QLatin1Char('/');
+    for (;;) {
+        const bool exists = QFileInfo(*folder).isDir();
+        QStringList missing;
+        for (const QString& name : dataFileNames())
+            if (!exists || !QFileInfo(*folder + name).isFile())
+                missing.append(name);
+        if (missing.isEmpty())
+            return true;
+        const QString shown = QDir::toNativeSeparators(*folder);
+        // A missing main data file is no empty data set: only the room and timetable files have templates
+        // that fit the teacher's data.
+        const QString templates = model->getProgramPath() + QStringLiteral("leerdateien/");
+        const bool canCreate = exists && !missing.contains(dataFileNames().at(0)) &&
+                               std::all_of(missing.cbegin(), missing.cend(), [&](const QString& name) {
+                                   return QFileInfo(templates + name).isFile();
+                               });
+        QString title;
+        QString text;
+        if (!exists) {
+            title = QStringLiteral("Datenordner nicht gefunden");
+            text =
+                QStringLiteral("Der Datenordner\n\n") + shown +
+                QStringLiteral(
+                    "\n\nist nicht vorhanden. Vielleicht ist ein USB-Stick nicht eingesteckt oder ein "
+                    "Netzlaufwerk nicht verbunden.\n\nTafelkompass öffnet keinen anderen Ordner, ohne "
+                    "zu fragen. Wählen Sie den Datenordner aus oder ") +
+                (atStart ? QStringLiteral("beenden Sie Tafelkompass.") : QStringLiteral("brechen Sie ab."));
+        } else {
+            title = missing.size() == 1 ? QStringLiteral("Datei fehlt") : QStringLiteral("Dateien fehlen");
+            QStringList quoted;
+            for (const QString& name : qAsConst(missing))
+                quoted.append(QLatin1Char('\'') + name + QLatin1Char('\''));
+            const QString names =
+                quoted.size() == 1
+                    ? quoted.first()
+                    : QStringList(quoted.mid(0, quoted.size() - 1)).join(QStringLiteral(", ")) +
+                          QStringLiteral(" und ") + quoted.last();
+            text =
+                QStringLiteral("Im Datenordner\n\n") + shown + QStringLiteral("\n\n") +
+                (missing.size() == 1 ? QStringLiteral("fehlt die Datei ")
+                                     : QStringLiteral("fehlen die Dateien ")) +
+                names + QStringLiteral(".\n\n") +
+                (missing.contains(dataFileNames().at(0))
+                     ? QStringLiteral("Eine leere Vorlage kann die Datei mit Ihren Daten nicht ersetzen. ")
+                     : QString()) +
+                (canCreate
+                     ? QStringLiteral("Sie können sie aus der leeren Vorlage anlegen (die übrigen Daten "
+                                      "bleiben, wie sie sind), einen anderen Ordner wählen oder ") +
+                           (atStart ? QStringLiteral("Tafelkompass beenden.") : QStringLiteral("abbrechen."))
+                     : QStringLiteral("Wählen Sie einen anderen Ordner oder ") +
+                           (atStart ? QStringLiteral("beenden Sie Tafelkompass.")
+                                    : QStringLiteral("brechen Sie ab.")));
+        }
+        MyMessageBox box(model, prefModel, scene, this);
+        box.setWindowTitle(title);
+        box.setText(text);
+        box.setIcon(MyMessageBox::Warning);
+        QPushButton* choose = box.addButton(QStringLiteral("Ordner wählen"), QMessageBox::AcceptRole);
+        QPushButton* create =
+            canCreate ? box.addButton(QStringLiteral("Aus Vorlage anlegen"), QMessageBox::AcceptRole)
+                      : nullptr;
+        box.addButton(atStart ? QStringLiteral("Beenden") : QStringLiteral("Abbrechen"),
+                      QMessageBox::RejectRole);
+        box.exec();
+        QPushButton* const clicked = box.clickedButton();
+        if (clicked && clicked == choose) {
+            QString picked = chooseDataFolder();
+            if (picked.isEmpty())
+                continue;
+            if (!picked.endsWith(QLatin1Char('/')) && !picked.endsWith(QLatin1Char('\\')))
+                picked += QLatin1Char('/');
+            *folder = picked;
+            if (chosen)
+                *chosen = true;
+            continue;
+        }
+        if (clicked && clicked == create) {
+            createFromTemplates(*folder, missing);
+            continue;
+        }
+        qCInfo(lcApp) << "data folder incomplete, left:" << missing;
+        return false;
+    }
+}
+
+bool MainWindow::createFromTemplates(const QString& folder, const QStringList& names)
+{
+    const QString templates = model->getProgramPath() + QStringLiteral("leerdateien/");
+    bool created = true;
+    for (const QString& name : names) {
+        QString error;
+        // Never over a file that is there.
+        if (QFileInfo::exists(folder + name) || FileWriter::copy(templates + name, folder + name, &error))
+            continue;
+        created = false;
+        qCWarning(lcApp) << "data file not created from its template:" << name << error;
+        MyMessageBox::warning(model, prefModel, scene, this, QStringLiteral("Dateifehler"),
+                              tr("Datei kann nicht geschrieben werden %1:\n%2.")
+                                  .arg(QDir::toNativeSeparators(folder + name), error));
+    }
+    return created;
+}
+
+bool MainWindow::looksEnciphered(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    return MyModel::looksEnciphered(file.read(4096));
+}
+
 void MainWindow::open(bool openTemporarily, const QString& forceDataPath)
 {
+    openFolder(openTemporarily, forceDataPath, std::nullopt);
+}
+
+void MainWindow::openFolder(bool openTemporarily, const QString& forceDataPath, std::optional<quint64> key)
+{
+    // The folder first: a folder that cannot be opened must not cost the unsaved changes.
+    QString folder = forceDataPath;
+    if (folder.isEmpty())
+        folder = chooseDataFolder();
+    if (folder.isEmpty())
+        return;
+    if (!folder.endsWith(QLatin1Char('/')) && !folder.endsWith(QLatin1Char('\\')))
+        folder += QLatin1Char('/');
+    if (openTemporarily && !MyPrefModel::isDataFolder(folder)) {
+        // Reading the regular folder under a temporary flag would save the teacher's regular data
+        // wherever the temporary folder points: refuse instead.
+        MyMessageBox::warning(model, prefModel, scene, this, QStringLiteral("Keine Daten"),
+                              QStringLiteral("Im Ordner\n") + folder +
+                                  QStringLiteral("\nliegen keine Daten für Tafelkompass. Es wurde nichts "
+                                                 "geöffnet."));
+        return;
+    }
+    // Regular data come from the folder asked for, or one the user chooses now; never silently from
+    // another.
+    if (!openTemporarily && !settleDataFolder(&folder, false, nullptr))
+        return;
+
     if (model->isModified()) {
         const int answer = MyMessageBox::ask(
             MyMessageBox::Warning, model, prefModel, scene, this, QStringLiteral("Ungesicherte Daten!"),
@@ -119,32 +279,15 @@ void MainWindow::open(bool openTemporarily, const QString& forceDataPath)
             retireAutosave();
         model->setModified(false);
     }
-    QString forced = forceDataPath;
-    if (forced.isEmpty())
-        forced = chooseDataFolder();
-    if (forced.isEmpty())
-        return;
 
-    const bool holdsData = MyPrefModel::isDataFolder(forced);
-    if (openTemporarily && !holdsData) {
-        // Reading the regular folder under a temporary flag would save the teacher's regular data
-        // wherever the temporary folder points: refuse instead.
-        MyMessageBox::warning(model, prefModel, scene, this, QStringLiteral("Keine Daten"),
-                              QStringLiteral("Im Ordner\n") + forced +
-                                  QStringLiteral("\nliegen keine Daten für Tafelkompass. Es wurde nichts "
-                                                 "geöffnet."));
-        return;
-    }
-    QString folder = holdsData ? forced : prefModel->getDatapath();
-    if (!folder.endsWith(QLatin1Char('/')) && !folder.endsWith(QLatin1Char('\\')))
-        folder += QLatin1Char('/');
+    if (key)
+        model->setKey(*key);
     if (openTemporarily) {
         model->setTemporaryDataPath(folder);
     } else {
         model->setTemporaryDataPath(QString());
         model->setTemporary(false);
         model->setDataPath(folder);
-        prefModel->setDatapath(folder);
     }
 
     bool keyEntered = false;
@@ -154,17 +297,36 @@ void MainWindow::open(bool openTemporarily, const QString& forceDataPath)
         const bool data = openDataFile(folder + QStringLiteral("hauptdaten.xmld"), false);
         if (times && rooms && data)
             break;
-        if (MyMessageBox::warning(model, prefModel, scene, this, QStringLiteral("Laden nicht möglich"),
-                                  QStringLiteral("Leider war es nicht möglich, gespeicherte Daten zu laden.\n\n"
-                                                 "Eventuell sind diese Daten anders verschlüsselt.\n\nWollen Sie "
-                                                 "einen Verschlüsselungskey eingeben?"),
-                                  QMessageBox::Yes, QMessageBox::No) == QMessageBox::Yes &&
-            enterKey()) {
-            keyEntered = true;
-            continue;
+        // Another key can only help a main data file that looks enciphered, not a damaged file.
+        if (!data && looksEnciphered(folder + QStringLiteral("hauptdaten.xmld"))) {
+            if (MyMessageBox::warning(
+                    model, prefModel, scene, this, QStringLiteral("Laden nicht möglich"),
+                    QStringLiteral("Leider war es nicht möglich, gespeicherte Daten zu laden.\n\n"
+                                   "Eventuell sind diese Daten anders verschlüsselt.\n\nWollen Sie "
+                                   "einen Verschlüsselungskey eingeben?"),
+                    QMessageBox::Yes, QMessageBox::No) == QMessageBox::Yes &&
+                enterKey()) {
+                keyEntered = true;
+                continue;
+            }
+        } else {
+            MyMessageBox::warning(
+                model, prefModel, scene, this, QStringLiteral("Laden nicht möglich"),
+                QStringLiteral("Leider war es nicht möglich, gespeicherte Daten zu laden: Die "
+                               "Daten im Ordner\n") +
+                    QDir::toNativeSeparators(folder) +
+                    QStringLiteral("\nkonnten nicht gelesen werden.\n\nTafelkompass wird jetzt "
+                                   "beendet, damit keine unvollständig gelesenen Daten "
+                                   "gespeichert werden."));
         }
+        // The stores may hold a mixture of old and new data: nothing of it may be saved.
         giveUp();
         return;
+    }
+    if (!model->isTemporary()) {
+        // Only a folder whose data were read becomes the one the preferences name.
+        prefModel->setDatapath(folder);
+        recordDiskState();
     }
     // A key that opened the regular data is offered for keeping, as at the start.
     if (keyEntered && !model->isTemporary()) {
@@ -191,6 +353,9 @@ void MainWindow::open(bool openTemporarily, const QString& forceDataPath)
             pult->updatePultPixmap();
         resizeRect();
         showPultIcons();
+        // Temporary data ended the autosave chain; the regular data have it again.
+        if (!model->isTemporary())
+            startAutoSaveTimer();
     }
     updateFileMenu();
 }
@@ -241,16 +406,19 @@ void MainWindow::beispielSetOeffnen()
 
 void MainWindow::zurueckDataOeffnen()
 {
-    model->setKey(model->loadKey(QStringLiteral("iconLogo.ico")));
-    open(false, model->getDataPath(true));
+    // The key of the regular data is taken only when they are really read.
+    openFolder(false, model->getDataPath(true), model->loadKey(QStringLiteral("iconLogo.ico")));
 }
 
 void MainWindow::changeDataPath(const QString& newPath)
 {
     show();
-    prefModel->setDatapath(newPath);
+    // The preference changes only once the new folder's data have been read.
+    QString folder = newPath;
+    if (!folder.isEmpty() && !settleDataFolder(&folder, false, nullptr))
+        return;
     model->setModified(false);
-    open(false, newPath);
+    open(false, folder);
 }
 
 bool MainWindow::livesInFolder(const QString& folder, const QString& subfolder)

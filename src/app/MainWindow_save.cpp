@@ -120,6 +120,8 @@ bool MainWindow::save(bool readable, bool ignoreBackupHistory)
             notWritten.append(QDir::toNativeSeparators(path) + QStringLiteral(": ") + lastWriteError);
         data = data && done;
     }
+    // The autosave follows the files as they are now, also when only some were written.
+    recordDiskState();
     if (!notWritten.isEmpty())
         reportIncompleteSave(written, notWritten, notes && data);
     if (!(notes && data)) {

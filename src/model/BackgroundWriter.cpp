@@ -16,9 +16,14 @@ BackgroundWriter::~BackgroundWriter()
 
 void BackgroundWriter::start(QVector<Target> batch, QObject* context, std::function<void()> done)
 {
+    run([batch = std::move(batch)] { return writeAll(batch); }, context, std::move(done));
+}
+
+void BackgroundWriter::run(Job job, QObject* context, std::function<void()> done)
+{
     wait();
-    m_running = std::async(std::launch::async, [batch = std::move(batch), context, done = std::move(done)] {
-        QVector<Failure> failures = writeAll(batch);
+    m_running = std::async(std::launch::async, [job = std::move(job), context, done = std::move(done)] {
+        QVector<Failure> failures = job();
         // Posting is safe from any thread; the owner joins this thread before context goes.
         if (context && done)
             QMetaObject::invokeMethod(context, done, Qt::QueuedConnection);

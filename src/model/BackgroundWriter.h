@@ -36,6 +36,10 @@ public:
     // Starts the batch, after waiting for one still running. When it has ended, done runs in the
     // thread of context, queued; context must outlive this writer (its owner holds the writer).
     void start(QVector<Target> batch, QObject* context, std::function<void()> done);
+    // The same for a job of its own (several files in an order that matters): it runs in the
+    // writer's thread, touches no store, and answers the files it could not write.
+    using Job = std::function<QVector<Failure>()>;
+    void run(Job job, QObject* context, std::function<void()> done);
     // True while a batch is still being written.
     bool isBusy() const;
     // Waits for the running batch, keeping its failures for takeFailures().

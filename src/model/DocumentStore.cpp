@@ -6,6 +6,7 @@
 #include "model/XmlText.h"
 
 #include <QDir>
+#include <QFileDevice>
 #include <QIODevice>
 #include <QWidget>
 
@@ -26,8 +27,14 @@ bool DocumentStore::readDocument(QWidget* owner, QIODevice* device, const FileTe
     if (!device || !XmlText::parse(fresh, device, &error, &line, &column)) {
         if (!device)
             error = QStringLiteral("no device");
-        UserGateway::information(m_model, m_prefs, m_messageOwner, nullptr, texts.title,
-                                  texts.parseError.arg(line).arg(column).arg(error));
+        // The message names the file it could not read.
+        const QFileDevice* file = qobject_cast<const QFileDevice*>(device);
+        const QString source = file ? file->fileName() : QString();
+        UserGateway::information(
+            m_model, m_prefs, m_messageOwner, nullptr, texts.title,
+            texts.parseError.arg(line).arg(column).arg(error) +
+                (source.isEmpty() ? QString()
+                                  : QStringLiteral("\n\nDatei: ") + QDir::toNativeSeparators(source)));
         return false;
     }
     const QDomElement root = fresh.documentElement();

@@ -104,6 +104,9 @@ public:
     // Replaces the document by the device's content when that is a valid main data file (plain or
     // enciphered with the user key); on failure the document stays as it was and the user is told.
     bool read(QWidget* parent, QIODevice* device);
+    // The start of a main data file that is not XML but the Base64 text of an enciphered one: only
+    // such a file can be helped by another key. An empty, damaged or binary file cannot.
+    static bool looksEnciphered(const QByteArray& head);
     // Write the plain / enciphered form to an open device; false (and a message) when the device
     // does not take all bytes.
     bool write(QIODevice* device);

@@ -7,10 +7,13 @@
 #include "model/XmlText.h"
 #include "model/UserGateway.h"
 
+#include <QDir>
 #include <QFileDevice>
 #include <QIODevice>
 #include <QVector>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace {
 // Enciphered files are Base64 text, which never starts like XML; a plain file does.
@@ -24,6 +27,13 @@ bool startsLikeXml(const QByteArray& bytes)
         return c == '<';
     }
     return false;
+}
+
+// The file a device reads, for naming it in a message; empty for a buffer.
+QString sourceName(const QIODevice* device)
+{
+    const QFileDevice* file = qobject_cast<const QFileDevice*>(device);
+    return file ? file->fileName() : QString();
 }
 
 struct ParseResult
@@ -54,7 +64,7 @@ bool MyModel::read(QWidget* parent, QIODevice* device)
     ParseResult result = parse(raw);
     if (!result.ok && zero >= 0)
         result = parse(text);
-    if (!result.ok && !startsLikeXml(text)) {
+    if (!result.ok && looksEnciphered(text)) {
         // Enciphered: with the user key, then with the key 0. The store's own key and cipher stay as
         // they are; each attempt has a cipher of its own.
         const QByteArray cipher = QByteArray::fromBase64(text);
@@ -75,10 +85,13 @@ bool MyModel::read(QWidget* parent, QIODevice* device)
     }
 
     if (!result.ok) {
+        const QString source = sourceName(device);
         UserGateway::information(
             this, m_prefs, m_messageOwner, nullptr, QStringLiteral("Schülerdaten"),
             QStringLiteral("Daten falsch oder fehlend, Zeile %1, Spalte %2:\n%3")
-                .arg(QString::number(result.line), QString::number(result.column), result.error));
+                    .arg(QString::number(result.line), QString::number(result.column), result.error) +
+                (source.isEmpty() ? QString()
+                                  : QStringLiteral("\n\nDatei: ") + QDir::toNativeSeparators(source)));
         return false;
     }
 
@@ -100,6 +113,19 @@ bool MyModel::read(QWidget* parent, QIODevice* device)
     dropPersonIndex();
     m_renamedKursNotes.clear();
     return true;
+}
+
+bool MyModel::looksEnciphered(const QByteArray& head)
+{
+    const int zero = head.indexOf('\0');
+    const QByteArray text = (zero < 0 ? head : head.left(zero)).trimmed();
+    if (text.isEmpty() || startsLikeXml(text))
+        return false;
+    // The writer's Base64 alphabet; white space is tolerated, as the decoder skips it.
+    return std::all_of(text.cbegin(), text.cend(), [](char c) {
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' ||
+               c == '/' || c == '=' || c == ' ' || c == '\t' || c == '\r' || c == '\n';
+    });
 }
 
 FileContent MyModel::fileContent(bool readable) const

@@ -35,14 +35,48 @@ private slots:
     void autosaveIsEncipheredLikeTheDataFile();
     void saveRetiresTheAutosave();
     void recoveryQuestionNamesTheAutosaveTime();
+    void recoveryOffersOnlyWhatIsNewerThanTheDataFolder_data();
+    void recoveryOffersOnlyWhatIsNewerThanTheDataFolder();
     void failedAutosaveWarnsOnceWithoutReentering();
+    void autosaveIsArmedAgainForTheRegularData();
     void restoreKeepsTheCurrentDataOnFailure_data();
     void restoreKeepsTheCurrentDataOnFailure();
+    void decliningTheSafetyQuestionChangesNothing();
     void restoreReplacesDataAndNotes();
 
 private:
+    // An autosave of the changes so far, written and reported.
+    void autosaveNow();
+    // A new window in the same program folder after the last one ended without closing, as after
+    // a crash; its boxes are recorded, the recovery question answered with answer.
+    bool restartAfterCrash(int answer);
+
     std::unique_ptr<StartedWindow> m;
+    QStringList m_titles;
+    QStringList m_texts;
 };
+
+void TestMainWindowAutosave::autosaveNow()
+{
+    m->window->saveBackup(false);
+    m->window->waitForAutosave();
+    QCoreApplication::processEvents(); // the end is reported through the event loop
+}
+
+bool TestMainWindowAutosave::restartAfterCrash(int answer)
+{
+    m->window.reset();
+    m->window = std::make_unique<MainWindow>();
+    m->window->resize(1280, 800);
+    m_titles.clear();
+    m_texts.clear();
+    MyMessageBox::setTestHook([this, answer](const MyMessageBox::Shown& shown) {
+        m_titles.append(shown.title);
+        m_texts.append(shown.text);
+        return shown.title == QLatin1String("Nicht gespeichert") ? answer : 0;
+    });
+    return m->start({{"SaveState", "unsaved"}});
+}
 
 void TestMainWindowAutosave::autosaveInterval()
 {
@@ -144,19 +178,67 @@ void TestMainWindowAutosave::saveRetiresTheAutosave()
 
 void TestMainWindowAutosave::recoveryQuestionNamesTheAutosaveTime()
 {
-    m->folder.copyData(Daten, Backups, {"hauptdaten.bak", "raumliste.bak", "stundenplan.bak"});
-    QFile autosave(m->folder.filePath(Backups + QStringLiteral("hauptdaten.bak")));
-    QVERIFY(autosave.open(QIODevice::ReadWrite));
-    QVERIFY(autosave.setFileTime(QDateTime(QDate(2026, 3, 13), QTime(14, 5)), QFileDevice::FileModificationTime));
-    autosave.close();
-    QString question;
-    MyMessageBox::setTestHook([&question](const MyMessageBox::Shown& shown) {
-        if (shown.title == QLatin1String("Nicht gespeichert"))
-            question = shown.text;
-        return shown.title == QLatin1String("Nicht gespeichert") ? No : 0;
-    });
-    QVERIFY(m->start({{"SaveState", "unsaved"}}));
-    QVERIFY2(question.contains(QStringLiteral("13.03.2026 um 14:05 Uhr")), qPrintable(question));
+    QVERIFY(m->start());
+    Clock::setFixed(QDateTime(QDate(2026, 3, 13), QTime(14, 5)));
+    QVERIFY(m->change());
+    autosaveNow();
+    Clock::setFixed(QDateTime(QDate(2026, 3, 16), QTime(9, 30)));
+    QVERIFY(restartAfterCrash(No));
+    QCOMPARE(m_titles.value(0), QStringLiteral("Nicht gespeichert"));
+    QVERIFY2(m_texts.value(0).contains(
+                 QStringLiteral("Die automatische Sicherung stammt vom 13.03.2026, 14:05 Uhr.")),
+             qPrintable(m_texts.value(0)));
+}
+
+void TestMainWindowAutosave::recoveryOffersOnlyWhatIsNewerThanTheDataFolder_data()
+{
+    QTest::addColumn<QString>("crash");
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<bool>("laterCourse");
+    QTest::newRow("before the save") << "before the save" << true << false;
+    QTest::newRow("right after the main data file was replaced")
+        << "after the main data file" << true << true;
+    QTest::newRow("after the three data files were replaced") << "after the data files" << false << true;
+    QTest::newRow("without any autosave") << "without an autosave" << false << false;
+}
+
+void TestMainWindowAutosave::recoveryOffersOnlyWhatIsNewerThanTheDataFolder()
+{
+    QFETCH(QString, crash);
+    QFETCH(bool, asked);
+    QFETCH(bool, laterCourse);
+    // A course and a room name go into the autosave; then one more course, and the save begins.
+    QVERIFY(m->start());
+    MyRoomModel* rooms = m->window->rooms();
+    const QString room = rooms->getRaumIds().value(0);
+    QVERIFY(m->change());
+    QVERIFY(rooms->setRaumValue(room, QStringLiteral("Name"), QStringLiteral("Nur in der Sicherung")));
+    if (crash != QLatin1String("without an autosave"))
+        autosaveNow();
+    QVERIFY(m->change());
+    const QString daten = m->folder.filePath(Daten);
+    if (crash != QLatin1String("before the save") && crash != QLatin1String("without an autosave"))
+        QVERIFY(m->window->saveDataFileAs(daten + QStringLiteral("hauptdaten.xmld"), true));
+    if (crash == QLatin1String("after the data files")) {
+        QVERIFY(m->window->saveRoomsAs(daten + QStringLiteral("raumliste.xmlr")));
+        QVERIFY(m->window->saveSchedAs(daten + QStringLiteral("stundenplan.xmlt")));
+    }
+
+    QVERIFY(restartAfterCrash(Yes));
+    QCOMPARE(m_titles.contains(QStringLiteral("Nicht gespeichert")), asked);
+    for (const QString& title :
+         {QStringLiteral("Dateifehler"), QStringLiteral("Wiederherstellen nicht möglich")})
+        QVERIFY2(!m_titles.contains(title), qPrintable(m_titles.join(QLatin1Char('|'))));
+    // What a data file held is never lost for an older autosave, nor what only the autosave held.
+    const QStringList kurse = m->window->mainModel()->getKurse();
+    QCOMPARE(kurse.contains(QStringLiteral("Neu 1")), crash != QLatin1String("without an autosave"));
+    QCOMPARE(kurse.contains(QStringLiteral("Neu 2")), laterCourse);
+    QCOMPARE(m->window->rooms()->getRaumValue(room, QStringLiteral("Name")) ==
+                 QLatin1String("Nur in der Sicherung"),
+             crash != QLatin1String("without an autosave"));
+    // And the next save keeps it.
+    QVERIFY(m->window->save());
+    QCOMPARE(m->file(Daten + QStringLiteral("hauptdaten.xmld")).contains("Neu 2"), laterCourse);
 }
 
 void TestMainWindowAutosave::failedAutosaveWarnsOnceWithoutReentering()
@@ -191,6 +273,21 @@ void TestMainWindowAutosave::failedAutosaveWarnsOnceWithoutReentering()
     QVERIFY(QFileInfo::exists(m->window->autosavePaths().at(1)));
 }
 
+void TestMainWindowAutosave::autosaveIsArmedAgainForTheRegularData()
+{
+    QVERIFY(m->start());
+    QVERIFY(m->window->autosaveTimer()->isActive());
+    m->boxes.answer(QStringLiteral("Ungesicherte Daten!"), No);
+    m->window->beispielSetOeffnen();
+    // While temporary data are open, a timeout ends the chain.
+    m->window->autosaveTimer()->start(0);
+    QTRY_VERIFY(!m->window->autosaveTimer()->isActive());
+    m->window->zurueckDataOeffnen();
+    QVERIFY(!m->window->mainModel()->isTemporary());
+    QVERIFY(m->window->autosaveTimer()->isActive());
+    QCOMPARE(m->window->autosaveTimer()->interval(), 120000);
+}
+
 void TestMainWindowAutosave::restoreKeepsTheCurrentDataOnFailure_data()
 {
     QTest::addColumn<QString>("fault");
@@ -208,6 +305,9 @@ void TestMainWindowAutosave::restoreKeepsTheCurrentDataOnFailure()
     QVERIFY(m->start());
     QVERIFY(m->change());
     QVERIFY(m->window->save());
+    // A change not saved yet, and its autosave.
+    QVERIFY(m->change());
+    autosaveNow();
     if (fault == QLatin1String("missing"))
         QVERIFY(QFile::remove(m->folder.filePath(set + QStringLiteral("stundenplan.xmlt"))));
     else
@@ -216,8 +316,17 @@ void TestMainWindowAutosave::restoreKeepsTheCurrentDataOnFailure()
     const QByteArray rooms = m->file(Daten + QStringLiteral("raumliste.xmlr"));
     m->boxes.answer(QStringLiteral("Sicherung nicht erfolgreich"), Yes);
     m->window->loadBackupSlot(m->folder.filePath(set));
-    QVERIFY(m->boxes.titles.contains(QStringLiteral("Fehler beim Backup!")));
+    const int failure = m->boxes.titles.indexOf(QStringLiteral("Fehler beim Backup!"));
+    QVERIFY(failure >= 0);
+    QVERIFY(m->boxes.texts.at(failure).contains(QStringLiteral("Ihre bisherigen Daten bleiben unverändert")));
     QVERIFY(!m->boxes.titles.contains(QStringLiteral("Backup erfolgreich geladen")));
+    // The program goes on with its data: the change is still there and unsaved, its autosave kept.
+    QVERIFY(m->window->isVisible());
+    QVERIFY(m->window->mainModel()->isModified());
+    QVERIFY(m->window->mainModel()->getKurse().contains(QStringLiteral("Neu 2")));
+    QVERIFY(m->window->preferences()->isUnsaved());
+    QVERIFY(m->file(m->window->autosavePaths().at(0)).contains("Neu 2"));
+    QVERIFY(m->window->autosaveTimer()->isActive());
     QCOMPARE(m->file(Daten + QStringLiteral("hauptdaten.xmld")), data);
     QCOMPARE(m->file(Daten + QStringLiteral("raumliste.xmlr")), rooms);
     // The notes stay as they were, and the safety set holds the current data.
@@ -225,6 +334,33 @@ void TestMainWindowAutosave::restoreKeepsTheCurrentDataOnFailure()
     QVERIFY(!QFileInfo::exists(m->folder.filePath(Daten + QStringLiteral("texte/alt.htm"))));
     QCOMPARE(m->file(Prefix + QStringLiteral("hauptdaten.xmld")), data);
     QVERIFY(QFileInfo::exists(m->folder.filePath(set + QStringLiteral("hauptdaten.xmld"))));
+}
+
+void TestMainWindowAutosave::decliningTheSafetyQuestionChangesNothing()
+{
+    const QString set = QStringLiteral("backups/20260301-080000-");
+    m->folder.copyData(QStringLiteral("beispieldaten/"), set);
+    QVERIFY(m->start());
+    QVERIFY(m->change());
+    autosaveNow();
+    // The safety copy fails: a data file is missing.
+    QVERIFY(QFile::remove(m->folder.filePath(Daten + QStringLiteral("stundenplan.xmlt"))));
+    const QByteArray data = m->file(Daten + QStringLiteral("hauptdaten.xmld"));
+    const QByteArray autosave = m->file(m->window->autosavePaths().at(0));
+    m->boxes.answer(QStringLiteral("Sicherung nicht erfolgreich"), No);
+    m->window->loadBackupSlot(m->folder.filePath(set));
+    QCOMPARE(m->boxes.titles, QStringList{QStringLiteral("Sicherung nicht erfolgreich")});
+    // Everything as it was, down to the half-made safety set.
+    QVERIFY(m->window->isVisible());
+    QVERIFY(m->window->mainModel()->isModified());
+    QVERIFY(m->window->mainModel()->getKurse().contains(QStringLiteral("Neu 1")));
+    QVERIFY(m->window->preferences()->isUnsaved());
+    QCOMPARE(m->file(Daten + QStringLiteral("hauptdaten.xmld")), data);
+    QCOMPARE(m->file(m->window->autosavePaths().at(0)), autosave);
+    QVERIFY(QFileInfo::exists(m->window->autosaveStampPath()));
+    QVERIFY(!QFileInfo::exists(m->folder.filePath(Prefix + QStringLiteral("hauptdaten.xmld"))));
+    QVERIFY(QFileInfo::exists(m->folder.filePath(set + QStringLiteral("hauptdaten.xmld"))));
+    QVERIFY(m->window->autosaveTimer()->isActive());
 }
 
 void TestMainWindowAutosave::restoreReplacesDataAndNotes()

@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QMap>
 #include <QResizeEvent>
 
 #include <functional>
@@ -26,6 +27,39 @@ using tafeltest::StartFolder;
 using tafeltest::Yes;
 
 const QList<QPair<QString, QString>> Quiet{{"SaveState", "saved"}, {"Welcomedialog", "nein"}};
+
+// Every file below a folder with its bytes.
+QMap<QString, QByteArray> snapshot(const QString& folder)
+{
+    QMap<QString, QByteArray> files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile file(it.next());
+        files.insert(QDir(folder).relativeFilePath(file.fileName()),
+                     file.open(QIODevice::ReadOnly) ? file.readAll() : "?");
+    }
+    return files;
+}
+
+// Records every box and answers the data folder's question with one of its own buttons.
+struct FolderBoxes
+{
+    explicit FolderBoxes(QString button) : pressed(std::move(button))
+    {
+        MyMessageBox::setTestHook([this](const MyMessageBox::Shown& shown) {
+            seen.append(shown);
+            titles.append(shown.title);
+            if (!shown.ownButtons.isEmpty())
+                return MyMessageBox::ownButtonAnswer(shown.ownButtons.indexOf(pressed));
+            return answers.value(shown.title, 0);
+        });
+    }
+    ~FolderBoxes() { MyMessageBox::Seam::set(tafeltest::unexpectedDialog<MyMessageBox::Seam>); }
+    QString pressed;
+    QHash<QString, int> answers;
+    QList<MyMessageBox::Shown> seen;
+    QStringList titles;
+};
 
 } // namespace
 
@@ -51,6 +85,15 @@ private slots:
     void keyEnteredWhileOpeningIsOfferedForKeeping();
     void fileMenuFollowsTheData_data();
     void fileMenuFollowsTheData();
+    void missingDataAreNamedAndNothingIsWritten_data();
+    void missingDataAreNamedAndNothingIsWritten();
+    void missingFileIsCreatedFromItsTemplate();
+    void missingFolderIsChosenAnew_data();
+    void missingFolderIsChosenAnew();
+    void refusedFolderKeepsTheUnsavedChanges();
+    void wayBackToAFolderThatLostAFileAsks();
+    void damagedFileIsNotAnsweredByTheKeyQuestion_data();
+    void damagedFileIsNotAnsweredByTheKeyQuestion();
 
 private:
     std::unique_ptr<StartFolder> m_folder;
@@ -154,19 +197,20 @@ void TestMainWindowStartup::recoveryOffered()
 {
     QFETCH(int, answer);
     QFETCH(bool, recovered);
-    // The regular data hold the example class; the autosave holds it with one more course.
+    // The regular data hold the example class; the autosave of a run that did not end holds it with
+    // one more course.
     m_folder->copyData(m_beispiel, m_daten);
+    m_folder->preferences(Quiet);
     {
-        MyModel changed(nullptr, nullptr);
-        QFile file(m_folder->filePath(m_beispiel + QStringLiteral("hauptdaten.xmld")));
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        QVERIFY(changed.read(nullptr, &file));
-        QVERIFY(changed.createMetaKurs(QStringLiteral("Nur in der Sicherung")));
-        QVERIFY(QDir().mkpath(m_folder->filePath(QStringLiteral("backups"))));
-        QVERIFY(changed.saveFile(m_folder->filePath(QStringLiteral("backups/hauptdaten.bak"))));
+        BoxScript quiet({});
+        MainWindow crashed;
+        crashed.resize(1280, 800);
+        QVERIFY(crashed.initProgram());
+        QVERIFY(crashed.mainModel()->createMetaKurs(QStringLiteral("Nur in der Sicherung")));
+        crashed.saveBackup(false);
+        crashed.waitForAutosave();
+        QCoreApplication::processEvents(); // the end of the autosave is reported through the event loop
     }
-    m_folder->copyData(m_beispiel, QStringLiteral("backups/"),
-                       {"hauptdaten.unused", "raumliste.bak", "stundenplan.bak"});
     m_folder->preferences({{"SaveState", ""}, {"Welcomedialog", "nein"}});
 
     BoxScript boxes({{QStringLiteral("Nicht gespeichert"), answer}});
@@ -176,6 +220,8 @@ void TestMainWindowStartup::recoveryOffered()
     // Recovered data are not on disk yet: they stay changed until saved.
     QCOMPARE(m_window->mainModel()->isModified(), recovered);
     QCOMPARE(m_window->preferences()->isUnsaved(), recovered);
+    // A declined autosave is not offered again.
+    QCOMPARE(QFileInfo::exists(m_folder->filePath(QStringLiteral("backups/autosave.stamp"))), recovered);
 }
 
 void TestMainWindowStartup::wrongKeyAsksForAKeyAndRetries()
@@ -335,6 +381,197 @@ void TestMainWindowStartup::fileMenuFollowsTheData()
         QVERIFY(!m_window->mainModel()->isTemporary());
     }
     QCOMPARE(m_window->fileMenuTexts(), items);
+}
+
+void TestMainWindowStartup::missingDataAreNamedAndNothingIsWritten_data()
+{
+    QTest::addColumn<QStringList>("missing");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("named");
+    QTest::addColumn<bool>("canCreate");
+    QTest::newRow("room file") << QStringList{"raumliste.xmlr"} << "Datei fehlt"
+                               << "fehlt die Datei 'raumliste.xmlr'" << true;
+    QTest::newRow("timetable file") << QStringList{"stundenplan.xmlt"} << "Datei fehlt"
+                                    << "fehlt die Datei 'stundenplan.xmlt'" << true;
+    QTest::newRow("main data file") << QStringList{"hauptdaten.xmld"} << "Datei fehlt"
+                                    << "fehlt die Datei 'hauptdaten.xmld'" << false;
+    QTest::newRow("room and timetable files")
+        << QStringList{"raumliste.xmlr", "stundenplan.xmlt"} << "Dateien fehlen"
+        << "fehlen die Dateien 'raumliste.xmlr' und 'stundenplan.xmlt'" << true;
+    QTest::newRow("the folder") << QStringList{} << "Datenordner nicht gefunden"
+                                << "ist nicht vorhanden" << false;
+}
+
+void TestMainWindowStartup::missingDataAreNamedAndNothingIsWritten()
+{
+    QFETCH(QStringList, missing);
+    QFETCH(QString, title);
+    QFETCH(QString, named);
+    QFETCH(bool, canCreate);
+    // The teacher's data live on a stick; the program folder's "daten/" holds the empty templates.
+    const bool folderGone = missing.isEmpty();
+    const QString stick =
+        m_folder->filePath(folderGone ? QStringLiteral("abgezogen/") : QStringLiteral("stick/"));
+    if (!folderGone)
+        m_folder->copyData(m_beispiel, QStringLiteral("stick/"));
+    for (const QString& name : missing)
+        QVERIFY(QFile::remove(stick + name));
+    m_folder->preferences({{"SaveState", "unsaved"}, {"Welcomedialog", "nein"}, {"Datapath", stick}});
+    const QMap<QString, QByteArray> daten = snapshot(m_folder->filePath(m_daten));
+    const QMap<QString, QByteArray> onStick = snapshot(stick);
+    const QByteArray preferences = m_folder->readFile(QStringLiteral("einstellungen.xmlp"));
+
+    // A start that fell back to the empty "daten/" would meet the welcome dialog.
+    tafeltest::Recorder<WelcomeDialog::Seam> welcome({WelcomeDialog::Abbrechen});
+    FolderBoxes boxes(QStringLiteral("Beenden"));
+    QVERIFY(!m_window->initProgram());
+    QCOMPARE(welcome.count(), 0);
+    QVERIFY(!m_window->isStartupDone());
+    QCOMPARE(boxes.titles, QStringList{title});
+    const MyMessageBox::Shown& shown = boxes.seen.first();
+    QVERIFY2(shown.text.contains(named), qPrintable(shown.text));
+    QVERIFY2(shown.text.contains(QDir::toNativeSeparators(stick)), qPrintable(shown.text));
+    QCOMPARE(shown.ownButtons.contains(QStringLiteral("Aus Vorlage anlegen")), canCreate);
+    QVERIFY(shown.ownButtons.contains(QStringLiteral("Ordner wählen")));
+    // Nothing went anywhere: not into the program folder's "daten/", not onto the stick.
+    QCOMPARE(snapshot(m_folder->filePath(m_daten)), daten);
+    QCOMPARE(snapshot(stick), onStick);
+    QCOMPARE(m_folder->readFile(QStringLiteral("einstellungen.xmlp")), preferences);
+}
+
+void TestMainWindowStartup::missingFileIsCreatedFromItsTemplate()
+{
+    const QString stick = m_folder->filePath(QStringLiteral("stick/"));
+    m_folder->copyData(m_beispiel, QStringLiteral("stick/"));
+    QVERIFY(QFile::remove(stick + QStringLiteral("stundenplan.xmlt")));
+    m_folder->preferences({{"SaveState", "saved"}, {"Welcomedialog", "nein"}, {"Datapath", stick}});
+    const QMap<QString, QByteArray> daten = snapshot(m_folder->filePath(m_daten));
+
+    tafeltest::Recorder<WelcomeDialog::Seam> welcome({WelcomeDialog::Abbrechen});
+    FolderBoxes boxes(QStringLiteral("Aus Vorlage anlegen"));
+    QVERIFY(m_window->initProgram());
+    QCOMPARE(boxes.titles.value(0), QStringLiteral("Datei fehlt"));
+    QCOMPARE(m_folder->readFile(QStringLiteral("stick/stundenplan.xmlt")),
+             m_folder->readFile(QStringLiteral("leerdateien/stundenplan.xmlt")));
+    // The stick's own data, in their own folder, which the preferences still name.
+    QCOMPARE(m_window->mainModel()->getDataPath(false), stick);
+    QVERIFY(!m_window->mainModel()->isTemporary());
+    QVERIFY(m_window->mainModel()->getKurse().contains(QStringLiteral("7b Mathematik")));
+    QCOMPARE(m_window->preferences()->getValue(QStringLiteral("Datapath")), stick);
+    QCOMPARE(snapshot(m_folder->filePath(m_daten)), daten);
+}
+
+void TestMainWindowStartup::missingFolderIsChosenAnew_data()
+{
+    QTest::addColumn<bool>("keep");
+    QTest::newRow("kept") << true;
+    QTest::newRow("opened temporarily") << false;
+}
+
+void TestMainWindowStartup::missingFolderIsChosenAnew()
+{
+    QFETCH(bool, keep);
+    const QString gone = m_folder->filePath(QStringLiteral("abgezogen/"));
+    m_folder->copyData(m_beispiel, QStringLiteral("neuer Stick/"));
+    m_folder->preferences({{"SaveState", "saved"}, {"Welcomedialog", "nein"}, {"Datapath", gone}});
+    const QMap<QString, QByteArray> daten = snapshot(m_folder->filePath(m_daten));
+    tafeltest::FileDialogRecorder folders({m_folder->filePath(QStringLiteral("neuer Stick"))});
+    tafeltest::Recorder<WelcomeDialog::Seam> welcome({WelcomeDialog::Abbrechen});
+    FolderBoxes boxes(QStringLiteral("Ordner wählen"));
+    boxes.answers.insert(QStringLiteral("Key und Ordner speichern?"), keep ? Yes : No);
+    QVERIFY(m_window->initProgram());
+    QCOMPARE(folders.count(), 1);
+    QCOMPARE(boxes.titles.mid(0, 2), (QStringList{QStringLiteral("Datenordner nicht gefunden"),
+                                                  QStringLiteral("Key und Ordner speichern?")}));
+    const QString chosen = m_folder->filePath(QStringLiteral("neuer Stick/"));
+    QCOMPARE(m_window->mainModel()->getDataPath(false), chosen);
+    QVERIFY(m_window->mainModel()->getKurse().contains(QStringLiteral("7b Mathematik")));
+    QCOMPARE(m_window->mainModel()->isTemporary(), !keep);
+    // Not kept: the regular data stay those the preferences name, and the way back leads there.
+    QCOMPARE(m_window->preferences()->getValue(QStringLiteral("Datapath")), keep ? chosen : gone);
+    QCOMPARE(m_window->mainModel()->getDataPath(true), keep ? chosen : gone);
+    QCOMPARE(snapshot(m_folder->filePath(m_daten)), daten);
+}
+
+void TestMainWindowStartup::refusedFolderKeepsTheUnsavedChanges()
+{
+    m_folder->copyData(m_beispiel, m_daten);
+    m_folder->preferences(Quiet);
+    {
+        BoxScript quiet({});
+        QVERIFY(m_window->initProgram());
+    }
+    QVERIFY(m_window->mainModel()->createMetaKurs(QStringLiteral("Ungesichert")));
+    QVERIFY(QDir().mkpath(m_folder->filePath(QStringLiteral("leer"))));
+    // A folder that cannot be opened is refused before the unsaved changes are dealt with.
+    tafeltest::FileDialogRecorder folders({m_folder->filePath(QStringLiteral("leer/"))});
+    BoxScript boxes({{QStringLiteral("Ungesicherte Daten!"), No}});
+    m_window->openTemporarily();
+    QCOMPARE(boxes.titles, QStringList{QStringLiteral("Keine Daten")});
+    QVERIFY(m_window->mainModel()->isModified());
+    QVERIFY(m_window->preferences()->isUnsaved());
+    QVERIFY(m_window->mainModel()->getKurse().contains(QStringLiteral("Ungesichert")));
+}
+
+void TestMainWindowStartup::wayBackToAFolderThatLostAFileAsks()
+{
+    const QString stick = m_folder->filePath(QStringLiteral("stick/"));
+    m_folder->copyData(m_beispiel, QStringLiteral("stick/"));
+    m_folder->preferences({{"SaveState", "saved"}, {"Welcomedialog", "nein"}, {"Datapath", stick}});
+    {
+        BoxScript quiet({{QStringLiteral("Ungesicherte Daten!"), No}});
+        QVERIFY(m_window->initProgram());
+        m_window->beispielSetOeffnen();
+    }
+    QVERIFY(m_window->mainModel()->isTemporary());
+    QVERIFY(QFile::remove(stick + QStringLiteral("raumliste.xmlr")));
+    // The regular data have a key of their own now; the example data are plain.
+    QVERIFY(m_window->mainModel()->saveKey(0x0123456789abcdefULL, QStringLiteral("iconLogo.ico")));
+    const QMap<QString, QByteArray> daten = snapshot(m_folder->filePath(m_daten));
+
+    FolderBoxes boxes(QStringLiteral("Abbrechen"));
+    m_window->zurueckDataOeffnen();
+    QCOMPARE(boxes.titles, QStringList{QStringLiteral("Datei fehlt")});
+    QVERIFY(boxes.seen.first().text.contains(QStringLiteral("'raumliste.xmlr'")));
+    // Everything as it was: the example data stay open, the preferences name the stick.
+    QVERIFY(m_window->mainModel()->isTemporary());
+    QCOMPARE(m_window->mainModel()->getKey(), quint64(0));
+    QCOMPARE(m_window->mainModel()->getDataPath(true), stick);
+    QCOMPARE(m_window->preferences()->getValue(QStringLiteral("Datapath")), stick);
+    QCOMPARE(snapshot(m_folder->filePath(m_daten)), daten);
+}
+
+void TestMainWindowStartup::damagedFileIsNotAnsweredByTheKeyQuestion_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("parseTitle");
+    QTest::newRow("main data file cut off")
+        << "hauptdaten.xmld" << QByteArray("<schoolxbel version=\"1.0\">\n    <META_DB>\n") << "Schülerdaten";
+    QTest::newRow("main data file of binary junk")
+        << "hauptdaten.xmld" << QByteArray("\x01\x02\xff\xfe junk") << "Schülerdaten";
+    QTest::newRow("room file cut off")
+        << "raumliste.xmlr" << QByteArray("<schoolroomxbel version=\"1.0\">\n <Raum>") << "Raumdaten";
+}
+
+void TestMainWindowStartup::damagedFileIsNotAnsweredByTheKeyQuestion()
+{
+    QFETCH(QString, file);
+    QFETCH(QByteArray, content);
+    QFETCH(QString, parseTitle);
+    m_folder->copyData(m_beispiel, m_daten);
+    m_folder->writeFile(m_daten + file, content);
+    m_folder->preferences(Quiet);
+    BoxScript boxes({{QStringLiteral("Kein Lesen möglich"), No}});
+    QVERIFY(!m_window->initProgram());
+    // The parser's message names the file; another key is not offered for a damaged file.
+    const int parse = boxes.titles.indexOf(parseTitle);
+    QVERIFY2(parse >= 0, qPrintable(boxes.titles.join(QLatin1Char('|'))));
+    QVERIFY2(boxes.texts.at(parse).contains(QDir::toNativeSeparators(m_folder->filePath(m_daten + file))),
+             qPrintable(boxes.texts.at(parse)));
+    QVERIFY2(!boxes.titles.contains(QStringLiteral("Laden nicht möglich")),
+             qPrintable(boxes.titles.join(QLatin1Char('|'))));
+    QVERIFY(boxes.titles.contains(QStringLiteral("Kein Lesen möglich")));
 }
 
 TAFEL_TEST_MAIN(TestMainWindowStartup)
