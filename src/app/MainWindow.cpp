@@ -257,7 +257,7 @@ bool MainWindow::offerRecovery()
             "Bei der letzten Nutzung wurden Datenänderungen nicht gespeichert.\n\nSoll Tafelkompass "
             "versuchen, sie aus der automatischen Sicherung wiederherzustellen?\n\nDie automatische "
             "Sicherung stammt vom ") +
-            locale().toString(found.time, QStringLiteral("dd.MM.yyyy, hh:mm")) + QStringLiteral(" Uhr."),
+            MySchedModel::formatDateTime(found.time, QStringLiteral("dd.MM.yyyy, hh:mm")) + QStringLiteral(" Uhr."),
         QMessageBox::Yes, QMessageBox::No);
     if (answer != QMessageBox::Yes) {
         prefModel->setSaveState(false);
