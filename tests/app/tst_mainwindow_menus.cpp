@@ -57,29 +57,22 @@ private:
         return m_window->mainModel()->getProgramPath() + QStringLiteral("Tafelkompass-Anleitung.pdf");
     }
 
-    std::unique_ptr<tafeltest::StartFolder> m_folder;
-    std::unique_ptr<MainWindow> m_window;
+    tafeltest::ExampleWindow m_example;
+    MainWindow* m_window = nullptr;
     UrlCatcher m_catcher;
 };
 
 void TestMainWindowMenus::initTestCase()
 {
-    m_folder = std::make_unique<tafeltest::StartFolder>();
-    m_folder->copyData(QStringLiteral("beispieldaten/"), QStringLiteral("daten/"));
-    m_folder->preferences({{"SaveState", "saved"}, {"Welcomedialog", "nein"}});
-    Clock::setFixed(QDateTime(QDate(2026, 3, 15), QTime(10, 0, 0)));
-    m_window = std::make_unique<MainWindow>();
-    m_window->resize(1280, 800);
-    tafeltest::MessageBoxRecorder startBoxes;
-    QVERIFY(m_window->initProgram());
+    QVERIFY(m_example.start());
+    m_window = m_example.window.get();
     QVERIFY(anleitungAction());
 }
 
 void TestMainWindowMenus::cleanupTestCase()
 {
-    m_window.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    m_folder.reset();
+    m_window = nullptr;
+    m_example.reset();
     Clock::clearFixed();
 }
 

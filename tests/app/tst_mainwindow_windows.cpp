@@ -38,23 +38,11 @@ public:
     }
 };
 
-// The event editors that are up, whatever their parent.
-QList<AbstractVorfallEdit*> openEditors()
-{
-    QList<AbstractVorfallEdit*> found;
-    for (QWidget* each : QApplication::allWidgets())
-        if (auto* editor = qobject_cast<AbstractVorfallEdit*>(each))
-            if (editor->isVisible())
-                found.append(editor);
-    return found;
-}
+using tafeltest::openEditors;
 
 using Fields = QHash<QString, QString>;
 
-void deferredDeletes()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
+using tafeltest::deferredDeletes;
 
 } // namespace
 
@@ -99,31 +87,23 @@ private:
         return model()->getVorfallList(id, app, kurs).size();
     }
 
-    std::unique_ptr<tafeltest::StartFolder> m_folder;
-    std::unique_ptr<MainWindow> m_window;
+    tafeltest::ExampleWindow m_example;
+    MainWindow* m_window = nullptr;
     QList<AppWindowTable::Row> m_savedTable;
 };
 
 // One window for the whole run (its start-up is the slow part); each test leaves it as it found it.
 void TestMainWindowWindows::initTestCase()
 {
-    m_folder = std::make_unique<tafeltest::StartFolder>();
-    m_folder->copyData(QStringLiteral("beispieldaten/"), QStringLiteral("daten/"));
-    m_folder->preferences({{"SaveState", "saved"}, {"Welcomedialog", "nein"}});
-    // A Sunday morning: no lesson, the timetable comes first.
-    Clock::setFixed(QDateTime(QDate(2026, 3, 15), QTime(10, 0, 0)));
-    m_window = std::make_unique<MainWindow>();
-    m_window->resize(1280, 800);
-    tafeltest::MessageBoxRecorder startBoxes;
-    QVERIFY(m_window->initProgram());
+    QVERIFY(m_example.start());
+    m_window = m_example.window.get();
     QCOMPARE(m_window->currentKurs(), QStringLiteral("7b Mathematik"));
 }
 
 void TestMainWindowWindows::cleanupTestCase()
 {
-    m_window.reset();
-    deferredDeletes();
-    m_folder.reset();
+    m_window = nullptr;
+    m_example.reset();
 }
 
 void TestMainWindowWindows::init()
@@ -136,10 +116,7 @@ void TestMainWindowWindows::init()
 
 void TestMainWindowWindows::cleanup()
 {
-    for (AbstractVorfallEdit* editor : openEditors())
-        editor->reject();
-    if (ContextDialog* window = m_window->contextWindow())
-        window->close();
+    m_example.closeWindows();
     m_window->closeRClickMenu();
     m_window->enableClicks();
     deferredDeletes();
@@ -191,7 +168,7 @@ void TestMainWindowWindows::kindsDispatchToTheirClasses()
     QCOMPARE(eventCount(id, app, kurs), before + (editor.isEmpty() ? 0 : 1));
     if (!editors.isEmpty()) {
         QVERIFY(editors.first()->isNew());
-        QCOMPARE(editors.first()->parentWidget() == m_window.get(), app != QLatin1String("Anwesenheit"));
+        QCOMPARE(editors.first()->parentWidget() == m_window, app != QLatin1String("Anwesenheit"));
     }
 }
 
@@ -621,16 +598,16 @@ void TestMainWindowWindows::shreddingAPersonKeepsTheCourseNote()
     const QString name = model()->getName(id);
     QVERIFY(model()->createMetaKurs(id));
     const QString texte = QStringLiteral("daten/texte/");
-    m_folder->writeFile(texte + MainWindow::kursNoteFileName(id), "<p>Kurs</p>");
-    m_folder->writeFile(texte + MainWindow::personNoteFileName(id), "<p>Person</p>");
+    m_example.folder->writeFile(texte + MainWindow::kursNoteFileName(id), "<p>Kurs</p>");
+    m_example.folder->writeFile(texte + MainWindow::personNoteFileName(id), "<p>Person</p>");
 
     tafeltest::MessageBoxRecorder boxes({Yes});
     m_window->schredderePerson(id, nullptr);
     QCOMPARE(boxes.count(), 1);
     QCOMPARE(boxes.last().title, QStringLiteral("Akte schreddern: ") + name);
     QVERIFY(model()->getName(id).isEmpty());
-    QVERIFY(QFile::exists(m_folder->filePath(texte + MainWindow::kursNoteFileName(id))));
-    QVERIFY(!QFile::exists(m_folder->filePath(texte + MainWindow::personNoteFileName(id))));
+    QVERIFY(QFile::exists(m_example.folder->filePath(texte + MainWindow::kursNoteFileName(id))));
+    QVERIFY(!QFile::exists(m_example.folder->filePath(texte + MainWindow::personNoteFileName(id))));
 
     // Nobody of that id left: nothing is asked.
     m_window->schredderePerson(id, nullptr);

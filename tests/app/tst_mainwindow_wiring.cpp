@@ -50,20 +50,8 @@ signals:
     void vorfallZuBearbeiten(QString id, QString appName, QString bereich, QString vorfallId, bool closeSender);
 };
 
-QList<AbstractVorfallEdit*> openEditors()
-{
-    QList<AbstractVorfallEdit*> found;
-    for (QWidget* each : QApplication::allWidgets())
-        if (auto* editor = qobject_cast<AbstractVorfallEdit*>(each))
-            if (editor->isVisible())
-                found.append(editor);
-    return found;
-}
-
-void deferredDeletes()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
+using tafeltest::deferredDeletes;
+using tafeltest::openEditors;
 
 QString classOf(const QObject* object)
 {
@@ -99,31 +87,23 @@ private:
     // Switches to the App, in its course, and answers the lesson question of the attendance App.
     AbstractApp* show(const QString& app, const QString& kurs = QStringLiteral("7b Mathematik"));
 
-    std::unique_ptr<tafeltest::StartFolder> m_folder;
-    std::unique_ptr<MainWindow> m_window;
+    tafeltest::ExampleWindow m_example;
+    MainWindow* m_window = nullptr;
     QList<AppWindowTable::Row> m_savedTable;
 };
 
 // One window for the whole run; each test leaves it in the course it found.
 void TestMainWindowWiring::initTestCase()
 {
-    m_folder = std::make_unique<tafeltest::StartFolder>();
-    m_folder->copyData(QStringLiteral("beispieldaten/"), QStringLiteral("daten/"));
-    m_folder->preferences({{"SaveState", "saved"}, {"Welcomedialog", "nein"}});
-    // A Sunday morning: no lesson, the timetable comes first.
-    Clock::setFixed(QDateTime(QDate(2026, 3, 15), QTime(10, 0, 0)));
-    m_window = std::make_unique<MainWindow>();
-    m_window->resize(1280, 800);
-    tafeltest::MessageBoxRecorder startBoxes;
-    QVERIFY(m_window->initProgram());
+    QVERIFY(m_example.start());
+    m_window = m_example.window.get();
     QCOMPARE(m_window->currentKurs(), QStringLiteral("7b Mathematik"));
 }
 
 void TestMainWindowWiring::cleanupTestCase()
 {
-    m_window.reset();
-    deferredDeletes();
-    m_folder.reset();
+    m_window = nullptr;
+    m_example.reset();
 }
 
 void TestMainWindowWiring::init()
@@ -133,11 +113,7 @@ void TestMainWindowWiring::init()
 
 void TestMainWindowWiring::cleanup()
 {
-    for (AbstractVorfallEdit* editor : openEditors())
-        editor->reject();
-    if (ContextDialog* window = m_window->contextWindow())
-        window->close();
-    deferredDeletes();
+    m_example.closeWindows();
     AppWindowTable::rows() = m_savedTable;
     AppFactory::unregisterKind(QStringLiteral("Basisdaten"));
     AppFactory::unregisterKind(QStringLiteral("Raumbau"));

@@ -166,3 +166,63 @@ public:
 };
 
 } // namespace tafeltest
+
+#include "framework/AbstractVorfallEdit.h"
+#include "framework/ContextDialog.h"
+
+namespace tafeltest {
+
+inline void deferredDeletes()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The event editors on screen.
+inline QList<AbstractVorfallEdit*> openEditors()
+{
+    QList<AbstractVorfallEdit*> found;
+    for (QWidget* each : QApplication::allWidgets())
+        if (auto* editor = qobject_cast<AbstractVorfallEdit*>(each))
+            if (editor->isVisible())
+                found.append(editor);
+    return found;
+}
+
+// A main window started on a copy of the example data on a Sunday morning: no lesson runs, so the
+// timetable comes first. Tests that share one window for their whole run start it here.
+struct ExampleWindow
+{
+    std::unique_ptr<StartFolder> folder;
+    std::unique_ptr<MainWindow> window;
+
+    // true when the start-up got the window ready for work.
+    bool start()
+    {
+        folder = std::make_unique<StartFolder>();
+        folder->copyData(QStringLiteral("beispieldaten/"), QStringLiteral("daten/"));
+        folder->preferences({{"SaveState", "saved"}, {"Welcomedialog", "nein"}});
+        Clock::setFixed(QDateTime(QDate(2026, 3, 15), QTime(10, 0, 0)));
+        window = std::make_unique<MainWindow>();
+        window->resize(1280, 800);
+        MessageBoxRecorder startBoxes;
+        return window->initProgram();
+    }
+    // What a test left open goes: its event editors and the context window.
+    void closeWindows()
+    {
+        for (AbstractVorfallEdit* editor : openEditors())
+            editor->reject();
+        if (ContextDialog* context = window->contextWindow())
+            context->close();
+        deferredDeletes();
+    }
+    // The window goes first, with what it left for the event loop to delete, then its folder.
+    void reset()
+    {
+        window.reset();
+        deferredDeletes();
+        folder.reset();
+    }
+};
+
+} // namespace tafeltest
