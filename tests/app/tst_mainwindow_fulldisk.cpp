@@ -189,18 +189,18 @@ void TestMainWindowFullDisk::onAFullFileSystem()
     QVERIFY(disk.fill());
     const QHash<QString, QByteArray> before = filesBelow(m->folder.path());
 
-    // The autosave and the save: nothing written, nothing lost, every file named.
+    // The autosave and the save: nothing written, nothing lost, every file named. The autosave
+    // stops at its stamp, which goes first: without it no autosave file would be offered.
     m->window->saveBackup(false);
     m->window->waitForAutosave();
-    QTRY_VERIFY(m->boxes.titles.contains(QStringLiteral("XMLT speichern")));
+    QTRY_VERIFY(m->boxes.titles.contains(QStringLiteral("Automatische Sicherung")));
     QVERIFY(!m->window->save());
     QCOMPARE(filesBelow(m->folder.path()), before);
     const QString all = m->boxes.texts.join(QLatin1Char('|'));
     for (const QString& path :
          {Daten + QStringLiteral("hauptdaten.xmld"), Daten + QStringLiteral("raumliste.xmlr"),
           Daten + QStringLiteral("stundenplan.xmlt"), Prefix + QStringLiteral("hauptdaten.xmld"),
-          Backups + QStringLiteral("hauptdaten.bak"), Backups + QStringLiteral("raumliste.bak"),
-          Backups + QStringLiteral("stundenplan.bak")})
+          Backups + QStringLiteral("autosave.stamp")})
         QVERIFY2(all.contains(QDir::toNativeSeparators(m->folder.filePath(path)) + QStringLiteral(":")),
                  qPrintable(path));
     QVERIFY(all.contains(QStringLiteral("Kein Speicherplatz")));
@@ -218,7 +218,11 @@ void TestMainWindowFullDisk::aCutPreferenceFileIsTakenFromItsCopy()
 {
     QVERIFY(m->start());
     QVERIFY(m->change());
-    // What a full disk left of the preferences under an earlier version, then a crash.
+    // An autosave of the change, then what a full disk left of the preferences under an earlier
+    // version, then a crash.
+    m->window->saveBackup(false);
+    m->window->waitForAutosave();
+    QTRY_VERIFY(QFile::exists(m->folder.filePath(Backups + QStringLiteral("autosave.stamp"))));
     const QByteArray whole = m->file(QStringLiteral("einstellungen.xmlp"));
     QVERIFY(whole.contains("<SaveState>unsaved</SaveState>"));
     m->folder.writeFile(QStringLiteral("einstellungen.xmlp"), whole.left(40));

@@ -169,9 +169,9 @@ void TestMyModelPersonApps::updateFlagPerCourse()
     QVERIFY(m_model->isUpdateNotwendig(person, zaehler, Mathe));
     QVERIFY(m_model->isUpdateNotwendig(person, zaehler, Physik));
 
-    // Drawing one course clears its flag only.
+    // Drawing one course clears its flag only; a recomputed display changes no data.
     m_model->setUpdateNotwendig(person, zaehler, Mathe, false);
-    QVERIFY(m_model->isModified());
+    QVERIFY(!m_model->isModified());
     QVERIFY(!m_model->isUpdateNotwendig(person, zaehler, Mathe));
     QVERIFY(m_model->isUpdateNotwendig(person, zaehler, Physik));
 

@@ -169,6 +169,7 @@ public:
 
 #include "framework/AbstractVorfallEdit.h"
 #include "framework/ContextDialog.h"
+#include "framework/ContextWidget.h"
 
 namespace tafeltest {
 
