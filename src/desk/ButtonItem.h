@@ -9,6 +9,7 @@
 
 class GraphicsTextEditableItem;
 class MyModel;
+class QGestureEvent;
 class QGraphicsPixmapItem;
 class QGraphicsScene;
 class QGraphicsTextItem;
@@ -178,6 +179,8 @@ private:
     // them, and stays inside the scene rectangle.
     void pushOff();
     bool meetsObstacle() const;
+    // A long press opens the right-click panel (the tap-and-hold gesture's start).
+    bool holdGesture(QGestureEvent* gestures);
 
     // Borrowed from the store's cache, which keeps them as long as it lives.
     const QPixmap* m_photo = nullptr;
@@ -209,4 +212,6 @@ private:
     // The flash belongs to the button: deleted with it, never stepping a button that is gone.
     QTimer* m_flashTimer;
     int m_flashRemaining = 0;
+    // Set once a long press has opened the panel, until the next press.
+    bool m_holdHandled = false;
 };
