@@ -148,11 +148,10 @@ double MyModel::getZoomFactor(QObject* child)
                                   posXCount, maxPosY);
     }
 
-    // A window that reports no size decides nothing; storing 0 would only write "auto".
+    // A window that reports no size decides nothing.
     if (!(zoom > 0.0))
         return 0.0;
+    // Kept for this run only: the preference stays "auto", so that the next run fits its own window.
     m_zoomFactor = zoom;
-    if (m_prefs)
-        m_prefs->setZoom(zoom);
     return zoom;
 }

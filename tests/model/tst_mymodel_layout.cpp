@@ -176,23 +176,33 @@ private slots:
                  qPrintable(QStringLiteral("(%1, %2)").arg(pos.x()).arg(pos.y())));
     }
 
-    void zoomOfAWindowIsCachedAndStored()
+    void zoomOfAWindowIsCachedButNotStored_data()
     {
-        Store store;
+        QTest::addColumn<QString>("preference");
+        QTest::newRow("auto") << "auto";
+        QTest::newRow("empty") << "";
+    }
+    void zoomOfAWindowIsCachedButNotStored()
+    {
+        QFETCH(QString, preference);
+        Store store({{QStringLiteral("Zoom"), preference}});
         MyModel& model = *store.model;
         QMainWindow window;
         window.resize(1400, 900);
         QObject child(&window);
+        const QByteArray file = store.folder.readFile(QStringLiteral("einstellungen.xmlp"));
 
         QCOMPARE(model.getZoomFactor(&child), 900.0 / 700.0);
-        QCOMPARE(store.prefs->getValue(QStringLiteral("Zoom")), QStringLiteral("1.29"));
-        QVERIFY(store.folder.readFile(QStringLiteral("einstellungen.xmlp")).contains("<Zoom>1.29</Zoom>"));
+        // The automatic zoom stays automatic: the next run computes it for its own window.
+        QCOMPARE(store.prefs->getValue(QStringLiteral("Zoom")), preference);
+        QCOMPARE(store.folder.readFile(QStringLiteral("einstellungen.xmlp")), file);
 
         // Cached: a new window size changes nothing until the cache is cleared.
         window.resize(700, 700);
         QCOMPARE(model.getZoomFactor(&child), 900.0 / 700.0);
         model.setZoomFactor(0);
-        QCOMPARE(float(model.getZoomFactor(&child)), 1.29f);
+        QCOMPARE(model.getZoomFactor(&child), 700.0 / 900.0);
+        QCOMPARE(store.prefs->getValue(QStringLiteral("Zoom")), preference);
     }
 
     void zoomFromThePreferenceIsNotCached()
@@ -233,10 +243,10 @@ private slots:
         QCOMPARE(model.getZoomFactor(nullptr), 0.0);
         QCOMPARE(store.prefs->getValue(QStringLiteral("Zoom")), QString());
 
-        // No seats in the data: 1, cached and stored.
+        // No seats in the data: 1, cached, and the preference stays as it was.
         model.setSceneRect(QRectF(0, 0, 1000, 600));
         QCOMPARE(model.getZoomFactor(nullptr), 1.0);
-        QCOMPARE(store.prefs->getValue(QStringLiteral("Zoom")), QStringLiteral("1.00"));
+        QCOMPARE(store.prefs->getValue(QStringLiteral("Zoom")), QString());
         store.prefs->setValue(QStringLiteral("Zoom"), QStringLiteral("auto"));
         QCOMPARE(model.getZoomFactor(nullptr), 1.0);
     }
