@@ -8,6 +8,7 @@
 #include "desk/ButtonItem.h"
 #include "desk/ClassroomGraphicsScene.h"
 #include "desk/GraphicsTextEditableItem.h"
+#include "desk/PultObject.h"
 #include "framework/AbstractApp.h"
 #include "model/MyModel.h"
 #include "model/MyPrefModel.h"
@@ -260,6 +261,10 @@ void MainWindow::placeInFreePlaces(const QList<ButtonItem*>& buttons, double but
 void MainWindow::placeUnseatedAgain()
 {
     if (freePlacedButtons.isEmpty() || !model || model->getSceneRect().size() == freePlacedOn)
+        return;
+    // Only on the desk as it is shown: a table or the start-up hides it, and places found then
+    // would be wrong once it is back.
+    if (!pult || !pult->isVisible())
         return;
     QList<ButtonItem*> again;
     for (ButtonItem* button : qAsConst(freePlacedButtons)) {

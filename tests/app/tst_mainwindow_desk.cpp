@@ -91,11 +91,17 @@ private slots:
     void pupilsWithoutASeatFindAFreePlace();
     void veryLongNamesAreCutOnTheirButton();
     void pupilsWithoutASeatAtTheStartFindTheLaidOutDesk();
+    void pupilsWithoutASeatFollowTheDesk();
 
 private:
     void start(const QSize& size, const QByteArray& zoom = "auto");
     void show(const QString& app, const QString& kurs);
     QList<ButtonItem*> pupils() const;
+    // Takes the seats of every n-th pupil of the course in the current room; their ids.
+    QStringList dropSeats(const QString& kurs, int every);
+    // The pupils stand inside the window, above the desk, clear of every other button and, when
+    // alone, of each other.
+    void checkFreePlaces(const QStringList& ids, bool alone);
     // Every visible desk button that is no pupil: arrows, help, note, the App's own buttons, icons.
     QList<ButtonItem*> otherButtons() const;
     double deskTop() const { return m_window->desk()->sceneBoundingRect().top(); }
@@ -167,6 +173,41 @@ QList<ButtonItem*> TestMainWindowDesk::otherButtons() const
             others.append(button);
     }
     return others;
+}
+
+QStringList TestMainWindowDesk::dropSeats(const QString& kurs, int every)
+{
+    MyModel* model = m_window->mainModel();
+    const QString raum = m_window->currentRoom();
+    const QStringList ids = model->getPersonsOfKurs(kurs, false);
+    QStringList without;
+    for (int i = 0; i < ids.size(); i += every) {
+        model->setPersonKursValue(ids.at(i), kurs, QStringLiteral("PosX"), QString(), QStringLiteral("Raum"), raum);
+        without.append(ids.at(i));
+    }
+    return without;
+}
+
+void TestMainWindowDesk::checkFreePlaces(const QStringList& ids, bool alone)
+{
+    const QRectF scene = m_window->deskScene()->sceneRect();
+    const QList<ButtonItem*> others = otherButtons();
+    for (const QString& id : ids) {
+        ButtonItem* pupil = m_window->personButton(id);
+        const QString name = nameOf(pupil);
+        QVERIFY2(pupil->isVisible(), qPrintable(name));
+        const QRectF whole = wholeOf(pupil);
+        QVERIFY2(scene.contains(whole), qPrintable(name));
+        QVERIFY2(whole.bottom() <= deskTop(), qPrintable(name));
+        for (ButtonItem* other : others)
+            QVERIFY2(!meets(pupil, other), qPrintable(name + QStringLiteral(" / ") + nameOf(other)));
+        if (!alone)
+            continue;
+        for (ButtonItem* neighbour : pupils()) {
+            if (neighbour != pupil && neighbour->isVisible())
+                QVERIFY2(!meets(pupil, neighbour), qPrintable(name + QStringLiteral(" / ") + nameOf(neighbour)));
+        }
+    }
 }
 
 void TestMainWindowDesk::examplePupilsStandAboveTheDesk_data()
@@ -286,34 +327,10 @@ void TestMainWindowDesk::pupilsWithoutASeatFindAFreePlace()
     QFETCH(bool, roomForAll);
     start(size, zoom);
     const QString kurs = QStringLiteral("7b Mathematik");
-    MyModel* model = m_window->mainModel();
-    const QString raum = m_window->currentRoom();
-    const QStringList ids = model->getPersonsOfKurs(kurs, false);
-    QStringList without;
-    for (int i = 0; i < ids.size(); i += every) {
-        model->setPersonKursValue(ids.at(i), kurs, QStringLiteral("PosX"), QString(), QStringLiteral("Raum"), raum);
-        without.append(ids.at(i));
-    }
-    QCOMPARE(model->getSitzplatz(without.first(), kurs, raum), QPointF(-99, -99));
+    const QStringList without = dropSeats(kurs, every);
+    QCOMPARE(m_window->mainModel()->getSitzplatz(without.first(), kurs, m_window->currentRoom()), QPointF(-99, -99));
     show(QStringLiteral("Ermahnungen"), kurs);
-    const QRectF scene = m_window->deskScene()->sceneRect();
-    const QList<ButtonItem*> others = otherButtons();
-    for (const QString& id : qAsConst(without)) {
-        ButtonItem* pupil = m_window->personButton(id);
-        const QString name = nameOf(pupil);
-        QVERIFY2(pupil->isVisible(), qPrintable(name));
-        const QRectF whole = wholeOf(pupil);
-        QVERIFY2(scene.contains(whole), qPrintable(name));
-        QVERIFY2(whole.bottom() <= deskTop(), qPrintable(name));
-        for (ButtonItem* other : others)
-            QVERIFY2(!meets(pupil, other), qPrintable(name + QStringLiteral(" / ") + nameOf(other)));
-        if (!roomForAll)
-            continue;
-        for (ButtonItem* neighbour : pupils()) {
-            if (neighbour != pupil && neighbour->isVisible())
-                QVERIFY2(!meets(pupil, neighbour), qPrintable(name + QStringLiteral(" / ") + nameOf(neighbour)));
-        }
-    }
+    checkFreePlaces(without, roomForAll);
 }
 
 void TestMainWindowDesk::veryLongNamesAreCutOnTheirButton()
@@ -377,19 +394,37 @@ void TestMainWindowDesk::pupilsWithoutASeatAtTheStartFindTheLaidOutDesk()
     start(QSize(1600, 900));
     QCOMPARE(m_window->currentAppName(), QStringLiteral("Anwesenheit"));
     QCOMPARE(m_window->currentKurs(), QStringLiteral("7b Mathematik"));
-    const QList<ButtonItem*> others = otherButtons();
-    for (const QString& id : qAsConst(without)) {
-        ButtonItem* pupil = m_window->personButton(id);
-        const QString name = nameOf(pupil);
-        QVERIFY2(pupil->isVisible(), qPrintable(name));
-        QVERIFY2(wholeOf(pupil).bottom() <= deskTop(), qPrintable(name));
-        for (ButtonItem* other : others)
-            QVERIFY2(!meets(pupil, other), qPrintable(name + QStringLiteral(" / ") + nameOf(other)));
-        for (ButtonItem* neighbour : pupils()) {
-            if (neighbour != pupil)
-                QVERIFY2(!meets(pupil, neighbour), qPrintable(name + QStringLiteral(" / ") + nameOf(neighbour)));
-        }
-    }
+    checkFreePlaces(without, true);
+}
+
+void TestMainWindowDesk::pupilsWithoutASeatFollowTheDesk()
+{
+    start(QSize(1600, 900));
+    const QString kurs = QStringLiteral("7b Mathematik");
+    const QStringList without = dropSeats(kurs, 3);
+    show(QStringLiteral("Ermahnungen"), kurs);
+    checkFreePlaces(without, true);
+    // A smaller window: the places are found anew on the smaller desk.
+    m_window->resize(1280, 800);
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(m_window->deskScene()->sceneRect().width(), 1278.0);
+    checkFreePlaces(without, true);
+    // While the table is shown the desk is hidden; the places follow once it is back.
+    m_window->changeCurrentDisplay(QStringLiteral("Tabelle"));
+    m_window->resize(1024, 768);
+    QCoreApplication::sendPostedEvents();
+    m_window->changeCurrentDisplay(QStringLiteral("Sitzplan"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    checkFreePlaces(without, true);
+    // A pupil that got a seat in the meantime keeps it.
+    ButtonItem* first = m_window->personButton(without.first());
+    m_window->mainModel()->setPersonKursValue(without.first(), kurs, QStringLiteral("PosX"), QStringLiteral("600.00"),
+                                              QStringLiteral("Raum"), m_window->currentRoom());
+    first->setPos(600, 300);
+    m_window->resize(1600, 900);
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(first->pos(), QPointF(600, 300));
+    checkFreePlaces(without.mid(1), true);
 }
 
 TAFEL_TEST_MAIN(TestMainWindowDesk)
