@@ -252,8 +252,20 @@ private:
     void removePersonButtons();
     void resetStaleAbsence(const QString& personId, const QString& kursName);
     void placeInFreePlaces(const QList<ButtonItem*>& buttons, double buttonSize);
-    bool meetsVisiblePupil(const ButtonItem* button) const;
+    // What a pupil's button would meet at a place of the desk: nothing, other pupils only, or
+    // something else (an App's button, an icon). Pupils still to be placed take no place.
+    enum class PlaceUse
+    {
+        Free,
+        PupilsOnly,
+        Taken
+    };
+    PlaceUse placeUse(const ButtonItem* button, const QRectF& rect, const QSet<ButtonItem*>& pending) const;
+    // The pupils the free-place search put on the desk and still without a seat are placed anew
+    // when the desk has changed its size since.
+    void placeUnseatedAgain();
     int pultSlotOf(const QString& appName) const;
+    double pultIconLabelWidth(double iconSize) const;
     TischKlasse* makeTisch(const QString& tischId, const QString& raumId, int sitze);
 
 protected:
@@ -355,6 +367,10 @@ private:
     QList<QPointF> sitzPositionen;
     // Pupils that no seat, other plan or free place put on the desk: they stay hidden.
     QSet<ButtonItem*> unplacedButtons;
+    // Pupils in free places, in the order they were placed, and the size of the desk they were
+    // placed on.
+    QList<ButtonItem*> freePlacedButtons;
+    QSizeF freePlacedOn;
     // Context windows, event editors and right-click panels; the hosts are made with the stores.
     void createWindowHosts();
     QString currentAppNameForWindows() const;

@@ -75,6 +75,8 @@ void MainWindow::changeCurrentDisplay(const QString& displayTyp)
     setPultIconsVisible(true);
     app->showAppButtons(true);
     app->hideTabelle();
+    // The desk may have changed its size while the table was shown.
+    placeUnseatedAgain();
     if (currentKursName == QLatin1String(" [kurslos] ")) {
         const QStringList kurse = model->getKurse();
         if (!kurse.isEmpty())

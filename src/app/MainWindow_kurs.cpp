@@ -7,6 +7,8 @@
 #include "apps/sitzplan/VorfallEdit_AlternativSitzplan.h"
 #include "desk/ButtonItem.h"
 #include "desk/ClassroomGraphicsScene.h"
+#include "desk/GraphicsTextEditableItem.h"
+#include "desk/PultObject.h"
 #include "framework/AbstractApp.h"
 #include "model/MyModel.h"
 #include "model/MyPrefModel.h"
@@ -17,7 +19,6 @@
 namespace {
 
 const QString Black = QStringLiteral("#000000");
-const QString ButtonTag = QStringLiteral("ButtonItem");
 
 } // namespace
 
@@ -33,6 +34,7 @@ void MainWindow::removePersonButtons()
     buttonToId.clear();
     idToButton.clear();
     unplacedButtons.clear();
+    freePlacedButtons.clear();
     // One of them may have started this rebuild: they go once its signal has returned.
     for (ButtonItem* button : qAsConst(personButtons)) {
         button->disconnect();
@@ -103,6 +105,8 @@ void MainWindow::showKurs(const QString& kursName)
     QList<SitzplatzEintrag> gesammelt;
     for (const QString& id : ids) {
         auto* button = new ButtonItem(size, model, nullptr, scene);
+        // A long name is cut at the button's edge, so that it never runs into the neighbours'.
+        button->setLabelWidth(size, false);
         buttonToId.insert(button, id);
         idToButton.insert(id, button);
         personButtons.prepend(button);
@@ -163,6 +167,10 @@ void MainWindow::showKurs(const QString& kursName)
 
     if (verteilen && !ohneSitz.isEmpty()) {
         placeInFreePlaces(ohneSitz, size);
+        for (ButtonItem* button : qAsConst(ohneSitz))
+            button->show();
+        freePlacedButtons = ohneSitz;
+        freePlacedOn = model->getSceneRect().size();
         ohneSitz.clear();
     }
     for (ButtonItem* button : qAsConst(ohneSitz))
@@ -174,45 +182,103 @@ void MainWindow::showKurs(const QString& kursName)
         createApp(QStringLiteral("Spezialtyp"), QStringLiteral("Sitzplan"), false);
 }
 
-bool MainWindow::meetsVisiblePupil(const ButtonItem* button) const
+namespace {
+
+// A pupil's button with its name lines, at a place of the desk.
+QRectF pupilRect(const ButtonItem* button, const QPointF& place)
 {
-    const QList<QGraphicsItem*> others = scene->collidingItems(button);
-    for (const QGraphicsItem* other : others) {
-        if (other == button || other->topLevelItem() == button)
+    const double height =
+        button->getSize() + button->topItem()->boundingRect().height() + button->bottomItem()->boundingRect().height();
+    return QRectF(place, QSizeF(button->getSize(), height));
+}
+
+} // namespace
+
+MainWindow::PlaceUse MainWindow::placeUse(const ButtonItem* button, const QRectF& rect,
+                                          const QSet<ButtonItem*>& pending) const
+{
+    PlaceUse use = PlaceUse::Free;
+    // The course's pupils by their places, also while a display hides them.
+    for (ButtonItem* pupil : personButtons) {
+        if (pupil == button || pending.contains(pupil) || unplacedButtons.contains(pupil))
             continue;
-        // Buttons on their way out and pupils left off the desk are hidden: they take no place.
-        if (other->isVisible() && other->data(0).toString() == ButtonTag)
-            return true;
+        if (pupilRect(pupil, pupil->scenePos()).intersects(rect))
+            use = PlaceUse::PupilsOnly;
     }
-    return false;
+    // Anything else that is shown, but the room's tables, on which pupils sit.
+    const QList<QGraphicsItem*> under = scene->items(rect, Qt::IntersectsItemShape);
+    for (QGraphicsItem* item : under) {
+        QGraphicsItem* top = item->topLevelItem();
+        if (top == button || !item->isVisible() || !top->isVisible())
+            continue;
+        auto* pupil = qobject_cast<ButtonItem*>(top->toGraphicsObject());
+        if (pupil && buttonToId.contains(pupil))
+            continue;
+        if (top->data(0).toString() != QLatin1String("tableObject"))
+            return PlaceUse::Taken;
+    }
+    return use;
 }
 
 void MainWindow::placeInFreePlaces(const QList<ButtonItem*>& buttons, double buttonSize)
 {
     const int s = int(buttonSize * 1.3);
     const int r = int(buttonSize * 1.5);
+    // The pupils' part of the desk: above the board, as wide as the window.
     const QSize area = model->getKursAreaSize(scene);
-    int x = 0;
-    int y = 0;
-    bool wrapped = false;
+    QSet<ButtonItem*> pending(buttons.cbegin(), buttons.cend());
+    // Once the desk is full, the pupils that remain share places with pupils, one after the other.
+    int shared = 0;
     for (ButtonItem* button : buttons) {
-        // Without a step the cursor could not move on: the button stays where the cursor is.
-        const bool canMove = s > 0 && r > 0;
-        do {
-            button->setPos(x, y);
-            x += s;
-            if (x + s > area.width()) {
-                y += r;
-                x = 0;
+        pending.remove(button);
+        // The places of the grid, then those of the grid offset by half a step, each with room for
+        // the whole button and its name lines.
+        QList<QRectF> places;
+        if (s > 0 && r > 0) {
+            const QRectF unit = pupilRect(button, QPointF(0, 0));
+            for (const QPoint& start : {QPoint(0, 0), QPoint(s / 2, r / 2)}) {
+                for (int y = start.y(); y + unit.height() <= area.height(); y += r)
+                    for (int x = start.x(); x + unit.width() <= area.width(); x += s)
+                        places.append(unit.translated(x, y));
             }
-            if (y > area.height()) {
-                wrapped = true;
-                y = r / 2;
-                x = s / 2;
+        }
+        QList<QPointF> sharable;
+        QPointF chosen(0, 0);
+        bool found = false;
+        for (const QRectF& place : qAsConst(places)) {
+            const PlaceUse use = placeUse(button, place, pending);
+            if (use == PlaceUse::Free) {
+                chosen = place.topLeft();
+                found = true;
+                break;
             }
-        } while (canMove && !wrapped && meetsVisiblePupil(button));
-        button->show();
+            if (use == PlaceUse::PupilsOnly)
+                sharable.append(place.topLeft());
+        }
+        if (!found && !sharable.isEmpty())
+            chosen = sharable.at(shared++ % sharable.size());
+        button->setPos(chosen);
     }
+}
+
+void MainWindow::placeUnseatedAgain()
+{
+    if (freePlacedButtons.isEmpty() || !model || model->getSceneRect().size() == freePlacedOn)
+        return;
+    // Only on the desk as it is shown: a table or the start-up hides it, and places found then
+    // would be wrong once it is back.
+    if (!pult || !pult->isVisible())
+        return;
+    QList<ButtonItem*> again;
+    for (ButtonItem* button : qAsConst(freePlacedButtons)) {
+        const QPointF seat = model->getSitzplatz(buttonToId.value(button), currentKursName, currentRoomId);
+        if (seat.x() < 0 || seat.y() < 0)
+            again.append(button);
+    }
+    freePlacedButtons = again;
+    freePlacedOn = model->getSceneRect().size();
+    if (!again.isEmpty())
+        placeInFreePlaces(again, again.first()->getSize());
 }
 
 void MainWindow::updateAllButtonsData()

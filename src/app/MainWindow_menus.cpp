@@ -183,5 +183,6 @@ void MainWindow::resizeRect()
     QApplication::setFont(MyModel::getStandardFont(scene));
     menuBar()->setFont(MyModel::getStandardFont(scene));
     currentApp->viewportResize();
+    placeUnseatedAgain();
     emit reDrawNecessary();
 }

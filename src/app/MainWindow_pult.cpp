@@ -12,6 +12,14 @@ namespace {
 const QString Pultposition = QStringLiteral("Pultposition");
 }
 
+double MainWindow::pultIconLabelWidth(double iconSize) const
+{
+    // Neighbouring slots write their names on different lines: a name may take one and a half
+    // slots and still keeps half a slot away from the next name on its line.
+    const double slotWidth = model->getPultButtonPos(2, false).x() - model->getPultButtonPos(1, false).x();
+    return qMax(iconSize, 1.5 * slotWidth);
+}
+
 int MainWindow::pultSlotOf(const QString& appName) const
 {
     // The course's scope first: a course App keeps its slot in its own element.
@@ -48,6 +56,7 @@ void MainWindow::showPultIcons()
         icon->setPos(model->getPultButtonPos(slot, false));
         icon->show();
         icon->setZValue(5);
+        icon->setLabelWidth(pultIconLabelWidth(size), false);
         pultIcons.append(icon);
         const bool odd = slot % 2 != 0;
         icon->setTopText(odd ? name : QString(), odd ? colour : black, true);
@@ -65,6 +74,10 @@ void MainWindow::updatePultIcons()
         const QString name = icon->data(1).toString();
         if (!name.isEmpty())
             icon->setPos(model->getPultButtonPos(pultSlotOf(name), false));
+        // The slots' width follows the desk's.
+        const double width = pultIconLabelWidth(icon->getSize());
+        if (width != icon->labelWidth())
+            icon->setLabelWidth(width, true);
     }
 }
 

@@ -38,13 +38,7 @@ ButtonItem::ButtonItem(double size, MyModel* model, QGraphicsObject* parent, QGr
     m_cornerFont.setPixelSize(qMax(1, int(size / 4)));
     m_cornerFont.setWeight(75);
 
-    m_nameFont = QFont(QStringLiteral("Arial"), 9);
-    int namePixels = int(size / 6);
-    if (MyModel::pxToMm(namePixels, scene) > 4.0)
-        namePixels = MyModel::mmToPx(4.0, scene);
-    if (MyModel::pxToMm(namePixels, scene) < 1.3)
-        namePixels = MyModel::mmToPx(1.3, scene);
-    m_nameFont.setPixelSize(qMax(1, namePixels));
+    m_nameFont = MyModel::getButtonNameFont(size, scene);
 
     setAcceptTouchEvents(true);
     grabGesture(Qt::TapAndHoldGesture);
@@ -246,18 +240,69 @@ void ButtonItem::setOverlay2(const QString& fileName, const QString& folder, boo
 
 void ButtonItem::setTopText(const QString& text, const QString& colour, bool redraw)
 {
-    m_topItem->setHtml(nameHtml(colour, text));
-    m_topItem->document()->setDocumentMargin(0);
+    m_topText = text;
+    m_topColour = colour;
+    showLabel(m_topItem, text, colour);
     if (redraw)
         reDraw();
 }
 
 void ButtonItem::setBottomText(const QString& text, const QString& colour, bool redraw)
 {
-    m_bottomItem->setHtml(nameHtml(colour, text));
-    m_bottomItem->document()->setDocumentMargin(0);
+    m_bottomText = text;
+    m_bottomColour = colour;
+    showLabel(m_bottomItem, text, colour);
     if (redraw)
         reDraw();
+}
+
+void ButtonItem::setLabelWidth(double width, bool redraw)
+{
+    m_labelWidth = width;
+    showLabel(m_topItem, m_topText, m_topColour);
+    showLabel(m_bottomItem, m_bottomText, m_bottomColour);
+    if (redraw)
+        reDraw();
+}
+
+void ButtonItem::showLabel(GraphicsTextEditableItem* line, const QString& text, const QString& colour)
+{
+    line->setLabelHtml(nameHtml(colour, text), nameHtml(colour, fittedLabel(line, text, colour)));
+    line->document()->setDocumentMargin(0);
+}
+
+QString ButtonItem::fittedLabel(const GraphicsTextEditableItem* line, const QString& text,
+                                const QString& colour) const
+{
+    if (!(m_labelWidth > 0.0) || text.isEmpty())
+        return text;
+    // Measured as the line lays it out: its font, bold, without margin.
+    QTextDocument probe;
+    probe.setDefaultFont(line->font());
+    probe.setDocumentMargin(0);
+    const auto widthOf = [&](const QString& candidate) {
+        probe.setHtml(nameHtml(colour, candidate));
+        return probe.idealWidth();
+    };
+    if (widthOf(text) <= m_labelWidth)
+        return text;
+    const QString ellipsis(QChar(0x2026));
+    const auto cut = [&](int length) {
+        if (length > 0 && text.at(length - 1).isHighSurrogate())
+            --length;
+        return text.left(length).trimmed() + ellipsis;
+    };
+    // The longest beginning that fits with the ellipsis.
+    int fits = 0;
+    int tooLong = text.size();
+    while (tooLong - fits > 1) {
+        const int middle = (fits + tooLong) / 2;
+        if (widthOf(cut(middle)) <= m_labelWidth)
+            fits = middle;
+        else
+            tooLong = middle;
+    }
+    return cut(fits);
 }
 
 void ButtonItem::centerTopText()

@@ -9,6 +9,7 @@
 
 class GraphicsTextEditableItem;
 class MyModel;
+class QGestureEvent;
 class QGraphicsPixmapItem;
 class QGraphicsScene;
 class QGraphicsTextItem;
@@ -50,6 +51,10 @@ public:
     void setBottomText(const QString& text, const QString& colour, bool redraw);
     void centerTopText();
     void centerBottomText();
+    // The widest a name line may be; a longer text is cut with an ellipsis, so that it never
+    // runs into its neighbours. 0 (the default) for no limit.
+    void setLabelWidth(double width, bool redraw);
+    double labelWidth() const { return m_labelWidth; }
     // An empty colour stands for white.
     void setTopRightText(const QString& text, const QString& colour, bool redraw);
     void setMiddleRightText(const QString& text, const QString& colour, bool redraw);
@@ -162,6 +167,8 @@ private:
         QString colour;
     };
     static QString cornerPlainText(const CornerText& group);
+    void showLabel(GraphicsTextEditableItem* line, const QString& text, const QString& colour);
+    QString fittedLabel(const GraphicsTextEditableItem* line, const QString& text, const QString& colour) const;
 
     QPixmap* loadOwned(const QString& fileName, const QString& folder, double width, double height,
                        Qt::AspectRatioMode mode) const;
@@ -178,6 +185,8 @@ private:
     // them, and stays inside the scene rectangle.
     void pushOff();
     bool meetsObstacle() const;
+    // A long press opens the right-click panel (the tap-and-hold gesture's start).
+    bool holdGesture(QGestureEvent* gestures);
 
     // Borrowed from the store's cache, which keeps them as long as it lives.
     const QPixmap* m_photo = nullptr;
@@ -209,4 +218,11 @@ private:
     // The flash belongs to the button: deleted with it, never stepping a button that is gone.
     QTimer* m_flashTimer;
     int m_flashRemaining = 0;
+    QString m_topText;
+    QString m_topColour;
+    QString m_bottomText;
+    QString m_bottomColour;
+    double m_labelWidth = 0.0;
+    // Set once a long press has opened the panel, until the next press.
+    bool m_holdHandled = false;
 };

@@ -156,13 +156,34 @@ void ButtonItem::contextMenuEvent(QGraphicsSceneContextMenuEvent*)
 
 bool ButtonItem::sceneEvent(QEvent* event)
 {
-    if (event->type() != QEvent::Gesture)
-        return QGraphicsObject::sceneEvent(event);
-    auto* gestures = static_cast<QGestureEvent*>(event);
-    if (QGesture* hold = gestures->gesture(Qt::TapAndHoldGesture))
-        gestures->accept(hold);
+    switch (event->type()) {
+    case QEvent::GraphicsSceneMousePress:
+    case QEvent::TouchBegin:
+        // A new press: a long press from now on is a new one.
+        m_holdHandled = false;
+        break;
+    case QEvent::Gesture:
+        return holdGesture(static_cast<QGestureEvent*>(event));
+    default:
+        break;
+    }
+    return QGraphicsObject::sceneEvent(event);
+}
+
+bool ButtonItem::holdGesture(QGestureEvent* gestures)
+{
+    QGesture* hold = gestures->gesture(Qt::TapAndHoldGesture);
+    if (!hold)
+        return false;
+    gestures->accept(hold);
+    // The toolkit recognises one long press for the view and for the button, and delivers each
+    // of their states: the panel opens once, when the first of them starts.
+    if (hold->state() != Qt::GestureStarted || m_holdHandled)
+        return false;
+    m_holdHandled = true;
     QGraphicsSceneContextMenuEvent menu(QEvent::GraphicsSceneContextMenu);
     contextMenuEvent(&menu);
+    // The release that ends the long press is no click.
     m_notDragged = false;
     return false;
 }

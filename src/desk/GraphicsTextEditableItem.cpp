@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QRegularExpression>
+#include <QTextDocument>
 #include <QTextCursor>
 
 GraphicsTextEditableItem::GraphicsTextEditableItem(QGraphicsItem* parent, QGraphicsScene* scene)
@@ -16,7 +17,25 @@ GraphicsTextEditableItem::GraphicsTextEditableItem(QGraphicsItem* parent, QGraph
 
 void GraphicsTextEditableItem::setEditable(bool editable)
 {
+    // Only while the line still shows the label given last: text set otherwise is the line's own.
+    if (editable && !m_fullHtml.isEmpty() && toPlainText() == m_shownText)
+        setHtmlKeepingMargin(m_fullHtml);
     setTextInteractionFlags(editable ? Qt::TextEditorInteraction : Qt::NoTextInteraction);
+}
+
+void GraphicsTextEditableItem::setLabelHtml(const QString& fullHtml, const QString& shownHtml)
+{
+    m_fullHtml = fullHtml;
+    const bool editing = textInteractionFlags() & Qt::TextEditable;
+    setHtmlKeepingMargin(editing ? fullHtml : shownHtml);
+    m_shownText = toPlainText();
+}
+
+void GraphicsTextEditableItem::setHtmlKeepingMargin(const QString& html)
+{
+    const qreal margin = document()->documentMargin();
+    setHtml(html);
+    document()->setDocumentMargin(margin);
 }
 
 bool GraphicsTextEditableItem::sceneEvent(QEvent* event)

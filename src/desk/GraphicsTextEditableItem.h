@@ -12,6 +12,10 @@ class GraphicsTextEditableItem : public QGraphicsTextItem
 public:
     GraphicsTextEditableItem(QGraphicsItem* parent, QGraphicsScene* scene);
 
+    // A label that may be shown shortened: the line shows shownHtml, but editing always starts from
+    // fullHtml, so that a cut name is never taken for the name.
+    void setLabelHtml(const QString& fullHtml, const QString& shownHtml);
+
 public slots:
     void setEditable(bool editable);
     void setEditable() { setEditable(true); }
@@ -22,4 +26,10 @@ signals:
 
 protected:
     bool sceneEvent(QEvent* event) override;
+
+private:
+    void setHtmlKeepingMargin(const QString& html);
+
+    QString m_fullHtml;
+    QString m_shownText;
 };

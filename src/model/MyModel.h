@@ -492,8 +492,14 @@ public:
     // The geometry behind the members above, from explicit values (the members read them from
     // the data and the preferences).
     static QRectF steuerleisteRectFor(const QRectF& scene, int dpi);
+    // iconRowsHeight: the height the desk needs for its two rows of buttons (pultIconRowsHeight).
     static QRectF pultRectFor(const QRectF& scene, double steuerleisteHeight, int dpi, const QString& ratio,
-                              const QString& leastHeightMM);
+                              const QString& leastHeightMM, double iconRowsHeight = 0.0);
+    // The desk holds the App icons with their two name lines along its upper edge and the Apps'
+    // own buttons (help, note, ...) along its lower edge, each row one eightieth of the desk's
+    // width inside the edge: the height both rows take, for icons of that edge on a desk of that
+    // width (no more than half the scene's height; 0 without icons).
+    double pultIconRowsHeight(QObject* child);
     static QPointF pultButtonPosFor(const QRectF& pult, int slot, bool unten, double buttonSize);
     static QPointF appIconPosFor(const QSizeF& scene, double spacing, int n);
     // Without a window: fits the seats (greatest PosX and PosY, posCount of them) on the scene.
@@ -536,6 +542,8 @@ public:
     static int getWidgetHeight(QObject* child);
     static QSize getDialogSize(QObject* child);
     static QFont getStandardFont(QObject* child);
+    // The font of a desk button's name lines: a sixth of the edge, 1.3 to 4 mm.
+    static QFont getButtonNameFont(double edge, QObject* child);
     static Qt::WindowFlags getWindowFlags();
     // Test seam: fixes the process-wide resolution; a value of 0 or below makes the next
     // conversion measure again.

@@ -2,6 +2,7 @@
 
 #include "model/MyPrefModel.h"
 
+#include <QFontMetricsF>
 #include <QtMath>
 
 namespace {
@@ -32,7 +33,7 @@ int MyModel::calcSteuerleisteRect(QObject* child)
 }
 
 QRectF MyModel::pultRectFor(const QRectF& scene, double steuerleisteHeight, int dpi, const QString& ratio,
-                            const QString& leastHeightMM)
+                            const QString& leastHeightMM, double iconRowsHeight)
 {
     const double W = scene.width();
     const double H = scene.height();
@@ -46,15 +47,37 @@ QRectF MyModel::pultRectFor(const QRectF& scene, double steuerleisteHeight, int 
         divisor = DefaultPultRatio;
     const int least = leastHeightMM.isEmpty() ? DefaultPultLeastHeightMM : leastHeightMM.toInt(nullptr, 10);
 
-    const double height = mmToPxAt(qMax(double(least), heightMM / divisor), dpi);
+    const double height = qMax(double(mmToPxAt(qMax(double(least), heightMM / divisor), dpi)), iconRowsHeight);
     return QRectF((W - width) * 0.5, H - height - steuerleisteHeight, width, height);
+}
+
+double MyModel::pultIconRowsHeight(QObject* child)
+{
+    const double size = getMetaDBValue(QStringLiteral("PultIconGröße")).toDouble();
+    if (!(size > 0.0))
+        return 0.0;
+    // Asked for only once there are icons, that is once the data are read.
+    const double edge = size * getZoomFactor(child) * m_pultIconFaktor;
+    if (!(edge > 0.0))
+        return 0.0;
+    const double inset = 0.8 * m_sceneRect.width() / 10.0 / 8.0;
+    QFont names = getButtonNameFont(edge, child);
+    names.setBold(true);
+    const double line = QFontMetricsF(names).height();
+    // Upper row: the icon and its two name lines. Lower row: an App puts a button's square its
+    // total height less its (empty) second name line above the row's point.
+    const double upper = inset + edge + 2 * line;
+    const double lower = inset + edge + 2 * m_buttonTextLineHeight - line;
+    const double gap = 2.0;
+    return qMin(upper + lower + gap, m_sceneRect.height() / 2.0);
 }
 
 void MyModel::calcPultRect(QObject* child)
 {
     const QString ratio = m_prefs ? m_prefs->getValue(QStringLiteral("PultRatio")) : QString();
     const QString least = m_prefs ? m_prefs->getValue(QStringLiteral("PultMindesthöhe")) : QString();
-    m_pultRect = pultRectFor(m_sceneRect, m_controlBarRect.height(), getDpi(child), ratio, least);
+    m_pultRect = pultRectFor(m_sceneRect, m_controlBarRect.height(), getDpi(child), ratio, least,
+                             pultIconRowsHeight(child));
 }
 
 QSize MyModel::getKursAreaSize(QObject* child) const
@@ -148,11 +171,10 @@ double MyModel::getZoomFactor(QObject* child)
                                   posXCount, maxPosY);
     }
 
-    // A window that reports no size decides nothing; storing 0 would only write "auto".
+    // A window that reports no size decides nothing.
     if (!(zoom > 0.0))
         return 0.0;
+    // Kept for this run only: the preference stays "auto", so that the next run fits its own window.
     m_zoomFactor = zoom;
-    if (m_prefs)
-        m_prefs->setZoom(zoom);
     return zoom;
 }

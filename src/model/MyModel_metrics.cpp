@@ -112,6 +112,18 @@ QFont MyModel::getStandardFont(QObject* child)
     return font;
 }
 
+QFont MyModel::getButtonNameFont(double edge, QObject* child)
+{
+    QFont font(QStringLiteral("Arial"), 9);
+    int pixels = int(edge / 6);
+    if (pxToMm(pixels, child) > 4.0)
+        pixels = mmToPx(4.0, child);
+    if (pxToMm(pixels, child) < 1.3)
+        pixels = mmToPx(1.3, child);
+    font.setPixelSize(qMax(1, pixels));
+    return font;
+}
+
 Qt::WindowFlags MyModel::getWindowFlags()
 {
     return Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |

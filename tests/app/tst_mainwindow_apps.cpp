@@ -440,11 +440,12 @@ void TestMainWindowApps::zoomAutomatic()
 {
     start();
     m_window->zoomAuto();
-    // The store computes the factor from the window the next time it is asked, and keeps it.
+    // The store computes the factor from the window the next time it is asked, and keeps it for
+    // this run; the preference stays automatic.
     const double automatic = m_window->mainModel()->getZoomFactor(m_window->deskScene());
     QVERIFY(automatic > 0);
     QVERIFY(qAbs(automatic - 1.0) > 0.01);
-    QCOMPARE(m_window->preferences()->getValue(QStringLiteral("Zoom")), QString::number(automatic, 'f', 2));
+    QCOMPARE(m_window->preferences()->getValue(QStringLiteral("Zoom")), QStringLiteral("auto"));
 }
 
 void TestMainWindowApps::deskIconsByTheirSlot()

@@ -183,6 +183,57 @@ private slots:
         QCOMPARE(m_button->bottomRightText(), QStringLiteral("12"));
     }
 
+    void longNamesAreCutToTheLabelWidth_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("cut");
+        QTest::newRow("short") << "Anna" << false;
+        QTest::newRow("long") << "Charlotte-Marie von Hagen-Düsterhoff" << true;
+        QTest::newRow("one long word") << "Kornmesserzimmerlingniederegger" << true;
+        QTest::newRow("markup stays text") << "<b>Vogelsang</b> & <i>Trautwein</i>" << true;
+    }
+    void longNamesAreCutToTheLabelWidth()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, cut);
+        const QString ellipsis(QChar(0x2026));
+        m_button->setLabelWidth(60, false);
+        m_button->setTopText(name, QStringLiteral("#000000"), false);
+        m_button->setBottomText(name, QStringLiteral("#000000"), true);
+        for (GraphicsTextEditableItem* line : {m_button->topItem(), m_button->bottomItem()}) {
+            const QString shown = line->toPlainText();
+            QVERIFY2(line->boundingRect().width() <= 60.0, qPrintable(shown));
+            if (!cut) {
+                QCOMPARE(shown, name);
+                continue;
+            }
+            // As much of the beginning as fits, then the ellipsis.
+            QVERIFY2(shown.endsWith(ellipsis), qPrintable(shown));
+            QVERIFY2(name.startsWith(shown.chopped(1)), qPrintable(shown));
+            QVERIFY(shown.size() > 2);
+        }
+        // Both lines lie on the square's column: the surname ends at its right edge.
+        QVERIFY(m_button->topItem()->x() >= 0);
+        QVERIFY(m_button->bottomItem()->x() >= 0);
+        // Without a limit the name is shown whole, whatever its length.
+        m_button->setLabelWidth(0, true);
+        QCOMPARE(m_button->topItem()->toPlainText(), name);
+        QCOMPARE(m_button->bottomItem()->toPlainText(), name);
+    }
+
+    void editingACutNameStartsFromTheWholeName()
+    {
+        const QString name = QStringLiteral("Hannes-Friedrich van den Brook");
+        m_button->setLabelWidth(60, false);
+        m_button->setBottomText(name, QStringLiteral("#000000"), true);
+        QVERIFY(m_button->bottomItem()->toPlainText() != name);
+        m_button->bottomItem()->setEditable(true);
+        QCOMPARE(m_button->bottomItem()->toPlainText(), name);
+        // A name given while the line is edited is shown whole as well.
+        m_button->setBottomText(QStringLiteral("Wiebke-Charlotte Zimmerling"), QStringLiteral("#000000"), true);
+        QCOMPARE(m_button->bottomItem()->toPlainText(), QStringLiteral("Wiebke-Charlotte Zimmerling"));
+    }
+
     void fadedQuadrants_data()
     {
         QTest::addColumn<bool>("on");

@@ -2,14 +2,19 @@
 
 #include "desk/ButtonItem.h"
 #include "desk/ClassroomGraphicsScene.h"
+#include "desk/ClassroomGraphicsView.h"
 #include "desk/GraphicsTextEditableItem.h"
 #include "desk/PultObject.h"
 #include "model/MyModel.h"
 
+#include <QApplication>
 #include <QGestureEvent>
+#include <QGestureRecognizer>
 #include <QGraphicsPixmapItem>
 #include <QGraphicsRectItem>
+#include <QHash>
 #include <QKeyEvent>
+#include <QPanGesture>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTapAndHoldGesture>
@@ -37,11 +42,51 @@ public:
     QStringList names;
 };
 
+// Stands in for the toolkit's tap-and-hold recogniser: a HoldStep event sent to the view's viewport
+// or to a button drives the gesture of that object one state on, the way a real long press does.
+class HoldStep : public QEvent
+{
+public:
+    HoldStep(QGestureRecognizer::Result result, const QPoint& hotSpot)
+        : QEvent(kind()), result(result), hotSpot(hotSpot)
+    {
+    }
+    static QEvent::Type kind()
+    {
+        static const auto type = QEvent::Type(QEvent::registerEventType());
+        return type;
+    }
+    QGestureRecognizer::Result result;
+    QPoint hotSpot;
+};
+
+class ScriptedHold : public QGestureRecognizer
+{
+public:
+    QGesture* create(QObject*) override { return new QTapAndHoldGesture; }
+    Result recognize(QGesture* gesture, QObject*, QEvent* event) override
+    {
+        if (event->type() != HoldStep::kind())
+            return Ignore;
+        const auto* step = static_cast<HoldStep*>(event);
+        gesture->setHotSpot(step->hotSpot);
+        static_cast<QTapAndHoldGesture*>(gesture)->setPosition(step->hotSpot);
+        return step->result | ConsumeEventHint;
+    }
+};
+
 class TestButtonItemInteraction : public QObject
 {
     Q_OBJECT
 
 private slots:
+    void initTestCase()
+    {
+        // Long presses come from the script, not from a timer.
+        QGestureRecognizer::unregisterRecognizer(Qt::TapAndHoldGesture);
+        QCOMPARE(QGestureRecognizer::registerRecognizer(new ScriptedHold), Qt::TapAndHoldGesture);
+    }
+
     void init()
     {
         m_desk = std::make_unique<tafeltest::DeskFixture>();
@@ -198,19 +243,51 @@ private slots:
         QCOMPARE(log.names, (QStringList{"clicked", "clicked"}));
     }
 
-    void tapAndHoldOpensThePanelAndSwallowsTheClick()
+    // A long press reaches the button through the toolkit's gesture machinery: once recognised for
+    // the view and once for the button itself, each gesture passing through its states, so that the
+    // button sees every state more than once.
+    void tapAndHoldOpensThePanelOnce_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        // The toolkit's own recogniser finishes at once: each gesture is started, then finished.
+        QTest::newRow("recognised at once, for view and button")
+            << QStringList{"view:finish", "button:finish"};
+        QTest::newRow("started, updated, finished, each state twice")
+            << QStringList{"view:trigger", "button:trigger", "view:trigger", "button:trigger", "view:finish",
+                           "button:finish"};
+        QTest::newRow("one gesture after the other")
+            << QStringList{"view:trigger", "view:trigger", "view:finish", "button:trigger", "button:trigger",
+                           "button:finish"};
+        QTest::newRow("the view's gesture alone") << QStringList{"view:trigger", "view:finish"};
+        QTest::newRow("cancelled after its start") << QStringList{"view:trigger", "button:trigger", "view:cancel",
+                                                                  "button:cancel"};
+    }
+    void tapAndHoldOpensThePanelOnce()
+    {
+        QFETCH(QStringList, steps);
+        SignalLog log(m_button);
+        for (int hold = 1; hold <= 2; ++hold) {
+            m_desk->press(QPointF(40, 40));
+            for (const QString& step : qAsConst(steps))
+                holdStep(step, QPointF(40, 40));
+            m_desk->release(QPointF(40, 40));
+            // One panel per long press, and the release that ends it is no click.
+            QCOMPARE(log.names.count(QStringLiteral("rclick")), hold);
+            QCOMPARE(log.names.count(QStringLiteral("clicked")), hold - 1);
+            // The next tap is a click again.
+            m_desk->click(QPointF(40, 40));
+            QCOMPARE(log.names.count(QStringLiteral("clicked")), hold);
+        }
+        QCOMPARE(log.names, (QStringList{"rclick", "down", "clicked", "rclick", "down", "clicked"}));
+    }
+
+    void gestureOfAnotherKindIsNoHold()
     {
         SignalLog log(m_button);
-        m_desk->press(QPointF(40, 40));
-        QTapAndHoldGesture hold;
-        QGestureEvent gesture(QList<QGesture*>{&hold});
+        QPanGesture pan;
+        QGestureEvent gesture(QList<QGesture*>{&pan});
         m_desk->scene()->sendEvent(m_button, &gesture);
-        QVERIFY(gesture.isAccepted(&hold));
-        m_desk->release(QPointF(40, 40));
-        QCOMPARE(log.names, QStringList{"rclick"});
-        // The next tap is a click again.
-        m_desk->click(QPointF(40, 40));
-        QCOMPARE(log.names, (QStringList{"rclick", "down", "clicked"}));
+        QVERIFY(log.names.isEmpty());
     }
 
     void rightClickOpensThePanel()
@@ -307,6 +384,22 @@ private slots:
     }
 
 private:
+    // "view:trigger", "button:finish", ...: one step of the gesture of the view or of the button.
+    void holdStep(const QString& step, const QPointF& scenePos)
+    {
+        const QStringList parts = step.split(QLatin1Char(':'));
+        static const QHash<QString, QGestureRecognizer::Result> results{
+            {QStringLiteral("trigger"), QGestureRecognizer::TriggerGesture},
+            {QStringLiteral("finish"), QGestureRecognizer::FinishGesture},
+            {QStringLiteral("cancel"), QGestureRecognizer::CancelGesture}};
+        QWidget* viewport = m_desk->view()->viewport();
+        HoldStep event(results.value(parts.at(1)), viewport->mapToGlobal(m_desk->view()->mapFromScene(scenePos)));
+        if (parts.at(0) == QLatin1String("view"))
+            QApplication::sendEvent(viewport, &event);
+        else
+            m_desk->scene()->sendEvent(m_button, &event);
+    }
+
     std::unique_ptr<tafeltest::DeskFixture> m_desk;
     ButtonItem* m_button = nullptr;
 };

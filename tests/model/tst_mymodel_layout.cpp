@@ -2,6 +2,8 @@
 #include "model/MyPrefModel.h"
 #include "support/TestSupport.h"
 
+#include <QBuffer>
+#include <QFontMetricsF>
 #include <QMainWindow>
 
 using Prefs = QList<QPair<QString, QString>>;
@@ -102,6 +104,40 @@ private slots:
         QCOMPARE(model.getPultRect(), QRectF(100, 600 - height - 49, 800, height));
     }
 
+    void pultHoldsBothRowsOfButtons()
+    {
+        Store store({{QStringLiteral("Zoom"), QStringLiteral("1.50")}});
+        MyModel& model = *store.model;
+        model.setSceneRect(QRectF(0, 0, 1000, 600));
+        model.calcSteuerleisteRect(nullptr);
+        // Without icons the preferences alone decide.
+        model.calcPultRect(nullptr);
+        QCOMPARE(model.getPultRect().height(), 133.0);
+        QCOMPARE(model.pultIconRowsHeight(nullptr), 0.0);
+
+        // Icons of 60 at zoom 1.5: each row one eightieth of the desk's width (10) inside its edge,
+        // the upper one with the icons (90) and their two name lines, the lower one with the Apps'
+        // buttons (90, set their total height less a name line above the edge).
+        QByteArray data("<!DOCTYPE schoolxbel>\n<schoolxbel version=\"1.0\"><META_DB><PultIconGröße>60</PultIconGröße>"
+                        "</META_DB></schoolxbel>\n");
+        QBuffer buffer(&data);
+        QVERIFY(buffer.open(QIODevice::ReadOnly));
+        QVERIFY(model.read(nullptr, &buffer));
+        QFont names = MyModel::getButtonNameFont(90, nullptr);
+        names.setBold(true);
+        const double line = QFontMetricsF(names).height();
+        const double rows = model.pultIconRowsHeight(nullptr);
+        QCOMPARE(rows, (10 + 90 + 2 * line) + (10 + 90 + 20 - line) + 2);
+        model.calcPultRect(nullptr);
+        QCOMPARE(model.getPultRect(), QRectF(100, 600 - rows - 49, 800, rows));
+        // It never takes more than half the scene.
+        QVERIFY(model.setMetaDBValue(QStringLiteral("PultIconGröße"), QStringLiteral("400")));
+        QCOMPARE(model.pultIconRowsHeight(nullptr), 300.0);
+        // And where the preferences ask for more, they decide.
+        QCOMPARE(MyModel::pultRectFor(QRectF(0, 0, 1000, 600), 49, 96, QString(), QString(), 50.0).height(), 133.0);
+        QCOMPARE(MyModel::pultRectFor(QRectF(0, 0, 1000, 600), 49, 96, QString(), QString(), 250.0).height(), 250.0);
+    }
+
     void pultStandsOnTheStoredBar()
     {
         Store store;
@@ -176,23 +212,33 @@ private slots:
                  qPrintable(QStringLiteral("(%1, %2)").arg(pos.x()).arg(pos.y())));
     }
 
-    void zoomOfAWindowIsCachedAndStored()
+    void zoomOfAWindowIsCachedButNotStored_data()
     {
-        Store store;
+        QTest::addColumn<QString>("preference");
+        QTest::newRow("auto") << "auto";
+        QTest::newRow("empty") << "";
+    }
+    void zoomOfAWindowIsCachedButNotStored()
+    {
+        QFETCH(QString, preference);
+        Store store({{QStringLiteral("Zoom"), preference}});
         MyModel& model = *store.model;
         QMainWindow window;
         window.resize(1400, 900);
         QObject child(&window);
+        const QByteArray file = store.folder.readFile(QStringLiteral("einstellungen.xmlp"));
 
         QCOMPARE(model.getZoomFactor(&child), 900.0 / 700.0);
-        QCOMPARE(store.prefs->getValue(QStringLiteral("Zoom")), QStringLiteral("1.29"));
-        QVERIFY(store.folder.readFile(QStringLiteral("einstellungen.xmlp")).contains("<Zoom>1.29</Zoom>"));
+        // The automatic zoom stays automatic: the next run computes it for its own window.
+        QCOMPARE(store.prefs->getValue(QStringLiteral("Zoom")), preference);
+        QCOMPARE(store.folder.readFile(QStringLiteral("einstellungen.xmlp")), file);
 
         // Cached: a new window size changes nothing until the cache is cleared.
         window.resize(700, 700);
         QCOMPARE(model.getZoomFactor(&child), 900.0 / 700.0);
         model.setZoomFactor(0);
-        QCOMPARE(float(model.getZoomFactor(&child)), 1.29f);
+        QCOMPARE(model.getZoomFactor(&child), 700.0 / 900.0);
+        QCOMPARE(store.prefs->getValue(QStringLiteral("Zoom")), preference);
     }
 
     void zoomFromThePreferenceIsNotCached()
@@ -233,10 +279,10 @@ private slots:
         QCOMPARE(model.getZoomFactor(nullptr), 0.0);
         QCOMPARE(store.prefs->getValue(QStringLiteral("Zoom")), QString());
 
-        // No seats in the data: 1, cached and stored.
+        // No seats in the data: 1, cached, and the preference stays as it was.
         model.setSceneRect(QRectF(0, 0, 1000, 600));
         QCOMPARE(model.getZoomFactor(nullptr), 1.0);
-        QCOMPARE(store.prefs->getValue(QStringLiteral("Zoom")), QStringLiteral("1.00"));
+        QCOMPARE(store.prefs->getValue(QStringLiteral("Zoom")), QString());
         store.prefs->setValue(QStringLiteral("Zoom"), QStringLiteral("auto"));
         QCOMPARE(model.getZoomFactor(nullptr), 1.0);
     }

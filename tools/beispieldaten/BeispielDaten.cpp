@@ -315,14 +315,16 @@ void Builder::addRaum()
     m_rooms.setRaumValue(m_raumId, QStringLiteral("Name"), QStringLiteral("Raum 204"));
     m_rooms.setMetaDBValue(QStringLiteral("LastUsedRoomID"), m_raumId);
 
-    // Three columns of four rows of tables for two, and one more at the back: 26 seats.
+    // Three columns of four rows of tables for two, and one more beside the last row: 26 seats.
+    // The rows lie close enough for the whole class with its names to stand above the desk at the
+    // automatic zoom of common screens (the zoom scales a 900 x 700 window's desk to the screen).
     const double unit = m_rooms.getTischSize();
     QList<QPointF> tische;
     for (int row = 0; row < 4; ++row) {
         for (int column = 0; column < 3; ++column)
-            tische.append(QPointF(60 + column * (2 * unit + 70), 40 + row * (unit + 75)));
+            tische.append(QPointF(60 + column * (2 * unit + 110), 15 + row * (unit + 20)));
     }
-    tische.append(QPointF(60 + 3 * (2 * unit + 70), 40 + 3 * (unit + 75)));
+    tische.append(QPointF(60 + 3 * (2 * unit + 110), 15 + 3 * (unit + 20)));
     QList<QPointF> seats;
     for (const QPointF& pos : qAsConst(tische)) {
         const QString tischId = m_rooms.newTischId(m_raumId);

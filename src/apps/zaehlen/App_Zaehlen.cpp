@@ -75,7 +75,9 @@ void App_Zaehlen::updateData(QString id)
     }
     const QString text = QString::number(counter);
     setCachedValue(id, Data1, text);
-    button->setTopRightText(shown(text), White, true);
+    // On the right in the middle, between the "+" and the "-" of the overlay, where no counter of
+    // any length meets them or the threshold icon.
+    button->setMiddleRightText(shown(text), White, true);
     const QString icon = thresholdIcon(int(qBound<qint64>(INT_MIN, counter, INT_MAX)));
     button->setTopLeftIcon(icon, m_model->getIconsPath(), true);
     setCachedValue(id, Icon, icon);
@@ -83,7 +85,7 @@ void App_Zaehlen::updateData(QString id)
 
 void App_Zaehlen::drawButton(ButtonItem* button, const QString& personId)
 {
-    button->setTopRightText(shown(cachedValue(personId, Data1)), White, true);
+    button->setMiddleRightText(shown(cachedValue(personId, Data1)), White, true);
     button->setFaded(false, 0, true);
     button->setOverlay(QStringLiteral("greenredoverlay.png"), m_model->getIconsPath(), true);
     const QString icon = cachedValue(personId, Icon);

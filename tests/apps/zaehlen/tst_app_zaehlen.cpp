@@ -13,6 +13,8 @@
 #include "model/MyPrefModel.h"
 
 #include <QGraphicsProxyWidget>
+#include <QImage>
+#include <QPainter>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QSortFilterProxyModel>
@@ -60,6 +62,7 @@ private slots:
 
     void pupilWithoutEventsShowsNothing()
     {
+        QCOMPARE(anna()->middleRightText(), QString());
         QCOMPARE(anna()->topRightText(), QString());
         QCOMPARE(anna()->topLeftIconName(), QString());
         QCOMPARE(anna()->overlayName(), QStringLiteral("greenredoverlay.png"));
@@ -68,13 +71,13 @@ private slots:
     void tapsCountAndReachTheThresholds()
     {
         tap(3);
-        QCOMPARE(anna()->topRightText(), QStringLiteral("3"));
+        QCOMPARE(anna()->middleRightText(), QStringLiteral("3"));
         QCOMPARE(anna()->topLeftIconName(), QStringLiteral("cardyellow.png"));
         tap(2);
-        QCOMPARE(anna()->topRightText(), QStringLiteral("5"));
+        QCOMPARE(anna()->middleRightText(), QStringLiteral("5"));
         QCOMPARE(anna()->topLeftIconName(), QStringLiteral("cardred.png"));
         tap(1, -1);
-        QCOMPARE(anna()->topRightText(), QStringLiteral("4"));
+        QCOMPARE(anna()->middleRightText(), QStringLiteral("4"));
         QCOMPARE(anna()->topLeftIconName(), QStringLiteral("cardyellow.png"));
         MyModel* m = fixture().model();
         QCOMPARE(m->getAppValue("1", App, "10a", "Data1", "Kurs", "10a"), QStringLiteral("4"));
@@ -93,13 +96,50 @@ private slots:
         QCOMPARE(events().size(), 1);
         QCOMPARE(events().first().value("Wert"), QStringLiteral("0"));
         QCOMPARE(events().first().value("Uhrzeit"), QStringLiteral("093100"));
-        QCOMPARE(anna()->topRightText(), QString());
+        QCOMPARE(anna()->middleRightText(), QString());
+    }
+
+    // The counter stands between the overlay's "+" (top middle) and "-" (bottom middle) and clear of
+    // the threshold icon (top left), however long it is.
+    void counterHasItsOwnPlace()
+    {
+        const QRectF square(0, 0, anna()->getSize(), anna()->getSize());
+        const auto picture = [&] {
+            const QRectF rect = anna()->mapRectToScene(square);
+            QImage image(rect.size().toSize(), QImage::Format_ARGB32);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            fixture().scene()->render(&painter, QRectF(QPointF(0, 0), rect.size()), rect);
+            return image;
+        };
+        tap(3);
+        QCOMPARE(anna()->topLeftIconName(), QStringLiteral("cardyellow.png"));
+        anna()->setMiddleRightText(QString(), QStringLiteral("white"), true);
+        const QImage without = picture();
+        const double e = anna()->getSize();
+        const QList<QRect> symbols{QRect(int(0.36 * e), 0, int(0.28 * e), int(0.26 * e)),
+                                   QRect(int(0.36 * e), int(0.74 * e), int(0.28 * e), int(0.26 * e)),
+                                   QRect(0, 0, int(0.34 * e), int(0.34 * e))};
+        for (const int taps : {1, 120, 1000000}) {
+            zaehlen()->valueChange(anna(), taps);
+            const QImage with = picture();
+            QVERIFY(with != without);
+            for (const QRect& symbol : symbols)
+                QCOMPARE(with.copy(symbol), without.copy(symbol));
+        }
+        // Below the thresholds the icon goes; "+" and "-" stay clear.
+        zaehlen()->valueChange(anna(), -3000000);
+        QVERIFY(anna()->middleRightText().startsWith(QLatin1Char('-')));
+        QCOMPARE(anna()->topLeftIconName(), QString());
+        const QImage negative = picture();
+        for (const QRect& symbol : symbols.mid(0, 2))
+            QCOMPARE(negative.copy(symbol), without.copy(symbol));
     }
 
     void negativeCounterShowsItsSign()
     {
         tap(2, -1);
-        QCOMPARE(anna()->topRightText(), QStringLiteral("-2"));
+        QCOMPARE(anna()->middleRightText(), QStringLiteral("-2"));
         QCOMPARE(anna()->topLeftIconName(), QString());
     }
 
@@ -110,7 +150,7 @@ private slots:
         tap(1);
         QCOMPARE(events().size(), 2);
         QCOMPARE(events().last().value("Wert"), QStringLiteral("1"));
-        QCOMPARE(anna()->topRightText(), QStringLiteral("3"));
+        QCOMPARE(anna()->middleRightText(), QStringLiteral("3"));
     }
 
     void laterEventIsNeverTheEventOfTheDay()
@@ -121,7 +161,7 @@ private slots:
         tap(2);
         QCOMPARE(events().size(), 2);
         QCOMPARE(m->getVorfallValue("1", App, "10a", events().first().value("ID"), "Wert"), QStringLiteral("2"));
-        QCOMPARE(anna()->topRightText(), QStringLiteral("4"));
+        QCOMPARE(anna()->middleRightText(), QStringLiteral("4"));
     }
 
     void otherCoursesDoNotCount()
@@ -130,7 +170,7 @@ private slots:
         zaehlen()->createAnwendung("2");
         m->createVorfall("2", App, "11b", vorfall("20260310", "11b", "7"));
         zaehlen()->buttonUpClicked(fixture().personButton("2"));
-        QCOMPARE(fixture().personButton("2")->topRightText(), QStringLiteral("1"));
+        QCOMPARE(fixture().personButton("2")->middleRightText(), QStringLiteral("1"));
         QCOMPARE(m->getAppValue("2", App, "10a", "Data1", "Kurs", "10a"), QStringLiteral("1"));
         QCOMPARE(m->getAppValue("2", App, "11b", "Data1", "Kurs", "11b"), QString());
     }
@@ -142,7 +182,7 @@ private slots:
         m->createVorfall("1", App, "10a", vorfall("20260316", "10a", "999999"));
         tap(1);
         QCOMPARE(events().first().value("Wert"), QStringLiteral("1000000"));
-        QCOMPARE(anna()->topRightText(), QStringLiteral("1000000"));
+        QCOMPARE(anna()->middleRightText(), QStringLiteral("1000000"));
     }
 
     void valueThatIsNoNumberCountsZero()
@@ -151,7 +191,7 @@ private slots:
         zaehlen()->createAnwendung("1");
         m->createVorfall("1", App, "10a", vorfall("20260301", "10a", "viel"));
         tap(1);
-        QCOMPARE(anna()->topRightText(), QStringLiteral("1"));
+        QCOMPARE(anna()->middleRightText(), QStringLiteral("1"));
     }
 
     void thresholds_data()
@@ -189,7 +229,7 @@ private slots:
         tap(2);
         zaehlen()->valueChange(anna(), 5);
         QVERIFY(events().isEmpty());
-        QCOMPARE(anna()->topRightText(), QString());
+        QCOMPARE(anna()->middleRightText(), QString());
     }
 
     void updateDataWithoutButtonWritesNoCache()
@@ -208,7 +248,7 @@ private slots:
         m->createVorfall("1", App, "10a", vorfall("20260301", "10a", "4"));
         m->setUpdateNotwendig("1", App, "10a", true);
         zaehlen()->updateButtonData(anna(), "1");
-        QCOMPARE(anna()->topRightText(), QStringLiteral("5"));
+        QCOMPARE(anna()->middleRightText(), QStringLiteral("5"));
         QVERIFY(!m->isUpdateNotwendig("1", App, "10a"));
     }
 
