@@ -11,7 +11,7 @@
 #include "apps/anwesenheit/App_Anwesenheit.h"
 #include "apps/anwesenheit/TableModel_Anwesenheit.h"
 #include "apps/anwesenheit/VorfallEdit_EinzelDoppel.h"
-#include "framework/AppTabelle.h"
+#include "framework/table/AppTabelle.h"
 #include "model/Clock.h"
 #include "model/MyModel.h"
 #include "model/MyPrefModel.h"

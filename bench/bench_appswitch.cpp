@@ -10,7 +10,7 @@
 #include "apps/sitzplan/VorfallEdit_AlternativSitzplan.h"
 #include "desk/ButtonItem.h"
 #include "desk/ClassroomGraphicsScene.h"
-#include "framework/AbstractApp.h"
+#include "framework/app/AbstractApp.h"
 #include "model/MyModel.h"
 #include "model/MyPrefModel.h"
 #include "widgets/MyMessageBox.h"

@@ -19,7 +19,7 @@
 #include "apps/zaehlen/Widg_Zaehlen.h"
 #include "apps/zensur/Widg_Zensur.h"
 
-#include "framework/AbstractApp.h"
+#include "framework/app/AbstractApp.h"
 
 #include <QGraphicsScene>
 #include <QStandardItemModel>

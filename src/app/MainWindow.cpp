@@ -4,7 +4,7 @@
 #include "app/CentralWidget.h"
 #include "app/SteuerleisteUI.h"
 #include "desk/ClassroomGraphicsScene.h"
-#include "framework/AbstractApp.h"
+#include "framework/app/AbstractApp.h"
 #include "desk/ClassroomGraphicsView.h"
 #include "desk/PultObject.h"
 #include "model/AktuelleStunde.h"

@@ -8,7 +8,7 @@
 #include "desk/ClassroomGraphicsScene.h"
 #include "desk/PultObject.h"
 #include "desk/TischKlasse.h"
-#include "framework/AbstractApp.h"
+#include "framework/app/AbstractApp.h"
 #include "model/MyModel.h"
 #include "model/MyPrefModel.h"
 

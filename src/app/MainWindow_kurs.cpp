@@ -9,7 +9,7 @@
 #include "desk/ClassroomGraphicsScene.h"
 #include "desk/GraphicsTextEditableItem.h"
 #include "desk/PultObject.h"
-#include "framework/AbstractApp.h"
+#include "framework/app/AbstractApp.h"
 #include "model/MyModel.h"
 #include "model/MyPrefModel.h"
 #include "model/SitzplanAlternative.h"

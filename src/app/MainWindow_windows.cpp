@@ -2,7 +2,7 @@
 
 #include "desk/ButtonItem.h"
 #include "desk/ClassroomGraphicsScene.h"
-#include "framework/AbstractApp.h"
+#include "framework/app/AbstractApp.h"
 #include "model/MyModel.h"
 #include "model/SafeFileName.h"
 #include "widgets/MyMessageBox.h"

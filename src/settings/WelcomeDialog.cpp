@@ -1,6 +1,6 @@
 #include "settings/WelcomeDialog.h"
 
-#include "framework/FlickCharm.h"
+#include "widgets/FlickCharm.h"
 #include "model/MyModel.h"
 #include "model/MyPrefModel.h"
 #include "model/MyRoomModel.h"

@@ -12,7 +12,7 @@
 #include "desk/GraphicsTextEditableItem.h"
 #include "desk/PultObject.h"
 #include "desk/TischKlasse.h"
-#include "framework/AbstractApp.h"
+#include "framework/app/AbstractApp.h"
 #include "model/MyModel.h"
 #include "model/MyPrefModel.h"
 #include "model/MyRoomModel.h"

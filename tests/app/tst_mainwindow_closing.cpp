@@ -2,7 +2,7 @@
 
 #include "app/MainWindow.h"
 #include "desk/ButtonItem.h"
-#include "framework/AbstractVorfallEdit.h"
+#include "framework/editor/AbstractVorfallEdit.h"
 #include "model/Clock.h"
 #include "model/MyModel.h"
 #include "model/MyPrefModel.h"

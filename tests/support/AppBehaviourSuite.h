@@ -7,7 +7,7 @@
 #include "desk/ClassroomGraphicsScene.h"
 #include "desk/NotizButton.h"
 #include "desk/PultObject.h"
-#include "framework/AbstractApp.h"
+#include "framework/app/AbstractApp.h"
 #include "model/MyModel.h"
 #include "model/MySchedModel.h"
 

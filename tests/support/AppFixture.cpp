@@ -3,7 +3,7 @@
 #include "desk/ButtonItem.h"
 #include "desk/ClassroomGraphicsScene.h"
 #include "desk/PultObject.h"
-#include "framework/AbstractApp.h"
+#include "framework/app/AbstractApp.h"
 #include "model/MyModel.h"
 #include "model/MyRoomModel.h"
 #include "model/MySchedModel.h"

@@ -2,7 +2,7 @@
 
 #include "support/DeskFixture.h"
 
-#include "framework/AbstractApp.h"
+#include "framework/app/AbstractApp.h"
 
 #include <QHash>
 #include <QPointer>

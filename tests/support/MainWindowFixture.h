@@ -167,9 +167,9 @@ public:
 
 } // namespace tafeltest
 
-#include "framework/AbstractVorfallEdit.h"
-#include "framework/ContextDialog.h"
-#include "framework/ContextWidget.h"
+#include "framework/editor/AbstractVorfallEdit.h"
+#include "framework/panels/ContextDialog.h"
+#include "framework/panels/ContextWidget.h"
 
 namespace tafeltest {
 

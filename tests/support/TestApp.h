@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/AbstractApp.h"
+#include "framework/app/AbstractApp.h"
 
 class ButtonItem;
 

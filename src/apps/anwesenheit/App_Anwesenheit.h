@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/AbstractTableApp.h"
+#include "framework/app/AbstractTableApp.h"
 
 #include <QHash>
 #include <QPointer>

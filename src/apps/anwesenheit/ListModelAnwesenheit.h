@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/VorfallListModel.h"
+#include "framework/panels/VorfallListModel.h"
 
 class MyModel;
 

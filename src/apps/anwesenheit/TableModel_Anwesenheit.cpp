@@ -1,7 +1,7 @@
 #include "apps/anwesenheit/TableModel_Anwesenheit.h"
 
 #include "apps/anwesenheit/AnwesenheitSummen.h"
-#include "framework/AppTabelle.h"
+#include "framework/table/AppTabelle.h"
 #include "model/MyModel.h"
 #include "model/MySchedModel.h"
 

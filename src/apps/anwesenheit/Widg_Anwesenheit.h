@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/VorfallContextWidget.h"
+#include "framework/panels/VorfallContextWidget.h"
 
 // The attendance App's context panel of a pupil: the counted absences with their hours and how
 // many are unexcused, the counted lateness, the absences and lateness for school reasons, and the

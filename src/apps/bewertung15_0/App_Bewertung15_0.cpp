@@ -1,7 +1,7 @@
 #include "apps/bewertung15_0/App_Bewertung15_0.h"
 
 #include "desk/ButtonItem.h"
-#include "framework/VorfallContextWidget.h"
+#include "framework/panels/VorfallContextWidget.h"
 #include "model/MyModel.h"
 #include "model/MySchedModel.h"
 #include "widgets/Wahlfeld.h"

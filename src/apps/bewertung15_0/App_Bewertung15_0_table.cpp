@@ -1,10 +1,10 @@
 #include "apps/bewertung15_0/App_Bewertung15_0.h"
 
 #include "apps/bewertung15_0/TableModel_Bewertung15_0.h"
-#include "framework/AppTabelle.h"
-#include "framework/AppTableDisplay.h"
-#include "framework/MyExtensionDelegate.h"
-#include "framework/MyTextFileDelegate.h"
+#include "framework/table/AppTabelle.h"
+#include "framework/table/AppTableDisplay.h"
+#include "framework/table/MyExtensionDelegate.h"
+#include "framework/table/MyTextFileDelegate.h"
 #include "model/MyModel.h"
 
 #include <QGraphicsScene>

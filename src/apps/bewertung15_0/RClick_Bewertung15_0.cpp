@@ -1,6 +1,6 @@
 #include "apps/bewertung15_0/RClick_Bewertung15_0.h"
 
-#include "framework/AbstractApp.h"
+#include "framework/app/AbstractApp.h"
 #include "model/MyModel.h"
 #include "model/UserGateway.h"
 #include "widgets/MyMessageBox.h"

@@ -2,8 +2,8 @@
 
 #include "apps/bewertung15_0/App_Bewertung15_0.h"
 #include "apps/bewertung15_0/BewertungStats.h"
-#include "framework/AppTabelle.h"
-#include "framework/MarkColumnKeys.h"
+#include "framework/table/AppTabelle.h"
+#include "framework/table/MarkColumnKeys.h"
 #include "model/MyModel.h"
 #include "model/MySchedModel.h"
 

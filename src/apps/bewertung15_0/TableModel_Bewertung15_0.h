@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/AppTableModel.h"
+#include "framework/table/AppTableModel.h"
 
 #include <QHash>
 #include <QList>

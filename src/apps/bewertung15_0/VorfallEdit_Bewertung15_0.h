@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/AbstractVorfallEdit.h"
+#include "framework/editor/AbstractVorfallEdit.h"
 
 // The editor of one mark of the grading App: the mark, the occasion, whether the parents'
 // signature was shown, date, time and course. Saving, deleting and cancelling are the base's,

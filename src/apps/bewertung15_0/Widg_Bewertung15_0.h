@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/VorfallContextWidget.h"
+#include "framework/panels/VorfallContextWidget.h"
 
 // The grading App's context panel for one pupil: the averages of the pupil's marks in points and
 // in percent as the App's setting "Anzeigemodus" asks, how many events they rest on, and the

@@ -1,6 +1,6 @@
 #include "apps/hausaufgaben/RClick_Hausaufgaben.h"
 
-#include "framework/AbstractApp.h"
+#include "framework/app/AbstractApp.h"
 #include "model/MyModel.h"
 #include "model/UserGateway.h"
 #include "widgets/MyMessageBox.h"

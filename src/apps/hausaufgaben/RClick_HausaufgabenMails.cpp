@@ -1,7 +1,7 @@
 #include "apps/hausaufgaben/RClick_HausaufgabenMails.h"
 
 #include "apps/hausaufgaben/HausaufgabenLogging.h"
-#include "framework/AbstractApp.h"
+#include "framework/app/AbstractApp.h"
 #include "model/MyModel.h"
 #include "widgets/MyMessageBox.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/AbstractRClickMenu.h"
+#include "framework/panels/AbstractRClickMenu.h"
 
 #include <QHash>
 #include <QPointer>

@@ -1,6 +1,6 @@
 #include "apps/hausaufgaben/TableModel_Hausaufgaben.h"
 
-#include "framework/AppTabelle.h"
+#include "framework/table/AppTabelle.h"
 #include "model/MyModel.h"
 #include "model/MySchedModel.h"
 

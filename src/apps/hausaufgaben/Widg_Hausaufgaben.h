@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/VorfallContextWidget.h"
+#include "framework/panels/VorfallContextWidget.h"
 
 // The homework App's context panel of a pupil: the missing homework with how much was shown later,
 // the forgotten material and the parents' e-mails with how many came back signed, and the pupil's

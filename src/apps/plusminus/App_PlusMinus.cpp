@@ -2,11 +2,11 @@
 
 #include "apps/plusminus/TableModel_PlusMinus.h"
 #include "desk/ButtonItem.h"
-#include "framework/AppTabelle.h"
-#include "framework/AppTableDisplay.h"
-#include "framework/EventBlockColumns.h"
-#include "framework/MyExtensionDelegate.h"
-#include "framework/MyTextFileDelegate.h"
+#include "framework/table/AppTabelle.h"
+#include "framework/table/AppTableDisplay.h"
+#include "framework/table/EventBlockColumns.h"
+#include "framework/table/MyExtensionDelegate.h"
+#include "framework/table/MyTextFileDelegate.h"
 #include "model/MyModel.h"
 #include "widgets/Wahlfeld.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/AbstractTableApp.h"
+#include "framework/app/AbstractTableApp.h"
 
 class TableModel_PlusMinus;
 

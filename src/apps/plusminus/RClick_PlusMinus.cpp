@@ -1,7 +1,7 @@
 #include "apps/plusminus/RClick_PlusMinus.h"
 
 #include "apps/plusminus/PlusMinusLogging.h"
-#include "framework/AbstractApp.h"
+#include "framework/app/AbstractApp.h"
 #include "model/MyModel.h"
 #include "widgets/MyMessageBox.h"
 

@@ -1,8 +1,8 @@
 #include "apps/plusminus/TableModel_PlusMinus.h"
 
 #include "apps/plusminus/PlusMinusAuswertung.h"
-#include "framework/AppTabelle.h"
-#include "framework/MarkColumnKeys.h"
+#include "framework/table/AppTabelle.h"
+#include "framework/table/MarkColumnKeys.h"
 #include "model/MyModel.h"
 #include "model/MySchedModel.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/AbstractVorfallEdit.h"
+#include "framework/editor/AbstractVorfallEdit.h"
 
 // The editor of one plus/minus mark: the mark, the occasion, whether the signed mark was shown,
 // date, time and course. Saving, deleting and discarding are the base's; the event is addressed

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/VorfallContextWidget.h"
+#include "framework/panels/VorfallContextWidget.h"
 
 // The plus/minus App's context panel: the proposed grade of the pupil's marks with its points and
 // average, the count of each mark, the number of marks it rests on, and the marks themselves.

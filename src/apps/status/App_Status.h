@@ -1,7 +1,7 @@
 #pragma once
 
 #include "apps/status/TableModel_Status.h"
-#include "framework/FamilyTableApp.h"
+#include "framework/app/FamilyTableApp.h"
 
 class StatusListe;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/FamilyListModel.h"
+#include "framework/panels/FamilyListModel.h"
 
 // A pupil's status events: "Status" (the mark's name), "Kurs" and "Datum".
 class ListModelStatus : public FamilyListModel<ListModelStatus>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/FamilyTableModel.h"
+#include "framework/table/FamilyTableModel.h"
 
 // The status App's table: the cached mark as "Aktueller Status" and per date the "Statusname" of
 // the pupil's last event, each in the colour of its mark.

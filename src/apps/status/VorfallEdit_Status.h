@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/FamilyVorfallEdit.h"
+#include "framework/editor/FamilyVorfallEdit.h"
 
 // The editor of one status event: its "Statusname" among the App's marks, date, time and course;
 // a new event starts at the first mark.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "apps/status/ListModelStatus.h"
-#include "framework/FamilyContextWidget.h"
+#include "framework/panels/FamilyContextWidget.h"
 
 // The status App's context panel: the number of the pupil's status events and the events.
 class Widg_Status : public FamilyContextWidget<Widg_Status, ListModelStatus>

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "desk/TerminItem.h"
+
 #include <QGraphicsObject>
 #include <QPointF>
 #include <QRectF>
@@ -20,7 +22,7 @@ class QPixmap;
 // label or an appointment. It draws nothing itself; its children (box, text, notes icon, drag
 // ghost) do. It turns the pointer's gestures into signals: a click, a double click, a right click,
 // and a drag of its ghost onto the teacher's desk, which asks for the box's editor.
-class StundenplanElement : public QGraphicsObject
+class StundenplanElement : public QGraphicsObject, public TerminItem
 {
     Q_OBJECT
 
@@ -45,7 +47,7 @@ public:
     void setNotizIconVisible(bool visible);
     bool hasNotizIcon() const { return m_notizItem != nullptr; }
     bool isNotizIconVisible() const;
-    QString getTerminId() const { return m_terminId; }
+    QString getTerminId() const override { return m_terminId; }
     double getWidth() const { return m_rect.width(); }
     double getHeight() const { return m_rect.height(); }
     bool isMovable() const { return flags() & ItemIsMovable; }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/AbstractVorfallEdit.h"
+#include "framework/editor/AbstractVorfallEdit.h"
 
 class MyComboBox;
 class MyTimeEdit;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "apps/zaehlen/TableModel_Zaehlen.h"
-#include "framework/FamilyTableApp.h"
+#include "framework/app/FamilyTableApp.h"
 
 // The counting App: a tap on the upper half of a pupil's button counts one up, on the lower half
 // one down, in the pupil's event of the day; the button shows the pupil's counter in this course

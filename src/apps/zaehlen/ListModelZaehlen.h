@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/FamilyListModel.h"
+#include "framework/panels/FamilyListModel.h"
 
 // A pupil's counting events: "Wert", "+/-" ("auf", "ab" or "-"), "Kurs" and "Datum".
 class ListModelZaehlen : public FamilyListModel<ListModelZaehlen>

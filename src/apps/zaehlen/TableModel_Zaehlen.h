@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/FamilyTableModel.h"
+#include "framework/table/FamilyTableModel.h"
 
 // The counting App's table: the cached counter as "Aktueller Stand", coloured by the thresholds,
 // and per date the "Wert" of the pupil's last event, sorted highest first.

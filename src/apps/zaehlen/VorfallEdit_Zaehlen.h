@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/FamilyVorfallEdit.h"
+#include "framework/editor/FamilyVorfallEdit.h"
 
 // The editor of one counting event: its "Wert" ("Einzelwert"), date, time and course; a new event
 // starts at 0.

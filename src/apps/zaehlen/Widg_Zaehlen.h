@@ -1,7 +1,7 @@
 #pragma once
 
 #include "apps/zaehlen/ListModelZaehlen.h"
-#include "framework/FamilyContextWidget.h"
+#include "framework/panels/FamilyContextWidget.h"
 
 // The counting App's context panel: the sum, the raised and the lowered total of the pupil's
 // events, and the events with their direction.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "apps/zensur/ZensurBerechnung.h"
-#include "framework/AbstractTableApp.h"
+#include "framework/app/AbstractTableApp.h"
 
 #include <QPointer>
 

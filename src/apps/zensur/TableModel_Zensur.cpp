@@ -1,6 +1,6 @@
 #include "apps/zensur/TableModel_Zensur.h"
 
-#include "framework/AppTabelle.h"
+#include "framework/table/AppTabelle.h"
 #include "model/MyModel.h"
 
 #include <QGraphicsScene>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "apps/zensur/ZensurBerechnung.h"
-#include "framework/AppTableModel.h"
+#include "framework/table/AppTableModel.h"
 
 class QGraphicsScene;
 

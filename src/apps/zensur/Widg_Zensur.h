@@ -1,7 +1,7 @@
 #pragma once
 
 #include "apps/zensur/ZensurBerechnung.h"
-#include "framework/VorfallContextWidget.h"
+#include "framework/panels/VorfallContextWidget.h"
 
 // The grades App's context panel of a pupil: the given grade (tinted by how far the proposal lies
 // from it), the proposal computed afresh, the App's percent template and computation mode, and the

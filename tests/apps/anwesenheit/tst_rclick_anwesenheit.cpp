@@ -6,7 +6,7 @@
 #include "apps/anwesenheit/VorfallEdit_EinzelDoppel.h"
 #include "desk/ButtonItem.h"
 #include "desk/ClassroomGraphicsScene.h"
-#include "framework/RClickMenuHost.h"
+#include "framework/panels/RClickMenuHost.h"
 #include "model/Clock.h"
 #include "model/MyModel.h"
 #include "widgets/MyMessageBox.h"

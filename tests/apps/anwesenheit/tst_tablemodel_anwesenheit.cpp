@@ -3,7 +3,7 @@
 
 #include "apps/anwesenheit/TableModel_Anwesenheit.h"
 #include "desk/ClassroomGraphicsScene.h"
-#include "framework/AppTabelle.h"
+#include "framework/table/AppTabelle.h"
 #include "model/MyModel.h"
 
 #include <QAbstractItemModelTester>

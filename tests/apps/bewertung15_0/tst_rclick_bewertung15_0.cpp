@@ -5,7 +5,7 @@
 #include "apps/bewertung15_0/RClick_Bewertung15_0.h"
 #include "desk/ButtonItem.h"
 #include "desk/ClassroomGraphicsScene.h"
-#include "framework/RClickMenuHost.h"
+#include "framework/panels/RClickMenuHost.h"
 #include "model/MyModel.h"
 
 #include <QLabel>

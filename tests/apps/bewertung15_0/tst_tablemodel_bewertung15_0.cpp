@@ -2,7 +2,7 @@
 #include "support/TestSupport.h"
 
 #include "apps/bewertung15_0/TableModel_Bewertung15_0.h"
-#include "framework/AppTabelle.h"
+#include "framework/table/AppTabelle.h"
 #include "model/MyModel.h"
 
 #include <QAbstractItemModelTester>

@@ -2,9 +2,9 @@
 
 #include "apps/hausaufgaben/TableModel_Hausaufgaben.h"
 #include "apps/hausaufgaben/Widg_Hausaufgaben.h"
-#include "framework/AppTabelle.h"
-#include "framework/AppTableDisplay.h"
-#include "framework/MyTextFileDelegate.h"
+#include "framework/table/AppTabelle.h"
+#include "framework/table/AppTableDisplay.h"
+#include "framework/table/MyTextFileDelegate.h"
 #include "model/MyModel.h"
 #include "model/MyPrefModel.h"
 #include "support/XlsReader.h"

@@ -1,7 +1,7 @@
 #include "apps/hausaufgaben/HomeworkDesk.h"
 
 #include "apps/hausaufgaben/TableModel_Hausaufgaben.h"
-#include "framework/AppTabelle.h"
+#include "framework/table/AppTabelle.h"
 
 #include <QAbstractItemModelTester>
 #include <QDate>

@@ -3,7 +3,7 @@
 
 #include "apps/plusminus/ListModelPlusMinus.h"
 #include "apps/plusminus/TableModel_PlusMinus.h"
-#include "framework/AppTabelle.h"
+#include "framework/table/AppTabelle.h"
 #include "model/MyModel.h"
 
 #include <QAbstractItemModelTester>

@@ -5,9 +5,9 @@
 #include "apps/status/App_Status.h"
 #include "apps/status/TableModel_Status.h"
 #include "desk/ButtonItem.h"
-#include "framework/AppTabelle.h"
-#include "framework/AppTableDisplay.h"
-#include "framework/MyTextFileDelegate.h"
+#include "framework/table/AppTabelle.h"
+#include "framework/table/AppTableDisplay.h"
+#include "framework/table/MyTextFileDelegate.h"
 #include "model/Clock.h"
 #include "model/MyModel.h"
 

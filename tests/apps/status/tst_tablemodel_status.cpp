@@ -2,7 +2,7 @@
 #include "support/TestSupport.h"
 
 #include "apps/status/TableModel_Status.h"
-#include "framework/AppTabelle.h"
+#include "framework/table/AppTabelle.h"
 #include "model/MyModel.h"
 
 #include <QAbstractItemModelTester>

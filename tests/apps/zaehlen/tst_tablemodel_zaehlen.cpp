@@ -2,7 +2,7 @@
 #include "support/TestSupport.h"
 
 #include "apps/zaehlen/TableModel_Zaehlen.h"
-#include "framework/AppTabelle.h"
+#include "framework/table/AppTabelle.h"
 #include "model/MyModel.h"
 
 #include <QAbstractItemModelTester>

@@ -4,7 +4,7 @@
 
 #include "apps/zensur/TableModel_Zensur.h"
 #include "apps/zensur/ZensurData.h"
-#include "framework/AppTabelle.h"
+#include "framework/table/AppTabelle.h"
 #include "model/MyModel.h"
 
 #include <QAbstractItemModelTester>

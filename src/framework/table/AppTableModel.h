@@ -1,0 +1,100 @@
+#pragma once
+
+#include "framework/table/EventBlockColumns.h"
+
+#include <QBrush>
+#include <QList>
+#include <QStandardItemModel>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <optional>
+
+class MyModel;
+class MyPrefModel;
+class MyRoomModel;
+class MySchedModel;
+class QStandardItem;
+
+// The base of the Apps' table models: one row per person (or course) read from the stores, the
+// columns named by a key (role 258) with a long and a short header label. An App family adds its
+// column enum, its rows and its cells; the base keeps the labels, builds the cells with the roles
+// every view, delegate and export reads, and turns store changes into the model's signals:
+// reload() is a reset, updateRow() a change, an insertion or a removal of one row.
+//
+// The stores emit nothing; the App calls these after it has written to a store.
+class AppTableModel : public QStandardItemModel
+{
+    Q_OBJECT
+
+public:
+    struct ColumnInfo
+    {
+        QString key;
+        QString longLabel;
+        QString shortLabel;
+    };
+
+    AppTableModel(const QString& appName, const QString& kurs, MyModel* model, MyRoomModel* roomModel,
+                  MySchedModel* schedModel, MyPrefModel* prefs, QObject* owner, QObject* parent = nullptr);
+    ~AppTableModel() override;
+
+    QString appName() const { return m_appName; }
+    QString kurs() const { return m_kurs; }
+
+    void setShortLabels(bool shortLabels);
+    bool shortLabels() const { return m_shortLabels; }
+    QList<ColumnInfo> columns() const { return m_columns; }
+    // -1 when no column has that key.
+    int columnOfKey(const QString& key) const;
+    QString keyOfColumn(int column) const;
+    QString rowId(int row) const;
+    // -1 when no row has that id.
+    int rowOfId(const QString& id) const;
+
+    // Builds the whole table afresh from the stores, as one reset.
+    void reload();
+    // The row of id afresh from the stores: changed cells are reported as changes, a new row is
+    // appended, a row whose id no longer belongs is removed. A row that needs other columns than
+    // the table has makes the whole table reload.
+    void updateRow(const QString& id);
+    void removeRowOf(const QString& id);
+
+    // A cell with the roles of the Apps' tables: the row id (257), the column key (258), an extra
+    // value (259, when valid) and the sort key (266; the display text when invalid), in the colours
+    // of the colour scheme.
+    QStandardItem* makeCell(const QVariant& display, const QString& rowId, const QString& key,
+                            const QVariant& sortKey = QVariant(), const QVariant& extra = QVariant()) const;
+
+    // The three blocks of event columns of a marks table (by date, by occasion, in stored order)
+    // as the table is built now, for a table that has them; the base has none.
+    virtual std::optional<EventBlockColumns> eventBlocks() const;
+
+protected:
+    // The columns of the table; may depend on the data (read when the table is built).
+    virtual QList<ColumnInfo> buildColumns() = 0;
+    // The row ids in their first order.
+    virtual QStringList buildRowIds() = 0;
+    // The cells of one row, one per column.
+    virtual QList<QStandardItem*> buildRow(const QString& id) = 0;
+    // Builds the table on construction of the derived model; call from its constructor.
+    void build();
+
+    QString m_appName;
+    QString m_kurs;
+    MyModel* m_model;
+    MyRoomModel* m_roomModel;
+    MySchedModel* m_schedModel;
+    MyPrefModel* m_prefs;
+    QObject* m_owner;
+
+private:
+    void fill();
+    void applyLabels();
+
+    QList<ColumnInfo> m_columns;
+    bool m_shortLabels = false;
+    mutable QBrush m_backgroundBrush;
+    mutable QBrush m_foregroundBrush;
+};

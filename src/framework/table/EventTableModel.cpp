@@ -1,0 +1,124 @@
+#include "framework/table/EventTableModel.h"
+
+#include "model/MyModel.h"
+#include "model/MySchedModel.h"
+
+#include <QBrush>
+#include <QStandardItem>
+#include <QTextDocument>
+
+namespace {
+const QString Nachname = QStringLiteral("Nachname");
+const QString Vorname = QStringLiteral("Vorname");
+const QString Aktuell = QStringLiteral("Aktuell");
+const QString Notizen = QStringLiteral("Notizen");
+} // namespace
+
+EventTableModel::EventTableModel(const Family& family, bool withNotes, const QString& appName,
+                                 const QString& kurs, MyModel* model, MyRoomModel* roomModel,
+                                 MySchedModel* schedModel, MyPrefModel* prefs, QObject* owner, QObject* parent)
+    : AppTableModel(appName, kurs, model, roomModel, schedModel, prefs, owner, parent),
+      m_eventKey(family.eventKey), m_aktuellLabel(family.aktuellLabel),
+      m_look(family.look ? family.look(model, appName, kurs) : Look()), m_withNotes(withNotes)
+{
+}
+
+EventTableModel::~EventTableModel() = default;
+
+void EventTableModel::buildTable()
+{
+    build();
+    for (int c = 0; c < columnCount(); ++c)
+        setHeaderData(c, Qt::Horizontal, int(Qt::AlignLeft), Qt::TextAlignmentRole);
+}
+
+QString EventTableModel::dateKey(const QString& datum)
+{
+    return MySchedModel::formatDate(MyModel::stringToDate(datum), QStringLiteral("dd.MM.yy"));
+}
+
+void EventTableModel::collect()
+{
+    m_ids = m_model ? m_model->getPersonsOfKurs(m_kurs, true) : QStringList();
+    m_dates.clear();
+    m_values.clear();
+    for (const QString& id : qAsConst(m_ids)) {
+        QMap<QString, QString>& values = m_values[id];
+        for (const QHash<QString, QString>& event : m_model->getVorfallList(id, m_appName, m_kurs)) {
+            const QString datum = event.value(QStringLiteral("Datum"));
+            // The last event of a date is shown, not a sum.
+            values.insert(datum, event.value(m_eventKey));
+            if (!m_dates.contains(datum))
+                m_dates.append(datum);
+        }
+    }
+    // "yyyyMMdd" as text sorts by the calendar.
+    std::sort(m_dates.begin(), m_dates.end());
+}
+
+QList<AppTableModel::ColumnInfo> EventTableModel::buildColumns()
+{
+    collect();
+    QList<ColumnInfo> columns{{Nachname, Nachname, QStringLiteral("Name")},
+                              {Vorname, Vorname, QStringLiteral("Vorn.")},
+                              {Aktuell, m_aktuellLabel, Aktuell},
+                              {Notizen, Notizen, Notizen}};
+    for (const QString& datum : qAsConst(m_dates)) {
+        const QString label = dateKey(datum);
+        columns.append({label, label, label.left(6)});
+    }
+    return columns;
+}
+
+QStringList EventTableModel::buildRowIds()
+{
+    return m_ids;
+}
+
+QString EventTableModel::notesOf(const QString& id) const
+{
+    if (!m_withNotes)
+        return QString();
+    QTextDocument document;
+    m_model->openTextFile(&document, id + QStringLiteral("_") + m_appName + QStringLiteral("_Notizen.htm"), false);
+    return document.toPlainText();
+}
+
+QList<QStandardItem*> EventTableModel::buildRow(const QString& id)
+{
+    const QString n = m_model->getNachname(id);
+    const QString v = m_model->getVorname(id);
+    QList<QStandardItem*> cells{makeCell(n, id, Nachname, MyModel::tableNameKey(n, v)),
+                                makeCell(v, id, Vorname, MyModel::tableNameKey(v, n)),
+                                aktuellCell(id, Aktuell), makeCell(notesOf(id), id, Notizen)};
+    const QMap<QString, QString> values = m_values.value(id);
+    for (const QString& datum : qAsConst(m_dates))
+        cells.append(eventCell(id, dateKey(datum), values.value(datum)));
+    return cells;
+}
+
+QStandardItem* EventTableModel::colouredCell(const QString& text, const QString& id, const QString& key,
+                                             const QColor& colour, const QVariant& sortKey) const
+{
+    QStandardItem* cell = makeCell(text, id, key, sortKey);
+    cell->setData(QBrush(colour), Qt::BackgroundRole);
+    return cell;
+}
+
+QColor EventTableModel::aktuellColour(const QString& value) const
+{
+    return m_look.aktuellColour ? m_look.aktuellColour(value) : m_model->color1;
+}
+
+QStandardItem* EventTableModel::aktuellCell(const QString& id, const QString& key)
+{
+    const QString value = m_look.aktuell ? m_look.aktuell(id) : QString();
+    return colouredCell(value, id, key, aktuellColour(value),
+                        m_look.aktuellSortKey ? m_look.aktuellSortKey(value) : QVariant());
+}
+
+QStandardItem* EventTableModel::eventCell(const QString& id, const QString& key, const QString& value)
+{
+    return colouredCell(value, id, key, m_look.eventColour ? m_look.eventColour(value) : m_model->color1,
+                        m_look.eventSortKey ? m_look.eventSortKey(value) : QVariant());
+}
