@@ -79,18 +79,19 @@ Result run(const char* label, const QByteArray& mainData, const QString& kurs, c
         buttonToId.insert(button, ids.at(i));
         idToButton.insert(ids.at(i), button);
     }
-    App_Anwesenheit app(QStringLiteral("Anwesenheit"), kurs, QStringLiteral("1"), &desk.model, &desk.rooms,
-                        &desk.sched, &desk.prefs, desk.scene, &desk.window);
+    App_Anwesenheit app(QStringLiteral("Anwesenheit"), kurs, QStringLiteral("1"),
+                        Stores{&desk.model, &desk.rooms, &desk.sched, &desk.prefs, desk.scene}, &desk.window);
     if (VorfallEdit_EinzelDoppel* edit = app.einzelDoppelEdit())
         edit->close();
     app.updateEinzelDoppelButton(Clock::currentTime().addSecs(-12 * 60), false);
     app.setPersonButtonHashes(buttonToId, idToButton);
     for (ButtonItem* button : buttonToId.keys())
         QObject::connect(button, &ButtonItem::buttonClicked, &app, &AbstractApp::buttonClicked);
-    measure(qPrintable(QStringLiteral("%1: draw %2 pupil buttons").arg(QLatin1String(label)).arg(ids.size())), [&] {
-        for (auto it = idToButton.cbegin(); it != idToButton.cend(); ++it)
-            app.updateButtonData(it.value(), it.key());
-    });
+    measure(qPrintable(QStringLiteral("%1: draw %2 pupil buttons").arg(QLatin1String(label)).arg(ids.size())),
+            [&] {
+                for (auto it = idToButton.cbegin(); it != idToButton.cend(); ++it)
+                    app.updateButtonData(it.value(), it.key());
+            });
     QApplication::processEvents();
 
     ZahlWahlfeld::Seam::set([](const ZahlWahlfeld::Request&) { return QStringLiteral("1"); });
@@ -102,7 +103,8 @@ Result run(const char* label, const QByteArray& mainData, const QString& kurs, c
 
     const auto tap = [&](ButtonItem* button) {
         const QPoint at = view->mapFromScene(button->sceneBoundingRect().center());
-        const QRect region = view->mapFromScene(button->sceneBoundingRect()).boundingRect().adjusted(-2, -2, 2, 2);
+        const QRect region =
+            view->mapFromScene(button->sceneBoundingRect()).boundingRect().adjusted(-2, -2, 2, 2);
         QMouseEvent press(QEvent::MouseButtonPress, at, view->viewport()->mapToGlobal(at), Qt::LeftButton,
                           Qt::LeftButton, Qt::NoModifier);
         QMouseEvent release(QEvent::MouseButtonRelease, at, view->viewport()->mapToGlobal(at), Qt::LeftButton,

@@ -39,16 +39,21 @@ void fillTheYear(MyModel& model, const QString& kurs, const QStringList& ids)
         int have = model.getVorfallList(id, app, kurs).size();
         for (int lesson = 0; have < Lessons; ++lesson, ++have) {
             const bool absent = random.below(3) != 0;
-            const QString hours = random.below(4) == 0 ? QStringLiteral("1.5") : QString::number(1 + random.below(2));
+            const QString hours =
+                random.below(4) == 0 ? QStringLiteral("1.5") : QString::number(1 + random.below(2));
             model.createVorfall(id, app, kurs,
                                 {{QStringLiteral("Datum"), detail::dateText(lesson)},
                                  {QStringLiteral("Uhrzeit"), QStringLiteral("081500")},
                                  {QStringLiteral("Kurs"), kurs},
-                                 {QStringLiteral("Typ"), absent ? QStringLiteral("Fehlstunden") : QStringLiteral("Verspätung")},
+                                 {QStringLiteral("Typ"),
+                                  absent ? QStringLiteral("Fehlstunden") : QStringLiteral("Verspätung")},
                                  {QStringLiteral("Stundenzahl"), absent ? hours : QStringLiteral("0")},
-                                 {QStringLiteral("Verspätung"), absent ? QStringLiteral("0") : QString::number(1 + random.below(20))},
-                                 {QStringLiteral("Entschuldigt"), random.below(2) ? QStringLiteral("ja") : QStringLiteral("nein")},
-                                 {QStringLiteral("Zählbar"), random.below(10) ? QStringLiteral("ja") : QStringLiteral("nein")},
+                                 {QStringLiteral("Verspätung"),
+                                  absent ? QStringLiteral("0") : QString::number(1 + random.below(20))},
+                                 {QStringLiteral("Entschuldigt"),
+                                  random.below(2) ? QStringLiteral("ja") : QStringLiteral("nein")},
+                                 {QStringLiteral("Zählbar"),
+                                  random.below(10) ? QStringLiteral("ja") : QStringLiteral("nein")},
                                  {QStringLiteral("Grund"), QString()}});
         }
     }
@@ -93,21 +98,23 @@ int main(int argc, char** argv)
     int columns = 0;
     for (int run = 0; run < Runs; ++run) {
         plain.push_back(measure("table model", [&] {
-            TableModel_Anwesenheit table(QStringLiteral("Anwesenheit"), kurs, &desk.model, &desk.rooms,
-                                         &desk.sched, &desk.prefs, desk.scene, nullptr, false);
+            TableModel_Anwesenheit table(
+                QStringLiteral("Anwesenheit"), kurs,
+                Stores{&desk.model, &desk.rooms, &desk.sched, &desk.prefs, desk.scene}, nullptr, false);
             columns = table.columnCount();
         }));
         withNotes.push_back(measure("table model with the notes", [&] {
-            TableModel_Anwesenheit table(QStringLiteral("Anwesenheit"), kurs, &desk.model, &desk.rooms,
-                                         &desk.sched, &desk.prefs, desk.scene, nullptr, true);
+            TableModel_Anwesenheit table(
+                QStringLiteral("Anwesenheit"), kurs,
+                Stores{&desk.model, &desk.rooms, &desk.sched, &desk.prefs, desk.scene}, nullptr, true);
         }));
     }
 
     // Where the display's time goes, step by step as the table display takes them.
     {
-        auto* table =
-            new TableModel_Anwesenheit(QStringLiteral("Anwesenheit"), kurs, &desk.model, &desk.rooms,
-                                       &desk.sched, &desk.prefs, desk.scene, nullptr, false);
+        auto* table = new TableModel_Anwesenheit(
+            QStringLiteral("Anwesenheit"), kurs,
+            Stores{&desk.model, &desk.rooms, &desk.sched, &desk.prefs, desk.scene}, nullptr, false);
         QSortFilterProxyModel proxy;
         proxy.setSortRole(AppTabelle::SortRole);
         proxy.setSortLocaleAware(true);
@@ -126,8 +133,8 @@ int main(int argc, char** argv)
         delete table;
     }
 
-    App_Anwesenheit app(QStringLiteral("Anwesenheit"), kurs, QStringLiteral("1"), &desk.model, &desk.rooms,
-                        &desk.sched, &desk.prefs, desk.scene, &desk.window);
+    App_Anwesenheit app(QStringLiteral("Anwesenheit"), kurs, QStringLiteral("1"),
+                        Stores{&desk.model, &desk.rooms, &desk.sched, &desk.prefs, desk.scene}, &desk.window);
     if (VorfallEdit_EinzelDoppel* edit = app.einzelDoppelEdit())
         edit->close();
     for (int run = 0; run < Runs; ++run) {
@@ -137,8 +144,9 @@ int main(int argc, char** argv)
     }
     app.clear();
 
-    note(QStringLiteral("attendance table of %1 pupils, %2 columns: model %3 ms (median of %4), with notes %5 ms, "
-                        "whole display %6 ms; goal under 200 ms")
+    note(QStringLiteral(
+             "attendance table of %1 pupils, %2 columns: model %3 ms (median of %4), with notes %5 ms, "
+             "whole display %6 ms; goal under 200 ms")
              .arg(ids.size())
              .arg(columns)
              .arg(median(plain), 0, 'f', 1)

@@ -77,9 +77,10 @@ int main(int argc, char** argv)
 {
     BenchApplication bench(argc, argv);
     MyMessageBox::setTestHook([](const MyMessageBox::Shown&) { return 0; });
-    VorfallEdit_AlternativSitzplan::Seam::set([](const VorfallEdit_AlternativSitzplan::Request&) { return -1; });
+    VorfallEdit_AlternativSitzplan::Seam::set(
+        [](const VorfallEdit_AlternativSitzplan::Request&) { return -1; });
     for (const QString& kind : AppFactory::kinds())
-        AppFactory::registerKind(kind, AppFactory::standard<BenchApp>());
+        AppFactory::registerKind(kind, AppFamily::appOf<BenchApp>());
 
     copyFolder(QStringLiteral(TAFEL_PROGRAM_FOLDER), bench.path());
     const QString data = bench.path() + QStringLiteral("/gross/");
@@ -138,7 +139,8 @@ int main(int argc, char** argv)
     }
     QList<double> switches;
     for (int i = 0; i < 9; ++i) {
-        switches << timeOnce([&] { window.appDispatcher(i % 2 ? QStringLiteral("Anwesenheit") : facts.courseApp); });
+        switches << timeOnce(
+            [&] { window.appDispatcher(i % 2 ? QStringLiteral("Anwesenheit") : facts.courseApp); });
         settle();
     }
     QList<double> zooms;
@@ -166,7 +168,8 @@ int main(int argc, char** argv)
     }
     window.appDispatcher(QStringLiteral("Anwesenheit"));
     settle();
-    note(QStringLiteral("100 switches: scene items %1 before, %2 after; resident memory %3 kB before, %4 kB after")
+    note(QStringLiteral(
+             "100 switches: scene items %1 before, %2 after; resident memory %3 kB before, %4 kB after")
              .arg(itemsBefore)
              .arg(window.deskScene()->items().size())
              .arg(memoryBefore)

@@ -16,9 +16,10 @@ namespace {
 
 QByteArray courseOf32()
 {
-    static const char* const marks[] = {"1+", "1", "1-", "2+", "2", "2-", "3+", "3", "3-",
+    static const char* const marks[] = {"1+", "1", "1-", "2+", "2", "2-", "3+", "3",  "3-",
                                         "4+", "4", "4-", "5+", "5", "5-", "6",  "T!", "NB"};
-    QByteArray xml = "<!DOCTYPE schoolxbel>\n<schoolxbel version=\"1.0\"><META_DB><VorfallMaxID>20000</VorfallMaxID>";
+    QByteArray xml =
+        "<!DOCTYPE schoolxbel>\n<schoolxbel version=\"1.0\"><META_DB><VorfallMaxID>20000</VorfallMaxID>";
     for (int points = 1; points <= 15; ++points)
         xml += "<Prozent Wert=\"" + QByteArray::number(points) + "\">" + QByteArray::number(15 + 5 * points) +
                "</Prozent>";
@@ -41,8 +42,9 @@ QByteArray courseOf32()
             const QByteArray datum = start.addDays(m / 2).toString(QStringLiteral("yyyyMMdd")).toLatin1();
             xml += "<Vorfall><ID>" + QByteArray::number(id) + "</ID><Datum>" + datum + "</Datum><Uhrzeit>08" +
                    QByteArray::number(1000 + m).right(4) + "</Uhrzeit><Kurs>10a</Kurs><Wert>" +
-                   marks[(p + m) % 18] + "</Wert><Anlass>" + (m % 3 ? "Test " + QByteArray::number(m % 40) : "") +
-                   "</Anlass><Gezeigt>" + (m % 2 ? "ja" : "nein") + "</Gezeigt></Vorfall>";
+                   marks[(p + m) % 18] + "</Wert><Anlass>" +
+                   (m % 3 ? "Test " + QByteArray::number(m % 40) : "") + "</Anlass><Gezeigt>" +
+                   (m % 2 ? "ja" : "nein") + "</Gezeigt></Vorfall>";
         }
         xml += "</Anwendung></Person>";
     }
@@ -68,9 +70,10 @@ int main(int argc, char** argv)
     for (int run = 0; run < 5; ++run) {
         std::unique_ptr<TableModel_Bewertung15_0> table;
         best = qMin(best, measure("grading table, 32 pupils x 400 marks", [&] {
-            table = std::make_unique<TableModel_Bewertung15_0>(QStringLiteral("Noten"), QStringLiteral("10a"),
-                                                               &model, nullptr, nullptr, nullptr, nullptr);
-        }));
+                        table = std::make_unique<TableModel_Bewertung15_0>(
+                            QStringLiteral("Noten"), QStringLiteral("10a"),
+                            Stores{&model, nullptr, nullptr, nullptr, nullptr});
+                    }));
         columns = table->columnCount();
         // Released outside the timed build: the App releases it when the table is hidden.
     }

@@ -28,8 +28,8 @@ namespace {
 
 QString largestCourse(const QByteArray& data)
 {
-    tafeltest::AppFixture probe([](tafeltest::AppFixture&, const QString&, const QString&) { return nullptr; },
-                                data);
+    tafeltest::AppFixture probe(
+        [](tafeltest::AppFixture&, const QString&, const QString&) { return nullptr; }, data);
     QString best;
     int most = -1;
     for (const QString& kurs : probe.model()->getKurse()) {
@@ -47,8 +47,7 @@ void tapAll(const QString& label, const QByteArray& data, int rounds)
     const QString kurs = largestCourse(data);
     tafeltest::AppFixture fixture(
         [](tafeltest::AppFixture& f, const QString& k, const QString& room) -> AbstractApp* {
-            return new App_Hausaufgaben(App_Hausaufgaben::Name, k, room, f.model(), f.roomModel(),
-                                        f.schedModel(), f.prefs(), f.scene(), f.window());
+            return new App_Hausaufgaben(App_Hausaufgaben::Name, k, room, f.stores(), f.window());
         },
         data);
     MyModel* model = fixture.model();
@@ -56,7 +55,8 @@ void tapAll(const QString& label, const QByteArray& data, int rounds)
         model->createMetaApp(App_Hausaufgaben::Name, QStringLiteral("Spezialtyp"), QStringLiteral("global"));
     // A low threshold and half marks: taps keep creating e-mails and run through every state.
     model->setMetaAppValue(App_Hausaufgaben::Name, kurs, QStringLiteral("Schwelle"), QStringLiteral("3"));
-    model->setMetaAppValue(App_Hausaufgaben::Name, kurs, QStringLiteral("HalbeStriche"), QStringLiteral("ja"));
+    model->setMetaAppValue(App_Hausaufgaben::Name, kurs, QStringLiteral("HalbeStriche"),
+                           QStringLiteral("ja"));
 
     QElapsedTimer startTimer;
     startTimer.start();
@@ -80,8 +80,9 @@ void tapAll(const QString& label, const QByteArray& data, int rounds)
         }
     }
     std::sort(times.begin(), times.end());
-    note(QStringLiteral("%1: course \"%2\" with %3 pupils, App start with drawing %4 ms; %5 taps: median %6 ms, "
-                        "90% %7 ms, worst %8 ms")
+    note(QStringLiteral(
+             "%1: course \"%2\" with %3 pupils, App start with drawing %4 ms; %5 taps: median %6 ms, "
+             "90% %7 ms, worst %8 ms")
              .arg(label, kurs)
              .arg(pupils.size())
              .arg(startMs, 0, 'f', 1)
@@ -118,8 +119,8 @@ int main(int argc, char** argv)
     }
     tapAll(QStringLiteral("example data"), example, 4);
     MainDataFacts facts;
-    tapAll(QStringLiteral("large file (1000 persons, 200000 events)"), generateMainData(MainDataShape(), &facts),
-           4);
+    tapAll(QStringLiteral("large file (1000 persons, 200000 events)"),
+           generateMainData(MainDataShape(), &facts), 4);
     note(QStringLiteral("message boxes answered: %1").arg(boxes));
     return 0;
 }

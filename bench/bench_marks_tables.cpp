@@ -32,23 +32,25 @@ const int Runs = 7;
 
 QByteArray app(const char* name, const char* bereich, const char* typ)
 {
-    return QByteArray("<Anwendung><Anwendungsname Bereich=\"") + bereich + "\">" + name + "</Anwendungsname><Typ>" +
-           typ + "</Typ>";
+    return QByteArray("<Anwendung><Anwendungsname Bereich=\"") + bereich + "\">" + name +
+           "</Anwendungsname><Typ>" + typ + "</Typ>";
 }
 
 QByteArray vorfall(int id, int day, int m, const QByteArray& fields)
 {
     const QByteArray datum = QDate(2025, 9, 1).addDays(day).toString(QStringLiteral("yyyyMMdd")).toLatin1();
     return "<Vorfall><ID>" + QByteArray::number(id) + "</ID><Datum>" + datum + "</Datum><Uhrzeit>08" +
-           QByteArray::number(1000 + m % 5000).right(4) + "</Uhrzeit><Kurs>10a</Kurs>" + fields + "</Vorfall>";
+           QByteArray::number(1000 + m % 5000).right(4) + "</Uhrzeit><Kurs>10a</Kurs>" + fields +
+           "</Vorfall>";
 }
 
 QByteArray courseOf32()
 {
-    static const char* const grades[] = {"1+", "1", "1-", "2+", "2", "2-", "3+", "3", "3-",
+    static const char* const grades[] = {"1+", "1", "1-", "2+", "2", "2-", "3+", "3",  "3-",
                                          "4+", "4", "4-", "5+", "5", "5-", "6",  "T!", "NB"};
     static const char* const plusMinus[] = {"++", "+", "0", "-", "--", "T!", "NB"};
-    QByteArray xml = "<!DOCTYPE schoolxbel>\n<schoolxbel version=\"1.0\"><META_DB><VorfallMaxID>100000</VorfallMaxID>";
+    QByteArray xml =
+        "<!DOCTYPE schoolxbel>\n<schoolxbel version=\"1.0\"><META_DB><VorfallMaxID>100000</VorfallMaxID>";
     for (int points = 1; points <= 15; ++points)
         xml += "<Prozent Wert=\"" + QByteArray::number(points) + "\">" + QByteArray::number(15 + 5 * points) +
                "</Prozent>";
@@ -62,13 +64,14 @@ QByteArray courseOf32()
            "</META_Anwendung>"
            "<META_Anwendung><Anwendungsname Bereich=\"10a\">Zeugnis</Anwendungsname><Typ>Zensur</Typ>"
            "</META_Anwendung>"
-           "<META_Anwendung><Anwendungsname Bereich=\"global\">Hausaufgaben</Anwendungsname><Typ>Spezialtyp</Typ>"
+           "<META_Anwendung><Anwendungsname "
+           "Bereich=\"global\">Hausaufgaben</Anwendungsname><Typ>Spezialtyp</Typ>"
            "<Schwelle>0</Schwelle></META_Anwendung>";
     int id = 0;
     for (int p = 1; p <= Pupils; ++p) {
         const QByteArray n = QByteArray::number(p);
-        xml += "<Person><ID>" + n + "</ID><Name>Vorname" + n + " Nachname" + n + "</Name><Vorname>Vorname" + n +
-               "</Vorname><Nachname>Nachname" + n + "</Nachname>";
+        xml += "<Person><ID>" + n + "</ID><Name>Vorname" + n + " Nachname" + n + "</Name><Vorname>Vorname" +
+               n + "</Vorname><Nachname>Nachname" + n + "</Nachname>";
         xml += app("Noten", "10a", "Bewertung15_0");
         for (int m = 0; m < Marks; ++m) {
             xml += vorfall(++id, m / 2, m,
@@ -105,7 +108,8 @@ void addComponents(MyModel& model)
         model.setMetaAppValue(zeugnis, kurs, prefix + "Fix", QString());
         model.setMetaAppValue(zeugnis, kurs, prefix + "Obligat", QString());
     }
-    model.setMetaAppValue(zeugnis, kurs, QStringLiteral("Berechnungsmodus"), QStringLiteral("Prozent-Durchschnitt"));
+    model.setMetaAppValue(zeugnis, kurs, QStringLiteral("Berechnungsmodus"),
+                          QStringLiteral("Prozent-Durchschnitt"));
     model.setMetaAppValue(QStringLiteral("Mitarbeit"), kurs, QStringLiteral("Prozent"), QStringLiteral("65"),
                           QStringLiteral("Wert"), QStringLiteral("+"));
     model.setMetaAppValue(QStringLiteral("Mitarbeit"), kurs, QStringLiteral("Prozent"), QStringLiteral("100"),
@@ -144,26 +148,33 @@ int main(int argc, char** argv)
 
     QStringList figures;
     {
-        App_Bewertung15_0 app(QStringLiteral("Noten"), kurs, room, &desk.model, &desk.rooms, &desk.sched,
-                              &desk.prefs, desk.scene, &desk.window);
-        figures << QStringLiteral("grading %1 ms").arg(timeDisplay("display Tabelle, grading", app), 0, 'f', 1);
+        App_Bewertung15_0 app(QStringLiteral("Noten"), kurs, room,
+                              Stores{&desk.model, &desk.rooms, &desk.sched, &desk.prefs, desk.scene},
+                              &desk.window);
+        figures
+            << QStringLiteral("grading %1 ms").arg(timeDisplay("display Tabelle, grading", app), 0, 'f', 1);
     }
     {
-        App_PlusMinus app(QStringLiteral("Mitarbeit"), kurs, room, &desk.model, &desk.rooms, &desk.sched,
-                          &desk.prefs, desk.scene, &desk.window);
-        figures << QStringLiteral("plus/minus %1 ms").arg(timeDisplay("display Tabelle, plus/minus", app), 0, 'f', 1);
+        App_PlusMinus app(QStringLiteral("Mitarbeit"), kurs, room,
+                          Stores{&desk.model, &desk.rooms, &desk.sched, &desk.prefs, desk.scene},
+                          &desk.window);
+        figures << QStringLiteral("plus/minus %1 ms")
+                       .arg(timeDisplay("display Tabelle, plus/minus", app), 0, 'f', 1);
     }
     {
-        App_Zensur app(QStringLiteral("Zeugnis"), kurs, room, &desk.model, &desk.rooms, &desk.sched, &desk.prefs,
-                       desk.scene, &desk.window);
+        App_Zensur app(QStringLiteral("Zeugnis"), kurs, room,
+                       Stores{&desk.model, &desk.rooms, &desk.sched, &desk.prefs, desk.scene}, &desk.window);
         figures << QStringLiteral("grades %1 ms").arg(timeDisplay("display Tabelle, grades", app), 0, 'f', 1);
     }
     {
-        App_Hausaufgaben app(QStringLiteral("Hausaufgaben"), kurs, room, &desk.model, &desk.rooms, &desk.sched,
-                             &desk.prefs, desk.scene, &desk.window);
-        figures << QStringLiteral("homework %1 ms").arg(timeDisplay("display Tabelle, homework", app), 0, 'f', 1);
+        App_Hausaufgaben app(QStringLiteral("Hausaufgaben"), kurs, room,
+                             Stores{&desk.model, &desk.rooms, &desk.sched, &desk.prefs, desk.scene},
+                             &desk.window);
+        figures
+            << QStringLiteral("homework %1 ms").arg(timeDisplay("display Tabelle, homework", app), 0, 'f', 1);
     }
-    note(QStringLiteral("%1 pupils, %2 marks in each marks App, %3 homework events: whole display, median of %4: %5")
+    note(QStringLiteral(
+             "%1 pupils, %2 marks in each marks App, %3 homework events: whole display, median of %4: %5")
              .arg(Pupils)
              .arg(Marks)
              .arg(Homework)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/Stores.h"
 #include "model/AutosaveSet.h"
 #include "model/BackgroundWriter.h"
 #include "model/TestSeam.h"
@@ -8,8 +9,8 @@
 #include <QList>
 #include <QMainWindow>
 #include <QPointF>
-#include <QRectF>
 #include <QPointer>
+#include <QRectF>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -129,7 +130,8 @@ public slots:
                              const QString& kurs);
     void contextIsBeingClosed();
     void openVorfallEdit(const QString& id, const QString& appName, const QString& bereich,
-                         const QString& vorfallId, bool closeSender, const QStringList& dataList, bool neuAngelegt);
+                         const QString& vorfallId, bool closeSender, const QStringList& dataList,
+                         bool neuAngelegt);
     void openVorfallEdit(const QString& id, const QString& appName, const QString& bereich,
                          const QString& vorfallId, bool closeSender, const QStringList& dataList)
     {
@@ -140,7 +142,8 @@ public slots:
     {
         openVorfallEdit(id, appName, bereich, vorfallId, closeSender, QStringList(), false);
     }
-    void openNewVorfallEdit(const QString& id, const QString& appName, const QString& bereich, bool closeSender);
+    void openNewVorfallEdit(const QString& id, const QString& appName, const QString& bereich,
+                            bool closeSender);
     void openRClickMenu(ButtonItem* button);
     void closeRClickMenu();
     void notizPersonBeendet(const QString& id, bool notizHinterlassen);
@@ -151,7 +154,8 @@ public slots:
     void blockClicks() { clicksBlocked = true; }
     void enableClicks() { clicksBlocked = false; }
     void editRooms();
-    void helpNeeded(const QString& objekt, const QString& zusatzInfo, const QString& appName, const QRectF& rect);
+    void helpNeeded(const QString& objekt, const QString& zusatzInfo, const QString& appName,
+                    const QRectF& rect);
 
 public slots:
     void about();
@@ -308,8 +312,10 @@ private:
     void updateFileMenu();
     bool isExampleOpen() const;
     bool askToSaveBeforeOpening(const QString& informativeText, bool markUnchanged);
-    bool readFile(const QString& fileName, const QString& title, const QString& filter, const QString& errorText,
-                  int store);
+    bool readFile(const QString& fileName, const QString& title, const QString& filter,
+                  const QString& errorText, int store);
+    // The four stores and the scene, as the Apps and their windows are built with them.
+    Stores stores() const;
 
     ClassroomGraphicsView* view = nullptr;
     QStringList previousApps;

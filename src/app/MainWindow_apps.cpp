@@ -170,8 +170,7 @@ bool MainWindow::createApp(QString appTyp, QString appName, bool kursZeigen)
     // 1. The pseudo-course of the persons without a course is left, except for the base data
     //    opened from the course administration.
     const bool wasKurslos = currentKursName == Kurslos;
-    if (wasKurslos &&
-        !(appName == QLatin1String("Basisdaten") && m_currentAppName == QLatin1String("Kurse")))
+    if (wasKurslos && !(appName == QLatin1String("Basisdaten") && m_currentAppName == QLatin1String("Kurse")))
         currentKursName.clear();
 
     // 2. Asking for the notes App while it is open goes back to the App before it.
@@ -184,11 +183,12 @@ bool MainWindow::createApp(QString appTyp, QString appName, bool kursZeigen)
     // 4. and 5. A course and a room to build the App for.
     if (currentKursName.isEmpty() || currentKursName == Neu) {
         if (currentKursName == Neu)
-            MyMessageBox::information(model, prefModel, scene, this, QStringLiteral("AHA-Also doch!"),
-                                      QStringLiteral("Der Programmierer hat sich immer gefragt, ob dieser Fall "
-                                                     "je eintrifft. Bitte ihm Bescheid sagen und diesen Code "
-                                                     "nennen: 'rpx8wse'. "),
-                                      QMessageBox::Ok);
+            MyMessageBox::information(
+                model, prefModel, scene, this, QStringLiteral("AHA-Also doch!"),
+                QStringLiteral("Der Programmierer hat sich immer gefragt, ob dieser Fall "
+                               "je eintrifft. Bitte ihm Bescheid sagen und diesen Code "
+                               "nennen: 'rpx8wse'. "),
+                QMessageBox::Ok);
         const QStringList kurse = model->getKurse();
         if (kurse.isEmpty()) {
             // The course editor that creates the first course belongs to the course administration.
@@ -249,11 +249,7 @@ bool MainWindow::createApp(QString appTyp, QString appName, bool kursZeigen)
     arguments.appName = newName;
     arguments.kursName = currentKursName;
     arguments.roomId = currentRoomId;
-    arguments.model = model;
-    arguments.roomModel = roomModel;
-    arguments.schedModel = schedModel;
-    arguments.prefModel = prefModel;
-    arguments.scene = scene;
+    arguments.stores = stores();
     arguments.parent = this;
     arguments.tische = tische;
     arguments.sitzPositionen = sitzPositionen;
@@ -292,7 +288,8 @@ bool MainWindow::createApp(QString appTyp, QString appName, bool kursZeigen)
     app->setLinksButtonApp(previousApps.isEmpty() ? NichtVorhanden : previousApps.last());
     steuerleiste->updateDisplayStatesList(app->getDisplayStates(), app->getDisplayState());
     steuerleiste->updateAppList(currentKursName, app->getAppName());
-    connect(scene, &ClassroomGraphicsScene::clicked, app, &AbstractApp::sceneWasClicked, Qt::UniqueConnection);
+    connect(scene, &ClassroomGraphicsScene::clicked, app, &AbstractApp::sceneWasClicked,
+            Qt::UniqueConnection);
     connect(scene, &ClassroomGraphicsScene::rightClicked, app, &AbstractApp::sceneWasRightClicked,
             Qt::UniqueConnection);
     return true;
@@ -301,15 +298,16 @@ bool MainWindow::createApp(QString appTyp, QString appName, bool kursZeigen)
 void MainWindow::connectKindSignals(AbstractApp* app, const QString& kind)
 {
     // The Apps of the pupils ask for a pupil's context window, from the desk and from their table.
-    static const QStringList contextKinds{QStringLiteral("Zählen"),        QStringLiteral("Status"),
-                                          QStringLiteral("Anwesenheit"),   QStringLiteral("Hausaufgaben"),
-                                          QStringLiteral("Bewertung+-"),   QStringLiteral("Bewertung15_0"),
-                                          QStringLiteral("Zensur"),        QStringLiteral("Basisdaten")};
+    static const QStringList contextKinds{QStringLiteral("Zählen"),      QStringLiteral("Status"),
+                                          QStringLiteral("Anwesenheit"), QStringLiteral("Hausaufgaben"),
+                                          QStringLiteral("Bewertung+-"), QStringLiteral("Bewertung15_0"),
+                                          QStringLiteral("Zensur"),      QStringLiteral("Basisdaten")};
     if (contextKinds.contains(kind))
         connect(app, &AbstractApp::openContext, this, qOverload<const QString&>(&MainWindow::openContext),
                 Qt::UniqueConnection);
     if (kind == QLatin1String("Raumbau")) {
-        connectIfOffered(app, SIGNAL(newTableAt(QPointF, QString)), this, SLOT(createNewTableAt(QPointF, QString)));
+        connectIfOffered(app, SIGNAL(newTableAt(QPointF, QString)), this,
+                         SLOT(createNewTableAt(QPointF, QString)));
         connectIfOffered(app, SIGNAL(vorfallZuBearbeiten(QString, QString, QString, QString, bool)), this,
                          SLOT(openVorfallEdit(QString, QString, QString, QString, bool)));
     } else if (kind == QLatin1String("Basisdaten")) {
@@ -321,12 +319,15 @@ void MainWindow::connectKindSignals(AbstractApp* app, const QString& kind)
         connectIfOffered(app, SIGNAL(pultIconsNeedUpdate()), steuerleiste, SLOT(updateAppList()));
     } else if (kind == QLatin1String("Kurse")) {
         connectIfOffered(app, SIGNAL(pultIconsNeedUpdate()), this, SLOT(showPultIcons()));
-        connect(app, &AbstractApp::kursListUpdateNeeded, steuerleiste, qOverload<>(&SteuerleisteUI::updateKursList),
+        connect(app, &AbstractApp::kursListUpdateNeeded, steuerleiste,
+                qOverload<>(&SteuerleisteUI::updateKursList), Qt::UniqueConnection);
+        connect(app, &AbstractApp::kursListUpdateNeeded, this, &MainWindow::checkCurrentKurs,
                 Qt::UniqueConnection);
-        connect(app, &AbstractApp::kursListUpdateNeeded, this, &MainWindow::checkCurrentKurs, Qt::UniqueConnection);
-        connect(app, &AbstractApp::displayStateSignal, this, &MainWindow::changeCurrentDisplay, Qt::UniqueConnection);
+        connect(app, &AbstractApp::displayStateSignal, this, &MainWindow::changeCurrentDisplay,
+                Qt::UniqueConnection);
         if (app->metaObject()->indexOfSlot("vorfallOeffnen(QString)") >= 0)
-            connect(app, SIGNAL(openContext(QString)), app, SLOT(vorfallOeffnen(QString)), Qt::UniqueConnection);
+            connect(app, SIGNAL(openContext(QString)), app, SLOT(vorfallOeffnen(QString)),
+                    Qt::UniqueConnection);
     }
 }
 

@@ -1,16 +1,15 @@
 #include "app/MainWindow.h"
 
-#include "app/AppWindowTable.h"
 #include "app/SteuerleisteUI.h"
 #include "desk/ButtonItem.h"
 #include "desk/ClassroomGraphicsScene.h"
 #include "framework/app/AbstractApp.h"
-#include "framework/panels/AbstractRClickMenu.h"
+#include "framework/app/AppFamily.h"
 #include "framework/editor/AbstractVorfallEdit.h"
+#include "framework/panels/AbstractRClickMenu.h"
 #include "framework/panels/ContextDialog.h"
 #include "framework/panels/ContextWidget.h"
 #include "framework/panels/ContextWindowHost.h"
-#include "framework/editor/KursVorfallEdit.h"
 #include "framework/panels/RClickMenuHost.h"
 #include "model/MyModel.h"
 
@@ -18,27 +17,23 @@
 
 #include <cmath>
 
-namespace {
-AppWindowTable::Stores storesOf(MyModel* model, MyRoomModel* rooms, MySchedModel* times, MyPrefModel* prefs,
-                                ClassroomGraphicsScene* scene)
+Stores MainWindow::stores() const
 {
-    return {model, rooms, times, prefs, scene};
+    return {model, roomModel, schedModel, prefModel, scene};
 }
-} // namespace
 
 void MainWindow::createWindowHosts()
 {
     if (contextHost)
         return;
     contextHost = new ContextWindowHost(
-        model, roomModel, schedModel, prefModel, scene,
+        stores(),
         [this](const QString& appName, const QString& appType, const QString& id,
                const QString& kurs) -> ContextWidget* {
-            const AppWindowTable::Row* row = AppWindowTable::find(AppWindowTable::kindOf(appType, appName));
+            const AppFamily* row = AppFamilies::find(AppFamilies::kindOf(appType, appName));
             if (!row || !row->context)
                 return nullptr;
-            ContextWidget* widget =
-                row->context(appName, id, kurs, storesOf(model, roomModel, schedModel, prefModel, scene));
+            ContextWidget* widget = row->context(appName, id, kurs, stores());
             if (widget)
                 widget->setObjectName(appName);
             return widget;
@@ -55,8 +50,8 @@ void MainWindow::createWindowHosts()
 
     rClickHost = new RClickMenuHost(this);
     connect(rClickHost, &RClickMenuHost::vorfallZuBearbeiten, this,
-            QOverload<const QString&, const QString&, const QString&, const QString&, bool, const QStringList&>::of(
-                &MainWindow::openVorfallEdit));
+            QOverload<const QString&, const QString&, const QString&, const QString&, bool,
+                      const QStringList&>::of(&MainWindow::openVorfallEdit));
     // However the panel went (its own button, an edit, Escape), the desk is drawn anew.
     connect(rClickHost, &RClickMenuHost::rClickMenuClosed, this, [this] {
         rClickMenuOpen = false;
@@ -157,13 +152,13 @@ void MainWindow::openVorfallEdit(const QString& id, const QString& appName, cons
             }
         }
     }
-    const AppWindowTable::Row* row =
-        AppWindowTable::find(AppWindowTable::kindOf(model->getAppTypeMap(scope).value(appName), appName));
+    const AppFamily* row =
+        AppFamilies::find(AppFamilies::kindOf(model->getAppTypeMap(scope).value(appName), appName));
     if (!row || !row->editor)
         return;
     AbstractVorfallEdit* editor =
         row->editor(id, row->editorAppName.isEmpty() ? appName : row->editorAppName, scope, vorfallId,
-                    storesOf(model, roomModel, schedModel, prefModel, scene), row->editorInMainWindow ? this : nullptr);
+                    stores(), row->editorInMainWindow ? this : nullptr);
     if (!editor)
         return;
     vorfallEdit = editor;
@@ -190,14 +185,13 @@ void MainWindow::openNewVorfallEdit(const QString& id, const QString& appName, c
     if (clicksBlocked || !model)
         return;
     const QString type = model->getAppType(appName, currentKursName);
-    const AppWindowTable::Row* row = AppWindowTable::find(AppWindowTable::kindOf(type, appName));
+    const AppFamily* row = AppFamilies::find(AppFamilies::kindOf(type, appName));
     // An event that no editor would show is not made either.
     if (!row || !row->editor)
         return;
     QString vorfallId;
     if (row->newEvent) {
-        vorfallId = KursVorfallEdit::createNewVorfall(model, type, id, appName, bereich,
-                                                      row->newEvent(model, appName, bereich));
+        vorfallId = AppFamilies::createNewEvent(model, type, id, appName, bereich);
         if (vorfallId.isEmpty())
             return;
     }
@@ -210,26 +204,22 @@ void MainWindow::openRClickMenu(ButtonItem* button)
 {
     if (clicksBlocked || rClickMenuOpen || !model || !button)
         return;
-    const QPointF scenePos = button->scenePos();
-    QPoint pos(int(std::floor(scenePos.x() + 0.5)), int(std::floor(scenePos.y() + 0.5)));
-    const QList<QGraphicsView*> views = scene ? scene->views() : QList<QGraphicsView*>();
-    if (!views.isEmpty())
-        pos = views.first()->mapToGlobal(pos);
+    const QPoint pos = button->screenPoint();
     const QString appName = currentAppNameForWindows();
-    const AppWindowTable::Row* row = AppWindowTable::find(
-        AppWindowTable::kindOf(model->getAppTypeMap(currentKursName).value(appName), appName));
+    const AppFamily* row =
+        AppFamilies::find(AppFamilies::kindOf(model->getAppTypeMap(currentKursName).value(appName), appName));
     if (!row || !row->rClick)
         return;
     createWindowHosts();
     rClickMenuOpen = true;
-    AppWindowTable::RClickRequest request;
+    AppFamily::RClickRequest request;
     request.screenPos = pos;
     request.id = buttonToId.value(button);
     request.kurs = currentKursName;
     request.app = currentApp;
     request.appName = appName;
     request.button = button;
-    AbstractRClickMenu* panel = row->rClick(request, storesOf(model, roomModel, schedModel, prefModel, scene));
+    AbstractRClickMenu* panel = row->rClick(request, stores());
     if (!rClickHost->open(panel, row->rClickTitle))
         rClickMenuOpen = false;
 }

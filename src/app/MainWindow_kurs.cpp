@@ -24,7 +24,8 @@ const QString Black = QStringLiteral("#000000");
 
 void MainWindow::showKurs()
 {
-    static const QStringList withoutCourse{QStringLiteral("Kurse"), QStringLiteral("Apps"), QStringLiteral("Raumbau")};
+    static const QStringList withoutCourse{QStringLiteral("Kurse"), QStringLiteral("Apps"),
+                                           QStringLiteral("Raumbau")};
     if (!withoutCourse.contains(m_currentAppName))
         showKurs(currentKursName);
 }
@@ -48,7 +49,8 @@ void MainWindow::connectPersonButton(ButtonItem* button, bool withRClickMenu)
 {
     // The pupil's context window (a button dropped on the desk) and right-click panel belong to the
     // main window, whichever App is current.
-    connect(button, &ButtonItem::openButtonContext, this, &MainWindow::openButtonContext, Qt::UniqueConnection);
+    connect(button, &ButtonItem::openButtonContext, this, &MainWindow::openButtonContext,
+            Qt::UniqueConnection);
     if (withRClickMenu)
         connect(button, &ButtonItem::openRClickMenu, this, &MainWindow::openRClickMenu, Qt::UniqueConnection);
     AbstractApp* app = currentApp.data();
@@ -56,7 +58,8 @@ void MainWindow::connectPersonButton(ButtonItem* button, bool withRClickMenu)
         return;
     connect(button, &ButtonItem::buttonClicked, app, &AbstractApp::buttonClicked, Qt::UniqueConnection);
     connect(button, &ButtonItem::buttonUpClicked, app, &AbstractApp::buttonUpClicked, Qt::UniqueConnection);
-    connect(button, &ButtonItem::buttonDownClicked, app, &AbstractApp::buttonDownClicked, Qt::UniqueConnection);
+    connect(button, &ButtonItem::buttonDownClicked, app, &AbstractApp::buttonDownClicked,
+            Qt::UniqueConnection);
     connect(button, &ButtonItem::buttonHasBeenMoved, app, &AbstractApp::buttonWasMoved, Qt::UniqueConnection);
 }
 
@@ -88,10 +91,12 @@ void MainWindow::showKurs(const QString& kursName)
 {
     if (!model || !prefModel || !scene)
         return;
-    const bool verteilen = prefModel->getValue(QStringLiteral("SitzplanFehltVerteilen")) != QLatin1String("nein");
+    const bool verteilen =
+        prefModel->getValue(QStringLiteral("SitzplanFehltVerteilen")) != QLatin1String("nein");
     const bool anderenVerwenden =
         prefModel->getValue(QStringLiteral("SitzplanFehltAnderenVerwenden")) != QLatin1String("nein");
-    const bool appWechsel = prefModel->getValue(QStringLiteral("SitzplanFehltAppWechsel")) == QLatin1String("ja");
+    const bool appWechsel =
+        prefModel->getValue(QStringLiteral("SitzplanFehltAppWechsel")) == QLatin1String("ja");
 
     const QStringList ids = model->getPersonsOfKurs(kursName, false);
     removePersonButtons();
@@ -124,7 +129,8 @@ void MainWindow::showKurs(const QString& kursName)
         if (model->getPersonValue(id, QStringLiteral("Klebezettel")) == QLatin1String("ja"))
             button->setBottomLeftIcon(QStringLiteral("notizenicon.png"), icons, false);
         if (!model->isAnwesend(id)) {
-            const QHash<QString, QString> last = model->getLastVorfall(id, QStringLiteral("Anwesenheit"), kursName);
+            const QHash<QString, QString> last =
+                model->getLastVorfall(id, QStringLiteral("Anwesenheit"), kursName);
             if (last.value(QStringLiteral("Datum")) == today)
                 button->setOverlay(QStringLiteral("crossedoutsingle.png"), icons, false);
             else
@@ -140,24 +146,25 @@ void MainWindow::showKurs(const QString& kursName)
     if (anderenVerwenden && !gesammelt.isEmpty()) {
         const QList<SitzplanAlternative> alternativen = SitzplanAlternative::fromSeats(gesammelt);
         const int index = VorfallEdit_AlternativSitzplan::choose(
-            alternativen, QString::number(ohneSitz.size()), m_currentAppName, currentKursName, model, roomModel,
-            schedModel, prefModel, scene);
+            alternativen, QString::number(ohneSitz.size()), m_currentAppName, currentKursName, stores());
         if (index >= 0 && index < alternativen.size()) {
             const SitzplanAlternative& chosen = alternativen.at(index);
             static const QString Raum = QStringLiteral("Raum");
             for (auto it = ohneSitz.begin(); it != ohneSitz.end();) {
                 ButtonItem* button = *it;
                 const QString id = buttonToId.value(button);
-                const QString x = model->getPersonKursValue(id, chosen.kurstitel, QStringLiteral("PosX"), Raum,
-                                                            chosen.raumId);
-                const QString y = model->getPersonKursValue(id, chosen.kurstitel, QStringLiteral("PosY"), Raum,
-                                                            chosen.raumId);
+                const QString x = model->getPersonKursValue(id, chosen.kurstitel, QStringLiteral("PosX"),
+                                                            Raum, chosen.raumId);
+                const QString y = model->getPersonKursValue(id, chosen.kurstitel, QStringLiteral("PosY"),
+                                                            Raum, chosen.raumId);
                 if (x.isEmpty() || y.isEmpty()) {
                     ++it;
                     continue;
                 }
-                model->setPersonKursValue(id, currentKursName, QStringLiteral("PosX"), x, Raum, currentRoomId);
-                model->setPersonKursValue(id, currentKursName, QStringLiteral("PosY"), y, Raum, currentRoomId);
+                model->setPersonKursValue(id, currentKursName, QStringLiteral("PosX"), x, Raum,
+                                          currentRoomId);
+                model->setPersonKursValue(id, currentKursName, QStringLiteral("PosY"), y, Raum,
+                                          currentRoomId);
                 button->setPos(x.toDouble() * zoom, y.toDouble() * zoom);
                 button->show();
                 it = ohneSitz.erase(it);
@@ -187,8 +194,8 @@ namespace {
 // A pupil's button with its name lines, at a place of the desk.
 QRectF pupilRect(const ButtonItem* button, const QPointF& place)
 {
-    const double height =
-        button->getSize() + button->topItem()->boundingRect().height() + button->bottomItem()->boundingRect().height();
+    const double height = button->getSize() + button->topItem()->boundingRect().height() +
+                          button->bottomItem()->boundingRect().height();
     return QRectF(place, QSizeF(button->getSize(), height));
 }
 

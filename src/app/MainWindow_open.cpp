@@ -178,19 +178,13 @@ bool MainWindow::settleDataFolder(QString* folder, bool atStart, bool* chosen)
                            (atStart ? QStringLiteral("beenden Sie Tafelkompass.")
                                     : QStringLiteral("brechen Sie ab.")));
         }
-        MyMessageBox box(model, prefModel, scene, this);
-        box.setWindowTitle(title);
-        box.setText(text);
-        box.setIcon(MyMessageBox::Warning);
-        QPushButton* choose = box.addButton(QStringLiteral("Ordner wählen"), QMessageBox::AcceptRole);
-        QPushButton* create =
-            canCreate ? box.addButton(QStringLiteral("Aus Vorlage anlegen"), QMessageBox::AcceptRole)
-                      : nullptr;
-        box.addButton(atStart ? QStringLiteral("Beenden") : QStringLiteral("Abbrechen"),
-                      QMessageBox::RejectRole);
-        box.exec();
-        QPushButton* const clicked = box.clickedButton();
-        if (clicked && clicked == choose) {
+        QList<MyMessageBox::OwnButton> buttons{{QStringLiteral("Ordner wählen"), QMessageBox::AcceptRole}};
+        if (canCreate)
+            buttons.append({QStringLiteral("Aus Vorlage anlegen"), QMessageBox::AcceptRole});
+        buttons.append({atStart ? QStringLiteral("Beenden") : QStringLiteral("Abbrechen"), QMessageBox::RejectRole});
+        const int answer =
+            MyMessageBox::choose(MyMessageBox::Warning, model, prefModel, scene, this, title, text, buttons);
+        if (answer == 0) {
             QString picked = chooseDataFolder();
             if (picked.isEmpty())
                 continue;
@@ -201,7 +195,7 @@ bool MainWindow::settleDataFolder(QString* folder, bool atStart, bool* chosen)
                 *chosen = true;
             continue;
         }
-        if (clicked && clicked == create) {
+        if (canCreate && answer == 1) {
             createFromTemplates(*folder, missing);
             continue;
         }

@@ -53,21 +53,21 @@ void MainWindow::importRoomFile()
 
     QStringList taken = roomModel->getRaumNames();
     if (!taken.isEmpty()) {
-        MyMessageBox box(model, prefModel, scene, this);
-        box.setWindowTitle(QStringLiteral("Alte Räume löschen?"));
-        box.setText(QStringLiteral("Sollen die bestehenden Räume ersetzt werden (alle löschen) oder die neuen "
-                                   "Räume zusätzlich hinzugefügt werden?\n\nAchtung: dieser Vorgang kann nicht "
-                                   "rückgängig gemacht werden!"));
-        QPushButton* loeschen = box.addButton(QStringLiteral("Löschen"), QMessageBox::AcceptRole);
-        QPushButton* hinzufuegen = box.addButton(QStringLiteral("Hinzufügen"), QMessageBox::AcceptRole);
-        box.addButton(QStringLiteral("Abbruch"), QMessageBox::RejectRole);
-        box.exec();
-        if (box.clickedButton() == loeschen) {
+        enum { Loeschen, Hinzufuegen, Abbruch };
+        const int answer = MyMessageBox::choose(
+            MyMessageBox::NoIcon, model, prefModel, scene, this, QStringLiteral("Alte Räume löschen?"),
+            QStringLiteral("Sollen die bestehenden Räume ersetzt werden (alle löschen) oder die neuen "
+                           "Räume zusätzlich hinzugefügt werden?\n\nAchtung: dieser Vorgang kann nicht "
+                           "rückgängig gemacht werden!"),
+            {{QStringLiteral("Löschen"), QMessageBox::AcceptRole},
+             {QStringLiteral("Hinzufügen"), QMessageBox::AcceptRole},
+             {QStringLiteral("Abbruch"), QMessageBox::RejectRole}});
+        if (answer == Loeschen) {
             // By id: a name held by two rooms would leave the second one standing.
             for (const QString& id : roomModel->getRaumIds())
                 roomModel->deleteRaum(id);
             taken.clear();
-        } else if (!hinzufuegen || box.clickedButton() != hinzufuegen) {
+        } else if (answer != Hinzufuegen) {
             return;
         }
     }

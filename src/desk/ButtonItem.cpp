@@ -6,6 +6,7 @@
 #include <QGraphicsPixmapItem>
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
+#include <QGraphicsView>
 #include <QPainter>
 #include <QTextDocument>
 #include <QTimer>
@@ -125,6 +126,16 @@ QPainterPath ButtonItem::buttonShape()
 double ButtonItem::getTotalHeight() const
 {
     return m_size + 2 * m_model->getButtonTextLineHeight();
+}
+
+QPoint ButtonItem::screenPoint(const QPointF& offset) const
+{
+    const QPoint step(int(offset.x()), int(offset.y()));
+    const QList<QGraphicsView*> views = scene() ? scene()->views() : QList<QGraphicsView*>();
+    if (views.isEmpty())
+        return QPoint(int(scenePos().x()), int(scenePos().y())) + step;
+    QGraphicsView* view = views.first();
+    return view->viewport()->mapToGlobal(view->mapFromScene(scenePos())) + step;
 }
 
 double ButtonItem::getBottomTextHeight() const

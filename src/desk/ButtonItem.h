@@ -71,6 +71,12 @@ public:
     double getSize() const { return m_size; }
     double getTotalHeight() const;
     double getBottomTextHeight() const;
+    // The point at offset from the button's top-left corner on the screen, through the first view
+    // of its scene (its viewport, so the view's frame and scrolling count); the scene point when no
+    // view shows the scene. Pads and panels that open at a button are placed by it.
+    QPoint screenPoint(const QPointF& offset = QPointF()) const;
+    // The screen point of the button's middle, where a pad over the button is centred.
+    QPoint screenCentre() const { return screenPoint(QPointF(getSize() / 2, getTotalHeight() / 2)); }
 
     bool isMovable() const;
     void setMovable(bool movable);

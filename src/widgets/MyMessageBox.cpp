@@ -565,6 +565,30 @@ int MyMessageBox::exec()
     return m_clickedValue;
 }
 
+int MyMessageBox::choose(int icon, MyModel* model, MyPrefModel* prefs, QObject* sizeReference, QWidget* parent,
+                         const QString& title, const QString& text, const QList<OwnButton>& ownButtons)
+{
+    if (Seam::isSet()) {
+        Shown shown;
+        shown.icon = icon;
+        shown.title = title;
+        shown.text = text;
+        for (const OwnButton& each : ownButtons)
+            shown.ownButtons.append(each.text);
+        const int index = -1 - Seam::answer(shown);
+        return index >= 0 && index < ownButtons.size() ? index : -1;
+    }
+    MyMessageBox box(model, prefs, sizeReference, parent);
+    box.setWindowTitle(title);
+    box.setText(text);
+    box.setIcon(icon);
+    QList<QPushButton*> added;
+    for (const OwnButton& each : ownButtons)
+        added.append(box.addButton(each.text, each.role));
+    box.exec();
+    return box.clickedButton() ? added.indexOf(box.clickedButton()) : -1;
+}
+
 int MyMessageBox::showStatic(int icon, MyModel* model, MyPrefModel* prefs, QObject* sizeReference,
                              QWidget* parent, const QString& title, const QString& text,
                              const QList<int>& buttons, const QString& informativeText)

@@ -83,6 +83,16 @@ public:
                    const QString& title, const QString& text, const QString& informativeText,
                    const QList<int>& buttons);
 
+    // A box with buttons of the caller's own texts and roles, in the order given. Answers the index
+    // of the button pressed, -1 when the box was closed without one.
+    struct OwnButton
+    {
+        QString text;
+        int role = 0;
+    };
+    static int choose(int icon, MyModel* model, MyPrefModel* prefs, QObject* sizeReference, QWidget* parent,
+                      const QString& title, const QString& text, const QList<OwnButton>& ownButtons);
+
     void setText(const QString& text);
     void setInformativeText(const QString& text);
     // Qt::RichText shows both texts as the HTML the caller built; any other format as plain text.

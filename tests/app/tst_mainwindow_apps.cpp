@@ -30,8 +30,14 @@ class TableTestApp : public TestApp
 {
 public:
     using TestApp::TestApp;
-    QStringList getDisplayStates() override { return {QStringLiteral("Sitzplan"), QStringLiteral("Tabelle")}; }
-    QString getDisplayState() override { return m_table ? QStringLiteral("Tabelle") : QStringLiteral("Sitzplan"); }
+    QStringList getDisplayStates() override
+    {
+        return {QStringLiteral("Sitzplan"), QStringLiteral("Tabelle")};
+    }
+    QString getDisplayState() override
+    {
+        return m_table ? QStringLiteral("Tabelle") : QStringLiteral("Sitzplan");
+    }
     void showTabelle() override { m_table = true; }
     void hideTabelle() override { m_table = false; }
 
@@ -44,7 +50,8 @@ const QByteArray MainData =
     "<META_DB><PersonMaxID>4</PersonMaxID><VorfallMaxID>0</VorfallMaxID><AnwendungMaxPosition>9</"
     "AnwendungMaxPosition><ButtonGröße>70</ButtonGröße><PultIconGröße>40</PultIconGröße><AppIconGröße>50</"
     "AppIconGröße><AppIconAbstand>80</AppIconAbstand></META_DB>\n"
-    "<META_Kurs><Kurstitel>10a</Kurstitel><ID>1</ID><ID>2</ID><ID>3</ID><ID>4</ID><RaumID>1</RaumID></META_Kurs>\n"
+    "<META_Kurs><Kurstitel>10a</Kurstitel><ID>1</ID><ID>2</ID><ID>3</ID><ID>4</ID><RaumID>1</RaumID></"
+    "META_Kurs>\n"
     "<META_Kurs><Kurstitel>11b</Kurstitel><ID>3</ID><RaumID>1</RaumID></META_Kurs>\n"
     "<META_Anwendung><Anwendungsname Bereich=\"global\">Anwesenheit</Anwendungsname><Typ>Spezialtyp</Typ>"
     "<Position>1</Position><Pultposition>2</Pultposition></META_Anwendung>\n"
@@ -67,12 +74,14 @@ const QByteArray MainData =
     "<META_Anwendung><Anwendungsname Bereich=\"10a\">Mitarbeit</Anwendungsname><Typ>Zählen</Typ>"
     "<Position>0</Position><Pultposition>3</Pultposition></META_Anwendung>\n"
     "<Person><ID>1</ID><Name>Anna Berger</Name><Vorname>Anna</Vorname><Nachname>Berger</Nachname>"
-    "<Kurs><Kurstitel>10a</Kurstitel><PosX Raum=\"1\">0.00</PosX><PosY Raum=\"1\">0.00</PosY></Kurs></Person>\n"
+    "<Kurs><Kurstitel>10a</Kurstitel><PosX Raum=\"1\">0.00</PosX><PosY "
+    "Raum=\"1\">0.00</PosY></Kurs></Person>\n"
     "<Person><ID>2</ID><Name>Ben Schulz</Name><Vorname>Ben</Vorname><Nachname>Schulz</Nachname>"
     "<Kurs><Kurstitel>10a</Kurstitel><PosX Raum=\"1\">300.00</PosX></Kurs></Person>\n"
     "<Person><ID>3</ID><Name>Clara Nowak</Name><Vorname>Clara</Vorname><Nachname>Nowak</Nachname>"
     "<Kurs><Kurstitel>10a</Kurstitel></Kurs>"
-    "<Kurs><Kurstitel>11b</Kurstitel><PosX Raum=\"1\">400.00</PosX><PosY Raum=\"1\">200.00</PosY></Kurs></Person>\n"
+    "<Kurs><Kurstitel>11b</Kurstitel><PosX Raum=\"1\">400.00</PosX><PosY "
+    "Raum=\"1\">200.00</PosY></Kurs></Person>\n"
     "<Person><ID>4</ID><Name>Dora Yilmaz</Name><Vorname>Dora</Vorname><Nachname>Yilmaz</Nachname>"
     "<Kurs><Kurstitel>10a</Kurstitel></Kurs></Person>\n"
     "</schoolxbel>\n";
@@ -81,7 +90,8 @@ const QByteArray Rooms =
     "<?xml version='1.0' encoding='UTF-8'?>\n<!DOCTYPE schoolroomxbel>\n<schoolroomxbel version=\"1.0\">\n"
     "<META_DB><LastUsedRoomID>1</LastUsedRoomID><RaumMaxID>2</RaumMaxID></META_DB>\n"
     "<Raum><RaumID>1</RaumID><Name>Raum 1</Name><MaxTischID>3</MaxTischID>"
-    "<Tisch><TischID>1</TischID><PosX>100.00</PosX><PosY>50.00</PosY><Winkel>0</Winkel><Sitze>2</Sitze></Tisch>"
+    "<Tisch><TischID>1</TischID><PosX>100.00</PosX><PosY>50.00</PosY><Winkel>0</Winkel><Sitze>2</Sitze></"
+    "Tisch>"
     "<Tisch><TischID>3</TischID><PosX>300.00</PosX><PosY>50.00</PosY><Winkel>90.00</Winkel><Sitze>3</Sitze>"
     "</Tisch></Raum>\n"
     "<Raum><RaumID>2</RaumID><Name>Raum 2</Name><MaxTischID>0</MaxTischID></Raum>\n"
@@ -129,8 +139,8 @@ private:
 
 void TestMainWindowApps::initTestCase()
 {
-    AppFactory::registerKind(QStringLiteral("Zählen"), AppFactory::standard<TestApp>());
-    AppFactory::registerKind(QStringLiteral("Status"), AppFactory::standard<TableTestApp>());
+    AppFactory::registerKind(QStringLiteral("Zählen"), AppFamily::appOf<TestApp>());
+    AppFactory::registerKind(QStringLiteral("Status"), AppFamily::appOf<TableTestApp>());
     // One known kind stands for the families not built into the program.
     AppFactory::unregisterKind(QStringLiteral("Anwesenheit"));
 }
@@ -192,21 +202,23 @@ void TestMainWindowApps::staleAbsenceIsResetWithoutNamingThePupil()
     start();
     MyModel* model = m_window->mainModel();
     // Anna is marked absent today without an attendance event of today: a state left over.
-    QVERIFY(model->addAppToPerson(QStringLiteral("1"), QStringLiteral("Anwesenheit"), QStringLiteral("Spezialtyp"),
-                                  QStringLiteral("global")));
+    QVERIFY(model->addAppToPerson(QStringLiteral("1"), QStringLiteral("Anwesenheit"),
+                                  QStringLiteral("Spezialtyp"), QStringLiteral("global")));
     for (const auto& value : {qMakePair(QStringLiteral("Stand"), QStringLiteral("20260316")),
                               qMakePair(QStringLiteral("Zustand"), QStringLiteral("abwesend"))})
-        model->setAppValue(QStringLiteral("1"), QStringLiteral("Anwesenheit"), QStringLiteral("10a"), value.first,
-                           value.second, QStringLiteral("Kurs"), QStringLiteral("10a"));
+        model->setAppValue(QStringLiteral("1"), QStringLiteral("Anwesenheit"), QStringLiteral("10a"),
+                           value.first, value.second, QStringLiteral("Kurs"), QStringLiteral("10a"));
     QVERIFY(!model->isAnwesend(QStringLiteral("1")));
     s_logged.clear();
     const QtMessageHandler previous = qInstallMessageHandler(logMessage);
     m_window->showKurs(QStringLiteral("10a"));
     qInstallMessageHandler(previous);
     QVERIFY(model->isAnwesend(QStringLiteral("1")));
-    QVERIFY2(s_logged.filter(QStringLiteral("Falscher Eintrag")).size() == 1, qPrintable(s_logged.join('\n')));
+    QVERIFY2(s_logged.filter(QStringLiteral("Falscher Eintrag")).size() == 1,
+             qPrintable(s_logged.join('\n')));
     for (const QString& line : qAsConst(s_logged))
-        QVERIFY2(!line.contains(QLatin1String("Anna")) && !line.contains(QLatin1String("Berger")), qPrintable(line));
+        QVERIFY2(!line.contains(QLatin1String("Anna")) && !line.contains(QLatin1String("Berger")),
+                 qPrintable(line));
 }
 
 void TestMainWindowApps::historyGoesBackAndAnOrdinarySwitchEmptiesTheForwardList()
@@ -252,7 +264,8 @@ void TestMainWindowApps::anAppEndsItselfAndGoesLater()
     QVERIFY(!first);
     // Its pupils' buttons now reach the new App only.
     auto* app = static_cast<TestApp*>(m_window->currentAppObject());
-    emit m_window->personButton(QStringLiteral("1"))->buttonClicked(m_window->personButton(QStringLiteral("1")));
+    emit m_window->personButton(QStringLiteral("1"))
+        ->buttonClicked(m_window->personButton(QStringLiteral("1")));
     QCOMPARE(app->log.count(QStringLiteral("clicked 1")), 1);
 }
 
@@ -262,8 +275,9 @@ void TestMainWindowApps::unknownKindOpensTheTimetable()
     m_window->appDispatcher(QStringLiteral("Zähler A"));
     m_window->appDispatcher(QStringLiteral("Fremd"));
     QCOMPARE(m_boxes->titles, QStringList{"Fremd"});
-    QCOMPARE(m_boxes->texts, QStringList{"Auswahl nicht möglich.Die App vom Typ 'Unbekannt' steht in diesem Kurs "
-                                         "nicht zur Verfügung."});
+    QCOMPARE(m_boxes->texts,
+             QStringList{"Auswahl nicht möglich.Die App vom Typ 'Unbekannt' steht in diesem Kurs "
+                         "nicht zur Verfügung."});
     QCOMPARE(m_window->currentAppName(), QStringLiteral("Stundenplan"));
     QCOMPARE(m_window->desk()->titleItem()->toPlainText(), QStringLiteral("Stundenplan"));
 }
@@ -275,8 +289,9 @@ void TestMainWindowApps::knownKindWithoutItsFamilyKeepsTheCurrentApp()
     QPointer<AbstractApp> current = m_window->currentAppObject();
     m_window->appDispatcher(QStringLiteral("Anwesenheit"), QStringLiteral("2"), QStringLiteral("11b"));
     QCOMPARE(m_boxes->titles, QStringList{"Anwesenheit"});
-    QCOMPARE(m_boxes->texts, QStringList{"Auswahl nicht möglich.Die App vom Typ 'Anwesenheit' steht in diesem "
-                                         "Kurs nicht zur Verfügung."});
+    QCOMPARE(m_boxes->texts,
+             QStringList{"Auswahl nicht möglich.Die App vom Typ 'Anwesenheit' steht in diesem "
+                         "Kurs nicht zur Verfügung."});
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(current);
     QCOMPARE(m_window->currentAppObject(), current.data());
@@ -294,7 +309,7 @@ void TestMainWindowApps::knownKindWithoutItsFamilyKeepsTheCurrentApp()
     m_window->appDispatcher(QStringLiteral("Liste"));
     AppFactory::unregisterKind(QStringLiteral("Zählen"));
     m_window->appDispatcher(QStringLiteral("[previous]"));
-    AppFactory::registerKind(QStringLiteral("Zählen"), AppFactory::standard<TestApp>());
+    AppFactory::registerKind(QStringLiteral("Zählen"), AppFamily::appOf<TestApp>());
     QCOMPARE(m_window->currentAppName(), QStringLiteral("Liste"));
     QCOMPARE(m_window->previousAppNames(), (QStringList{"Stundenplan", "Zähler A"}));
     QVERIFY(m_window->nextAppNames().isEmpty());
@@ -323,7 +338,8 @@ void TestMainWindowApps::aRebuildIsNoStepInTheHistory()
     QCOMPARE(app->rechtsButton()->bottomItem()->toPlainText(), QStringLiteral("Zähler B"));
     emit app->linksButton()->buttonClicked(app->linksButton());
     QCOMPARE(m_window->currentAppName(), QStringLiteral("Stundenplan"));
-    QCOMPARE(m_window->currentAppObject()->linksButton()->bottomItem()->toPlainText(), QStringLiteral("(n.v.)"));
+    QCOMPARE(m_window->currentAppObject()->linksButton()->bottomItem()->toPlainText(),
+             QStringLiteral("(n.v.)"));
 }
 
 void TestMainWindowApps::kurslosGoesToTheFirstCourseInTheTable()

@@ -3,13 +3,13 @@
 #include "support/TestSupport.h"
 
 #include "app/AppFactory.h"
-#include "app/AppWindowTable.h"
 #include "app/MainWindow.h"
 #include "apps/zaehlen/VorfallEdit_Zaehlen.h"
 #include "desk/ButtonItem.h"
 #include "desk/ClassroomGraphicsScene.h"
-#include "framework/panels/AbstractRClickMenu.h"
+#include "framework/app/AppFamily.h"
 #include "framework/editor/AbstractVorfallEdit.h"
+#include "framework/panels/AbstractRClickMenu.h"
 #include "framework/panels/ContextDialog.h"
 #include "framework/panels/ContextWidget.h"
 #include "model/Clock.h"
@@ -29,7 +29,7 @@ constexpr int Yes = 0x4000;
 class TestPanel : public AbstractRClickMenu
 {
 public:
-    TestPanel(const AppWindowTable::RClickRequest& r, const AppWindowTable::Stores& s, int rows)
+    TestPanel(const AppFamily::RClickRequest& r, const Stores& s, int rows)
         : AbstractRClickMenu(r.screenPos.x(), r.screenPos.y(), true, 3, r.id, r.kurs, r.appName, s.model,
                              s.prefModel, r.button, s.scene, 0, Qt::CustomizeWindowHint)
     {
@@ -89,7 +89,7 @@ private:
 
     tafeltest::ExampleWindow m_example;
     MainWindow* m_window = nullptr;
-    QList<AppWindowTable::Row> m_savedTable;
+    QList<AppFamily> m_savedTable;
 };
 
 // One window for the whole run (its start-up is the slow part); each test leaves it as it found it.
@@ -108,7 +108,7 @@ void TestMainWindowWindows::cleanupTestCase()
 
 void TestMainWindowWindows::init()
 {
-    m_savedTable = AppWindowTable::rows();
+    m_savedTable = AppFamilies::all();
     // A course switch redraws the whole desk: only when a test left another course.
     if (m_window->currentKurs() != QLatin1String("7b Mathematik"))
         m_window->changeCurrentKurs(QStringLiteral("7b Mathematik"));
@@ -120,7 +120,7 @@ void TestMainWindowWindows::cleanup()
     m_window->closeRClickMenu();
     m_window->enableClicks();
     deferredDeletes();
-    AppWindowTable::rows() = m_savedTable;
+    AppFamilies::all() = m_savedTable;
     AppFactory::unregisterKind(QStringLiteral("Apps"));
     AppFactory::unregisterKind(QStringLiteral("Raumbau"));
 }
@@ -131,14 +131,38 @@ void TestMainWindowWindows::kindsDispatchToTheirClasses_data()
     QTest::addColumn<QString>("app");
     QTest::addColumn<QString>("panel");
     QTest::addColumn<QString>("editor");
-    QTest::newRow("counting") << "7b Mathematik" << "Ermahnungen" << "Widg_Zaehlen" << "VorfallEdit_Zaehlen";
-    QTest::newRow("status") << "Informatik-AG" << "Projektstand" << "Widg_Status" << "VorfallEdit_Status";
-    QTest::newRow("attendance") << "7b Mathematik" << "Anwesenheit" << "Widg_Anwesenheit" << "VorfallEdit_Anwesenheit";
-    QTest::newRow("grading") << "7b Mathematik" << "Tests" << "Widg_Bewertung15_0" << "VorfallEdit_Bewertung15_0";
-    QTest::newRow("plus/minus") << "7b Mathematik" << "Mitarbeit" << "Widg_PlusMinus" << "VorfallEdit_PlusMinus";
-    QTest::newRow("homework") << "7b Mathematik" << "Hausaufgaben" << "Widg_Hausaufgaben" << "VorfallEdit_Hausaufgaben";
-    QTest::newRow("timetable, none") << "7b Mathematik" << "Stundenplan" << "" << "";
-    QTest::newRow("unknown App") << "7b Mathematik" << "gibt es nicht" << "" << "";
+    QTest::newRow("counting") << "7b Mathematik"
+                              << "Ermahnungen"
+                              << "Widg_Zaehlen"
+                              << "VorfallEdit_Zaehlen";
+    QTest::newRow("status") << "Informatik-AG"
+                            << "Projektstand"
+                            << "Widg_Status"
+                            << "VorfallEdit_Status";
+    QTest::newRow("attendance") << "7b Mathematik"
+                                << "Anwesenheit"
+                                << "Widg_Anwesenheit"
+                                << "VorfallEdit_Anwesenheit";
+    QTest::newRow("grading") << "7b Mathematik"
+                             << "Tests"
+                             << "Widg_Bewertung15_0"
+                             << "VorfallEdit_Bewertung15_0";
+    QTest::newRow("plus/minus") << "7b Mathematik"
+                                << "Mitarbeit"
+                                << "Widg_PlusMinus"
+                                << "VorfallEdit_PlusMinus";
+    QTest::newRow("homework") << "7b Mathematik"
+                              << "Hausaufgaben"
+                              << "Widg_Hausaufgaben"
+                              << "VorfallEdit_Hausaufgaben";
+    QTest::newRow("timetable, none") << "7b Mathematik"
+                                     << "Stundenplan"
+                                     << ""
+                                     << "";
+    QTest::newRow("unknown App") << "7b Mathematik"
+                                 << "gibt es nicht"
+                                 << ""
+                                 << "";
 }
 
 void TestMainWindowWindows::kindsDispatchToTheirClasses()
@@ -152,7 +176,8 @@ void TestMainWindowWindows::kindsDispatchToTheirClasses()
     QVERIFY(!id.isEmpty());
     m_window->openContext(id, app);
     ContextDialog* window = m_window->contextWindow();
-    QCOMPARE(window ? QString::fromLatin1(window->currentWidget()->metaObject()->className()) : QString(), panel);
+    QCOMPARE(window ? QString::fromLatin1(window->currentWidget()->metaObject()->className()) : QString(),
+             panel);
     if (window) {
         QCOMPARE(window->windowTitle(), app + QStringLiteral(" - Kontextmenü"));
         QCOMPARE(window->currentWidget()->objectName(), app);
@@ -179,15 +204,33 @@ void TestMainWindowWindows::tableLinesOfTheKinds_data()
     QTest::addColumn<QString>("editorAppName");
     QTest::addColumn<bool>("inMainWindow");
     QTest::addColumn<bool>("startsApps");
-    QTest::newRow("Anwesenheit") << "Anwesenheit" << "Unentschuldigte Stunden" << "Anwesenheit" << false << false;
-    QTest::newRow("Raumbau") << "Raumbau" << "" << "Raumbau" << false << true;
-    QTest::newRow("Sitzplan") << "Sitzplan" << "" << "Sitzplan" << false << true;
-    QTest::newRow("Zählen") << "Zählen" << "" << "" << true << true;
-    QTest::newRow("Status") << "Status" << "" << "" << true << true;
-    QTest::newRow("Bewertung+-") << "Bewertung+-" << "Ungezeigte Bewertungen" << "" << true << true;
-    QTest::newRow("Bewertung15_0") << "Bewertung15_0" << "Ungezeigte Bewertungen" << "" << true << true;
-    QTest::newRow("Apps") << "Apps" << "" << "" << true << false;
-    QTest::newRow("Hausaufgaben") << "Hausaufgaben" << "Ungezeigte Nachfertigungen/Mails" << "" << true << true;
+    QTest::newRow("Anwesenheit") << "Anwesenheit"
+                                 << "Unentschuldigte Stunden"
+                                 << "Anwesenheit" << false << false;
+    QTest::newRow("Raumbau") << "Raumbau"
+                             << ""
+                             << "Raumbau" << false << true;
+    QTest::newRow("Sitzplan") << "Sitzplan"
+                              << ""
+                              << "Sitzplan" << false << true;
+    QTest::newRow("Zählen") << "Zählen"
+                            << ""
+                            << "" << true << true;
+    QTest::newRow("Status") << "Status"
+                            << ""
+                            << "" << true << true;
+    QTest::newRow("Bewertung+-") << "Bewertung+-"
+                                 << "Ungezeigte Bewertungen"
+                                 << "" << true << true;
+    QTest::newRow("Bewertung15_0") << "Bewertung15_0"
+                                   << "Ungezeigte Bewertungen"
+                                   << "" << true << true;
+    QTest::newRow("Apps") << "Apps"
+                          << ""
+                          << "" << true << false;
+    QTest::newRow("Hausaufgaben") << "Hausaufgaben"
+                                  << "Ungezeigte Nachfertigungen/Mails"
+                                  << "" << true << true;
 }
 
 void TestMainWindowWindows::tableLinesOfTheKinds()
@@ -197,17 +240,19 @@ void TestMainWindowWindows::tableLinesOfTheKinds()
     QFETCH(QString, editorAppName);
     QFETCH(bool, inMainWindow);
     QFETCH(bool, startsApps);
-    const AppWindowTable::Row* row = AppWindowTable::find(kind);
+    const AppFamily* row = AppFamilies::find(kind);
     QVERIFY(row);
     QCOMPARE(row->rClickTitle, rClickTitle);
     QCOMPARE(row->editorAppName, editorAppName);
     QCOMPARE(row->editorInMainWindow, inMainWindow);
     QCOMPARE(row->editorStartsApps, startsApps);
     QCOMPARE(row->editorUpdatesRooms, kind == QLatin1String("Raumbau"));
-    QCOMPARE(AppWindowTable::kindOf(QStringLiteral("Spezialtyp"), kind), kind);
-    QCOMPARE(AppWindowTable::kindOf(kind, QStringLiteral("Mündlich")), kind);
-    QVERIFY(!AppWindowTable::find(QString()));
-    QVERIFY(!AppWindowTable::find(QStringLiteral("Stundenplan")));
+    QCOMPARE(AppFamilies::kindOf(QStringLiteral("Spezialtyp"), kind), kind);
+    QCOMPARE(AppFamilies::kindOf(kind, QStringLiteral("Mündlich")), kind);
+    QVERIFY(!AppFamilies::find(QString()));
+    // The timetable is a family without windows of these sorts.
+    const AppFamily* timetable = AppFamilies::find(QStringLiteral("Stundenplan"));
+    QVERIFY(timetable && !timetable->context && !timetable->editor && !timetable->rClick);
 }
 
 void TestMainWindowWindows::newEventsTakeTheKindsDefaults_data()
@@ -216,17 +261,32 @@ void TestMainWindowWindows::newEventsTakeTheKindsDefaults_data()
     QTest::addColumn<QString>("app");
     QTest::addColumn<QString>("kurs");
     QTest::addColumn<QStringList>("values");
-    QTest::newRow("Anwesenheit") << "Anwesenheit" << "Anwesenheit" << "7b Mathematik"
-                                 << QStringList{"Verspätung=0", "Zählbar=ja", "Entschuldigt=nein", "Stundenzahl=0",
-                                                "Typ=Fehlstunden", "Grund="};
-    QTest::newRow("Zählen") << "Zählen" << "Ermahnungen" << "7b Mathematik" << QStringList{"Wert=0"};
-    QTest::newRow("Status") << "Status" << "Projektstand" << "Informatik-AG" << QStringList{"Statusname=%1"};
-    QTest::newRow("Bewertung+-") << "Bewertung+-" << "" << "" << QStringList{"Wert=0"};
-    QTest::newRow("Bewertung15_0") << "Bewertung15_0" << "" << "" << QStringList{"Wert=15"};
-    QTest::newRow("Hausaufgaben") << "Hausaufgaben" << "" << ""
-                                  << QStringList{"Gezeigt=nein", "Typ=Hausaufgaben", "Wert=1"};
-    QTest::newRow("Raumbau: no event") << "Raumbau" << "" << "" << QStringList();
-    QTest::newRow("Apps: no event") << "Apps" << "" << "" << QStringList();
+    QTest::newRow("Anwesenheit") << "Anwesenheit"
+                                 << "Anwesenheit"
+                                 << "7b Mathematik"
+                                 << QStringList{"Verspätung=0",  "Zählbar=ja",      "Entschuldigt=nein",
+                                                "Stundenzahl=0", "Typ=Fehlstunden", "Grund="};
+    QTest::newRow("Zählen") << "Zählen"
+                            << "Ermahnungen"
+                            << "7b Mathematik" << QStringList{"Wert=0"};
+    QTest::newRow("Status") << "Status"
+                            << "Projektstand"
+                            << "Informatik-AG" << QStringList{"Statusname=%1"};
+    QTest::newRow("Bewertung+-") << "Bewertung+-"
+                                 << ""
+                                 << "" << QStringList{"Wert=0"};
+    QTest::newRow("Bewertung15_0") << "Bewertung15_0"
+                                   << ""
+                                   << "" << QStringList{"Wert=15"};
+    QTest::newRow("Hausaufgaben") << "Hausaufgaben"
+                                  << ""
+                                  << "" << QStringList{"Gezeigt=nein", "Typ=Hausaufgaben", "Wert=1"};
+    QTest::newRow("Raumbau: no event") << "Raumbau"
+                                       << ""
+                                       << "" << QStringList();
+    QTest::newRow("Apps: no event") << "Apps"
+                                    << ""
+                                    << "" << QStringList();
 }
 
 void TestMainWindowWindows::newEventsTakeTheKindsDefaults()
@@ -235,14 +295,16 @@ void TestMainWindowWindows::newEventsTakeTheKindsDefaults()
     QFETCH(QString, app);
     QFETCH(QString, kurs);
     QFETCH(QStringList, values);
-    const QString firstStatus = model()->getMetaAppValue(QStringLiteral("Projektstand"), QStringLiteral("Informatik-AG"),
-                                                         QStringLiteral("Statusname0"));
+    const QString firstStatus = model()->getMetaAppValue(
+        QStringLiteral("Projektstand"), QStringLiteral("Informatik-AG"), QStringLiteral("Statusname0"));
     QHash<QString, QString> expected;
     for (const QString& each : values)
-        expected.insert(each.section(QLatin1Char('='), 0, 0), each.section(QLatin1Char('='), 1).arg(firstStatus));
-    const AppWindowTable::Row* row = AppWindowTable::find(kind);
+        expected.insert(each.section(QLatin1Char('='), 0, 0),
+                        each.section(QLatin1Char('='), 1).arg(firstStatus));
+    const AppFamily* row = AppFamilies::find(kind);
     QVERIFY(row);
-    const QHash<QString, QString> own = row->newEvent ? row->newEvent(model(), app, kurs) : QHash<QString, QString>();
+    const QHash<QString, QString> own =
+        row->newEvent ? row->newEvent(model(), app, kurs) : QHash<QString, QString>();
     QCOMPARE(own, expected);
     if (app.isEmpty())
         return;
@@ -335,18 +397,20 @@ void TestMainWindowWindows::placeholdersCurrentAndNoId()
 void TestMainWindowWindows::blockedClicksBlockAllFourOpeners()
 {
     int built = 0;
-    AppWindowTable::Row* attendance = const_cast<AppWindowTable::Row*>(AppWindowTable::find("Anwesenheit"));
-    attendance->rClick = [&](const AppWindowTable::RClickRequest& r, const AppWindowTable::Stores& s) {
+    AppFamily* attendance = const_cast<AppFamily*>(AppFamilies::find("Anwesenheit"));
+    attendance->rClick = [&](const AppFamily::RClickRequest& r, const Stores& s) {
         ++built;
         return new TestPanel(r, s, 1);
     };
     const QString kurs = QStringLiteral("7b Mathematik");
     const QString id = firstPupil(kurs);
-    const QString event = VorfallEdit_Zaehlen::createNew(model(), id, QStringLiteral("Ermahnungen"), kurs);
+    const QString event = AppFamilies::createNewEvent(model(), QStringLiteral("Zählen"), id,
+                                                      QStringLiteral("Ermahnungen"), kurs);
     QVERIFY(!event.isEmpty());
     ButtonItem button(40, model(), nullptr, m_window->deskScene());
     m_window->appDispatcher(QStringLiteral("Anwesenheit"));
-    // Outside a lesson the attendance App asks for the lesson itself: that question is not one of the openers.
+    // Outside a lesson the attendance App asks for the lesson itself: that question is not one of the
+    // openers.
     for (AbstractVorfallEdit* editor : openEditors())
         editor->reject();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -373,8 +437,8 @@ void TestMainWindowWindows::blockedClicksBlockAllFourOpeners()
 void TestMainWindowWindows::oneRightClickPanelAtATime()
 {
     int built = 0;
-    AppWindowTable::Row* attendance = const_cast<AppWindowTable::Row*>(AppWindowTable::find("Anwesenheit"));
-    attendance->rClick = [&](const AppWindowTable::RClickRequest& r, const AppWindowTable::Stores& s) {
+    AppFamily* attendance = const_cast<AppFamily*>(AppFamilies::find("Anwesenheit"));
+    attendance->rClick = [&](const AppFamily::RClickRequest& r, const Stores& s) {
         ++built;
         return new TestPanel(r, s, 2);
     };
@@ -410,8 +474,8 @@ void TestMainWindowWindows::oneRightClickPanelAtATime()
 void TestMainWindowWindows::emptyOrMissingRightClickPanelsOpenNothing()
 {
     QPointer<AbstractRClickMenu> made;
-    AppWindowTable::Row* attendance = const_cast<AppWindowTable::Row*>(AppWindowTable::find("Anwesenheit"));
-    attendance->rClick = [&](const AppWindowTable::RClickRequest& r, const AppWindowTable::Stores& s) {
+    AppFamily* attendance = const_cast<AppFamily*>(AppFamilies::find("Anwesenheit"));
+    attendance->rClick = [&](const AppFamily::RClickRequest& r, const Stores& s) {
         made = new TestPanel(r, s, 0);
         return made.data();
     };
@@ -433,16 +497,21 @@ void TestMainWindowWindows::rightClickPanelsOfTheKinds_data()
     QTest::addColumn<QString>("app");
     QTest::addColumn<QString>("panel");
     QTest::addColumn<Fields>("event");
-    QTest::newRow("attendance") << "Anwesenheit" << "RClick_Anwesenheit"
-                                << Fields{{"Typ", "Fehlstunden"}, {"Stundenzahl", "2"},
-                                                           {"Entschuldigt", "nein"}, {"Zählbar", "ja"},
-                                                           {"Verspätung", "0"}};
-    QTest::newRow("homework") << "Hausaufgaben" << "RClick_Hausaufgaben"
+    QTest::newRow("attendance") << "Anwesenheit"
+                                << "RClick_Anwesenheit"
+                                << Fields{{"Typ", "Fehlstunden"},
+                                          {"Stundenzahl", "2"},
+                                          {"Entschuldigt", "nein"},
+                                          {"Zählbar", "ja"},
+                                          {"Verspätung", "0"}};
+    QTest::newRow("homework") << "Hausaufgaben"
+                              << "RClick_Hausaufgaben"
                               << Fields{{"Typ", "Hausaufgaben"}, {"Wert", "1"}, {"Gezeigt", "nein"}};
-    QTest::newRow("grading") << "Tests" << "RClick_Bewertung15_0"
+    QTest::newRow("grading") << "Tests"
+                             << "RClick_Bewertung15_0"
                              << Fields{{"Wert", "3"}, {"Gezeigt", "nein"}, {"Anlass", "Vokabeln"}};
-    QTest::newRow("plus/minus") << "Mitarbeit" << "RClick_PlusMinus"
-                                << Fields{{"Wert", "+"}, {"Gezeigt", "nein"}};
+    QTest::newRow("plus/minus") << "Mitarbeit"
+                                << "RClick_PlusMinus" << Fields{{"Wert", "+"}, {"Gezeigt", "nein"}};
 }
 
 void TestMainWindowWindows::rightClickPanelsOfTheKinds()
@@ -467,8 +536,9 @@ void TestMainWindowWindows::rightClickPanelsOfTheKinds()
     emit button->openRClickMenu(button);
     QVERIFY(m_window->isRClickMenuOpen());
     QCOMPARE(QString::fromLatin1(m_window->rClickPanel()->metaObject()->className()), panel);
-    QCOMPARE(m_window->rClickPanel()->titleLabel()->text(),
-             AppWindowTable::find(AppWindowTable::kindOf(model()->getAppTypeMap(kurs).value(app), app))->rClickTitle);
+    QCOMPARE(
+        m_window->rClickPanel()->titleLabel()->text(),
+        AppFamilies::find(AppFamilies::kindOf(model()->getAppTypeMap(kurs).value(app), app))->rClickTitle);
     QVERIFY(!m_window->rClickPanel()->isEmpty());
     m_window->closeRClickMenu();
     QVERIFY(!m_window->isRClickMenuOpen());
@@ -495,20 +565,22 @@ void TestMainWindowWindows::aButtonDroppedOnTheDeskOpensItsPupilsContext()
     QVERIFY(again);
     emit again->openButtonContext(again);
     QVERIFY(m_window->contextWindow());
-    QCOMPARE(m_window->contextWindow()->currentWidget() ? m_window->contextWindow()->getId() : QString(), other);
+    QCOMPARE(m_window->contextWindow()->currentWidget() ? m_window->contextWindow()->getId() : QString(),
+             other);
 }
 
 void TestMainWindowWindows::gradesPanelOfTheKindTable()
 {
-    const AppWindowTable::Row* row = AppWindowTable::find(QStringLiteral("Zensur"));
+    const AppFamily* row = AppFamilies::find(QStringLiteral("Zensur"));
     QVERIFY(row && row->context);
     QVERIFY(!row->editor);
     const QString kurs = QStringLiteral("7b Mathematik");
-    AppWindowTable::Stores stores;
+    Stores stores;
     stores.model = model();
     stores.prefModel = m_window->preferences();
     stores.scene = m_window->deskScene();
-    std::unique_ptr<ContextWidget> panel(row->context(QStringLiteral("Zeugnis"), firstPupil(kurs), kurs, stores));
+    std::unique_ptr<ContextWidget> panel(
+        row->context(QStringLiteral("Zeugnis"), firstPupil(kurs), kurs, stores));
     QCOMPARE(QString::fromLatin1(panel->metaObject()->className()), QStringLiteral("Widg_Zensur"));
     QCOMPARE(panel->getAppName(), QStringLiteral("Zeugnis"));
     QCOMPARE(panel->getKurs(), kurs);
@@ -521,35 +593,67 @@ void TestMainWindowWindows::helpTable_data()
     QTest::addColumn<QString>("app");
     QTest::addColumn<QStringList>("titles");
     QTest::addColumn<QString>("textPart");
-    QTest::newRow("pupil, counting") << "ButtonItem" << "" << "Ermahnungen" << QStringList{"Schüler-Button Zählen"}
+    QTest::newRow("pupil, counting") << "ButtonItem"
+                                     << ""
+                                     << "Ermahnungen" << QStringList{"Schüler-Button Zählen"}
                                      << "obere Hälfte";
-    QTest::newRow("pupil, attendance") << "ButtonItem" << "" << "Anwesenheit"
-                                       << QStringList{"Schüler-Button Anwesenheit"} << "Stundenbeginn";
-    QTest::newRow("pupil, points") << "ButtonItem" << "" << "Tests" << QStringList{"Schüler-Button Bewertung (0-15P)"}
-                                   << "'1+''";
-    QTest::newRow("pupil, plus/minus") << "ButtonItem" << "" << "Mitarbeit"
-                                       << QStringList{"Schüler-Button Bewertung (+-)"} << "'--''";
-    QTest::newRow("pupil, timetable") << "ButtonItem" << "" << "Stundenplan" << QStringList() << "";
-    QTest::newRow("App button in Apps") << "AppButton" << "Tests" << "Apps" << QStringList{"App-Button"}
-                                        << "die App 'Tests vom Typ Bewertung15_0'.\n\nButtons mit orangenem Rand";
-    QTest::newRow("App button elsewhere") << "AppButton" << "Tests" << "Ermahnungen" << QStringList{"App-Button"}
-                                          << "Kurzwahl-Buttons repräsentiert eine App, dieser hier die App 'Tests "
-                                             "vom Typ Bewertung15_0'.\n\nIn der App 'Apps'";
-    QTest::newRow("course button") << "KursButton" << "7b Physik" << "Ermahnungen" << QStringList{"Kurs-Button"}
+    QTest::newRow("pupil, attendance")
+        << "ButtonItem"
+        << ""
+        << "Anwesenheit" << QStringList{"Schüler-Button Anwesenheit"} << "Stundenbeginn";
+    QTest::newRow("pupil, points") << "ButtonItem"
+                                   << ""
+                                   << "Tests" << QStringList{"Schüler-Button Bewertung (0-15P)"} << "'1+''";
+    QTest::newRow("pupil, plus/minus")
+        << "ButtonItem"
+        << ""
+        << "Mitarbeit" << QStringList{"Schüler-Button Bewertung (+-)"} << "'--''";
+    QTest::newRow("pupil, timetable") << "ButtonItem"
+                                      << ""
+                                      << "Stundenplan" << QStringList() << "";
+    QTest::newRow("App button in Apps")
+        << "AppButton"
+        << "Tests"
+        << "Apps" << QStringList{"App-Button"}
+        << "die App 'Tests vom Typ Bewertung15_0'.\n\nButtons mit orangenem Rand";
+    QTest::newRow("App button elsewhere")
+        << "AppButton"
+        << "Tests"
+        << "Ermahnungen" << QStringList{"App-Button"}
+        << "Kurzwahl-Buttons repräsentiert eine App, dieser hier die App 'Tests "
+           "vom Typ Bewertung15_0'.\n\nIn der App 'Apps'";
+    QTest::newRow("course button") << "KursButton"
+                                   << "7b Physik"
+                                   << "Ermahnungen" << QStringList{"Kurs-Button"}
                                    << "dieser hier den Kurs '7b Physik'.";
-    QTest::newRow("table in room building") << "tableObject" << "" << "Raumbau" << QStringList{"tableObject"}
-                                            << "Hier im 'Raumbau'";
-    QTest::newRow("table elsewhere") << "tableObject" << "" << "Ermahnungen" << QStringList{"tableObject"}
+    QTest::newRow("table in room building") << "tableObject"
+                                            << ""
+                                            << "Raumbau" << QStringList{"tableObject"} << "Hier im 'Raumbau'";
+    QTest::newRow("table elsewhere") << "tableObject"
+                                     << ""
+                                     << "Ermahnungen" << QStringList{"tableObject"}
                                      << "ist für Änderungen bei den Tischen zuständig.";
-    QTest::newRow("global notes") << "NotizenGlobal" << "" << "Ermahnungen" << QStringList{"Globale Notizen"}
-                                  << "\nUndo, Redo, Alles markieren, Kopieren, Ausschneiden, Einfügen.\nHinweis: In  "
-                                     "der Tabellenansicht";
-    QTest::newRow("control bar") << "Steuerleiste" << "" << "Ermahnungen" << QStringList{"Steuerleiste"}
-                                 << "Anleitung";
-    QTest::newRow("desk") << "Pult" << "" << "Ermahnungen" << QStringList{"Pult"} << "orangene Fragezeichen";
-    QTest::newRow("background") << "Hintergrund" << "" << "Ermahnungen" << QStringList() << "";
-    QTest::newRow("right arrow") << "RechtsButton" << "" << "Ermahnungen" << QStringList() << "";
-    QTest::newRow("left arrow") << "LinksButton" << "" << "Ermahnungen" << QStringList() << "";
+    QTest::newRow("global notes")
+        << "NotizenGlobal"
+        << ""
+        << "Ermahnungen" << QStringList{"Globale Notizen"}
+        << "\nUndo, Redo, Alles markieren, Kopieren, Ausschneiden, Einfügen.\nHinweis: In  "
+           "der Tabellenansicht";
+    QTest::newRow("control bar") << "Steuerleiste"
+                                 << ""
+                                 << "Ermahnungen" << QStringList{"Steuerleiste"} << "Anleitung";
+    QTest::newRow("desk") << "Pult"
+                          << ""
+                          << "Ermahnungen" << QStringList{"Pult"} << "orangene Fragezeichen";
+    QTest::newRow("background") << "Hintergrund"
+                                << ""
+                                << "Ermahnungen" << QStringList() << "";
+    QTest::newRow("right arrow") << "RechtsButton"
+                                 << ""
+                                 << "Ermahnungen" << QStringList() << "";
+    QTest::newRow("left arrow") << "LinksButton"
+                                << ""
+                                << "Ermahnungen" << QStringList() << "";
 }
 
 void TestMainWindowWindows::helpTable()
@@ -560,8 +664,8 @@ void TestMainWindowWindows::helpTable()
     QFETCH(QStringList, titles);
     QFETCH(QString, textPart);
     // The administration Apps are not part of the program yet: stand-ins are current in their place.
-    AppFactory::registerKind(QStringLiteral("Apps"), AppFactory::standard<TestApp>());
-    AppFactory::registerKind(QStringLiteral("Raumbau"), AppFactory::standard<TestApp>());
+    AppFactory::registerKind(QStringLiteral("Apps"), AppFamily::appOf<TestApp>());
+    AppFactory::registerKind(QStringLiteral("Raumbau"), AppFamily::appOf<TestApp>());
     m_window->appDispatcher(app);
     QCOMPARE(m_window->currentAppName(), app);
     tafeltest::MessageBoxRecorder boxes;
@@ -578,9 +682,12 @@ void TestMainWindowWindows::noteFileNamesStaySeparate_data()
 {
     QTest::addColumn<QString>("kurs");
     QTest::addColumn<QString>("fileName");
-    QTest::newRow("a number") << "5" << "5_KursNotizen.htm";
-    QTest::newRow("a slash") << "Mathe 7/8" << "Mathe 7_8_KursNotizen.htm";
-    QTest::newRow("a step out") << "../x" << ".._x_KursNotizen.htm";
+    QTest::newRow("a number") << "5"
+                              << "5_KursNotizen.htm";
+    QTest::newRow("a slash") << "Mathe 7/8"
+                             << "Mathe 7_8_KursNotizen.htm";
+    QTest::newRow("a step out") << "../x"
+                                << ".._x_KursNotizen.htm";
 }
 
 void TestMainWindowWindows::noteFileNamesStaySeparate()
@@ -588,7 +695,8 @@ void TestMainWindowWindows::noteFileNamesStaySeparate()
     QFETCH(QString, kurs);
     QFETCH(QString, fileName);
     QCOMPARE(MainWindow::kursNoteFileName(kurs), fileName);
-    QCOMPARE(MainWindow::personNoteFileName(QStringLiteral("5")), QStringLiteral("5_Klebezettel_Notizen.htm"));
+    QCOMPARE(MainWindow::personNoteFileName(QStringLiteral("5")),
+             QStringLiteral("5_Klebezettel_Notizen.htm"));
     QVERIFY(MainWindow::kursNoteFileName(kurs) != MainWindow::personNoteFileName(kurs));
 }
 

@@ -3,7 +3,6 @@
 #include "support/TestSupport.h"
 
 #include "app/AppFactory.h"
-#include "app/AppWindowTable.h"
 #include "app/MainWindow.h"
 #include "apps/zaehlen/VorfallEdit_Zaehlen.h"
 #include "apps/zaehlen/Widg_Zaehlen.h"
@@ -13,11 +12,12 @@
 #include "desk/NotizButton.h"
 #include "desk/PultObject.h"
 #include "framework/app/AbstractApp.h"
+#include "framework/app/AppFamily.h"
 #include "framework/editor/AbstractVorfallEdit.h"
-#include "framework/table/AppTabelle.h"
+#include "framework/editor/KursVorfallEdit.h"
 #include "framework/panels/ContextDialog.h"
 #include "framework/panels/ContextWidget.h"
-#include "framework/editor/KursVorfallEdit.h"
+#include "framework/table/AppTabelle.h"
 #include "model/Clock.h"
 #include "model/MyModel.h"
 
@@ -47,7 +47,8 @@ public:
 signals:
     void plusButtonPressed(QString id);
     void trashButtonSignal(QString id, ButtonItem* button);
-    void vorfallZuBearbeiten(QString id, QString appName, QString bereich, QString vorfallId, bool closeSender);
+    void vorfallZuBearbeiten(QString id, QString appName, QString bereich, QString vorfallId,
+                             bool closeSender);
 };
 
 using tafeltest::deferredDeletes;
@@ -89,7 +90,7 @@ private:
 
     tafeltest::ExampleWindow m_example;
     MainWindow* m_window = nullptr;
-    QList<AppWindowTable::Row> m_savedTable;
+    QList<AppFamily> m_savedTable;
 };
 
 // One window for the whole run; each test leaves it in the course it found.
@@ -108,13 +109,13 @@ void TestMainWindowWiring::cleanupTestCase()
 
 void TestMainWindowWiring::init()
 {
-    m_savedTable = AppWindowTable::rows();
+    m_savedTable = AppFamilies::all();
 }
 
 void TestMainWindowWiring::cleanup()
 {
     m_example.closeWindows();
-    AppWindowTable::rows() = m_savedTable;
+    AppFamilies::all() = m_savedTable;
     AppFactory::unregisterKind(QStringLiteral("Basisdaten"));
     AppFactory::unregisterKind(QStringLiteral("Raumbau"));
     // A global App, so that the course's own Apps do not have to exist in the next course.
@@ -139,20 +140,42 @@ void TestMainWindowWiring::appsAskForHelpAndContext_data()
     QTest::addColumn<QString>("objekt");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("panel");
-    QTest::newRow("attendance") << "Anwesenheit" << "7b Mathematik" << "ButtonItem" << "Schüler-Button Anwesenheit"
+    QTest::newRow("attendance") << "Anwesenheit"
+                                << "7b Mathematik"
+                                << "ButtonItem"
+                                << "Schüler-Button Anwesenheit"
                                 << "Widg_Anwesenheit";
-    QTest::newRow("homework") << "Hausaufgaben" << "7b Mathematik" << "ButtonItem" << "Schüler-Button Hausaufgaben"
+    QTest::newRow("homework") << "Hausaufgaben"
+                              << "7b Mathematik"
+                              << "ButtonItem"
+                              << "Schüler-Button Hausaufgaben"
                               << "Widg_Hausaufgaben";
-    QTest::newRow("points") << "Tests" << "7b Mathematik" << "ButtonItem" << "Schüler-Button Bewertung (0-15P)"
+    QTest::newRow("points") << "Tests"
+                            << "7b Mathematik"
+                            << "ButtonItem"
+                            << "Schüler-Button Bewertung (0-15P)"
                             << "Widg_Bewertung15_0";
-    QTest::newRow("plus/minus") << "Mitarbeit" << "7b Physik" << "ButtonItem" << "Schüler-Button Bewertung (+-)"
+    QTest::newRow("plus/minus") << "Mitarbeit"
+                                << "7b Physik"
+                                << "ButtonItem"
+                                << "Schüler-Button Bewertung (+-)"
                                 << "Widg_PlusMinus";
-    QTest::newRow("counting") << "Ermahnungen" << "7b Mathematik" << "ButtonItem" << "Schüler-Button Zählen"
+    QTest::newRow("counting") << "Ermahnungen"
+                              << "7b Mathematik"
+                              << "ButtonItem"
+                              << "Schüler-Button Zählen"
                               << "Widg_Zaehlen";
-    QTest::newRow("status") << "Projektstand" << "Informatik-AG" << "ButtonItem" << "Schüler-Button Status"
+    QTest::newRow("status") << "Projektstand"
+                            << "Informatik-AG"
+                            << "ButtonItem"
+                            << "Schüler-Button Status"
                             << "Widg_Status";
     // The timetable has no pupils: its context signal leads nowhere.
-    QTest::newRow("timetable") << "Stundenplan" << "7b Mathematik" << "Pult" << "Pult" << "";
+    QTest::newRow("timetable") << "Stundenplan"
+                               << "7b Mathematik"
+                               << "Pult"
+                               << "Pult"
+                               << "";
 }
 
 void TestMainWindowWiring::appsAskForHelpAndContext()
@@ -230,7 +253,8 @@ void TestMainWindowWiring::anEditorStartsAnotherApp()
     QVERIFY(show(QStringLiteral("Ermahnungen")));
     const QString kurs = QStringLiteral("7b Mathematik");
     const QString id = firstPupil(kurs);
-    const QString event = VorfallEdit_Zaehlen::createNew(model(), id, QStringLiteral("Ermahnungen"), kurs);
+    const QString event = AppFamilies::createNewEvent(model(), QStringLiteral("Zählen"), id,
+                                                      QStringLiteral("Ermahnungen"), kurs);
     QVERIFY(!event.isEmpty());
     m_window->openVorfallEdit(id, QStringLiteral("Ermahnungen"), kurs, event, false);
     QCOMPARE(openEditors().size(), 1);
@@ -241,14 +265,14 @@ void TestMainWindowWiring::anEditorStartsAnotherApp()
 
 void TestMainWindowWiring::baseDataAndRoomBuilderAreWired()
 {
-    AppFactory::registerKind(QStringLiteral("Basisdaten"), AppFactory::standard<AdministrationStandIn>());
-    AppFactory::registerKind(QStringLiteral("Raumbau"), AppFactory::standard<AdministrationStandIn>());
+    AppFactory::registerKind(QStringLiteral("Basisdaten"), AppFamily::appOf<AdministrationStandIn>());
+    AppFactory::registerKind(QStringLiteral("Raumbau"), AppFamily::appOf<AdministrationStandIn>());
     // A panel for the base data, which has none of its own yet.
-    auto* basisdaten = const_cast<AppWindowTable::Row*>(AppWindowTable::find(QStringLiteral("Basisdaten")));
+    auto* basisdaten = const_cast<AppFamily*>(AppFamilies::find(QStringLiteral("Basisdaten")));
     QVERIFY(basisdaten);
     basisdaten->context = [](const QString& appName, const QString& id, const QString& kurs,
-                             const AppWindowTable::Stores& s) -> ContextWidget* {
-        return new Widg_Zaehlen(appName, id, kurs, s.model, s.roomModel, s.schedModel, s.prefModel, s.scene);
+                             const Stores& s) -> ContextWidget* {
+        return new Widg_Zaehlen(appName, id, kurs, s);
     };
     const QString kurs = QStringLiteral("7b Mathematik");
     const QString id = firstPupil(kurs);
@@ -270,7 +294,8 @@ void TestMainWindowWiring::baseDataAndRoomBuilderAreWired()
 
     auto* rooms = qobject_cast<AdministrationStandIn*>(show(QStringLiteral("Raumbau")));
     QVERIFY(rooms);
-    const QString event = VorfallEdit_Zaehlen::createNew(model(), id, QStringLiteral("Ermahnungen"), kurs);
+    const QString event = AppFamilies::createNewEvent(model(), QStringLiteral("Zählen"), id,
+                                                      QStringLiteral("Ermahnungen"), kurs);
     emit rooms->vorfallZuBearbeiten(id, QStringLiteral("Ermahnungen"), kurs, event, false);
     QCOMPARE(openEditors().size(), 1);
     QCOMPARE(classOf(openEditors().first()), QStringLiteral("VorfallEdit_Zaehlen"));
@@ -281,12 +306,18 @@ void TestMainWindowWiring::anAppThatIsNotThereKeepsTheCurrentOne_data()
 {
     QTest::addColumn<QString>("request");
     QTest::addColumn<QString>("kind");
-    QTest::newRow("note button on the desk") << "" << "Notizen";
-    QTest::newRow("seating plan") << "Sitzplan" << "Sitzplan";
-    QTest::newRow("base data") << "Basisdaten" << "Basisdaten";
-    QTest::newRow("room building") << "Raumbau" << "Raumbau";
-    QTest::newRow("courses") << "Kurse" << "Kurse";
-    QTest::newRow("Apps") << "Apps" << "Apps";
+    QTest::newRow("note button on the desk") << ""
+                                             << "Notizen";
+    QTest::newRow("seating plan") << "Sitzplan"
+                                  << "Sitzplan";
+    QTest::newRow("base data") << "Basisdaten"
+                               << "Basisdaten";
+    QTest::newRow("room building") << "Raumbau"
+                                   << "Raumbau";
+    QTest::newRow("courses") << "Kurse"
+                             << "Kurse";
+    QTest::newRow("Apps") << "Apps"
+                          << "Apps";
 }
 
 void TestMainWindowWiring::anAppThatIsNotThereKeepsTheCurrentOne()
@@ -305,14 +336,15 @@ void TestMainWindowWiring::anAppThatIsNotThereKeepsTheCurrentOne()
     model()->setModified(false);
     tafeltest::MessageBoxRecorder boxes;
     if (request.isEmpty())
-        emit current->notizButton()->notizNeeded(QStringLiteral("Pult"), QString(), QRectF(), m_window->desk());
+        emit current->notizButton()->notizNeeded(QStringLiteral("Pult"), QString(), QRectF(),
+                                                 m_window->desk());
     else
         m_window->appDispatcher(request);
     QCOMPARE(boxes.count(), 1);
     QCOMPARE(boxes.last().title, request.isEmpty() ? kind : request);
     QCOMPARE(boxes.last().text, QStringLiteral("Auswahl nicht möglich."));
-    QCOMPARE(boxes.last().informativeText,
-             QStringLiteral("Die App vom Typ '") + kind + QStringLiteral("' steht in diesem Kurs nicht zur Verfügung."));
+    QCOMPARE(boxes.last().informativeText, QStringLiteral("Die App vom Typ '") + kind +
+                                               QStringLiteral("' steht in diesem Kurs nicht zur Verfügung."));
     deferredDeletes();
     QVERIFY(!model()->isModified());
     QVERIFY(current);
@@ -335,8 +367,9 @@ void TestMainWindowWiring::anEventOfACourseAppOpensUnderAllCourses()
     const QString app = QStringLiteral("Projektstand");
     QVERIFY(show(app, kurs));
     const QString id = firstPupil(kurs);
-    const QString event = KursVorfallEdit::createNewVorfall(model(), QStringLiteral("Status"), id, app, kurs,
-                                                            {{QStringLiteral("Statusname"), QStringLiteral("x")}});
+    const QString event =
+        KursVorfallEdit::createNewVorfall(model(), QStringLiteral("Status"), id, app, kurs,
+                                          {{QStringLiteral("Statusname"), QStringLiteral("x")}});
     QVERIFY(!event.isEmpty());
     m_window->openContext(id);
     ContextDialog* window = m_window->contextWindow();

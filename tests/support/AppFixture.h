@@ -2,6 +2,8 @@
 
 #include "support/DeskFixture.h"
 
+#include "desk/ClassroomGraphicsScene.h"
+
 #include "framework/app/AbstractApp.h"
 
 #include <QHash>
@@ -35,6 +37,7 @@ public:
 
     MyRoomModel* roomModel() const { return m_rooms.get(); }
     MySchedModel* schedModel() const { return m_sched.get(); }
+    Stores stores() const { return {model(), roomModel(), schedModel(), prefs(), scene()}; }
     // Builds the App for the course and room, hands it the pupils' buttons and has it draw them.
     AbstractApp* start(const QString& kurs, const QString& room);
     AbstractApp* app() const { return m_app.data(); }

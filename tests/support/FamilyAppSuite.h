@@ -6,8 +6,7 @@ namespace tafeltest {
 
 // The behaviour suite of an App family whose App takes the common arguments: the suite builds
 // an App named appName for the course and room after the family has written its settings.
-template <class App, const QString& appName>
-class FamilyAppSuite : public AppBehaviourSuite
+template <class App, const QString& appName> class FamilyAppSuite : public AppBehaviourSuite
 {
 protected:
     // The App instance's settings, before each App is built.
@@ -17,8 +16,7 @@ protected:
     AbstractApp* makeApp(AppFixture& f, const QString& kurs, const QString& room) override
     {
         writeSettings(f.model(), kurs);
-        return new App(appName, kurs, room, f.model(), f.roomModel(), f.schedModel(), f.prefs(), f.scene(),
-                       nullptr);
+        return new App(appName, kurs, room, f.stores(), nullptr);
     }
 };
 

@@ -37,7 +37,8 @@ public:
     };
 
     NameTableModel(MyModel* model, const QString& kurs)
-        : AppTableModel(QStringLiteral("Anwesenheit"), kurs, model, nullptr, nullptr, nullptr, nullptr)
+        : AppTableModel(QStringLiteral("Anwesenheit"), kurs,
+                        Stores{model, nullptr, nullptr, nullptr, nullptr})
     {
         build();
     }

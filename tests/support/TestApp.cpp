@@ -5,10 +5,9 @@
 
 #include <QGraphicsScene>
 
-TestApp::TestApp(const QString& appName, const QString& kursName, const QString& roomId, MyModel* model,
-                 MyRoomModel* roomModel, MySchedModel* schedModel, MyPrefModel* prefModel,
-                 QGraphicsScene* scene, QObject* parent)
-    : AbstractApp(appName, kursName, roomId, model, roomModel, schedModel, prefModel, scene, parent)
+TestApp::TestApp(const QString& appName, const QString& kursName, const QString& roomId, const Stores& stores,
+                 QObject* parent)
+    : AbstractApp(appName, kursName, roomId, stores, parent)
 {
     setAppName(appName);
     m_toolbarButton = new ButtonItem(getButtonSize(true), m_model, nullptr, m_scene);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/Stores.h"
+
 #include "framework/app/AbstractApp.h"
 
 class ButtonItem;
@@ -12,8 +14,7 @@ class TestApp : public AbstractApp
     Q_OBJECT
 
 public:
-    TestApp(const QString& appName, const QString& kursName, const QString& roomId, MyModel* model,
-            MyRoomModel* roomModel, MySchedModel* schedModel, MyPrefModel* prefModel, QGraphicsScene* scene,
+    TestApp(const QString& appName, const QString& kursName, const QString& roomId, const Stores& stores,
             QObject* parent);
 
     void updateButtonData(ButtonItem* button, QString personId) override;

@@ -18,12 +18,12 @@ QByteArray stunde(int nr, const char* beginn, const char* ende, const char* kopp
            "</Ende><Doppelkopplung>" + kopplung + "</Doppelkopplung></Stunde>\n";
 }
 
-QByteArray termin(int id, const char* kurs, const char* raum, const char* tag, const char* beginn, const char* ende,
-                  const char* woche)
+QByteArray termin(int id, const char* kurs, const char* raum, const char* tag, const char* beginn,
+                  const char* ende, const char* woche)
 {
-    return "<Termin><TerminID>" + QByteArray::number(id) + "</TerminID><Kursname>" + kurs + "</Kursname><RaumID>" +
-           raum + "</RaumID><Tag>" + tag + "</Tag><Beginn>" + beginn + "</Beginn><Ende>" + ende +
-           "</Ende><Woche>" + woche + "</Woche></Termin>\n";
+    return "<Termin><TerminID>" + QByteArray::number(id) + "</TerminID><Kursname>" + kurs +
+           "</Kursname><RaumID>" + raum + "</RaumID><Tag>" + tag + "</Tag><Beginn>" + beginn +
+           "</Beginn><Ende>" + ende + "</Ende><Woche>" + woche + "</Woche></Termin>\n";
 }
 
 bool readInto(QByteArray bytes, MySchedModel* sched)
@@ -56,14 +56,16 @@ QByteArray appointments()
 
 QByteArray file(const QByteArray& lessons, const QByteArray& appointments, const QByteArray& meta)
 {
-    return "<!DOCTYPE schooltimerxbel>\n<schooltimerxbel version=\"1.0\">\n<META_DB><TerminMaxID>7</TerminMaxID>" +
-           meta + "</META_DB>\n<META_Standardzeiten>\n" + lessons + "</META_Standardzeiten>\n" + appointments +
-           "</schooltimerxbel>\n";
+    return "<!DOCTYPE schooltimerxbel>\n<schooltimerxbel "
+           "version=\"1.0\">\n<META_DB><TerminMaxID>7</TerminMaxID>" +
+           meta + "</META_DB>\n<META_Standardzeiten>\n" + lessons + "</META_Standardzeiten>\n" +
+           appointments + "</schooltimerxbel>\n";
 }
 
 QByteArray rooms()
 {
-    return "<!DOCTYPE schoolroomxbel>\n<schoolroomxbel version=\"1.0\">\n<META_DB><RaumMaxID>4</RaumMaxID></META_DB>\n"
+    return "<!DOCTYPE schoolroomxbel>\n<schoolroomxbel "
+           "version=\"1.0\">\n<META_DB><RaumMaxID>4</RaumMaxID></META_DB>\n"
            "<Raum><RaumID>3</RaumID><Name>Raum 3</Name></Raum>\n"
            "<Raum><RaumID>4</RaumID><Name>Physik</Name></Raum>\n"
            "</schoolroomxbel>\n";
@@ -72,8 +74,7 @@ QByteArray rooms()
 AppFixture::Factory appFactory()
 {
     return [](AppFixture& f, const QString& kurs, const QString& room) -> AbstractApp* {
-        return new App_Stundenplan(QStringLiteral("Stundenplan"), kurs, room, f.model(), f.roomModel(),
-                                   f.schedModel(), f.prefs(), f.scene(), f.window());
+        return new App_Stundenplan(QStringLiteral("Stundenplan"), kurs, room, f.stores(), f.window());
     };
 }
 

@@ -142,6 +142,9 @@ private slots:
     void scrollBarsFollowThePreference();
     void parentKeepsTheBoxAWindow();
     void seamRecordsWithoutShowing();
+    void ownButtonsAnswerTheirIndex_data();
+    void ownButtonsAnswerTheirIndex();
+    void ownButtonsAskTheSeamBeforeBuilding();
 
 private:
     std::unique_ptr<tafeltest::ProgramFolder> m_folder;
@@ -594,6 +597,67 @@ void TestMyMessageBox::seamRecordsWithoutShowing()
     QCOMPARE(boxes.count(), 2);
     QCOMPARE(counter.shows, 0);
     QVERIFY(!QWidget::keyboardGrabber());
+}
+
+void TestMyMessageBox::ownButtonsAnswerTheirIndex_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("first") << "Löschen" << 0;
+    QTest::newRow("second") << "Hinzufügen" << 1;
+    QTest::newRow("reject role") << "Abbruch" << 2;
+    QTest::newRow("closed without a button") << "key:Escape" << -1;
+}
+
+void TestMyMessageBox::ownButtonsAnswerTheirIndex()
+{
+    QFETCH(QString, action);
+    QFETCH(int, expected);
+    tafeltest::RealMessageBoxes real;
+    const BoxDriver::Step check = [](MyMessageBox* box) {
+        QCOMPARE(box->windowTitle(), QStringLiteral("Alte Räume löschen?"));
+        QCOMPARE(buttonTexts(box), (QStringList{"Löschen", "Hinzufügen", "Abbruch"}));
+    };
+    BoxDriver driver({check, perform(action)});
+    const int answer = MyMessageBox::choose(
+        MyMessageBox::Question, m_model.get(), nullptr, m_child, nullptr, QStringLiteral("Alte Räume löschen?"),
+        QStringLiteral("Ersetzen oder hinzufügen?"),
+        {{QStringLiteral("Löschen"), 0}, {QStringLiteral("Hinzufügen"), 0}, {QStringLiteral("Abbruch"), 1}});
+    QVERIFY(driver.allStepsRan());
+    QVERIFY(!driver.leftOpen());
+    QCOMPARE(answer, expected);
+}
+
+void TestMyMessageBox::ownButtonsAskTheSeamBeforeBuilding()
+{
+    QList<MyMessageBox::Shown> seen;
+    QList<int> answers{MyMessageBox::ownButtonAnswer(1), Yes, MyMessageBox::ownButtonAnswer(5)};
+    int boxesAlive = -1;
+    MyMessageBox::setTestHook([&](const MyMessageBox::Shown& shown) {
+        seen.append(shown);
+        boxesAlive = 0;
+        for (QWidget* each : QApplication::allWidgets())
+            boxesAlive += qobject_cast<MyMessageBox*>(each) ? 1 : 0;
+        return answers.takeFirst();
+    });
+    const QList<MyMessageBox::OwnButton> buttons{{QStringLiteral("Anwesend"), 0},
+                                                 {QStringLiteral("Schulisch verspätet"), 1}};
+    const auto ask = [&] {
+        return MyMessageBox::choose(MyMessageBox::Warning, m_model.get(), nullptr, m_child, nullptr,
+                                    QStringLiteral("Anna Müller"), QStringLiteral("Zurück auf anwesend?"), buttons);
+    };
+    QCOMPARE(ask(), 1);
+    QCOMPARE(boxesAlive, 0);
+    // A standard answer or an index past the buttons is no button of the box.
+    QCOMPARE(ask(), -1);
+    QCOMPARE(ask(), -1);
+    MyMessageBox::setTestHook(tafeltest::unexpectedDialog<MyMessageBox::Seam>);
+    QCOMPARE(seen.size(), 3);
+    QCOMPARE(seen.first().title, QStringLiteral("Anna Müller"));
+    QCOMPARE(seen.first().text, QStringLiteral("Zurück auf anwesend?"));
+    QCOMPARE(seen.first().icon, int(MyMessageBox::Warning));
+    QCOMPARE(seen.first().ownButtons, (QStringList{"Anwesend", "Schulisch verspätet"}));
+    QVERIFY(seen.first().buttons.isEmpty());
 }
 
 TAFEL_TEST_MAIN(TestMyMessageBox)

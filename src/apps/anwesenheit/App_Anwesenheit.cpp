@@ -87,10 +87,9 @@ DayLook lookOf(const QHash<QString, QString>& event)
 } // namespace
 
 App_Anwesenheit::App_Anwesenheit(const QString& appName, const QString& kursName, const QString& roomId,
-                                 MyModel* model, MyRoomModel* roomModel, MySchedModel* schedModel,
-                                 MyPrefModel* prefModel, QGraphicsScene* scene, QObject* parent)
-    : AbstractTableApp(QStringLiteral("Spezialtyp"), QStringLiteral("tabelleAnwesenheit"), appName, kursName, roomId,
-                       model, roomModel, schedModel, prefModel, scene, parent)
+                                 const Stores& stores, QObject* parent)
+    : AbstractTableApp(QStringLiteral("Spezialtyp"), QStringLiteral("tabelleAnwesenheit"), appName, kursName,
+                       roomId, stores, parent)
 {
     createEinzelDoppelButton();
     findStunde();
@@ -143,8 +142,8 @@ void App_Anwesenheit::findStunde()
 
 VorfallEdit_EinzelDoppel* App_Anwesenheit::openEinzelDoppelEdit(const QTime& beginn, bool doppelstunde)
 {
-    auto* edit = new VorfallEdit_EinzelDoppel(QString(), m_appName, m_kursName, QString(), m_model, m_roomModel,
-                                              m_schedModel, m_prefModel, beginn, doppelstunde, m_scene);
+    auto* edit = new VorfallEdit_EinzelDoppel(QString(), m_appName, m_kursName, QString(), stores(), beginn,
+                                              doppelstunde);
     connect(edit, &VorfallEdit_EinzelDoppel::updateStundenStatus, this,
             &App_Anwesenheit::updateEinzelDoppelButton, Qt::UniqueConnection);
     edit->setModal(true);
@@ -160,7 +159,8 @@ bool App_Anwesenheit::loadManuelleStunde()
     const QDate day = MySchedModel::stringToDate(stand.left(8));
     if (!day.isValid() || day < Clock::today())
         return false;
-    const QString beginnText = m_model->getMetaAppValue(m_appName, m_kursName, QStringLiteral("ManuellBeginn"));
+    const QString beginnText =
+        m_model->getMetaAppValue(m_appName, m_kursName, QStringLiteral("ManuellBeginn"));
     const QString typ = m_model->getMetaAppValue(m_appName, m_kursName, QStringLiteral("ManuellTyp"));
     if (beginnText.isEmpty() || typ.isEmpty())
         return false;
@@ -169,7 +169,8 @@ bool App_Anwesenheit::loadManuelleStunde()
         return false;
     int length = 0;
     if (m_schedModel) {
-        const QTime von = MySchedModel::stringToTime(m_schedModel->getStundeValue(1, QStringLiteral("Beginn")));
+        const QTime von =
+            MySchedModel::stringToTime(m_schedModel->getStundeValue(1, QStringLiteral("Beginn")));
         const QTime bis = MySchedModel::stringToTime(m_schedModel->getStundeValue(1, QStringLiteral("Ende")));
         if (von.isValid() && bis.isValid())
             length = von.secsTo(bis);
@@ -229,9 +230,10 @@ QString App_Anwesenheit::getVerspaetung()
         return QStringLiteral("0");
     const int minutes = m_beginn.secsTo(Clock::currentTime()) / 60;
     if (minutes < 0) {
-        MyMessageBox::message(m_model, m_prefModel, m_scene, nullptr, QStringLiteral("Warnung"),
-                              QStringLiteral("Eine Verspätung von ") + QString::number(minutes) +
-                                  QStringLiteral(" Minuten macht keinen Sinn.\n\nEs werden 0 Minuten gespeichert."));
+        MyMessageBox::message(
+            m_model, m_prefModel, m_scene, nullptr, QStringLiteral("Warnung"),
+            QStringLiteral("Eine Verspätung von ") + QString::number(minutes) +
+                QStringLiteral(" Minuten macht keinen Sinn.\n\nEs werden 0 Minuten gespeichert."));
         return QStringLiteral("0");
     }
     return QString::number(minutes);
@@ -297,14 +299,13 @@ void App_Anwesenheit::buttonClicked(ButtonItem* button)
     const QString zustand = personValue(id, Zustand);
     const QString name = m_model->getName(id);
     if (zustand == SchulischVerspaetet) {
-        MyMessageBox box(m_model, m_prefModel, m_scene);
-        box.setWindowTitle(name);
-        box.setText(QStringLiteral("Dieser Vorgang löscht die 'schulische Verspätung' und stellt die Person "
-                                   "zurück auf 'anwesend'."));
-        QPushButton* anwesend = box.addButton(QStringLiteral("Anwesend"), QMessageBox::AcceptRole);
-        box.addButton(QStringLiteral("Schulisch verspätet"), QMessageBox::RejectRole);
-        box.exec();
-        if (anwesend && box.clickedButton() == anwesend)
+        const int answer = MyMessageBox::choose(
+            MyMessageBox::NoIcon, m_model, m_prefModel, m_scene, nullptr, name,
+            QStringLiteral("Dieser Vorgang löscht die 'schulische Verspätung' und stellt die Person "
+                           "zurück auf 'anwesend'."),
+            {{QStringLiteral("Anwesend"), QMessageBox::AcceptRole},
+             {QStringLiteral("Schulisch verspätet"), QMessageBox::RejectRole}});
+        if (answer == 0)
             m_model->deleteVorfall(id, App, m_kursName, vorfallId);
     } else if (zustand == Anwesend) {
         const QString hours = getStundenzahl(QString());
@@ -329,20 +330,20 @@ void App_Anwesenheit::buttonClicked(ButtonItem* button)
         write(Zaehlbar, Nein);
         write(Entschuldigt, Nein);
     } else if (zustand == SchulischAbwesend) {
-        MyMessageBox box(m_model, m_prefModel, m_scene);
-        box.setWindowTitle(name);
-        box.setText(QStringLiteral("Sie können den Vorfall als schulische Verspätung stehen lassen. Er wird "
-                                   "dann nicht zu der Verspätungs-Gesamtzeit hinzugerechnet. \r\n\r\n Sie "
-                                   "können ihn aber auch komplett löschen und aus der Datenbank entfernen."));
-        QPushButton* stehenLassen = box.addButton(QStringLiteral("Schulisch verspätet"), QMessageBox::AcceptRole);
-        QPushButton* loeschen = box.addButton(QStringLiteral("Vorfall löschen"), QMessageBox::RejectRole);
-        box.exec();
+        enum { StehenLassen, Loeschen };
+        const int answer = MyMessageBox::choose(
+            MyMessageBox::NoIcon, m_model, m_prefModel, m_scene, nullptr, name,
+            QStringLiteral("Sie können den Vorfall als schulische Verspätung stehen lassen. Er wird "
+                           "dann nicht zu der Verspätungs-Gesamtzeit hinzugerechnet. \r\n\r\n Sie "
+                           "können ihn aber auch komplett löschen und aus der Datenbank entfernen."),
+            {{QStringLiteral("Schulisch verspätet"), QMessageBox::AcceptRole},
+             {QStringLiteral("Vorfall löschen"), QMessageBox::RejectRole}});
         // Closing the box is no answer: the event stays as it is.
-        if (stehenLassen && box.clickedButton() == stehenLassen) {
+        if (answer == StehenLassen) {
             write(Typ, Verspaetung);
             write(Zaehlbar, Nein);
             write(Verspaetung, getVerspaetung());
-        } else if (loeschen && box.clickedButton() == loeschen) {
+        } else if (answer == Loeschen) {
             m_model->deleteVorfall(id, App, m_kursName, vorfallId);
         }
     }
@@ -395,8 +396,8 @@ void App_Anwesenheit::updateButtonData(ButtonItem* button, QString personId)
     }
     button->setTopRightText(zeroEmpty(personValue(personId, QStringLiteral("Data1"))), Yellow, false);
     const bool offen = personValue(personId, QStringLiteral("offeneFehlstunden")) != Nein;
-    button->setMiddleRightText(zeroEmpty(personValue(personId, QStringLiteral("Data2"))), offen ? Red : Yellow,
-                               false);
+    button->setMiddleRightText(zeroEmpty(personValue(personId, QStringLiteral("Data2"))),
+                               offen ? Red : Yellow, false);
     button->setBottomRightText(zeroEmpty(personValue(personId, QStringLiteral("Data3"))), White, false);
     const QString today = getCurrentDateString();
     const QString icons = m_model->getIconsPath();
@@ -454,8 +455,7 @@ void App_Anwesenheit::clear()
 
 AppTableModel* App_Anwesenheit::makeTableModel(bool withNotes)
 {
-    return new TableModel_Anwesenheit(m_appName, m_kursName, m_model, m_roomModel, m_schedModel, m_prefModel,
-                                      m_scene, nullptr, withNotes);
+    return new TableModel_Anwesenheit(m_appName, m_kursName, stores(), nullptr, withNotes);
 }
 
 int App_Anwesenheit::notesColumn() const
@@ -486,8 +486,9 @@ void App_Anwesenheit::setUpDelegates(AppTabelle* view, QSortFilterProxyModel* pr
                                 {TableModel_Anwesenheit::SchulischEreignisseColumn, " x", 0},
                                 {TableModel_Anwesenheit::VerspaetungEreignisseColumn, " x", 0}};
     for (const Sums& s : sums) {
-        setColumnDelegate(view, s.column,
-                          new MyExtensionDelegate(m_model, m_scene, QString::fromUtf8(s.suffix), false, s.line));
+        setColumnDelegate(
+            view, s.column,
+            new MyExtensionDelegate(m_model, m_scene, QString::fromUtf8(s.suffix), false, s.line));
     }
     setColumnDelegate(view, TableModel_Anwesenheit::NotizenColumn,
                       new MyTextFileDelegate(proxy, m_model, m_scene, 5 * view->rowHeight(1), false, 3));
@@ -495,7 +496,8 @@ void App_Anwesenheit::setUpDelegates(AppTabelle* view, QSortFilterProxyModel* pr
     for (int c = TableModel_Anwesenheit::FirstEventColumn; c < columnCount;
          c += TableModel_Anwesenheit::ColumnsPerEvent) {
         const bool firstSlot = c == TableModel_Anwesenheit::FirstEventColumn;
-        setColumnDelegate(view, c, new MyExtensionDelegate(m_model, m_scene, QString(), false, firstSlot ? 3 : 2));
+        setColumnDelegate(view, c,
+                          new MyExtensionDelegate(m_model, m_scene, QString(), false, firstSlot ? 3 : 2));
         if (c + 1 < columnCount)
             setColumnDelegate(view, c + 1, new MyExtensionDelegate(m_model, m_scene, false, 0));
         if (c + 2 < columnCount)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/Stores.h"
+
 #include "framework/app/AbstractTableApp.h"
 
 #include <QHash>
@@ -20,9 +22,8 @@ class App_Anwesenheit : public AbstractTableApp
     Q_OBJECT
 
 public:
-    App_Anwesenheit(const QString& appName, const QString& kursName, const QString& roomId, MyModel* model,
-                    MyRoomModel* roomModel, MySchedModel* schedModel, MyPrefModel* prefModel,
-                    QGraphicsScene* scene, QObject* parent);
+    App_Anwesenheit(const QString& appName, const QString& kursName, const QString& roomId,
+                    const Stores& stores, QObject* parent);
     ~App_Anwesenheit() override;
 
     void clear() override;

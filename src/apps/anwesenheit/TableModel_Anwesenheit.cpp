@@ -56,11 +56,9 @@ QString letterOf(const QHash<QString, QString>& event)
 }
 } // namespace
 
-TableModel_Anwesenheit::TableModel_Anwesenheit(const QString& appName, const QString& kursName, MyModel* model,
-                                               MyRoomModel* roomModel, MySchedModel* schedModel,
-                                               MyPrefModel* prefs, QObject* scene, QObject* parent,
-                                               bool withNotes)
-    : AppTableModel(appName, kursName, model, roomModel, schedModel, prefs, scene, parent), m_withNotes(withNotes)
+TableModel_Anwesenheit::TableModel_Anwesenheit(const QString& appName, const QString& kursName,
+                                               const Stores& stores, QObject* parent, bool withNotes)
+    : AppTableModel(appName, kursName, stores, parent), m_withNotes(withNotes)
 {
     build();
     for (int c = 0; c < columnCount(); ++c)
@@ -100,9 +98,9 @@ QStringList TableModel_Anwesenheit::buildRowIds()
 }
 
 void TableModel_Anwesenheit::getSummen(const QString& personId, int& fehlstunden, int& unentschuldigtStunden,
-                                       int& schulischStunden, int& verspaetungZeit, int& fehlstundenEreignisse,
-                                       int& unentschuldigtEreignisse, int& schulischEreignisse,
-                                       int& verspaetungEreignisse) const
+                                       int& schulischStunden, int& verspaetungZeit,
+                                       int& fehlstundenEreignisse, int& unentschuldigtEreignisse,
+                                       int& schulischEreignisse, int& verspaetungEreignisse) const
 {
     AnwesenheitSummen sums;
     sums.gezaehlteStunden = fehlstunden;
@@ -132,7 +130,8 @@ QString TableModel_Anwesenheit::notesOf(const QString& id) const
 }
 
 QStandardItem* TableModel_Anwesenheit::cell(const QVariant& display, const QString& id, const QString& key,
-                                            const QVariant& sortKey, const QString& zustand, bool editable) const
+                                            const QVariant& sortKey, const QString& zustand,
+                                            bool editable) const
 {
     QStandardItem* item = makeCell(display, id, key, sortKey, zustand);
     item->setEditable(editable);
@@ -142,15 +141,16 @@ QStandardItem* TableModel_Anwesenheit::cell(const QVariant& display, const QStri
 QList<QStandardItem*> TableModel_Anwesenheit::numberCells(const QString& id, const AnwesenheitSummen& sums,
                                                           const QString& zustand) const
 {
-    const int values[] = {sums.gezaehlteStunden,    sums.unentschuldigteStunden,    sums.schulischeStunden,
-                          sums.verspaetungsMinuten, sums.gezaehlteFehlzeiten,       sums.unentschuldigteFehlzeiten,
+    const int values[] = {sums.gezaehlteStunden,     sums.unentschuldigteStunden,
+                          sums.schulischeStunden,    sums.verspaetungsMinuten,
+                          sums.gezaehlteFehlzeiten,  sums.unentschuldigteFehlzeiten,
                           sums.schulischeFehlzeiten, sums.verspaetungen};
     QList<QStandardItem*> cells;
     for (int i = 0; i < 8; ++i) {
         const int n = values[i];
         // Negated, so that an ascending sort lists the largest totals first and the empty cells last.
-        cells.append(cell(n == 0 ? QString() : QString::number(n), id, fixedColumns().at(FehlstundenColumn + i).key,
-                          n == 0 ? 1 : -n, zustand, false));
+        cells.append(cell(n == 0 ? QString() : QString::number(n), id,
+                          fixedColumns().at(FehlstundenColumn + i).key, n == 0 ? 1 : -n, zustand, false));
     }
     return cells;
 }
@@ -165,7 +165,8 @@ QList<QStandardItem*> TableModel_Anwesenheit::eventCells(const QString& id, int 
     const QString statusKey = QStringLiteral("Status") + n;
     // An empty slot: its date before every date, its value and letter after every value.
     if (!event) {
-        return {cell(QString(), id, datumKey, QDate(), zustand, false), cell(QString(), id, wertKey, 1, zustand, false),
+        return {cell(QString(), id, datumKey, QDate(), zustand, false),
+                cell(QString(), id, wertKey, 1, zustand, false),
                 cell(QString(), id, statusKey, 1, zustand, false)};
     }
     const QDate date = MySchedModel::stringToDate(event->value(QStringLiteral("Datum")));
@@ -177,12 +178,12 @@ QList<QStandardItem*> TableModel_Anwesenheit::eventCells(const QString& id, int 
     QStandardItem* valueCell = nullptr;
     if (typ == Fehlstunden) {
         const QString hours = event->value(QStringLiteral("Stundenzahl"));
-        valueCell = cell(QStringList{hours, QStringLiteral(" Std.")}, id, wertKey, -wholeNumber(hours) - 100000,
-                         zustand, false);
+        valueCell = cell(QStringList{hours, QStringLiteral(" Std.")}, id, wertKey,
+                         -wholeNumber(hours) - 100000, zustand, false);
     } else if (typ == Verspaetung) {
         const QString minutes = event->value(Verspaetung);
-        valueCell =
-            cell(QStringList{minutes, QStringLiteral(" Min.")}, id, wertKey, -wholeNumber(minutes), zustand, false);
+        valueCell = cell(QStringList{minutes, QStringLiteral(" Min.")}, id, wertKey, -wholeNumber(minutes),
+                         zustand, false);
     } else {
         valueCell = cell(QString(), id, wertKey, NoValueSortKey, zustand, false);
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/Stores.h"
+
 #include "framework/table/AppTableModel.h"
 
 #include <QHash>
@@ -37,15 +39,14 @@ public:
     };
 
     // withNotes false leaves the notes column empty: no file is read for a column never shown.
-    TableModel_Anwesenheit(const QString& appName, const QString& kursName, MyModel* model, MyRoomModel* roomModel,
-                           MySchedModel* schedModel, MyPrefModel* prefs, QObject* scene, QObject* parent = nullptr,
-                           bool withNotes = true);
+    TableModel_Anwesenheit(const QString& appName, const QString& kursName, const Stores& stores,
+                           QObject* parent = nullptr, bool withNotes = true);
     ~TableModel_Anwesenheit() override;
 
     // Adds the person's totals in the course to the counters (the caller sets them to 0 first).
-    void getSummen(const QString& personId, int& fehlstunden, int& unentschuldigtStunden, int& schulischStunden,
-                   int& verspaetungZeit, int& fehlstundenEreignisse, int& unentschuldigtEreignisse,
-                   int& schulischEreignisse, int& verspaetungEreignisse) const;
+    void getSummen(const QString& personId, int& fehlstunden, int& unentschuldigtStunden,
+                   int& schulischStunden, int& verspaetungZeit, int& fehlstundenEreignisse,
+                   int& unentschuldigtEreignisse, int& schulischEreignisse, int& verspaetungEreignisse) const;
 
     // The number of event slots (three columns each).
     int eventSlots() const { return m_slots; }
@@ -66,8 +67,8 @@ private:
                                       const QString& zustand) const;
     QList<QStandardItem*> eventCells(const QString& id, int slot, const QHash<QString, QString>* event,
                                      const QString& zustand) const;
-    QStandardItem* cell(const QVariant& display, const QString& id, const QString& key, const QVariant& sortKey,
-                        const QString& zustand, bool editable) const;
+    QStandardItem* cell(const QVariant& display, const QString& id, const QString& key,
+                        const QVariant& sortKey, const QString& zustand, bool editable) const;
 
     bool m_withNotes;
     QStringList m_ids;

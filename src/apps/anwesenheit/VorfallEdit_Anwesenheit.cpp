@@ -22,12 +22,10 @@ const QString Ja = QStringLiteral("ja");
 const QString Nein = QStringLiteral("nein");
 } // namespace
 
-VorfallEdit_Anwesenheit::VorfallEdit_Anwesenheit(const QString& id, const QString& appName, const QString& bereich,
-                                                 const QString& vorfallId, MyModel* model, MyRoomModel* roomModel,
-                                                 MySchedModel* schedModel, MyPrefModel* prefModel, QObject* owner,
-                                                 QWidget* parent, Qt::WindowFlags flags)
-    : AbstractVorfallEdit(id, appName, bereich, vorfallId, model, roomModel, schedModel, prefModel, QStringList(),
-                          owner, parent, flags)
+VorfallEdit_Anwesenheit::VorfallEdit_Anwesenheit(const QString& id, const QString& appName,
+                                                 const QString& bereich, const QString& vorfallId,
+                                                 const Stores& stores, QWidget* parent, Qt::WindowFlags flags)
+    : AbstractVorfallEdit(id, appName, bereich, vorfallId, stores, QStringList(), parent, flags)
 {
     this->appName = appName;
     createFields();
@@ -44,25 +42,30 @@ void VorfallEdit_Anwesenheit::createFields()
         const QString kurs = model->getVorfallValue(id, appName, bereich, vorfallId, Kurs);
         if (!kurs.isEmpty())
             bereich = kurs;
-        for (const QString& key : {QStringLiteral("Datum"), Uhrzeit, Kurs, Stundenzahl, Verspaetung, Entschuldigt,
-                                   QStringLiteral("Grund"), QStringLiteral("Zählbar"), Typ})
+        for (const QString& key : {QStringLiteral("Datum"), Uhrzeit, Kurs, Stundenzahl, Verspaetung,
+                                   Entschuldigt, QStringLiteral("Grund"), QStringLiteral("Zählbar"), Typ})
             values.insert(key, model->getVorfallValue(id, appName, bereich, vorfallId, key));
     }
     m_storedEntschuldigt = values.value(Entschuldigt);
     const bool fehlstunden = values.value(Typ) == Fehlstunden;
     addComboBoxRow(QStringLiteral("Typ: Fehlstunde/Verspätung"), Typ, {Fehlstunden, Verspaetung},
                    fehlstunden ? 0 : 1, true);
-    addDateEditRow(QStringLiteral("Datum"), QStringLiteral("Datum"), MyModel::stringToDate(values.value("Datum")));
+    addDateEditRow(QStringLiteral("Datum"), QStringLiteral("Datum"),
+                   MyModel::stringToDate(values.value("Datum")));
     addSpinBoxRow(QStringLiteral("Fehlstunden hier"), Stundenzahl, values.value(Stundenzahl), 0, 32767);
     addSpinBoxRow(QStringLiteral("Verspätung"), Verspaetung, values.value(Verspaetung), 0, 32767);
     setRowHidden(Stundenzahl, !fehlstunden);
     setRowHidden(Verspaetung, fehlstunden);
-    m_entschuldigt = addYesNoRow(QStringLiteral("Entschuldigt"), Entschuldigt, values.value(Entschuldigt) != Ja,
-                                 {QStringLiteral("unentsch."), QStringLiteral("entsch.")});
-    m_nie = addCheckBoxRow(QStringLiteral("Nie entschuldigen"), Nie, values.value(Entschuldigt) == QLatin1String("nie"));
+    m_entschuldigt =
+        addYesNoRow(QStringLiteral("Entschuldigt"), Entschuldigt, values.value(Entschuldigt) != Ja,
+                    {QStringLiteral("unentsch."), QStringLiteral("entsch.")});
+    m_nie = addCheckBoxRow(QStringLiteral("Nie entschuldigen"), Nie,
+                           values.value(Entschuldigt) == QLatin1String("nie"));
     addYesNoRow(QStringLiteral("Zählbar (nicht schulisch)"), QStringLiteral("Zählbar"),
-                values.value(QStringLiteral("Zählbar")) == Nein, {QStringLiteral("schulisch"), QStringLiteral("zählbar")});
-    addTimeEditRow(QStringLiteral("Uhrzeit"), Uhrzeit, MySchedModel::stringToTime(values.value(Uhrzeit)), true);
+                values.value(QStringLiteral("Zählbar")) == Nein,
+                {QStringLiteral("schulisch"), QStringLiteral("zählbar")});
+    addTimeEditRow(QStringLiteral("Uhrzeit"), Uhrzeit, MySchedModel::stringToTime(values.value(Uhrzeit)),
+                   true);
     addCheckBoxRow(QStringLiteral("Zeit der letzten Stunde verwenden"), Planstunde, true);
     QStringList kurse = model->getKurseOfPerson(id);
     const int current = kurse.indexOf(bereich);
@@ -98,11 +101,12 @@ void VorfallEdit_Anwesenheit::vorfallUebernehmen(bool closeAndUpdate)
         if (m_entschuldigt->isYes()) {
             MyMessageBox::warning(
                 model, prefModel, owner, this, QStringLiteral("Unlogisch"),
-                QStringLiteral("Der Zustand, diese Fehlzeit sei entschuldigt, würde aber nie entschuldigt, ist "
-                               "sinnlos.\n\nEigentlich hätte die Programmlogik diesen Zustand verhindern müssen.\n\n"
-                               "Bitte kontaktieren Sie den Entwickler und nennen ihm den Fehlercode 'nrg7swhjo'. Um "
-                               "die eingegebenen Daten abspeichern zu können, korrigieren Sie bitte die "
-                               "entsprechende Einstellung."));
+                QStringLiteral(
+                    "Der Zustand, diese Fehlzeit sei entschuldigt, würde aber nie entschuldigt, ist "
+                    "sinnlos.\n\nEigentlich hätte die Programmlogik diesen Zustand verhindern müssen.\n\n"
+                    "Bitte kontaktieren Sie den Entwickler und nennen ihm den Fehlercode 'nrg7swhjo'. Um "
+                    "die eingegebenen Daten abspeichern zu können, korrigieren Sie bitte die "
+                    "entsprechende Einstellung."));
             return;
         }
         changedValues.insert(Entschuldigt, QStringLiteral("nie"));

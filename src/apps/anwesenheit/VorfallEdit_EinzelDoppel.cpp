@@ -18,12 +18,9 @@ const QString Doppelstunde = QStringLiteral("Doppelstunde");
 
 VorfallEdit_EinzelDoppel::VorfallEdit_EinzelDoppel(const QString& id, const QString& appName,
                                                    const QString& bereich, const QString& vorfallId,
-                                                   MyModel* model, MyRoomModel* roomModel,
-                                                   MySchedModel* schedModel, MyPrefModel* prefModel,
-                                                   const QTime& beginn, bool doppelstunde, QObject* owner,
-                                                   QWidget* parent, Qt::WindowFlags flags)
-    : AbstractVorfallEdit(id, appName, bereich, vorfallId, model, roomModel, schedModel, prefModel, QStringList(),
-                          owner, parent, flags),
+                                                   const Stores& stores, const QTime& beginn,
+                                                   bool doppelstunde, QWidget* parent, Qt::WindowFlags flags)
+    : AbstractVorfallEdit(id, appName, bereich, vorfallId, stores, QStringList(), parent, flags),
       m_beginn(beginn), m_doppelstunde(doppelstunde)
 {
     setWindowTitle(QStringLiteral("Unklare Stundenzeiten"));
@@ -45,10 +42,11 @@ void VorfallEdit_EinzelDoppel::createFields()
             m_beginn = MySchedModel::stringToTime(standard);
     }
     changedValues.insert(EinzelDoppel, m_doppelstunde ? Doppelstunde : Einzelstunde);
-    addInfoLabelRow(QStringLiteral("Zur aktuellen Uhrzeit findet kein planmäßiger Unterricht statt.\nBitte geben "
-                                   "Sie an, wann die laufende Stunde begonnen hat - nur dann können z.B. "
-                                   "Verspätungen richtig bestimmt werden."),
-                    QStringLiteral("Info"), 7);
+    addInfoLabelRow(
+        QStringLiteral("Zur aktuellen Uhrzeit findet kein planmäßiger Unterricht statt.\nBitte geben "
+                       "Sie an, wann die laufende Stunde begonnen hat - nur dann können z.B. "
+                       "Verspätungen richtig bestimmt werden."),
+        QStringLiteral("Info"), 7);
     addComboBoxRow(QStringLiteral("Einzel-/Doppelstunde"), EinzelDoppel, {Einzelstunde, Doppelstunde},
                    m_doppelstunde ? 1 : 0, true);
     addTimeEditRow(QStringLiteral("Stundenbeginn"), Beginn, m_beginn, false);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/Stores.h"
+
 #include "framework/editor/AbstractVorfallEdit.h"
 
 #include <QTime>
@@ -13,9 +15,8 @@ class VorfallEdit_EinzelDoppel : public AbstractVorfallEdit
 
 public:
     VorfallEdit_EinzelDoppel(const QString& id, const QString& appName, const QString& bereich,
-                             const QString& vorfallId, MyModel* model, MyRoomModel* roomModel,
-                             MySchedModel* schedModel, MyPrefModel* prefModel, const QTime& beginn,
-                             bool doppelstunde, QObject* owner, QWidget* parent = nullptr,
+                             const QString& vorfallId, const Stores& stores, const QTime& beginn,
+                             bool doppelstunde, QWidget* parent = nullptr,
                              Qt::WindowFlags flags = Qt::WindowFlags());
     ~VorfallEdit_EinzelDoppel() override;
 

@@ -3,11 +3,10 @@
 #include "apps/anwesenheit/AnwesenheitSummen.h"
 #include "apps/anwesenheit/ListModelAnwesenheit.h"
 
-Widg_Anwesenheit::Widg_Anwesenheit(const QString& id, const QString& kursName, MyModel* model,
-                                   MyRoomModel* roomModel, MySchedModel* schedModel, MyPrefModel* prefs,
-                                   QObject* scene, QWidget* parent)
-    : VorfallContextWidget(QStringLiteral("Anwesenheit"), QStringLiteral("Spezialtyp"), id, kursName, model,
-                           roomModel, schedModel, prefs, scene, parent)
+Widg_Anwesenheit::Widg_Anwesenheit(const QString& id, const QString& kursName, const Stores& stores,
+                                   QWidget* parent)
+    : VorfallContextWidget(QStringLiteral("Anwesenheit"), QStringLiteral("Spezialtyp"), id, kursName, stores,
+                           parent)
 {
     setObjectName(QStringLiteral("Widg_Anwesenheit"));
     buildPanel();
@@ -26,8 +25,8 @@ QStringList Widg_Anwesenheit::summary(const QList<QHash<QString, QString>>& even
     const auto n = [](int value) { return QString::number(value); };
     const QString gefehlt = s.gezaehlteFehlzeiten == 0
                                 ? QStringLiteral("Gefehlt: -")
-                                : QStringLiteral("Gefehlt:") + n(s.gezaehlteFehlzeiten) + QStringLiteral("x(") +
-                                      n(s.gezaehlteStunden) + QStringLiteral("Std),") +
+                                : QStringLiteral("Gefehlt:") + n(s.gezaehlteFehlzeiten) +
+                                      QStringLiteral("x(") + n(s.gezaehlteStunden) + QStringLiteral("Std),") +
                                       n(s.unentschuldigteFehlzeiten) + QStringLiteral("u");
     const QString verspaetet = s.verspaetungen == 0 ? QStringLiteral("Verspätet: -")
                                                     : QStringLiteral("Verspätet:") + n(s.verspaetungen) +
@@ -35,8 +34,9 @@ QStringList Widg_Anwesenheit::summary(const QList<QHash<QString, QString>>& even
                                                           QStringLiteral("min)");
     const QString schulisch = s.schulischeFehlzeiten == 0 && s.schulischeMinuten == 0
                                   ? QStringLiteral("Schulisch: -")
-                                  : QStringLiteral("Schulisch:") + n(s.schulischeFehlzeiten) + QStringLiteral("x(") +
-                                        n(s.schulischeStunden) + QStringLiteral("Std), Versp.:") +
-                                        n(s.schulischeMinuten) + QStringLiteral("min");
+                                  : QStringLiteral("Schulisch:") + n(s.schulischeFehlzeiten) +
+                                        QStringLiteral("x(") + n(s.schulischeStunden) +
+                                        QStringLiteral("Std), Versp.:") + n(s.schulischeMinuten) +
+                                        QStringLiteral("min");
     return {gefehlt, verspaetet, schulisch};
 }

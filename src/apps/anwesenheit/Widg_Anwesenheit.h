@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/Stores.h"
+
 #include "framework/panels/VorfallContextWidget.h"
 
 // The attendance App's context panel of a pupil: the counted absences with their hours and how
@@ -10,8 +12,8 @@ class Widg_Anwesenheit : public VorfallContextWidget
     Q_OBJECT
 
 public:
-    Widg_Anwesenheit(const QString& id, const QString& kursName, MyModel* model, MyRoomModel* roomModel,
-                     MySchedModel* schedModel, MyPrefModel* prefs, QObject* scene, QWidget* parent = nullptr);
+    Widg_Anwesenheit(const QString& id, const QString& kursName, const Stores& stores,
+                     QWidget* parent = nullptr);
     ~Widg_Anwesenheit() override;
 
     // The three summary lines of the events.

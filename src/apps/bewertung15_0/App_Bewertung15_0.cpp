@@ -4,7 +4,6 @@
 #include "framework/panels/VorfallContextWidget.h"
 #include "model/MyModel.h"
 #include "model/MySchedModel.h"
-#include "widgets/Wahlfeld.h"
 
 #include <QGraphicsScene>
 #include <QGraphicsView>
@@ -20,23 +19,37 @@ const QString Cancel = QStringLiteral("X");
 
 const QStringList& App_Bewertung15_0::padTexts()
 {
-    static const QStringList texts{
-        QStringLiteral("X"),  QStringLiteral("1-"), QStringLiteral("1"), QStringLiteral("1+"),
-        QString(),            QStringLiteral("2-"), QStringLiteral("2"), QStringLiteral("2+"),
-        QStringLiteral("NB"), QStringLiteral("3-"), QStringLiteral("3"), QStringLiteral("3+"),
-        QStringLiteral("T!"), QStringLiteral("4-"), QStringLiteral("4"), QStringLiteral("4+"),
-        QStringLiteral("6"),  QStringLiteral("5-"), QStringLiteral("5"), QStringLiteral("5+")};
+    static const QStringList texts{QStringLiteral("X"),
+                                   QStringLiteral("1-"),
+                                   QStringLiteral("1"),
+                                   QStringLiteral("1+"),
+                                   QString(),
+                                   QStringLiteral("2-"),
+                                   QStringLiteral("2"),
+                                   QStringLiteral("2+"),
+                                   QStringLiteral("NB"),
+                                   QStringLiteral("3-"),
+                                   QStringLiteral("3"),
+                                   QStringLiteral("3+"),
+                                   QStringLiteral("T!"),
+                                   QStringLiteral("4-"),
+                                   QStringLiteral("4"),
+                                   QStringLiteral("4+"),
+                                   QStringLiteral("6"),
+                                   QStringLiteral("5-"),
+                                   QStringLiteral("5"),
+                                   QStringLiteral("5+")};
     return texts;
 }
 
 const QStringList& App_Bewertung15_0::markTexts()
 {
-    static const QStringList texts{
-        QStringLiteral("1+"), QStringLiteral("1"),  QStringLiteral("1-"), QStringLiteral("2+"),
-        QStringLiteral("2"),  QStringLiteral("2-"), QStringLiteral("3+"), QStringLiteral("3"),
-        QStringLiteral("3-"), QStringLiteral("4+"), QStringLiteral("4"),  QStringLiteral("4-"),
-        QStringLiteral("5+"), QStringLiteral("5"),  QStringLiteral("5-"), QStringLiteral("6"),
-        QStringLiteral("T!"), QStringLiteral("NB")};
+    static const QStringList texts{QStringLiteral("1+"), QStringLiteral("1"),  QStringLiteral("1-"),
+                                   QStringLiteral("2+"), QStringLiteral("2"),  QStringLiteral("2-"),
+                                   QStringLiteral("3+"), QStringLiteral("3"),  QStringLiteral("3-"),
+                                   QStringLiteral("4+"), QStringLiteral("4"),  QStringLiteral("4-"),
+                                   QStringLiteral("5+"), QStringLiteral("5"),  QStringLiteral("5-"),
+                                   QStringLiteral("6"),  QStringLiteral("T!"), QStringLiteral("NB")};
     return texts;
 }
 
@@ -46,14 +59,12 @@ QString App_Bewertung15_0::notizenFileName(const QString& personId, const QStrin
 }
 
 App_Bewertung15_0::App_Bewertung15_0(const QString& appName, const QString& kursName, const QString& roomId,
-                                     MyModel* model, MyRoomModel* roomModel, MySchedModel* schedModel,
-                                     MyPrefModel* prefModel, QGraphicsScene* scene, QObject* parent)
-    : AbstractTableApp(Typ, QStringLiteral("tabelleBewertung15_0"), appName, kursName, roomId, model, roomModel,
-                       schedModel, prefModel, scene, parent)
+                                     const Stores& stores, QObject* parent)
+    : AbstractTableApp(Typ, QStringLiteral("tabelleBewertung15_0"), appName, kursName, roomId, stores, parent)
 {
     // Only the exact text counts; "Ja" or "yes" mean one mark a day.
-    m_mehrfacheingabe =
-        m_model->getMetaAppValue(m_appName, m_kursName, QStringLiteral("Mehrfacheingabe")) == QLatin1String("ja");
+    m_mehrfacheingabe = m_model->getMetaAppValue(m_appName, m_kursName, QStringLiteral("Mehrfacheingabe")) ==
+                        QLatin1String("ja");
 }
 
 App_Bewertung15_0::~App_Bewertung15_0() = default;
@@ -82,41 +93,19 @@ void App_Bewertung15_0::buttonClicked(ButtonItem* button)
     const bool changesToday = !several && !today.isEmpty();
     const QString current = today.value(KeyWert);
 
-    Wahlfeld::Request request;
-    request.id = id;
-    request.kursTitel = m_kursName;
-    request.rows = 5;
-    request.columns = 4;
-    request.anlass = m_lastAnlass;
-    request.scenePos = button->scenePos();
-    for (const QString& text : padTexts()) {
-        Wahlfeld::Key key;
-        key.text = text;
-        if (text == Cancel) {
-            key.textColour = m_model->colorString5;
-        } else if (text.isEmpty()) {
-            key.picture = m_model->getBildname(id);
-        } else if (changesToday && text == current) {
-            key.textColour = QStringLiteral("white");
-            key.background = m_model->colorString5;
-            key.pressedTextColour = QStringLiteral("black");
-            key.pressedBackground = QStringLiteral("lightgray");
-        }
-        request.keys.append(key);
-    }
-    QPoint point(int(button->scenePos().x()), int(button->scenePos().y()));
-    const QList<QGraphicsView*> views = m_scene->views();
-    if (!views.isEmpty()) {
-        QGraphicsView* view = views.first();
-        point = view->viewport()->mapToGlobal(view->mapFromScene(QPointF(point)));
-    }
-    request.screenPoint = point + QPoint(int(button->getSize() * 0.5), int(button->getTotalHeight() * 0.5));
-
+    MarksPad pad;
+    pad.rows = 5;
+    pad.columns = 4;
+    pad.values = padTexts();
+    pad.cancelValue = Cancel;
+    pad.highlighted = changesToday ? current : QString();
+    pad.accentColour = m_model->colorString5;
+    pad.anlass = m_lastAnlass;
     m_padPersonId = id;
     // The pad goes by itself after its one answer; bound to this App, it goes with it too.
-    Wahlfeld::open(request, m_model, m_scene, this, button, this, [this](const Wahlfeld::Choice& choice) {
-        m_padPersonId = choice.id;
-        acceptResult(choice.value, choice.anlass);
+    openMarksPad(button, pad, [this](const QString& person, const QString& value, const QString& anlass) {
+        m_padPersonId = person;
+        acceptResult(value, anlass);
     });
 }
 
@@ -154,7 +143,8 @@ void App_Bewertung15_0::valueChange(ButtonItem* button, QString changeValue, QSt
                 m_model->deleteVorfall(id, m_appName, m_kursName, vorfallId);
             } else {
                 m_model->setVorfallValue(id, m_appName, m_kursName, vorfallId, KeyWert, changeValue);
-                m_model->setVorfallValue(id, m_appName, m_kursName, vorfallId, QStringLiteral("Anlass"), anlass);
+                m_model->setVorfallValue(id, m_appName, m_kursName, vorfallId, QStringLiteral("Anlass"),
+                                         anlass);
                 m_model->setVorfallValue(id, m_appName, m_kursName, vorfallId, QStringLiteral("Uhrzeit"),
                                          getCurrentTimeString());
             }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/Stores.h"
+
 #include "framework/app/AbstractTableApp.h"
 
 #include <QHash>
@@ -25,12 +27,14 @@ public:
     // the teacher typed.
     static QString notizenFileName(const QString& personId, const QString& appName);
 
-    App_Bewertung15_0(const QString& appName, const QString& kursName, const QString& roomId, MyModel* model,
-                      MyRoomModel* roomModel, MySchedModel* schedModel, MyPrefModel* prefModel,
-                      QGraphicsScene* scene, QObject* parent);
+    App_Bewertung15_0(const QString& appName, const QString& kursName, const QString& roomId,
+                      const Stores& stores, QObject* parent);
     ~App_Bewertung15_0() override;
 
-    void updateButtonData(ButtonItem* button, QString personId) override { drawCachedMarks(button, personId); }
+    void updateButtonData(ButtonItem* button, QString personId) override
+    {
+        drawCachedMarks(button, personId);
+    }
 
     // Whether the column counts as hidden in the table as it is shown: the averages the setting
     // "Anzeigemodus" leaves out, the notes, and every event column outside the block on screen

@@ -40,10 +40,8 @@ TableModel_Bewertung15_0::Stats statsFrom(const BewertungSums& sums, const MyMod
 } // namespace
 
 TableModel_Bewertung15_0::TableModel_Bewertung15_0(const QString& appName, const QString& kursName,
-                                                   MyModel* model, MyRoomModel* roomModel,
-                                                   MySchedModel* schedModel, MyPrefModel* prefs,
-                                                   QGraphicsScene* scene, QObject* parent)
-    : AppTableModel(appName, kursName, model, roomModel, schedModel, prefs, scene, parent)
+                                                   const Stores& stores, QObject* parent)
+    : AppTableModel(appName, kursName, stores, parent)
 {
     m_warning = m_model->color5;
     m_warning.setAlpha(170);
@@ -56,7 +54,8 @@ TableModel_Bewertung15_0::~TableModel_Bewertung15_0() = default;
 
 std::optional<EventBlockColumns> TableModel_Bewertung15_0::eventBlocks() const
 {
-    return EventBlockColumns(m_eventColumnsBegin, m_anlassColumnsBegin, m_reiheColumnsBegin, m_reiheColumnsEnd);
+    return EventBlockColumns(m_eventColumnsBegin, m_anlassColumnsBegin, m_reiheColumnsBegin,
+                             m_reiheColumnsEnd);
 }
 
 TableModel_Bewertung15_0::Stats TableModel_Bewertung15_0::calculateStats(const QString& personId) const
@@ -75,13 +74,17 @@ QList<AppTableModel::ColumnInfo> TableModel_Bewertung15_0::buildColumns()
         {QStringLiteral("Nachname"), QStringLiteral("Nachname"), QStringLiteral("Name")},
         {QStringLiteral("Vorname"), QStringLiteral("Vorname"), QStringLiteral("Vorn.")},
         {QStringLiteral("Durchschnitts-%"), QStringLiteral("Durchschnitts-%"), QStringLiteral("D-%")},
-        {QStringLiteral("%-Durchschnitts-Punkte"), QStringLiteral("%-Durchschnitts-Punkte"), QStringLiteral("%D-Pk")},
-        {QStringLiteral("%-Durchschnitts-Note"), QStringLiteral("%-Durchschnitts-Note"), QStringLiteral("%-DNo")},
-        {QStringLiteral("Durchschnitts-Punkte"), QStringLiteral("Durchschnitts-Punkte"), QStringLiteral("D-Pk")},
+        {QStringLiteral("%-Durchschnitts-Punkte"), QStringLiteral("%-Durchschnitts-Punkte"),
+         QStringLiteral("%D-Pk")},
+        {QStringLiteral("%-Durchschnitts-Note"), QStringLiteral("%-Durchschnitts-Note"),
+         QStringLiteral("%-DNo")},
+        {QStringLiteral("Durchschnitts-Punkte"), QStringLiteral("Durchschnitts-Punkte"),
+         QStringLiteral("D-Pk")},
         {QStringLiteral("Durchschnitts-Note"), QStringLiteral("Durchschnitts-Note"), QStringLiteral("DNo")},
         {QStringLiteral("Anzahl Ereignisse"), QStringLiteral("Anzahl Ereignisse"), QStringLiteral("Ergn")},
         {QStringLiteral("Davon gewertet"), QStringLiteral("Davon gewertet"), QStringLiteral("gew.")},
-        {QStringLiteral("Davon ohne Unterschrift"), QStringLiteral("Davon o.Unterschrift"), QStringLiteral("o.Us")},
+        {QStringLiteral("Davon ohne Unterschrift"), QStringLiteral("Davon o.Unterschrift"),
+         QStringLiteral("o.Us")},
         {QStringLiteral("Notizen"), QStringLiteral("Notizen"), QStringLiteral("Notizen")}};
     m_eventColumnsBegin = columns.size();
 
@@ -206,7 +209,7 @@ void TableModel_Bewertung15_0::appendEventCells(QList<QStandardItem*>& cells, co
     };
     const auto shownText = [](const Event& event) {
         return event.value(QStringLiteral("Gezeigt")) == QLatin1String("ja") ? QStringLiteral("j")
-                                                                              : QStringLiteral("n");
+                                                                             : QStringLiteral("n");
     };
 
     for (const QString& key : m_dateKeys) {

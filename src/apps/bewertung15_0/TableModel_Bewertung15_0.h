@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/Stores.h"
+
 #include "framework/table/AppTableModel.h"
 
 #include <QHash>
@@ -47,9 +49,8 @@ public:
         int unshown = 0;
     };
 
-    TableModel_Bewertung15_0(const QString& appName, const QString& kursName, MyModel* model,
-                             MyRoomModel* roomModel, MySchedModel* schedModel, MyPrefModel* prefs,
-                             QGraphicsScene* scene, QObject* parent = nullptr);
+    TableModel_Bewertung15_0(const QString& appName, const QString& kursName, const Stores& stores,
+                             QObject* parent = nullptr);
     ~TableModel_Bewertung15_0() override;
 
     Stats calculateStats(const QString& personId) const;

@@ -8,10 +8,8 @@
 #include <QStandardItemModel>
 
 Widg_Bewertung15_0::Widg_Bewertung15_0(const QString& appName, const QString& id, const QString& kurs,
-                                       MyModel* model, MyRoomModel* roomModel, MySchedModel* schedModel,
-                                       MyPrefModel* prefs, QObject* reference, QWidget* parent)
-    : VorfallContextWidget(appName, QStringLiteral("Bewertung15_0"), id, kurs, model, roomModel, schedModel, prefs,
-                           reference, parent)
+                                       const Stores& stores, QWidget* parent)
+    : VorfallContextWidget(appName, QStringLiteral("Bewertung15_0"), id, kurs, stores, parent)
 {
     buildPanel();
 }
@@ -37,7 +35,8 @@ void Widg_Bewertung15_0::writeSummary(const QList<QHash<QString, QString>>&, QLa
             return QStringLiteral("Durchschnittswert: (keine Daten)");
         const int p = int(value);
         return caption + QStringLiteral("<b>") + MyModel::punkteToNote(p) + QStringLiteral("</b> (") +
-               QString::number(p) + QStringLiteral("P) / ") + QString::number(percent, 'g', 6) + QStringLiteral("%");
+               QString::number(p) + QStringLiteral("P) / ") + QString::number(percent, 'g', 6) +
+               QStringLiteral("%");
     };
     const QString percentLine = line(QStringLiteral("Durchschnitt (Prozent): "), percentPoints);
     const QString pointsLine = line(QStringLiteral("Durchschnitt (Punkte): "), points);
@@ -54,6 +53,7 @@ void Widg_Bewertung15_0::writeSummary(const QList<QHash<QString, QString>>&, QLa
         first->setText(pointsLine);
         second->clear();
     }
-    third->setText(QStringLiteral("Datenbasis: ") + QString::number(total) + QStringLiteral(" Vorf. (davon ") +
-                   QString::number(total - nbCount) + QStringLiteral(" gewertet)"));
+    third->setText(QStringLiteral("Datenbasis: ") + QString::number(total) +
+                   QStringLiteral(" Vorf. (davon ") + QString::number(total - nbCount) +
+                   QStringLiteral(" gewertet)"));
 }

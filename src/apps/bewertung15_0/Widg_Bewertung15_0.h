@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/Stores.h"
+
 #include "framework/panels/VorfallContextWidget.h"
 
 // The grading App's context panel for one pupil: the averages of the pupil's marks in points and
@@ -10,8 +12,7 @@ class Widg_Bewertung15_0 : public VorfallContextWidget
     Q_OBJECT
 
 public:
-    Widg_Bewertung15_0(const QString& appName, const QString& id, const QString& kurs, MyModel* model,
-                       MyRoomModel* roomModel, MySchedModel* schedModel, MyPrefModel* prefs, QObject* reference,
+    Widg_Bewertung15_0(const QString& appName, const QString& id, const QString& kurs, const Stores& stores,
                        QWidget* parent = nullptr);
     ~Widg_Bewertung15_0() override;
 

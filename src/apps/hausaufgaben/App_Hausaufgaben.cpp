@@ -72,10 +72,9 @@ QString shownSum(const QString& text)
 const QString App_Hausaufgaben::Name = QStringLiteral("Hausaufgaben");
 
 App_Hausaufgaben::App_Hausaufgaben(const QString& appName, const QString& kursName, const QString& roomId,
-                                   MyModel* model, MyRoomModel* roomModel, MySchedModel* schedModel,
-                                   MyPrefModel* prefModel, QGraphicsScene* scene, QObject* parent)
-    : AbstractTableApp(Spezialtyp, QStringLiteral("tabelleHausaufgaben"), appName, kursName, roomId, model,
-                       roomModel, schedModel, prefModel, scene, parent)
+                                   const Stores& stores, QObject* parent)
+    : AbstractTableApp(Spezialtyp, QStringLiteral("tabelleHausaufgaben"), appName, kursName, roomId, stores,
+                       parent)
 {
     m_material = isOn(setting(QStringLiteral("MaterialUnabhängig")));
     m_halbeStriche = isOn(setting(QStringLiteral("HalbeStriche")));
@@ -84,7 +83,8 @@ App_Hausaufgaben::App_Hausaufgaben(const QString& appName, const QString& kursNa
     m_dice = makeDeskIcon(QStringLiteral("PersonWürfeln"), QStringLiteral("dice.png"));
     connect(m_mailTray, &ButtonItem::buttonClicked, this, &App_Hausaufgaben::trayWasClicked,
             Qt::UniqueConnection);
-    connect(m_dice, &ButtonItem::buttonClicked, this, &App_Hausaufgaben::diceWasClicked, Qt::UniqueConnection);
+    connect(m_dice, &ButtonItem::buttonClicked, this, &App_Hausaufgaben::diceWasClicked,
+            Qt::UniqueConnection);
     placeDeskIcons();
 
     updateMailTray();
@@ -184,8 +184,8 @@ void App_Hausaufgaben::openMailEdit(QString id, QString appName, QString bereich
 {
     if (m_clicksBlocked)
         return;
-    auto* editor = new VorfallEdit_Hausaufgaben(id, appName, bereich, vorfallId, m_model, m_roomModel, m_schedModel,
-                                                m_prefModel, m_scene, nullptr, Qt::WindowFlags());
+    auto* editor =
+        new VorfallEdit_Hausaufgaben(id, appName, bereich, vorfallId, stores(), nullptr, Qt::WindowFlags());
     m_mailEdit = editor;
     editor->setModal(true);
     editor->show();
@@ -473,15 +473,14 @@ void App_Hausaufgaben::updateData(QString id)
 
 void App_Hausaufgaben::createMail(const QString& personId, int schwelle)
 {
-    const QString vorfallId =
-        m_model->createVorfall(personId, Name, m_kursName,
-                               {{Datum, getCurrentDateString()},
-                                {Uhrzeit, getCurrentTimeString()},
-                                {Kurs, m_kursName},
-                                {Gezeigt, Nein},
-                                {Verschickt, Nein},
-                                {Wert, QString::number(-schwelle)},
-                                {Typ, TypEmail}});
+    const QString vorfallId = m_model->createVorfall(personId, Name, m_kursName,
+                                                     {{Datum, getCurrentDateString()},
+                                                      {Uhrzeit, getCurrentTimeString()},
+                                                      {Kurs, m_kursName},
+                                                      {Gezeigt, Nein},
+                                                      {Verschickt, Nein},
+                                                      {Wert, QString::number(-schwelle)},
+                                                      {Typ, TypEmail}});
     if (vorfallId.isEmpty())
         return;
     m_model->setMetaAppValue(Name, m_kursName, Postausgang, personId, Vorfall, vorfallId);
@@ -508,15 +507,16 @@ void App_Hausaufgaben::withdrawMail(const QString& personId)
 void App_Hausaufgaben::showNegativeBalance(const QString& personId, bool sent)
 {
     const QString ending =
-        sent ? QStringLiteral(" wurde eine negative Hausaufgabenbilanz errechnet. Das bedeutet, dass durch "
-                              "Elternbenachrichtigung mehr Fehlwerte gelöscht wurden, als eigentlich bestanden.\n\n"
-                              "Ist nach Versenden der letzten Email evt. ein Vorfall gelöscht oder dessen Wert "
-                              "verringert worden? Bitte prüfen Sie die Vorfall-Liste!")
+        sent ? QStringLiteral(
+                   " wurde eine negative Hausaufgabenbilanz errechnet. Das bedeutet, dass durch "
+                   "Elternbenachrichtigung mehr Fehlwerte gelöscht wurden, als eigentlich bestanden.\n\n"
+                   "Ist nach Versenden der letzten Email evt. ein Vorfall gelöscht oder dessen Wert "
+                   "verringert worden? Bitte prüfen Sie die Vorfall-Liste!")
              : QStringLiteral(" wurde eine negative Hausaufgabenbilanz errechnet. Bitte prüfen Sie die "
                               "Vorfall-Liste!");
     MyMessageBox::message(m_model, m_prefModel, m_scene, nullptr, QStringLiteral("Fehler - neg. Bilanz!"),
-                          QStringLiteral("Hier ist etwas schiefgelaufen.\n\nFür ") + m_model->getName(personId) +
-                              ending);
+                          QStringLiteral("Hier ist etwas schiefgelaufen.\n\nFür ") +
+                              m_model->getName(personId) + ending);
 }
 
 // --- drawing ---------------------------------------------------------------------------------
@@ -591,7 +591,8 @@ void App_Hausaufgaben::setUpDelegates(AppTabelle* view, QSortFilterProxyModel* p
     setValueDelegate(view, TableModel_Hausaufgaben::Hausaufgaben, QString(), 0);
     setValueDelegate(view, TableModel_Hausaufgaben::Material, QString(), 0);
     setValueDelegate(view, TableModel_Hausaufgaben::Ereignisse, QStringLiteral(" x"), 3);
-    for (int c = TableModel_Hausaufgaben::HausaufgabenEreignisse; c <= TableModel_Hausaufgaben::NichtGezeigteHA; ++c)
+    for (int c = TableModel_Hausaufgaben::HausaufgabenEreignisse;
+         c <= TableModel_Hausaufgaben::NichtGezeigteHA; ++c)
         setValueDelegate(view, c, QStringLiteral(" x"), 0);
     setValueDelegate(view, TableModel_Hausaufgaben::EMails, QString(), 3);
     setValueDelegate(view, TableModel_Hausaufgaben::EMailsUnterschrieben, QString(), 0);
@@ -600,8 +601,10 @@ void App_Hausaufgaben::setUpDelegates(AppTabelle* view, QSortFilterProxyModel* p
     notes->setNoteSuffix(TableModel_Hausaufgaben::noteSuffix());
     setColumnDelegate(view, TableModel_Hausaufgaben::Notizen, notes);
     for (int c = TableModel_Hausaufgaben::FixedColumns; c < columnCount; ++c) {
-        const int part = (c - TableModel_Hausaufgaben::FixedColumns) % TableModel_Hausaufgaben::ColumnsPerEvent;
-        setValueDelegate(view, c, QString(), part != 0 ? 0 : (c == TableModel_Hausaufgaben::FixedColumns ? 3 : 2));
+        const int part =
+            (c - TableModel_Hausaufgaben::FixedColumns) % TableModel_Hausaufgaben::ColumnsPerEvent;
+        setValueDelegate(view, c, QString(),
+                         part != 0 ? 0 : (c == TableModel_Hausaufgaben::FixedColumns ? 3 : 2));
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/Stores.h"
+
 #include "framework/app/AbstractTableApp.h"
 
 #include <QHash>
@@ -23,9 +25,8 @@ class App_Hausaufgaben : public AbstractTableApp
     Q_OBJECT
 
 public:
-    App_Hausaufgaben(const QString& appName, const QString& kursName, const QString& roomId, MyModel* model,
-                     MyRoomModel* roomModel, MySchedModel* schedModel, MyPrefModel* prefModel,
-                     QGraphicsScene* scene, QObject* parent);
+    App_Hausaufgaben(const QString& appName, const QString& kursName, const QString& roomId,
+                     const Stores& stores, QObject* parent);
     ~App_Hausaufgaben() override;
 
     static const QString Name;

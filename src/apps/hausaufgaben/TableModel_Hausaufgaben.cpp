@@ -17,10 +17,9 @@ const QString Ja = QStringLiteral("ja");
 const QDate NoEvent(1971, 1, 1);
 } // namespace
 
-TableModel_Hausaufgaben::TableModel_Hausaufgaben(QString appName, QString kursName, MyModel* model,
-                                                 MyRoomModel* roomModel, MySchedModel* schedModel,
-                                                 MyPrefModel* prefModel, QObject* scene, QObject* parent)
-    : AppTableModel(appName, kursName, model, roomModel, schedModel, prefModel, scene, parent)
+TableModel_Hausaufgaben::TableModel_Hausaufgaben(QString appName, QString kursName, const Stores& stores,
+                                                 QObject* parent)
+    : AppTableModel(appName, kursName, stores, parent)
 {
     build();
     alignHeaders();
@@ -55,14 +54,15 @@ QString TableModel_Hausaufgaben::statusOf(const QHash<QString, QString>& event)
         if (event.value(Gezeigt) == Ja)
             return QStringLiteral("gez.");
         return event.value(QStringLiteral("Verschickt")) == Ja ? QStringLiteral("offen!")
-                                                                : QStringLiteral("unversandt!");
+                                                               : QStringLiteral("unversandt!");
     }
     if (event.value(QStringLiteral("Zählbar")) == QLatin1String("nein"))
         return QStringLiteral("s");
     return event.value(QStringLiteral("Entschuldigt")) == Ja ? QStringLiteral("e") : QStringLiteral("u");
 }
 
-TableModel_Hausaufgaben::Stats TableModel_Hausaufgaben::calculateHausaufgabenStats(const QString& personId) const
+TableModel_Hausaufgaben::Stats
+TableModel_Hausaufgaben::calculateHausaufgabenStats(const QString& personId) const
 {
     Stats stats;
     if (personId.isEmpty())
@@ -196,7 +196,8 @@ QList<QStandardItem*> TableModel_Hausaufgaben::buildRow(const QString& id)
             const int group = (c - FixedColumns) / ColumnsPerEvent;
             const int part = (c - FixedColumns) % ColumnsPerEvent;
             if (group >= events.size()) {
-                cells.append(makeCell(QString(), id, key, part == 0 ? QVariant(NoEvent) : QVariant(QString())));
+                cells.append(
+                    makeCell(QString(), id, key, part == 0 ? QVariant(NoEvent) : QVariant(QString())));
                 break;
             }
             const QHash<QString, QString>& event = events.at(group);
@@ -205,7 +206,9 @@ QList<QStandardItem*> TableModel_Hausaufgaben::buildRow(const QString& id)
                 cells.append(
                     makeCell(MySchedModel::formatDate(date, QStringLiteral("dd.MM.")), id, key, date));
             } else {
-                const QString text = part == 1 ? event.value(Typ) : part == 2 ? event.value(Wert) : statusOf(event);
+                const QString text = part == 1   ? event.value(Typ)
+                                     : part == 2 ? event.value(Wert)
+                                                 : statusOf(event);
                 cells.append(makeCell(text, id, key, text));
             }
             break;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/Stores.h"
+
 #include "framework/table/AppTableModel.h"
 
 #include <QHash>
@@ -46,8 +48,7 @@ public:
         int signedMails = 0;
     };
 
-    TableModel_Hausaufgaben(QString appName, QString kursName, MyModel* model, MyRoomModel* roomModel,
-                            MySchedModel* schedModel, MyPrefModel* prefModel, QObject* scene,
+    TableModel_Hausaufgaben(QString appName, QString kursName, const Stores& stores,
                             QObject* parent = nullptr);
     ~TableModel_Hausaufgaben() override;
 

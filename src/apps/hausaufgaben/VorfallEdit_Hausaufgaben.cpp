@@ -23,9 +23,10 @@ const QString Email = QStringLiteral("Email");
 const QString Ja = QStringLiteral("ja");
 const QString Postausgang = QStringLiteral("Postausgang");
 const QString Vorfall = QStringLiteral("Vorfall");
-const QString Rebuilt = QStringLiteral("Das ist nur selten sinnvoll, da sofort automatisch ein neuer Email-Vorfall "
-                                       "erzeugt wird (mit heutigem Datum), falls die Schwelle für das Versenden "
-                                       "einer Mail noch immer überschritten ist.");
+const QString Rebuilt =
+    QStringLiteral("Das ist nur selten sinnvoll, da sofort automatisch ein neuer Email-Vorfall "
+                   "erzeugt wird (mit heutigem Datum), falls die Schwelle für das Versenden "
+                   "einer Mail noch immer überschritten ist.");
 } // namespace
 
 const QStringList VorfallEdit_Hausaufgaben::MarkValues{QStringLiteral("0.5"), QStringLiteral("1"),
@@ -36,12 +37,10 @@ const QStringList VorfallEdit_Hausaufgaben::MailValues{QStringLiteral("-2.5"), Q
                                                        QStringLiteral("-3.5"), QStringLiteral("-4"),
                                                        QStringLiteral("-4.5")};
 
-VorfallEdit_Hausaufgaben::VorfallEdit_Hausaufgaben(QString id, QString appName, QString bereich, QString vorfallId,
-                                                   MyModel* model, MyRoomModel* roomModel, MySchedModel* schedModel,
-                                                   MyPrefModel* prefModel, QObject* owner, QWidget* parent,
+VorfallEdit_Hausaufgaben::VorfallEdit_Hausaufgaben(QString id, QString appName, QString bereich,
+                                                   QString vorfallId, const Stores& stores, QWidget* parent,
                                                    Qt::WindowFlags flags)
-    : AbstractVorfallEdit(id, appName, bereich, vorfallId, model, roomModel, schedModel, prefModel, {}, owner,
-                          parent, flags)
+    : AbstractVorfallEdit(id, appName, bereich, vorfallId, stores, {}, parent, flags)
 {
     // The homework App's name is its kind: the events live under that name whatever title was given.
     this->appName = App;
@@ -67,8 +66,8 @@ void VorfallEdit_Hausaufgaben::createFields()
     const QString typ = stored.value(Typ);
     m_wasMail = typ == Email;
     const QStringList types{QStringLiteral("Hausaufgaben"), QStringLiteral("Material"), Email};
-    m_typ = addComboBoxRow(QStringLiteral("Typ: Hausaufgaben/Material"), Typ, types, qMax(0, types.indexOf(typ)),
-                           true);
+    m_typ = addComboBoxRow(QStringLiteral("Typ: Hausaufgaben/Material"), Typ, types,
+                           qMax(0, types.indexOf(typ)), true);
     addDateEditRow(QStringLiteral("Datum"), Datum, MyModel::stringToDate(stored.value(Datum)));
     // A value the list does not offer ("-5" of a threshold of 5) stays stored until a choice is made.
     m_wert = addComboBoxRow(QStringLiteral("Wert"), Wert, m_wasMail ? MailValuesAtOpening : MarkValues,
@@ -76,7 +75,8 @@ void VorfallEdit_Hausaufgaben::createFields()
     addYesNoRow(QStringLiteral("Gezeigt"), Gezeigt, stored.value(Gezeigt) != Ja, {});
     addYesNoRow(QStringLiteral("Verschickt"), Verschickt, stored.value(Verschickt) != Ja, {});
     setRowHidden(Verschickt, !m_wasMail);
-    addTimeEditRow(QStringLiteral("Uhrzeit"), Uhrzeit, MySchedModel::stringToTime(stored.value(Uhrzeit)), true);
+    addTimeEditRow(QStringLiteral("Uhrzeit"), Uhrzeit, MySchedModel::stringToTime(stored.value(Uhrzeit)),
+                   true);
     addCheckBoxRow(QStringLiteral("Zeit der letzten Stunde verwenden"), Planstunde, true);
     const QStringList kurse = model->getKurseOfPerson(id);
     addComboBoxRow(QStringLiteral("Kurs"), Kurs, kurse, qMax(0, kurse.indexOf(stored.value(Kurs))), true);
@@ -161,7 +161,8 @@ void VorfallEdit_Hausaufgaben::vorfallLoeschen()
         MyMessageBox::Question, model, prefModel, owner, this, model->getName(id),
         QStringLiteral("Hiermit löschen Sie den Email-Vorfall vom ") + storedDate() +
             QStringLiteral(" aus der Datenbank."),
-        Rebuilt + QStringLiteral("\n\nRückgängig können Sie diesen Vorgang auch nicht machen.\n\nSind Sie sicher?"),
+        Rebuilt +
+            QStringLiteral("\n\nRückgängig können Sie diesen Vorgang auch nicht machen.\n\nSind Sie sicher?"),
         {UserGateway::Yes, UserGateway::No});
     if (answer != UserGateway::Yes)
         return;

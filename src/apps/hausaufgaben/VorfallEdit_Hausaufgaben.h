@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/Stores.h"
+
 #include "framework/editor/AbstractVorfallEdit.h"
 
 class MyComboBox;
@@ -14,9 +16,9 @@ class VorfallEdit_Hausaufgaben : public AbstractVorfallEdit
     Q_OBJECT
 
 public:
-    VorfallEdit_Hausaufgaben(QString id, QString appName, QString bereich, QString vorfallId, MyModel* model,
-                             MyRoomModel* roomModel, MySchedModel* schedModel, MyPrefModel* prefModel,
-                             QObject* owner, QWidget* parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
+    VorfallEdit_Hausaufgaben(QString id, QString appName, QString bereich, QString vorfallId,
+                             const Stores& stores, QWidget* parent = nullptr,
+                             Qt::WindowFlags flags = Qt::WindowFlags());
     ~VorfallEdit_Hausaufgaben() override;
 
     void createFields() override;

@@ -12,11 +12,9 @@ QString sumText(double sum)
 }
 } // namespace
 
-Widg_Hausaufgaben::Widg_Hausaufgaben(const QString& id, const QString& kursName, MyModel* model,
-                                     MyRoomModel* roomModel, MySchedModel* schedModel, MyPrefModel* prefs,
-                                     QObject* scene, QWidget* parent)
-    : VorfallContextWidget(App, QStringLiteral("Spezialtyp"), id, kursName, model, roomModel, schedModel, prefs,
-                           scene, parent)
+Widg_Hausaufgaben::Widg_Hausaufgaben(const QString& id, const QString& kursName, const Stores& stores,
+                                     QWidget* parent)
+    : VorfallContextWidget(App, QStringLiteral("Spezialtyp"), id, kursName, stores, parent)
 {
     buildPanel();
 }
@@ -46,9 +44,10 @@ QStringList Widg_Hausaufgaben::summary(const QList<QHash<QString, QString>>& eve
                 ++signedMails;
         }
     }
-    return {homeworkEvents == 0 ? QStringLiteral("Fehlende HA: -")
-                                : QStringLiteral("Fehlende HA: %1 (%2 nachgez.), %3 Vorf.")
-                                      .arg(sumText(homework), sumText(shown), QString::number(homeworkEvents)),
+    return {homeworkEvents == 0
+                ? QStringLiteral("Fehlende HA: -")
+                : QStringLiteral("Fehlende HA: %1 (%2 nachgez.), %3 Vorf.")
+                      .arg(sumText(homework), sumText(shown), QString::number(homeworkEvents)),
             materialEvents == 0 ? QStringLiteral("Material verg.: -")
                                 : QStringLiteral("Material verg.: %1, %2 Vorf.")
                                       .arg(sumText(material), QString::number(materialEvents)),

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/Stores.h"
+
 #include "framework/panels/VorfallContextWidget.h"
 
 // The homework App's context panel of a pupil: the missing homework with how much was shown later,
@@ -10,8 +12,8 @@ class Widg_Hausaufgaben : public VorfallContextWidget
     Q_OBJECT
 
 public:
-    Widg_Hausaufgaben(const QString& id, const QString& kursName, MyModel* model, MyRoomModel* roomModel,
-                      MySchedModel* schedModel, MyPrefModel* prefs, QObject* scene, QWidget* parent = nullptr);
+    Widg_Hausaufgaben(const QString& id, const QString& kursName, const Stores& stores,
+                      QWidget* parent = nullptr);
     ~Widg_Hausaufgaben() override;
 
     // The three summary lines of the events.

@@ -8,7 +8,6 @@
 #include "framework/table/MyExtensionDelegate.h"
 #include "framework/table/MyTextFileDelegate.h"
 #include "model/MyModel.h"
-#include "widgets/Wahlfeld.h"
 
 #include <QGraphicsScene>
 #include <QGraphicsView>
@@ -24,16 +23,14 @@ const QString Anlass = QStringLiteral("Anlass");
 
 QStringList App_PlusMinus::padValues()
 {
-    return {QStringLiteral("X"), QStringLiteral("++"), QStringLiteral("+"),
-            QString(),           QStringLiteral("T!"), QStringLiteral("0"),
-            QStringLiteral("NB"), QStringLiteral("--"), QStringLiteral("-")};
+    return {QStringLiteral("X"),  QStringLiteral("++"), QStringLiteral("+"),  QString(),
+            QStringLiteral("T!"), QStringLiteral("0"),  QStringLiteral("NB"), QStringLiteral("--"),
+            QStringLiteral("-")};
 }
 
-App_PlusMinus::App_PlusMinus(QString appName, QString kursName, QString roomId, MyModel* model,
-                             MyRoomModel* roomModel, MySchedModel* schedModel, MyPrefModel* prefModel,
-                             QGraphicsScene* scene, QObject* parent)
-    : AbstractTableApp(Typ, QStringLiteral("tabellePlusMinus"), appName, kursName, roomId, model, roomModel,
-                       schedModel, prefModel, scene, parent)
+App_PlusMinus::App_PlusMinus(QString appName, QString kursName, QString roomId, const Stores& stores,
+                             QObject* parent)
+    : AbstractTableApp(Typ, QStringLiteral("tabellePlusMinus"), appName, kursName, roomId, stores, parent)
 {
     m_mehrfacheingabe =
         m_model->getMetaAppValue(appName, kursName, QStringLiteral("Mehrfacheingabe")) == QLatin1String("ja");
@@ -50,43 +47,22 @@ void App_PlusMinus::buttonClicked(ButtonItem* button)
     const QString id = m_buttonToId.value(button);
     const QHash<QString, QString> today = getVorfallOfTheDay(id);
     const bool highlight =
-        m_model->getMetaAppValue(m_appName, m_kursName, QStringLiteral("Mehrfacheingabe")) != QLatin1String("ja") &&
+        m_model->getMetaAppValue(m_appName, m_kursName, QStringLiteral("Mehrfacheingabe")) !=
+            QLatin1String("ja") &&
         !today.isEmpty();
     const QString lastWert = today.value(KeyWert);
 
-    Wahlfeld::Request request;
-    request.id = id;
-    request.kursTitel = m_kursName;
-    request.rows = 3;
-    request.columns = 3;
-    request.anlass = m_lastAnlass;
-    request.scenePos = button->scenePos();
-    const QStringList values = padValues();
-    for (const QString& value : values) {
-        Wahlfeld::Key key;
-        key.text = value;
-        if (value == QLatin1String("X"))
-            key.textColour = m_model->colorString5;
-        else if (value.isEmpty())
-            key.picture = m_model->getBildname(id);
-        else if (highlight && value == lastWert) {
-            key.textColour = QStringLiteral("white");
-            key.background = m_model->colorString5;
-            key.pressedTextColour = QStringLiteral("black");
-            key.pressedBackground = QStringLiteral("lightgray");
-        }
-        request.keys.append(key);
-    }
-    // Centred over the button: its scene position read as a point of the first view, mapped to the screen.
-    QPoint point(int(button->scenePos().x()), int(button->scenePos().y()));
-    const QList<QGraphicsView*> views = m_scene->views();
-    if (!views.isEmpty())
-        point = views.first()->mapToGlobal(point);
-    point += QPoint(int(button->getSize()) / 2, int(button->getTotalHeight()) / 2);
-    request.screenPoint = point;
-
-    Wahlfeld::open(request, m_model, m_scene, this, button, this,
-                   [this](const Wahlfeld::Choice& choice) { acceptResult(choice.value, choice.anlass, choice.id); });
+    MarksPad pad;
+    pad.rows = 3;
+    pad.columns = 3;
+    pad.values = padValues();
+    pad.cancelValue = QStringLiteral("X");
+    pad.highlighted = highlight ? lastWert : QString();
+    pad.accentColour = m_model->colorString5;
+    pad.anlass = m_lastAnlass;
+    openMarksPad(button, pad, [this](const QString& person, const QString& value, const QString& anlass) {
+        acceptResult(value, anlass, person);
+    });
 }
 
 void App_PlusMinus::acceptResult(QString result, QString anlass, QString id)
@@ -159,7 +135,8 @@ void App_PlusMinus::setUpDelegates(AppTabelle* view, QSortFilterProxyModel* prox
     notes->setNoteSuffix(QLatin1Char('_') + m_appName + QStringLiteral("_Notizen.htm"));
     setColumnDelegate(view, TableModel_PlusMinus::Notizen, notes);
     if (const EventBlockColumns* blocks = eventBlocks())
-        blocks->forEachColumn(2, 2, 3, [&](int column, int line) { setValueDelegate(view, column, QString(), line); });
+        blocks->forEachColumn(2, 2, 3,
+                              [&](int column, int line) { setValueDelegate(view, column, QString(), line); });
 }
 
 int App_PlusMinus::notesColumn() const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/Stores.h"
+
 #include "framework/app/AbstractTableApp.h"
 
 class TableModel_PlusMinus;
@@ -18,11 +20,13 @@ public:
     // The pad's buttons, row by row; "X" closes it, the photo (empty) does nothing.
     static QStringList padValues();
 
-    App_PlusMinus(QString appName, QString kursName, QString roomId, MyModel* model, MyRoomModel* roomModel,
-                  MySchedModel* schedModel, MyPrefModel* prefModel, QGraphicsScene* scene, QObject* parent);
+    App_PlusMinus(QString appName, QString kursName, QString roomId, const Stores& stores, QObject* parent);
     ~App_PlusMinus() override;
 
-    void updateButtonData(ButtonItem* button, QString personId) override { drawCachedMarks(button, personId); }
+    void updateButtonData(ButtonItem* button, QString personId) override
+    {
+        drawCachedMarks(button, personId);
+    }
 
     // Whether the Excel export leaves the column out: the notes column always, event columns
     // outside the block on screen.

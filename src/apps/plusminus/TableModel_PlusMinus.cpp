@@ -22,11 +22,10 @@ void setBackground(QStandardItem* cell, const QColor& colour)
 }
 } // namespace
 
-TableModel_PlusMinus::TableModel_PlusMinus(QString appName, QString kursName, MyModel* model,
-                                           MyRoomModel* roomModel, MySchedModel* schedModel, MyPrefModel* prefModel,
-                                           QGraphicsScene* scene, QObject* parent)
-    : AppTableModel(appName, kursName, model, roomModel, schedModel, prefModel, scene, parent), m_scene(scene),
-      m_color1(model->color1), m_color2(model->color2), m_alarm(model->color5)
+TableModel_PlusMinus::TableModel_PlusMinus(QString appName, QString kursName, const Stores& stores,
+                                           QObject* parent)
+    : AppTableModel(appName, kursName, stores, parent), m_scene(stores.scene), m_color1(stores.model->color1),
+      m_color2(stores.model->color2), m_alarm(stores.model->color5)
 {
     m_alarm.setAlpha(170);
     build();
@@ -62,10 +61,9 @@ int TableModel_PlusMinus::getWertSortRank(const QString& value)
 }
 
 void TableModel_PlusMinus::calculatePersonStats(const QString& personId, std::optional<int>* averagePercent,
-                                                std::optional<int>* points, QString* gradeText, int* ratedCount,
-                                                int* plusPlus, int* plus,
-                                                int* null, int* minus, int* minusMinus, int* nb,
-                                                int* tVersuch) const
+                                                std::optional<int>* points, QString* gradeText,
+                                                int* ratedCount, int* plusPlus, int* plus, int* null,
+                                                int* minus, int* minusMinus, int* nb, int* tVersuch) const
 {
     const PlusMinusAuswertung result = calculatePlusMinusDetails(
         m_model, m_prefs, m_appName, m_kurs, personId, m_model->getVorfallList(personId, m_appName, m_kurs));
@@ -150,7 +148,8 @@ QStringList TableModel_PlusMinus::buildRowIds()
 QString TableModel_PlusMinus::notesText(const QString& id) const
 {
     QTextDocument document;
-    m_model->openTextFile(&document, id + QLatin1Char('_') + m_appName + QStringLiteral("_Notizen.htm"), false);
+    m_model->openTextFile(&document, id + QLatin1Char('_') + m_appName + QStringLiteral("_Notizen.htm"),
+                          false);
     return document.toPlainText();
 }
 
@@ -188,11 +187,10 @@ QList<QStandardItem*> TableModel_PlusMinus::buildRow(const QString& id)
     int rated = 0;
     int counts[7] = {0, 0, 0, 0, 0, 0, 0};
     QString grade;
-    calculatePersonStats(id, &average, &points, &grade, &rated, &counts[0], &counts[1], &counts[2], &counts[3],
-                         &counts[4], &counts[5], &counts[6]);
-    const QString zustand =
-        m_model->getAppValue(id, QStringLiteral("Anwesenheit"), m_kurs, QStringLiteral("Zustand"),
-                             QStringLiteral("Kurs"), m_kurs);
+    calculatePersonStats(id, &average, &points, &grade, &rated, &counts[0], &counts[1], &counts[2],
+                         &counts[3], &counts[4], &counts[5], &counts[6]);
+    const QString zustand = m_model->getAppValue(id, QStringLiteral("Anwesenheit"), m_kurs,
+                                                 QStringLiteral("Zustand"), QStringLiteral("Kurs"), m_kurs);
     const QString nachname = m_model->getNachname(id);
     const QString vorname = m_model->getVorname(id);
     const QList<ColumnInfo> infos = columns();
@@ -203,7 +201,8 @@ QList<QStandardItem*> TableModel_PlusMinus::buildRow(const QString& id)
         QStandardItem* cell = nullptr;
         // A number cell: empty (no background, sort key 0) without a value.
         auto number = [&](const std::optional<int>& value, bool alarm) {
-            cell = makeCell(value ? QString::number(*value) : QString(), id, key, value ? -*value : 0, zustand);
+            cell =
+                makeCell(value ? QString::number(*value) : QString(), id, key, value ? -*value : 0, zustand);
             if (!value)
                 cell->setData(QVariant(), Qt::BackgroundRole);
             else if (alarm)
@@ -251,8 +250,8 @@ QList<QStandardItem*> TableModel_PlusMinus::buildRow(const QString& id)
     for (int k = 0; k < m_dateKeys.size(); ++k) {
         const int column = FixedColumns + 2 * k;
         auto it = pupil.byDate.constFind(m_dateKeys.at(k));
-        fillEventCell(cells.value(column), cells.value(column + 1), it == pupil.byDate.constEnd() ? nullptr : &it.value(),
-                      false);
+        fillEventCell(cells.value(column), cells.value(column + 1),
+                      it == pupil.byDate.constEnd() ? nullptr : &it.value(), false);
     }
     for (int k = 0; k < m_anlassKeys.size(); ++k) {
         const int column = m_anlassColumnsBegin + 2 * k;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/Stores.h"
+
 #include "framework/table/AppTableModel.h"
 
 #include <QColor>
@@ -38,9 +40,7 @@ public:
         FixedColumns
     };
 
-    TableModel_PlusMinus(QString appName, QString kursName, MyModel* model, MyRoomModel* roomModel,
-                         MySchedModel* schedModel, MyPrefModel* prefModel, QGraphicsScene* scene,
-                         QObject* parent = nullptr);
+    TableModel_PlusMinus(QString appName, QString kursName, const Stores& stores, QObject* parent = nullptr);
     ~TableModel_PlusMinus() override;
 
     void setNarrowHeaders(bool narrow);
@@ -54,9 +54,9 @@ public:
     // (the caller zeroes them), the rated count leaving "NB" out; no average, no points and an empty
     // grade text when nothing but "NB" is rated (an average of -1 is a value like any other).
     void calculatePersonStats(const QString& personId, std::optional<int>* averagePercent,
-                              std::optional<int>* points, QString* gradeText,
-                              int* ratedCount, int* plusPlus, int* plus, int* null, int* minus, int* minusMinus,
-                              int* nb, int* tVersuch) const;
+                              std::optional<int>* points, QString* gradeText, int* ratedCount, int* plusPlus,
+                              int* plus, int* null, int* minus, int* minusMinus, int* nb,
+                              int* tVersuch) const;
     // "++" 10, "+" 9, "0" 8, "-" 7, "--" 6, "T!" 5, "NB" 4, anything else 0.
     static int getWertSortRank(const QString& value);
 
@@ -74,7 +74,8 @@ private:
         QList<Event> list;
     };
 
-    void fillEventCell(QStandardItem* mark, QStandardItem* second, const Event* event, bool secondIsDate) const;
+    void fillEventCell(QStandardItem* mark, QStandardItem* second, const Event* event,
+                       bool secondIsDate) const;
     QString notesText(const QString& id) const;
     void alignHeaders();
 

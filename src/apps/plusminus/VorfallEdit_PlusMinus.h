@@ -1,23 +1,14 @@
 #pragma once
 
-#include "framework/editor/AbstractVorfallEdit.h"
+#include "framework/editor/MarkVorfallEdit.h"
 
-// The editor of one plus/minus mark: the mark, the occasion, whether the signed mark was shown,
-// date, time and course. Saving, deleting and discarding are the base's; the event is addressed
-// under its own course, whatever scope the caller passed.
-class VorfallEdit_PlusMinus : public AbstractVorfallEdit
+// The editor of one plus/minus mark.
+class VorfallEdit_PlusMinus : public FamilyMarkVorfallEdit<VorfallEdit_PlusMinus>
 {
     Q_OBJECT
 
 public:
-    VorfallEdit_PlusMinus(QString id, QString appName, QString bereich, QString vorfallId, MyModel* model,
-                          MyRoomModel* roomModel, MySchedModel* schedModel, MyPrefModel* prefModel, QObject* owner,
-                          QWidget* parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
-    ~VorfallEdit_PlusMinus() override;
+    using FamilyMarkVorfallEdit::FamilyMarkVorfallEdit;
 
-    void createFields() override;
-    void attributeChanged(const QString& key, const QString& value, QObject* sender) override;
-
-    // The scope under which the event is read and written.
-    QString scope() const { return bereich; }
+    static QStringList marks();
 };

@@ -12,11 +12,9 @@ const QString Global = QStringLiteral("global");
 const QString Kind = QStringLiteral("Bewertung+-");
 } // namespace
 
-Widg_PlusMinus::Widg_PlusMinus(const QString& appName, const QString& id, const QString& kursName, MyModel* model,
-                               MyRoomModel* roomModel, MySchedModel* schedModel, MyPrefModel* prefs,
-                               QObject* scene, QWidget* parent)
-    : VorfallContextWidget(appName, QStringLiteral("PlusMinus"), id, kursName, model, roomModel, schedModel, prefs,
-                           scene, parent)
+Widg_PlusMinus::Widg_PlusMinus(const QString& appName, const QString& id, const QString& kursName,
+                               const Stores& stores, QWidget* parent)
+    : VorfallContextWidget(appName, QStringLiteral("PlusMinus"), id, kursName, stores, parent)
 {
     buildPanel();
 }
@@ -71,9 +69,10 @@ void Widg_PlusMinus::writeSummary(const QList<QHash<QString, QString>>& events, 
                        QString::number(r.averagePercent, 'g', 6) + QStringLiteral("%"));
     }
     QString text = QStringLiteral("Einzeln: ");
-    const std::pair<int, const char*> items[] = {
-        {r.plusPlus, "x<b>++</b>"}, {r.plus, "x<b>+</b>"},  {r.null, "x<b>0</b>"}, {r.minus, "x<b>-</b>"},
-        {r.minusMinus, "x<b>--</b>"}, {r.nb, "x<b>NB</b>"}, {r.tVersuch, "x<b>T</b>!"}};
+    const std::pair<int, const char*> items[] = {{r.plusPlus, "x<b>++</b>"},   {r.plus, "x<b>+</b>"},
+                                                 {r.null, "x<b>0</b>"},        {r.minus, "x<b>-</b>"},
+                                                 {r.minusMinus, "x<b>--</b>"}, {r.nb, "x<b>NB</b>"},
+                                                 {r.tVersuch, "x<b>T</b>!"}};
     for (const auto& item : items) {
         if (item.first <= 0)
             continue;
@@ -82,6 +81,7 @@ void Widg_PlusMinus::writeSummary(const QList<QHash<QString, QString>>& events, 
         text += QString::number(item.first) + QLatin1String(item.second);
     }
     second->setText(r.rated == 0 ? QStringLiteral("Einzeln: -") : text);
-    third->setText(QStringLiteral("Datenbasis: ") + QString::number(r.rated) + QStringLiteral(" Vorf. (davon ") +
-                   QString::number(r.rated - r.nb) + QStringLiteral(" gewertet)"));
+    third->setText(QStringLiteral("Datenbasis: ") + QString::number(r.rated) +
+                   QStringLiteral(" Vorf. (davon ") + QString::number(r.rated - r.nb) +
+                   QStringLiteral(" gewertet)"));
 }

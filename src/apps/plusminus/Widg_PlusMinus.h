@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/Stores.h"
+
 #include "framework/panels/VorfallContextWidget.h"
 
 // The plus/minus App's context panel: the proposed grade of the pupil's marks with its points and
@@ -9,8 +11,7 @@ class Widg_PlusMinus : public VorfallContextWidget
     Q_OBJECT
 
 public:
-    Widg_PlusMinus(const QString& appName, const QString& id, const QString& kursName, MyModel* model,
-                   MyRoomModel* roomModel, MySchedModel* schedModel, MyPrefModel* prefs, QObject* scene,
+    Widg_PlusMinus(const QString& appName, const QString& id, const QString& kursName, const Stores& stores,
                    QWidget* parent = nullptr);
     ~Widg_PlusMinus() override;
 

@@ -9,17 +9,18 @@ namespace {
 const QString VorschlagKey = QStringLiteral("Vorschlag");
 }
 
-VorfallEdit_AlternativSitzplan::VorfallEdit_AlternativSitzplan(
-    const QList<SitzplanVorschlag>& vorschlaege, const QString& anzahlText, const QString& appName,
-    const QString& bereich, const QString&, MyModel* model, MyRoomModel* roomModel, MySchedModel* schedModel,
-    MyPrefModel* prefModel, QObject* owner, QWidget* parent, Qt::WindowFlags flags)
-    : AbstractVorfallEdit(QStringLiteral("-1"), appName, bereich, QStringLiteral("-1"), model, roomModel,
-                          schedModel, prefModel, QStringList(), owner, parent, flags),
+VorfallEdit_AlternativSitzplan::VorfallEdit_AlternativSitzplan(const QList<SitzplanVorschlag>& vorschlaege,
+                                                               const QString& anzahlText,
+                                                               const QString& appName, const QString& bereich,
+                                                               const QString&, const Stores& stores,
+                                                               QWidget* parent, Qt::WindowFlags flags)
+    : AbstractVorfallEdit(QStringLiteral("-1"), appName, bereich, QStringLiteral("-1"), stores, QStringList(),
+                          parent, flags),
       m_vorschlaege(vorschlaege), m_anzahlText(anzahlText)
 {
     setAttribute(Qt::WA_DeleteOnClose, false);
     setWindowTitle(QStringLiteral("Sitzplan auswählen"));
-    m_texts = displayTexts(m_vorschlaege, m_anzahlText, roomModel);
+    m_texts = displayTexts(m_vorschlaege, m_anzahlText, stores.roomModel);
     createFields();
     finishLayout();
     neuButton->hide();
@@ -27,7 +28,8 @@ VorfallEdit_AlternativSitzplan::VorfallEdit_AlternativSitzplan(
 }
 
 QStringList VorfallEdit_AlternativSitzplan::displayTexts(const QList<SitzplanVorschlag>& vorschlaege,
-                                                         const QString& anzahlText, const MyRoomModel* roomModel)
+                                                         const QString& anzahlText,
+                                                         const MyRoomModel* roomModel)
 {
     QStringList texts;
     for (const SitzplanVorschlag& v : vorschlaege)
@@ -36,26 +38,26 @@ QStringList VorfallEdit_AlternativSitzplan::displayTexts(const QList<SitzplanVor
     return texts;
 }
 
-int VorfallEdit_AlternativSitzplan::choose(const QList<SitzplanVorschlag>& vorschlaege, const QString& anzahlText,
-                                           const QString& appName, const QString& bereich, MyModel* model,
-                                           MyRoomModel* roomModel, MySchedModel* schedModel,
-                                           MyPrefModel* prefModel, QObject* owner)
+int VorfallEdit_AlternativSitzplan::choose(const QList<SitzplanVorschlag>& vorschlaege,
+                                           const QString& anzahlText, const QString& appName,
+                                           const QString& bereich, const Stores& stores)
 {
     if (Seam::isSet())
-        return Seam::answer({displayTexts(vorschlaege, anzahlText, roomModel), anzahlText, bereich});
-    VorfallEdit_AlternativSitzplan dialog(vorschlaege, anzahlText, appName, bereich, QString(), model, roomModel,
-                                          schedModel, prefModel, owner);
+        return Seam::answer({displayTexts(vorschlaege, anzahlText, stores.roomModel), anzahlText, bereich});
+    VorfallEdit_AlternativSitzplan dialog(vorschlaege, anzahlText, appName, bereich, QString(), stores);
     dialog.exec();
     return dialog.getSelectedIndex();
 }
 
 void VorfallEdit_AlternativSitzplan::createFields()
 {
-    addInfoLabelRow(QStringLiteral("Für ") + m_anzahlText +
-                        QStringLiteral(" Personen liegen hier noch keine Sitzplandaten vor. Sie können andere "
-                                       "Daten übernehmen."),
-                    QString(), 4);
-    MyComboBox* combo = addComboBoxRow(QStringLiteral("Vorhandene Sitzplandaten"), VorschlagKey, m_texts, -1, true);
+    addInfoLabelRow(
+        QStringLiteral("Für ") + m_anzahlText +
+            QStringLiteral(" Personen liegen hier noch keine Sitzplandaten vor. Sie können andere "
+                           "Daten übernehmen."),
+        QString(), 4);
+    MyComboBox* combo =
+        addComboBoxRow(QStringLiteral("Vorhandene Sitzplandaten"), VorschlagKey, m_texts, -1, true);
     combo->setPlaceholderText(QStringLiteral("--bitte wählen--"));
 }
 
@@ -64,7 +66,8 @@ void VorfallEdit_AlternativSitzplan::attributeChanged(const QString&, const QStr
 void VorfallEdit_AlternativSitzplan::vorfallUebernehmen(bool closeAndUpdate)
 {
     // Only the choice is taken: there is no event to write.
-    m_selectedIndex = changedValues.contains(VorschlagKey) ? m_texts.indexOf(changedValues.value(VorschlagKey)) : -1;
+    m_selectedIndex =
+        changedValues.contains(VorschlagKey) ? m_texts.indexOf(changedValues.value(VorschlagKey)) : -1;
     if (closeAndUpdate)
         QDialog::accept();
 }

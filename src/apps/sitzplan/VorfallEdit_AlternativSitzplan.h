@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/Stores.h"
+
 #include "framework/editor/AbstractVorfallEdit.h"
 #include "model/SitzplanAlternative.h"
 #include "model/TestSeam.h"
@@ -26,14 +28,12 @@ public:
 
     VorfallEdit_AlternativSitzplan(const QList<SitzplanVorschlag>& vorschlaege, const QString& anzahlText,
                                    const QString& appName, const QString& bereich, const QString& unused,
-                                   MyModel* model, MyRoomModel* roomModel, MySchedModel* schedModel,
-                                   MyPrefModel* prefModel, QObject* owner, QWidget* parent = nullptr,
+                                   const Stores& stores, QWidget* parent = nullptr,
                                    Qt::WindowFlags flags = Qt::WindowFlags());
 
     // One modal run: the index of the chosen suggestion, -1 for none.
     static int choose(const QList<SitzplanVorschlag>& vorschlaege, const QString& anzahlText,
-                      const QString& appName, const QString& bereich, MyModel* model, MyRoomModel* roomModel,
-                      MySchedModel* schedModel, MyPrefModel* prefModel, QObject* owner);
+                      const QString& appName, const QString& bereich, const Stores& stores);
     static QStringList displayTexts(const QList<SitzplanVorschlag>& vorschlaege, const QString& anzahlText,
                                     const MyRoomModel* roomModel);
 

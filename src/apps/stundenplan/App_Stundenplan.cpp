@@ -3,9 +3,8 @@
 #include "apps/stundenplan/Stundenplan.h"
 
 App_Stundenplan::App_Stundenplan(const QString& appName, const QString& kursName, const QString& roomId,
-                                 MyModel* model, MyRoomModel* roomModel, MySchedModel* schedModel,
-                                 MyPrefModel* prefModel, QGraphicsScene* scene, QObject* parent)
-    : AbstractApp(appName, kursName, roomId, model, roomModel, schedModel, prefModel, scene, parent)
+                                 const Stores& stores, QObject* parent)
+    : AbstractApp(appName, kursName, roomId, stores, parent)
 {
     setAppName(appName);
     buildGrid();
@@ -20,7 +19,8 @@ void App_Stundenplan::buildGrid()
 {
     grid = new Stundenplan(m_scene, m_model, m_roomModel, m_schedModel, m_prefModel, m_kursName, m_roomId);
     connect(grid, &Stundenplan::ends, this, &App_Stundenplan::propagateEndSignal, Qt::UniqueConnection);
-    connect(this, &App_Stundenplan::notizKursBeendet, grid, &Stundenplan::notizKursBeendet, Qt::UniqueConnection);
+    connect(this, &App_Stundenplan::notizKursBeendet, grid, &Stundenplan::notizKursBeendet,
+            Qt::UniqueConnection);
 }
 
 void App_Stundenplan::dropGrid()

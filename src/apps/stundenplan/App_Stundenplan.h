@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/Stores.h"
+
 #include "framework/app/AbstractApp.h"
 
 class Stundenplan;
@@ -12,9 +14,8 @@ class App_Stundenplan : public AbstractApp
     Q_OBJECT
 
 public:
-    App_Stundenplan(const QString& appName, const QString& kursName, const QString& roomId, MyModel* model,
-                    MyRoomModel* roomModel, MySchedModel* schedModel, MyPrefModel* prefModel,
-                    QGraphicsScene* scene, QObject* parent);
+    App_Stundenplan(const QString& appName, const QString& kursName, const QString& roomId,
+                    const Stores& stores, QObject* parent);
     ~App_Stundenplan() override;
 
     void blockStundenplanClicks();

@@ -42,8 +42,10 @@ void Stundenplan::terminClicked(StundenplanElement* e)
     const QString id = e->getTerminId();
     e->inflate({terminValue(id, QStringLiteral("Kursname")),
                 roomModel->getRaumName(terminValue(id, QStringLiteral("RaumID"))),
-                QStringLiteral("von ") + uhrzeit(MySchedModel::stringToTime(terminValue(id, QStringLiteral("Beginn")))),
-                QStringLiteral("bis ") + uhrzeit(MySchedModel::stringToTime(terminValue(id, QStringLiteral("Ende"))))});
+                QStringLiteral("von ") +
+                    uhrzeit(MySchedModel::stringToTime(terminValue(id, QStringLiteral("Beginn")))),
+                QStringLiteral("bis ") +
+                    uhrzeit(MySchedModel::stringToTime(terminValue(id, QStringLiteral("Ende"))))});
     selectedElement = e;
 }
 
@@ -173,9 +175,10 @@ void Stundenplan::sceneRightClicked(QPointF pos)
         if (!isFree(tag, choice.week, begin, end))
             continue;
         if (choice.week != MySchedModel::JedeWoche)
-            MyMessageBox::warning(model, prefModel, scene, nullptr, QStringLiteral("Einschränkung"),
-                                  QStringLiteral("Der Termin wird nur für ") + MySchedModel::wocheToString(choice.week) +
-                                      QStringLiteral(" Wochen eingerichtet, da es sonst zu einer Kollision käme."));
+            MyMessageBox::warning(
+                model, prefModel, scene, nullptr, QStringLiteral("Einschränkung"),
+                QStringLiteral("Der Termin wird nur für ") + MySchedModel::wocheToString(choice.week) +
+                    QStringLiteral(" Wochen eingerichtet, da es sonst zu einer Kollision käme."));
         terminNeuErzeugen(choice.first, choice.last, MySchedModel::TagEnum(tag),
                           MySchedModel::WochenEnum(choice.week));
         return;
@@ -184,7 +187,8 @@ void Stundenplan::sceneRightClicked(QPointF pos)
                           QStringLiteral("Dieser Termin ist belegt - das sieht man doch! ;-)"));
 }
 
-StundenplanElement* Stundenplan::terminNeuErzeugen(int anfangsStunde, int endeStunde, MySchedModel::TagEnum tag,
+StundenplanElement* Stundenplan::terminNeuErzeugen(int anfangsStunde, int endeStunde,
+                                                   MySchedModel::TagEnum tag,
                                                    MySchedModel::WochenEnum neueWoche)
 {
     const QString id = schedModel->createTermin();
@@ -231,20 +235,21 @@ void Stundenplan::terminBearbeiten(StundenplanElement* e, QString id)
 
 void Stundenplan::terminBearbeiten(StundenplanElement*, QString id, bool istNeu)
 {
-    auto* editor = new VorfallEdit_Termin(QString(), QStringLiteral("Stundenplan"), QStringLiteral("global"), id,
-                                          model, roomModel, schedModel, prefModel, scene, nullptr);
+    auto* editor =
+        new VorfallEdit_Termin(QString(), QStringLiteral("Stundenplan"), QStringLiteral("global"), id,
+                               Stores{model, roomModel, schedModel, prefModel, scene}, nullptr);
     if (istNeu)
         editor->changeToNew();
-    connect(editor, &AbstractVorfallEdit::dataNeedsUpdate, this, qOverload<QString>(&Stundenplan::allesRedraw),
-            Qt::UniqueConnection);
+    connect(editor, &AbstractVorfallEdit::dataNeedsUpdate, this,
+            qOverload<QString>(&Stundenplan::allesRedraw), Qt::UniqueConnection);
     editor->show();
 }
 
 void Stundenplan::standardBearbeiten(StundenplanElement*, QString id)
 {
-    auto* editor = new VorfallEdit_StandardStunde(QString(), QStringLiteral("Stundenplan"),
-                                                  QStringLiteral("global"), id, model, roomModel, schedModel,
-                                                  prefModel, scene, nullptr);
+    auto* editor =
+        new VorfallEdit_StandardStunde(QString(), QStringLiteral("Stundenplan"), QStringLiteral("global"), id,
+                                       Stores{model, roomModel, schedModel, prefModel, scene}, nullptr);
     connect(editor, &AbstractVorfallEdit::dataNeedsUpdate, this, &Stundenplan::standardStundeRedraw,
             Qt::UniqueConnection);
     editor->show();
@@ -262,9 +267,9 @@ void Stundenplan::notizKursBeendet(QString kurs, bool notizHinterlassen)
         if (terminValue(id, QStringLiteral("Kursname")) != kurs)
             continue;
         box->setNotizIconVisible(notizHinterlassen);
-        changed |= schedModel->setTerminValue(id, QStringLiteral("Notizen"),
-                                              notizHinterlassen ? QStringLiteral("ja") : QStringLiteral("nein"),
-                                              QStringLiteral("Filename"), fileName);
+        changed |= schedModel->setTerminValue(
+            id, QStringLiteral("Notizen"), notizHinterlassen ? QStringLiteral("ja") : QStringLiteral("nein"),
+            QStringLiteral("Filename"), fileName);
     }
     if (changed)
         markChanged();

@@ -65,11 +65,9 @@ QTime shifted(const QTime& t, int delta, const QTime& low, const QTime& high)
 
 VorfallEdit_StandardStunde::VorfallEdit_StandardStunde(const QString& id, const QString& appName,
                                                        const QString& bereich, const QString& vorfallId,
-                                                       MyModel* model, MyRoomModel* roomModel,
-                                                       MySchedModel* schedModel, MyPrefModel* prefModel,
-                                                       QObject* owner, QWidget* parent, Qt::WindowFlags flags)
-    : AbstractVorfallEdit(id, appName, bereich, vorfallId, model, roomModel, schedModel, prefModel, QStringList(),
-                          owner, parent, flags)
+                                                       const Stores& stores, QWidget* parent,
+                                                       Qt::WindowFlags flags)
+    : AbstractVorfallEdit(id, appName, bereich, vorfallId, stores, QStringList(), parent, flags)
 {
     loading = false;
     maxStundenNr = 16;
@@ -108,19 +106,20 @@ void VorfallEdit_StandardStunde::createFields()
     QStringList nummern;
     for (int i = 0; i <= maxStundenNr; ++i)
         nummern << label(i);
-    stundenNummerCombo =
-        addComboBoxRow(QStringLiteral("Sie bearbeiten die:"), QStringLiteral("StundenNummer"), nummern, stundenNr, true);
-    beginnEdit = addTimeEditRow(QStringLiteral("Beginn"), QStringLiteral("Beginn"),
-                                MySchedModel::stringToTime(schedModel->getStundeValue(stundenNr, QStringLiteral("Beginn"))),
-                                false);
-    endeEdit = addTimeEditRow(QStringLiteral("Ende"), QStringLiteral("Ende"),
-                              MySchedModel::stringToTime(schedModel->getStundeValue(stundenNr, QStringLiteral("Ende"))),
-                              false);
+    stundenNummerCombo = addComboBoxRow(QStringLiteral("Sie bearbeiten die:"),
+                                        QStringLiteral("StundenNummer"), nummern, stundenNr, true);
+    beginnEdit = addTimeEditRow(
+        QStringLiteral("Beginn"), QStringLiteral("Beginn"),
+        MySchedModel::stringToTime(schedModel->getStundeValue(stundenNr, QStringLiteral("Beginn"))), false);
+    endeEdit = addTimeEditRow(
+        QStringLiteral("Ende"), QStringLiteral("Ende"),
+        MySchedModel::stringToTime(schedModel->getStundeValue(stundenNr, QStringLiteral("Ende"))), false);
     const QStringList kopplungen = kopplungsListe(stundenNr);
     int kopplung = kopplungen.indexOf(schedModel->getStundeValue(stundenNr, Kopplung));
     if (kopplung < 0)
         kopplung = kopplungen.indexOf(KeineKopplung);
-    doppelCombo = addComboBoxRow(QStringLiteral("Doppelstunde mit:"), QStringLiteral("Doppel"), kopplungen, kopplung, true);
+    doppelCombo = addComboBoxRow(QStringLiteral("Doppelstunde mit:"), QStringLiteral("Doppel"), kopplungen,
+                                 kopplung, true);
 
     const QString von = schedModel->getMetaDBValue(QStringLiteral("StandardStundenVon"));
     addComboBoxRow(QStringLiteral("Sichtbar von:"), QStringLiteral("SichtbarVon"), {label(0), label(1)},
@@ -220,8 +219,9 @@ void VorfallEdit_StandardStunde::vorfallUebernehmen(bool closeAndUpdate)
                 continue;
             QString nr = value;
             nr.remove(QStringLiteral(". ") + StundeSuffix);
-            const QString metaKey = key == QLatin1String("SichtbarVon") ? QStringLiteral("StandardStundenVon")
-                                                                         : QStringLiteral("StandardStundenBis");
+            const QString metaKey = key == QLatin1String("SichtbarVon")
+                                        ? QStringLiteral("StandardStundenVon")
+                                        : QStringLiteral("StandardStundenBis");
             if (schedModel->getMetaDBValue(metaKey) != nr)
                 written |= schedModel->setMetaDBValue(metaKey, nr);
         }
@@ -264,8 +264,9 @@ bool VorfallEdit_StandardStunde::writeKopplung(const QString& v)
             model, prefModel, owner, this, QStringLiteral("Andere Kopplung"),
             QStringLiteral("Sie wollen die ") + QString::number(n) + QStringLiteral(". Stunde mit der ") +
                 QString::number(p) + QStringLiteral(". koppeln.\n\nLetztere ist aber schon mit der ") + pk +
-                QStringLiteral(". Stunde verkoppelt.\n\nWenn Sie fortfahren, wird die alte Kopplung durch die "
-                               "neue ersetzt.\n\nWollen Sie das?"),
+                QStringLiteral(
+                    ". Stunde verkoppelt.\n\nWenn Sie fortfahren, wird die alte Kopplung durch die "
+                    "neue ersetzt.\n\nWollen Sie das?"),
             UserGateway::Yes, UserGateway::No);
         if (answer != UserGateway::Yes)
             return false;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/Stores.h"
+
 #include "framework/editor/AbstractVorfallEdit.h"
 
 class MyComboBox;
@@ -14,9 +16,8 @@ class VorfallEdit_StandardStunde : public AbstractVorfallEdit
 
 public:
     VorfallEdit_StandardStunde(const QString& id, const QString& appName, const QString& bereich,
-                               const QString& vorfallId, MyModel* model, MyRoomModel* roomModel,
-                               MySchedModel* schedModel, MyPrefModel* prefModel, QObject* owner,
-                               QWidget* parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
+                               const QString& vorfallId, const Stores& stores, QWidget* parent = nullptr,
+                               Qt::WindowFlags flags = Qt::WindowFlags());
 
     void createFields() override;
     void changeStunde(int nr);

@@ -46,11 +46,9 @@ QTime shifted(const QTime& t, int delta, const QTime& low, const QTime& high)
 } // namespace
 
 VorfallEdit_Termin::VorfallEdit_Termin(const QString& id, const QString& appName, const QString& bereich,
-                                       const QString& vorfallId, MyModel* model, MyRoomModel* roomModel,
-                                       MySchedModel* schedModel, MyPrefModel* prefModel, QObject* owner,
-                                       QWidget* parent, Qt::WindowFlags flags)
-    : AbstractVorfallEdit(id, appName, bereich, vorfallId, model, roomModel, schedModel, prefModel, QStringList(),
-                          owner, parent, flags)
+                                       const QString& vorfallId, const Stores& stores, QWidget* parent,
+                                       Qt::WindowFlags flags)
+    : AbstractVorfallEdit(id, appName, bereich, vorfallId, stores, QStringList(), parent, flags)
 {
     anfangsstunde = -1;
     endstunde = -1;
@@ -66,9 +64,10 @@ void VorfallEdit_Termin::createFields()
 {
     if (!vorfallId.isEmpty()) {
         for (const char* key : {"Kursname", "Tag", "Beginn", "Ende", "Woche"})
-            changedValues.insert(QString::fromLatin1(key), schedModel->getTerminValue(vorfallId, QString::fromLatin1(key)));
-        changedValues.insert(QStringLiteral("Raumname"),
-                             roomModel->getRaumName(schedModel->getTerminValue(vorfallId, QStringLiteral("RaumID"))));
+            changedValues.insert(QString::fromLatin1(key),
+                                 schedModel->getTerminValue(vorfallId, QString::fromLatin1(key)));
+        changedValues.insert(QStringLiteral("Raumname"), roomModel->getRaumName(schedModel->getTerminValue(
+                                                             vorfallId, QStringLiteral("RaumID"))));
     }
     loadedRaumName = changedValues.value(QStringLiteral("Raumname"));
 
@@ -81,12 +80,13 @@ void VorfallEdit_Termin::createFields()
     QStringList tage;
     for (int tag = MySchedModel::Montag; tag <= MySchedModel::Sonntag; ++tag)
         tage << MySchedModel::tagToString(tag);
-    addComboBoxRow(QStringLiteral("Tag"), QStringLiteral("Tag"), tage, changedValues.value(QStringLiteral("Tag")), true);
+    addComboBoxRow(QStringLiteral("Tag"), QStringLiteral("Tag"), tage,
+                   changedValues.value(QStringLiteral("Tag")), true);
     MyComboBox* zeitenTyp = addComboBoxRow(QStringLiteral("Zeitangaben"), QStringLiteral("ZeitenTyp"),
                                            {Standardzeiten, FreieZeiten}, 0, true);
     const QStringList labels = schedModel->getStundenLabels();
-    anfangsstundeCombo = addComboBoxRow(QStringLiteral("Anfangs-Stunde"), QStringLiteral("Anfangsstunde"), labels,
-                                        labels.isEmpty() ? -1 : 0, true);
+    anfangsstundeCombo = addComboBoxRow(QStringLiteral("Anfangs-Stunde"), QStringLiteral("Anfangsstunde"),
+                                        labels, labels.isEmpty() ? -1 : 0, true);
     endstundeCombo = addComboBoxRow(QStringLiteral("End-Stunde"), QStringLiteral("Endstunde"), labels,
                                     labels.isEmpty() ? -1 : 0, true);
 
@@ -107,7 +107,8 @@ void VorfallEdit_Termin::createFields()
         endstunde = stunden.last();
         setRowHidden(QStringLiteral("Beginn"), true);
         setRowHidden(QStringLiteral("Ende"), true);
-        const int index = anfangsstundeCombo->findText(MySchedModel::stundeLabel(anfangsstunde, StundeSuffix));
+        const int index =
+            anfangsstundeCombo->findText(MySchedModel::stundeLabel(anfangsstunde, StundeSuffix));
         // Reported even when the entry is selected already: the end lesson follows from it.
         if (index == anfangsstundeCombo->currentIndex())
             lineChanged(anfangsstundeCombo);
@@ -155,7 +156,8 @@ void VorfallEdit_Termin::attributeChanged(const QString& attribute, const QStrin
                    MySchedModel::stundeNrFromLabel(endstundeCombo->itemText(0), StundeSuffix) < s)
                 endstundeCombo->removeItem(0);
             const int e = s + endstunde - anfangsstunde;
-            endstundeCombo->setCurrentIndex(endstundeCombo->findText(MySchedModel::stundeLabel(e, StundeSuffix)));
+            endstundeCombo->setCurrentIndex(
+                endstundeCombo->findText(MySchedModel::stundeLabel(e, StundeSuffix)));
         }
         lineChanged(endstundeCombo);
     }
@@ -193,7 +195,8 @@ void VorfallEdit_Termin::lineBeingChanged()
 
 void VorfallEdit_Termin::refuse(const QString& text)
 {
-    MyMessageBox::warning(model, prefModel, owner, this, QStringLiteral("Nicht möglich"), text, UserGateway::Ok);
+    MyMessageBox::warning(model, prefModel, owner, this, QStringLiteral("Nicht möglich"), text,
+                          UserGateway::Ok);
 }
 
 void VorfallEdit_Termin::vorfallUebernehmen(bool closeAndUpdate)
@@ -206,35 +209,43 @@ void VorfallEdit_Termin::vorfallUebernehmen(bool closeAndUpdate)
         const QString bis = changedValues.value(QStringLiteral("Endstunde"));
         // No lesson chosen is no lesson, not lesson 0.
         if (von.isEmpty() || bis.isEmpty()) {
-            refuse(QStringLiteral("Für diesen Termin ist keine Anfangs- oder End-Stunde gewählt - keine Änderung "
-                                  "vorgenommen."));
+            refuse(QStringLiteral(
+                "Für diesen Termin ist keine Anfangs- oder End-Stunde gewählt - keine Änderung "
+                "vorgenommen."));
             return;
         }
-        beginText = schedModel->getStundeValue(MySchedModel::stundeNrFromLabel(von, StundeSuffix), QStringLiteral("Beginn"));
-        endText = schedModel->getStundeValue(MySchedModel::stundeNrFromLabel(bis, StundeSuffix), QStringLiteral("Ende"));
+        beginText = schedModel->getStundeValue(MySchedModel::stundeNrFromLabel(von, StundeSuffix),
+                                               QStringLiteral("Beginn"));
+        endText = schedModel->getStundeValue(MySchedModel::stundeNrFromLabel(bis, StundeSuffix),
+                                             QStringLiteral("Ende"));
     } else {
         beginText = changedValues.value(QStringLiteral("Beginn"));
         endText = changedValues.value(QStringLiteral("Ende"));
     }
     const QTime begin = MySchedModel::stringToTime(beginText);
     const QTime end = MySchedModel::stringToTime(endText);
-    if (MySchedModel::isEmptyTimeText(beginText) || MySchedModel::isEmptyTimeText(endText) || !(begin < end)) {
-        refuse(QStringLiteral("Das Ende dieses Termins liegt nicht nach seinem Beginn - keine Änderung vorgenommen."));
+    if (MySchedModel::isEmptyTimeText(beginText) || MySchedModel::isEmptyTimeText(endText) ||
+        !(begin < end)) {
+        refuse(QStringLiteral(
+            "Das Ende dieses Termins liegt nicht nach seinem Beginn - keine Änderung vorgenommen."));
         return;
     }
     const int tag = MySchedModel::tagFromString(changedValues.value(QStringLiteral("Tag")));
     const int woche = MySchedModel::wocheFromString(changedValues.value(QStringLiteral("Woche")));
     if (!schedModel->isTerminFree(tag, woche, begin, end, vorfallId)) {
-        refuse(QStringLiteral("Dieser Termin überlappt mit einem anderen - keine Änderung vorgenommen.<br><br>"
-                              "Möglicherweise überlappt der Termin auch mit einem gerade nicht sichtbaren Termin der "
-                              "alternierenden Woche."));
+        refuse(QStringLiteral(
+            "Dieser Termin überlappt mit einem anderen - keine Änderung vorgenommen.<br><br>"
+            "Möglicherweise überlappt der Termin auch mit einem gerade nicht sichtbaren Termin der "
+            "alternierenden Woche."));
         return;
     }
     schedModel->setTerminValue(vorfallId, QStringLiteral("Beginn"), beginText.left(4));
     schedModel->setTerminValue(vorfallId, QStringLiteral("Ende"), endText.left(4));
-    schedModel->setTerminValue(vorfallId, QStringLiteral("Kursname"), changedValues.value(QStringLiteral("Kursname")));
+    schedModel->setTerminValue(vorfallId, QStringLiteral("Kursname"),
+                               changedValues.value(QStringLiteral("Kursname")));
     schedModel->setTerminValue(vorfallId, QStringLiteral("Tag"), changedValues.value(QStringLiteral("Tag")));
-    schedModel->setTerminValue(vorfallId, QStringLiteral("Woche"), changedValues.value(QStringLiteral("Woche")));
+    schedModel->setTerminValue(vorfallId, QStringLiteral("Woche"),
+                               changedValues.value(QStringLiteral("Woche")));
     const QString raumName = changedValues.value(QStringLiteral("Raumname"));
     if (raumName != loadedRaumName)
         schedModel->setTerminValue(vorfallId, QStringLiteral("RaumID"), roomModel->getRaumId(raumName));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/Stores.h"
+
 #include "framework/editor/AbstractVorfallEdit.h"
 
 #include <QTime>
@@ -16,9 +18,9 @@ class VorfallEdit_Termin : public AbstractVorfallEdit
     Q_OBJECT
 
 public:
-    VorfallEdit_Termin(const QString& id, const QString& appName, const QString& bereich, const QString& vorfallId,
-                       MyModel* model, MyRoomModel* roomModel, MySchedModel* schedModel, MyPrefModel* prefModel,
-                       QObject* owner, QWidget* parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
+    VorfallEdit_Termin(const QString& id, const QString& appName, const QString& bereich,
+                       const QString& vorfallId, const Stores& stores, QWidget* parent = nullptr,
+                       Qt::WindowFlags flags = Qt::WindowFlags());
 
     void createFields() override;
     void attributeChanged(const QString& attribute, const QString& value, QObject* sender) override;

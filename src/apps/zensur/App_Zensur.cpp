@@ -10,7 +10,6 @@
 #include "framework/table/VerticalTextHeaderStyle.h"
 #include "model/MyModel.h"
 #include "widgets/MyMessageBox.h"
-#include "widgets/Wahlfeld.h"
 
 #include <QGraphicsScene>
 #include <QGraphicsView>
@@ -64,26 +63,41 @@ QString getAbweichungsRahmen(MyModel* model, const QString& given, const QString
 
 QStringList App_Zensur::padValues()
 {
-    return {QStringLiteral("X"),  QStringLiteral("1-"), QStringLiteral("1"), QStringLiteral("1+"),
-            QString(),            QStringLiteral("2-"), QStringLiteral("2"), QStringLiteral("2+"),
-            QStringLiteral("NB"), QStringLiteral("3-"), QStringLiteral("3"), QStringLiteral("3+"),
-            QStringLiteral("T!"), QStringLiteral("4-"), QStringLiteral("4"), QStringLiteral("4+"),
-            QStringLiteral("6"),  QStringLiteral("5-"), QStringLiteral("5"), QStringLiteral("5+")};
+    return {QStringLiteral("X"),
+            QStringLiteral("1-"),
+            QStringLiteral("1"),
+            QStringLiteral("1+"),
+            QString(),
+            QStringLiteral("2-"),
+            QStringLiteral("2"),
+            QStringLiteral("2+"),
+            QStringLiteral("NB"),
+            QStringLiteral("3-"),
+            QStringLiteral("3"),
+            QStringLiteral("3+"),
+            QStringLiteral("T!"),
+            QStringLiteral("4-"),
+            QStringLiteral("4"),
+            QStringLiteral("4+"),
+            QStringLiteral("6"),
+            QStringLiteral("5-"),
+            QStringLiteral("5"),
+            QStringLiteral("5+")};
 }
 
 // --- construction ----------------------------------------------------------------------------
 
-App_Zensur::App_Zensur(QString appName, QString kursName, QString roomId, MyModel* model, MyRoomModel* roomModel,
-                       MySchedModel* schedModel, MyPrefModel* prefModel, QGraphicsScene* scene, QObject* parent)
-    : AbstractTableApp(Typ, QStringLiteral("tabelleBewertung15_0"), appName, kursName, roomId, model, roomModel,
-                       schedModel, prefModel, scene, parent)
+App_Zensur::App_Zensur(QString appName, QString kursName, QString roomId, const Stores& stores,
+                       QObject* parent)
+    : AbstractTableApp(Typ, QStringLiteral("tabelleBewertung15_0"), appName, kursName, roomId, stores, parent)
 {
     berechnen();
     createUebernehmenButton();
-    connect(tableDisplay()->toolbar(), &AppTableToolbar::faceChanged, this, [this](const ToolbarButtonFace& face) {
-        if (face.name == AppTableToolbar::NarrowButton)
-            fitHeaderHeight();
-    });
+    connect(tableDisplay()->toolbar(), &AppTableToolbar::faceChanged, this,
+            [this](const ToolbarButtonFace& face) {
+                if (face.name == AppTableToolbar::NarrowButton)
+                    fitHeaderHeight();
+            });
 }
 
 App_Zensur::~App_Zensur() = default;
@@ -97,7 +111,8 @@ void App_Zensur::createUebernehmenButton()
     m_uebernehmenButton->setData(0, QStringLiteral("BerechneButton"));
     m_uebernehmenButton->setBackground(QString(), QString(), false);
     m_uebernehmenButton->setPhoto(QStringLiteral("uebernehmen.png"), m_model->getIconsPath(), false);
-    m_uebernehmenButton->setTopText(QStringLiteral("Übernehmen"), MyModel::colorToHex(m_model->color1), false);
+    m_uebernehmenButton->setTopText(QStringLiteral("Übernehmen"), MyModel::colorToHex(m_model->color1),
+                                    false);
     m_uebernehmenButton->centerTopText();
     m_uebernehmenButton->setMovable(false);
     m_uebernehmenButton->setClickOnly();
@@ -147,8 +162,8 @@ void App_Zensur::berechnen()
             continue;
         QString result;
         int resultPoints = -1;
-        const bool ok = calculateZensurErgebnis(m_model, m_prefModel, m_scene, id, m_appName, m_kursName, listen,
-                                                komponenten, result, resultPoints, &warned);
+        const bool ok = calculateZensurErgebnis(m_model, m_prefModel, m_scene, id, m_appName, m_kursName,
+                                                listen, komponenten, result, resultPoints, &warned);
         const QString value = ok ? result : QString();
         // Only a changed proposal is written: opening the App alone leaves the data unmodified.
         if (proposal(id) == value)
@@ -163,9 +178,7 @@ void App_Zensur::berechnen()
 
 // --- the desk --------------------------------------------------------------------------------
 
-void App_Zensur::updateData(QString)
-{
-}
+void App_Zensur::updateData(QString) {}
 
 void App_Zensur::updateButtonData(ButtonItem* button, QString personId)
 {
@@ -201,38 +214,17 @@ void App_Zensur::buttonClicked(ButtonItem* button)
     const QString id = m_buttonToId.value(button);
     const QString given = givenGrade(id);
 
-    Wahlfeld::Request request;
-    request.id = id;
-    request.kursTitel = m_kursName;
-    request.rows = 5;
-    request.columns = 4;
-    request.anlassVisible = false;
-    request.scenePos = button->scenePos();
-    const QStringList values = padValues();
-    for (const QString& value : values) {
-        Wahlfeld::Key key;
-        key.text = value;
-        if (value == QLatin1String("X")) {
-            key.textColour = m_model->colorString4;
-        } else if (value.isEmpty()) {
-            key.picture = m_model->getBildname(id);
-        } else if (value == given) {
-            key.textColour = White;
-            key.background = m_model->colorString4;
-            key.pressedTextColour = QStringLiteral("black");
-            key.pressedBackground = QStringLiteral("lightgray");
-        }
-        request.keys.append(key);
-    }
-    QPoint point(int(button->scenePos().x()), int(button->scenePos().y()));
-    const QList<QGraphicsView*> views = m_scene->views();
-    if (!views.isEmpty())
-        point = views.first()->mapToGlobal(point);
-    point += QPoint(int(button->getSize() / 2), int(button->getTotalHeight() / 2));
-    request.screenPoint = point;
-
-    Wahlfeld::open(request, m_model, m_scene, this, button, this,
-                   [this](const Wahlfeld::Choice& choice) { acceptResult(choice.value, choice.anlass, choice.id); });
+    MarksPad pad;
+    pad.rows = 5;
+    pad.columns = 4;
+    pad.values = padValues();
+    pad.cancelValue = QStringLiteral("X");
+    pad.highlighted = given;
+    pad.accentColour = m_model->colorString4;
+    pad.anlassVisible = false;
+    openMarksPad(button, pad, [this](const QString& person, const QString& value, const QString& anlass) {
+        acceptResult(value, anlass, person);
+    });
 }
 
 void App_Zensur::acceptResult(QString result, QString, QString id)
@@ -283,9 +275,10 @@ void App_Zensur::uebernehmenButtonClicked(ButtonItem* button)
         if (!asked && !given.isEmpty()) {
             const int answer = MyMessageBox::warning(
                 m_model, m_prefModel, m_scene, nullptr, QStringLiteral("Daten vorhanden!"),
-                QStringLiteral("Es wurden bereits Zensuren vergeben (jeweils oben angezeigt).\n\nSollen diese ggf. "
-                               "durch die errechneten Zensuren (unten) überschrieben werden?\n\nDies ist nicht "
-                               "rückgängig zu machen!"),
+                QStringLiteral(
+                    "Es wurden bereits Zensuren vergeben (jeweils oben angezeigt).\n\nSollen diese ggf. "
+                    "durch die errechneten Zensuren (unten) überschrieben werden?\n\nDies ist nicht "
+                    "rückgängig zu machen!"),
                 QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel);
             if (answer == QMessageBox::Yes)
                 overwrite = true;
@@ -339,7 +332,8 @@ void App_Zensur::fitHeaderHeight()
     const TableModel_Zensur* model = tableModel();
     if (!view || !model)
         return;
-    const QString longestLabel = narrowHeaders() ? model->getLongestShortLabel() : model->getLongestLongLabel();
+    const QString longestLabel =
+        narrowHeaders() ? model->getLongestShortLabel() : model->getLongestLongLabel();
     view->resizeColumnsToContents();
     view->horizontalHeader()->setMinimumHeight(view->fontMetrics().horizontalAdvance(longestLabel + "X"));
 }

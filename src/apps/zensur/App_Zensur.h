@@ -1,5 +1,8 @@
 #pragma once
 
+#include "desk/ButtonItem.h"
+#include "framework/Stores.h"
+
 #include "apps/zensur/ZensurBerechnung.h"
 #include "framework/app/AbstractTableApp.h"
 
@@ -31,8 +34,7 @@ public:
     // The pad's texts row by row; the empty text is the photo.
     static QStringList padValues();
 
-    App_Zensur(QString appName, QString kursName, QString roomId, MyModel* model, MyRoomModel* roomModel,
-               MySchedModel* schedModel, MyPrefModel* prefModel, QGraphicsScene* scene, QObject* parent);
+    App_Zensur(QString appName, QString kursName, QString roomId, const Stores& stores, QObject* parent);
     ~App_Zensur() override;
 
     void clear() override;

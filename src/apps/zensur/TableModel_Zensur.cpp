@@ -24,12 +24,11 @@ bool isPercentMode(const QString& mode)
 }
 } // namespace
 
-TableModel_Zensur::TableModel_Zensur(const QString& appName, const QString& kursName, MyModel* model,
-                                     MyRoomModel* roomModel, MySchedModel* schedModel, MyPrefModel* prefModel,
-                                     QGraphicsScene* scene, QObject* parent)
-    : AppTableModel(appName, kursName, model, roomModel, schedModel, prefModel, scene, parent), m_scene(scene)
+TableModel_Zensur::TableModel_Zensur(const QString& appName, const QString& kursName, const Stores& stores,
+                                     QObject* parent)
+    : AppTableModel(appName, kursName, stores, parent), m_scene(stores.scene)
 {
-    m_alarm = model->color5;
+    m_alarm = stores.model->color5;
     m_alarm.setAlpha(170);
     build();
     for (int c = 0; c < columnCount(); ++c)
@@ -117,16 +116,17 @@ QList<QStandardItem*> TableModel_Zensur::buildRow(const QString& id)
     QList<std::optional<double>> weights;
     QString result;
     int resultPoints = -1;
-    const bool ok = calculateZensur(m_model, m_prefs, m_scene, id, m_appName, m_kurs, m_vorfallListen, m_komponenten,
-                                    texts, percents, points, hasData, weights, result, resultPoints,
-                                    &m_overWeightWarned);
-    const QString given = m_model->getAppValue(id, m_appName, m_kurs, QStringLiteral("Data1"), KeyKurs, m_kurs);
+    const bool ok =
+        calculateZensur(m_model, m_prefs, m_scene, id, m_appName, m_kurs, m_vorfallListen, m_komponenten,
+                        texts, percents, points, hasData, weights, result, resultPoints, &m_overWeightWarned);
+    const QString given =
+        m_model->getAppValue(id, m_appName, m_kurs, QStringLiteral("Data1"), KeyKurs, m_kurs);
     const int gp = MyModel::noteToPunkte(given);
     m_berechnungsmodus = m_model->getMetaAppValue(m_appName, m_kurs, QStringLiteral("Berechnungsmodus"));
     if (m_berechnungsmodus != QLatin1String("Noten-Durchschnitt") && !isPercentMode(m_berechnungsmodus))
         m_berechnungsmodus = QStringLiteral("Prozent-Durchschnitt");
-    const QString zustand =
-        m_model->getAppValue(id, QStringLiteral("Anwesenheit"), m_kurs, QStringLiteral("Zustand"), KeyKurs, m_kurs);
+    const QString zustand = m_model->getAppValue(id, QStringLiteral("Anwesenheit"), m_kurs,
+                                                 QStringLiteral("Zustand"), KeyKurs, m_kurs);
 
     const bool givenLow = !given.isEmpty() && gp < 5;
     const bool resultPresent = ok && !result.isEmpty();
@@ -160,15 +160,16 @@ QList<QStandardItem*> TableModel_Zensur::buildRow(const QString& id)
     if (resultLow)
         c->setData(alarm, Qt::BackgroundRole);
     row.append(c);
-    c = cell(id, "(PunkteErr)", resultPresent ? QString::number(resultPoints) : QString(), resultSort, zustand);
+    c = cell(id, "(PunkteErr)", resultPresent ? QString::number(resultPoints) : QString(), resultSort,
+             zustand);
     c->setData(difference, Qt::BackgroundRole);
     row.append(c);
 
     const bool percentMode = isPercentMode(m_berechnungsmodus);
     for (int i = 0; i < m_komponenten.size(); ++i) {
         const QString name = m_komponenten.at(i).value(QStringLiteral("Name"));
-        const bool obligat = m_model->getMetaAppValue(m_appName, m_kurs,
-                                                      "Bewertung" + QString::number(i) + "Obligat") == "ja";
+        const bool obligat =
+            m_model->getMetaAppValue(m_appName, m_kurs, "Bewertung" + QString::number(i) + "Obligat") == "ja";
         QString text;
         QVariant sortKey;
         QSize hint(10, 10);
@@ -193,7 +194,8 @@ QList<QStandardItem*> TableModel_Zensur::buildRow(const QString& id)
         row.append(c);
         const bool shown = !text.isEmpty() && weights.value(i).has_value();
         const int weight = shown ? int(*weights.value(i)) : 0;
-        c = cell(id, "Gewicht " + name, shown ? QString::number(weight) : QString(), shown ? -weight : 1000, zustand);
+        c = cell(id, "Gewicht " + name, shown ? QString::number(weight) : QString(), shown ? -weight : 1000,
+                 zustand);
         if (!shown && obligat)
             c->setData(alarm, Qt::BackgroundRole);
         row.append(c);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/Stores.h"
+
 #include "apps/zensur/ZensurBerechnung.h"
 #include "framework/table/AppTableModel.h"
 
@@ -13,8 +15,7 @@ class TableModel_Zensur : public AppTableModel
     Q_OBJECT
 
 public:
-    TableModel_Zensur(const QString& appName, const QString& kursName, MyModel* model, MyRoomModel* roomModel,
-                      MySchedModel* schedModel, MyPrefModel* prefModel, QGraphicsScene* scene,
+    TableModel_Zensur(const QString& appName, const QString& kursName, const Stores& stores,
                       QObject* parent = nullptr);
     ~TableModel_Zensur() override;
 

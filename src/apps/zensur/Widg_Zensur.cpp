@@ -13,11 +13,9 @@ namespace {
 const QString Keys[] = {QStringLiteral("Notenprozente"), QStringLiteral("Berechnungsmodus")};
 } // namespace
 
-Widg_Zensur::Widg_Zensur(const QString& appName, const QString& id, const QString& kursName, MyModel* model,
-                         MyRoomModel* roomModel, MySchedModel* schedModel, MyPrefModel* prefs, QObject* scene,
-                         QWidget* parent)
-    : VorfallContextWidget(appName, App_Zensur::Typ, id, kursName, model, roomModel, schedModel, prefs, scene,
-                           parent)
+Widg_Zensur::Widg_Zensur(const QString& appName, const QString& id, const QString& kursName,
+                         const Stores& stores, QWidget* parent)
+    : VorfallContextWidget(appName, App_Zensur::Typ, id, kursName, stores, parent)
 {
     newEventButton()->setText(QStringLiteral("+ Einstellungen ändern"));
     buildPanel();
@@ -25,7 +23,8 @@ Widg_Zensur::Widg_Zensur(const QString& appName, const QString& id, const QStrin
 
 Widg_Zensur::~Widg_Zensur() = default;
 
-void Widg_Zensur::writeSummary(const QList<QHash<QString, QString>>&, QLabel* first, QLabel* second, QLabel* third)
+void Widg_Zensur::writeSummary(const QList<QHash<QString, QString>>&, QLabel* first, QLabel* second,
+                               QLabel* third)
 {
     m_komponenten = getZensurKomponenten(m_model, m_prefs, m_owner, m_appName, m_kurs);
     QStringList names;
@@ -43,18 +42,20 @@ void Widg_Zensur::writeSummary(const QList<QHash<QString, QString>>&, QLabel* fi
                                     m_texts, m_percents, m_points, m_hasData, m_weights, result, resultPoints,
                                     &m_overWeightWarned);
 
-    const QString given =
-        m_model->getAppValue(m_id, m_appName, m_kurs, QStringLiteral("Data1"), QStringLiteral("Kurs"), m_kurs);
+    const QString given = m_model->getAppValue(m_id, m_appName, m_kurs, QStringLiteral("Data1"),
+                                               QStringLiteral("Kurs"), m_kurs);
     // The given grade is the teacher's text: escaped in the one rich-text line.
     first->setTextFormat(Qt::RichText);
-    first->setText(given.isEmpty() ? QStringLiteral("Note: (Keine Note vergeben)")
-                                   : QStringLiteral("Note: <strong>") + given.toHtmlEscaped() +
-                                         QStringLiteral("</strong> (") +
-                                         QString::number(MyModel::noteToPunkte(given)) + QStringLiteral("P)"));
+    first->setText(given.isEmpty()
+                       ? QStringLiteral("Note: (Keine Note vergeben)")
+                       : QStringLiteral("Note: <strong>") + given.toHtmlEscaped() +
+                             QStringLiteral("</strong> (") + QString::number(MyModel::noteToPunkte(given)) +
+                             QStringLiteral("P)"));
     const int abweichung = ok ? getPunkteAbweichung(m_model, given, result) : -1;
-    first->setStyleSheet(abweichung <= 0   ? QString()
-                         : abweichung == 1 ? QStringLiteral("background:") + m_model->colorString3 + QLatin1Char(';')
-                                           : QStringLiteral("background:") + m_model->colorString5 + QLatin1Char(';'));
+    first->setStyleSheet(abweichung <= 0 ? QString()
+                         : abweichung == 1
+                             ? QStringLiteral("background:") + m_model->colorString3 + QLatin1Char(';')
+                             : QStringLiteral("background:") + m_model->colorString5 + QLatin1Char(';'));
     second->setText(ok ? QStringLiteral("Errechnet: ") + result + QStringLiteral(" (") +
                              QString::number(resultPoints) + QStringLiteral("P)")
                        : QStringLiteral("Errechnet: (Kein Ergebnis)"));

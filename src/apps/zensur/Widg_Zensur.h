@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/Stores.h"
+
 #include "apps/zensur/ZensurBerechnung.h"
 #include "framework/panels/VorfallContextWidget.h"
 
@@ -12,8 +14,7 @@ class Widg_Zensur : public VorfallContextWidget
     Q_OBJECT
 
 public:
-    Widg_Zensur(const QString& appName, const QString& id, const QString& kursName, MyModel* model,
-                MyRoomModel* roomModel, MySchedModel* schedModel, MyPrefModel* prefs, QObject* scene,
+    Widg_Zensur(const QString& appName, const QString& id, const QString& kursName, const Stores& stores,
                 QWidget* parent = nullptr);
     ~Widg_Zensur() override;
 

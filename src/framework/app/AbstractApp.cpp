@@ -7,6 +7,7 @@
 #include "model/Clock.h"
 #include "model/MyModel.h"
 #include "model/MySchedModel.h"
+#include "widgets/Wahlfeld.h"
 
 #include <QGraphicsScene>
 
@@ -23,11 +24,10 @@ int metaNumber(MyModel* model, const QString& key)
 } // namespace
 
 AbstractApp::AbstractApp(const QString& appName, const QString& kursName, const QString& roomId,
-                         MyModel* model, MyRoomModel* roomModel, MySchedModel* schedModel,
-                         MyPrefModel* prefModel, QGraphicsScene* scene, QObject* parent)
-    : QObject(parent), m_model(model), m_roomModel(roomModel), m_schedModel(schedModel),
-      m_prefModel(prefModel), m_scene(scene), m_parent(parent), m_appName(appName), m_kursName(kursName),
-      m_roomId(roomId)
+                         const Stores& stores, QObject* parent)
+    : QObject(parent), m_model(stores.model), m_roomModel(stores.roomModel), m_schedModel(stores.schedModel),
+      m_prefModel(stores.prefModel), m_scene(stores.scene), m_parent(parent), m_appName(appName),
+      m_kursName(kursName), m_roomId(roomId)
 {
     const QString icons = m_model->getIconsPath();
     const double iconEdge = metaNumber(m_model, QStringLiteral("PultIconGröße")) *
@@ -261,6 +261,37 @@ void AbstractApp::notizButtonDropped(QString objekt, QString, QRectF, QGraphicsI
     }
 }
 
+void AbstractApp::openMarksPad(ButtonItem* button, const MarksPad& pad, MarksPadDone done)
+{
+    const QString id = m_buttonToId.value(button);
+    Wahlfeld::Request request;
+    request.id = id;
+    request.kursTitel = m_kursName;
+    request.rows = pad.rows;
+    request.columns = pad.columns;
+    request.anlass = pad.anlass;
+    request.anlassVisible = pad.anlassVisible;
+    request.scenePos = button->scenePos();
+    for (const QString& value : pad.values) {
+        Wahlfeld::Key key;
+        key.text = value;
+        if (value == pad.cancelValue) {
+            key.textColour = pad.accentColour;
+        } else if (value.isEmpty()) {
+            key.picture = m_model->getBildname(id);
+        } else if (value == pad.highlighted) {
+            key.textColour = QStringLiteral("white");
+            key.background = pad.accentColour;
+            key.pressedTextColour = QStringLiteral("black");
+            key.pressedBackground = QStringLiteral("lightgray");
+        }
+        request.keys.append(key);
+    }
+    request.screenPoint = button->screenCentre();
+    Wahlfeld::open(request, m_model, m_scene, this, button, this,
+                   [done](const Wahlfeld::Choice& choice) { done(choice.id, choice.value, choice.anlass); });
+}
+
 // --- virtual operations ----------------------------------------------------------------------
 
 void AbstractApp::buttonClicked(ButtonItem*) {}
@@ -316,7 +347,8 @@ QHash<QString, QString> AbstractApp::vorfallOfTheDay(const QList<QHash<QString, 
         if (!key.isEmpty() && event.value(key) != value)
             continue;
         // Times are "hhmmss": as texts they sort as times; the later of equals in the file wins.
-        if (found.isEmpty() || event.value(QStringLiteral("Uhrzeit")) >= found.value(QStringLiteral("Uhrzeit")))
+        if (found.isEmpty() ||
+            event.value(QStringLiteral("Uhrzeit")) >= found.value(QStringLiteral("Uhrzeit")))
             found = event;
     }
     return found;

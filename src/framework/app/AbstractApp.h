@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/Stores.h"
+
 #include <QHash>
 #include <QList>
 #include <QModelIndex>
@@ -8,6 +10,8 @@
 #include <QRectF>
 #include <QString>
 #include <QStringList>
+
+#include <functional>
 
 class AppTabelle;
 class ButtonItem;
@@ -29,9 +33,8 @@ class AbstractApp : public QObject
     Q_OBJECT
 
 public:
-    AbstractApp(const QString& appName, const QString& kursName, const QString& roomId, MyModel* model,
-                MyRoomModel* roomModel, MySchedModel* schedModel, MyPrefModel* prefModel,
-                QGraphicsScene* scene, QObject* parent);
+    AbstractApp(const QString& appName, const QString& kursName, const QString& roomId, const Stores& stores,
+                QObject* parent);
     ~AbstractApp() override;
 
     void setAppName(const QString& appName) { m_appName = appName; }
@@ -150,6 +153,26 @@ signals:
     void openContext(QString id);
 
 protected:
+    // A marks pad over a pupil's button: the values row by row, the empty value shows the pupil's
+    // photo, the cancel value and the highlighted value stand in the accent colour.
+    struct MarksPad
+    {
+        int rows = 0;
+        int columns = 0;
+        QStringList values;
+        QString cancelValue;
+        QString highlighted; // empty: none
+        QString accentColour;
+        QString anlass;
+        bool anlassVisible = true;
+    };
+    // Opens the pad centred over the button; it goes by itself after its one answer, and with the
+    // App. done gets the person's id, the value chosen (empty for none) and the occasion.
+    using MarksPadDone = std::function<void(const QString& id, const QString& value, const QString& anlass)>;
+    void openMarksPad(ButtonItem* button, const MarksPad& pad, MarksPadDone done);
+
+    Stores stores() const { return {m_model, m_roomModel, m_schedModel, m_prefModel, m_scene}; }
+
     MyModel* m_model;
     MyRoomModel* m_roomModel;
     MySchedModel* m_schedModel;

@@ -32,12 +32,10 @@ QString preference(MyPrefModel* prefs, const char* key)
 } // namespace
 
 AbstractTableApp::AbstractTableApp(const QString& appType, const QString& tableTag, const QString& appName,
-                                   const QString& kursName, const QString& roomId, MyModel* model,
-                                   MyRoomModel* roomModel, MySchedModel* schedModel, MyPrefModel* prefModel,
-                                   QGraphicsScene* scene, QObject* parent)
-    : AbstractApp(appName, kursName, roomId, model, roomModel, schedModel, prefModel, scene, parent),
-      m_appType(appType), m_tableTag(tableTag),
-      m_display(new AppTableDisplay(model, roomModel, schedModel, prefModel, scene, this)),
+                                   const QString& kursName, const QString& roomId, const Stores& stores,
+                                   QObject* parent)
+    : AbstractApp(appName, kursName, roomId, stores, parent), m_appType(appType), m_tableTag(tableTag),
+      m_display(new AppTableDisplay(stores, this)),
       m_buttons(std::make_unique<AppTableToolbarButtons<ButtonItem>>())
 {
     setAppName(appName);
@@ -101,8 +99,8 @@ void AbstractTableApp::refreshCachedMarks(const QString& personId, bool createKe
         return;
     const QString today = getVorfallOfTheDay(personId).value(QStringLiteral("Wert"));
     const QString count = QString::number(m_model->getVorfallList(personId, m_appName, m_kursName).size());
-    for (const auto& entry : {std::make_pair(QStringLiteral("Data1"), today),
-                              std::make_pair(QStringLiteral("Data3"), count)}) {
+    for (const auto& entry :
+         {std::make_pair(QStringLiteral("Data1"), today), std::make_pair(QStringLiteral("Data3"), count)}) {
         // A redraw alone leaves the data unmodified.
         if (cachedValue(personId, entry.first) != entry.second) {
             MyModel::UnmarkedWrites cache(m_model);
@@ -167,8 +165,8 @@ void AbstractTableApp::showTabelle()
     // Event blocks show and hide themselves as the toolbar steps through them.
     const bool toggle = !m_eventBlocks && block >= 0;
     if (m_eventBlocks) {
-        m_eventBlocks->setUpButton(
-            toolbar, EventBlockColumns::modeFromPreference(preference(m_prefModel, "TabelleEreignisseZeigen")));
+        m_eventBlocks->setUpButton(toolbar, EventBlockColumns::modeFromPreference(
+                                                preference(m_prefModel, "TabelleEreignisseZeigen")));
     } else if (toggle) {
         QList<int> blockColumns;
         for (int c = block; c < columns; ++c)
@@ -182,7 +180,7 @@ void AbstractTableApp::showTabelle()
     m_display->show(
         model, m_tableTag, tableSize(),
         [this, columns, notes, block, toggle, notesShown, eventsShown](AppTabelle* view,
-                                                                      QSortFilterProxyModel* proxy) {
+                                                                       QSortFilterProxyModel* proxy) {
             setUpDelegates(view, proxy, columns);
             if (notes >= 0 && notes < columns)
                 view->setColumnHidden(notes, !notesShown);
@@ -194,7 +192,8 @@ void AbstractTableApp::showTabelle()
     tableShown();
 
     m_buttons->build(
-        toolbar, m_scene, [this]() { return new ButtonItem(getButtonSize(false), m_model, nullptr, m_scene); },
+        toolbar, m_scene,
+        [this]() { return new ButtonItem(getButtonSize(false), m_model, nullptr, m_scene); },
         m_model->getIconsPath());
     m_tableButtons = m_buttons->buttons();
     m_tableButtons.append(m_helperButton);
@@ -210,8 +209,9 @@ void AbstractTableApp::setUpDelegates(AppTabelle* view, QSortFilterProxyModel* p
     setColumnDelegate(view, NotizenColumn, notes);
     // Editable date columns with a line alternate with read-only ones without.
     for (int c = FirstDateColumn; c < columnCount; c += 2) {
-        setColumnDelegate(view, c,
-                          new MyExtensionDelegate(m_model, m_scene, QString(), true, c == FirstDateColumn ? 3 : 2));
+        setColumnDelegate(
+            view, c,
+            new MyExtensionDelegate(m_model, m_scene, QString(), true, c == FirstDateColumn ? 3 : 2));
         if (c + 1 < columnCount)
             setColumnDelegate(view, c + 1, new MyExtensionDelegate(m_model, m_scene, false, 0));
     }

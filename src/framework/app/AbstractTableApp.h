@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/Stores.h"
+
 #include "framework/app/AbstractApp.h"
 #include "framework/table/EventBlockColumns.h"
 #include "framework/table/XlsTableExport.h"
@@ -38,8 +40,7 @@ public:
     };
 
     AbstractTableApp(const QString& appType, const QString& tableTag, const QString& appName,
-                     const QString& kursName, const QString& roomId, MyModel* model, MyRoomModel* roomModel,
-                     MySchedModel* schedModel, MyPrefModel* prefModel, QGraphicsScene* scene, QObject* parent);
+                     const QString& kursName, const QString& roomId, const Stores& stores, QObject* parent);
     ~AbstractTableApp() override;
 
     QString appType() const { return m_appType; }
@@ -88,10 +89,7 @@ protected:
     // A new table model of the course; the notes are read only when their column is shown.
     virtual AppTableModel* makeTableModel(bool withNotes) = 0;
     // A table model of the App's own kind that takes the App's names and stores as they stand.
-    template <class Model> Model* newTableModel() const
-    {
-        return new Model(m_appName, m_kursName, m_model, m_roomModel, m_schedModel, m_prefModel, m_scene);
-    }
+    template <class Model> Model* newTableModel() const { return new Model(m_appName, m_kursName, stores()); }
     // The model of the table on screen; null while none is shown.
     AppTableModel* shownTableModel() const;
     // The notes column and the first column of the block that the App's own toolbar button shows

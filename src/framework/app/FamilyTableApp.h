@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/Stores.h"
+
 #include "framework/app/AbstractTableApp.h"
 #include "model/MyModel.h"
 
@@ -17,11 +19,10 @@ struct TableAppFamily
 template <class App, class Table> class FamilyTableApp : public AbstractTableApp
 {
 public:
-    FamilyTableApp(const QString& appName, const QString& kursName, const QString& roomId, MyModel* model,
-                   MyRoomModel* roomModel, MySchedModel* schedModel, MyPrefModel* prefModel,
-                   QGraphicsScene* scene, QObject* parent)
-        : AbstractTableApp(App::family.appType, App::family.tableTag, appName, kursName, roomId, model,
-                           roomModel, schedModel, prefModel, scene, parent)
+    FamilyTableApp(const QString& appName, const QString& kursName, const QString& roomId,
+                   const Stores& stores, QObject* parent)
+        : AbstractTableApp(App::family.appType, App::family.tableTag, appName, kursName, roomId, stores,
+                           parent)
     {
     }
 
@@ -42,7 +43,6 @@ protected:
 
     AppTableModel* makeTableModel(bool withNotes) override
     {
-        return new Table(m_appName, m_kursName, m_model, m_roomModel, m_schedModel, m_prefModel, m_scene,
-                         nullptr, withNotes);
+        return new Table(m_appName, m_kursName, stores(), nullptr, withNotes);
     }
 };

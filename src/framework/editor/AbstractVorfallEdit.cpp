@@ -1,12 +1,12 @@
 #include "framework/editor/AbstractVorfallEdit.h"
 
-#include "widgets/FlickCharm.h"
 #include "framework/FrameworkLogging.h"
 #include "model/MyModel.h"
 #include "model/MyPrefModel.h"
 #include "model/MySchedModel.h"
 #include "model/UserGateway.h"
 #include "model/XmlText.h"
+#include "widgets/FlickCharm.h"
 #include "widgets/MyMessageBox.h"
 
 #include <QHBoxLayout>
@@ -28,12 +28,11 @@ QString px(int value)
 } // namespace
 
 AbstractVorfallEdit::AbstractVorfallEdit(const QString& id, const QString& appName, const QString& bereich,
-                                         const QString& vorfallId, MyModel* model, MyRoomModel* roomModel,
-                                         MySchedModel* schedModel, MyPrefModel* prefModel,
-                                         const QStringList& dataList, QObject* owner, QWidget* parent,
-                                         Qt::WindowFlags flags)
-    : QDialog(parent, flags), owner(owner), id(id), bereich(bereich), appName(appName), vorfallId(vorfallId),
-      model(model), roomModel(roomModel), schedModel(schedModel), prefModel(prefModel), dataList(dataList)
+                                         const QString& vorfallId, const Stores& stores,
+                                         const QStringList& dataList, QWidget* parent, Qt::WindowFlags flags)
+    : QDialog(parent, flags), owner(stores.scene), id(id), bereich(bereich), appName(appName),
+      vorfallId(vorfallId), model(stores.model), roomModel(stores.roomModel), schedModel(stores.schedModel),
+      prefModel(stores.prefModel), dataList(dataList)
 {
     setObjectName(QStringLiteral("AbstractVorfallEdit"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -358,7 +357,8 @@ void AbstractVorfallEdit::applyLessonTime(bool ticked, const QString& timeKey)
     QString time;
     if (ticked) {
         auto* row = findChild<QTimeEdit*>(timeKey);
-        time = schedModel && row ? schedModel->getStundeValueAt(row->time(), QStringLiteral("Beginn")) : QString();
+        time = schedModel && row ? schedModel->getStundeValueAt(row->time(), QStringLiteral("Beginn"))
+                                 : QString();
     } else {
         time = model->getVorfallValue(id, appName, bereich, vorfallId, timeKey);
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/Stores.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QDialog>
@@ -55,9 +57,8 @@ class AbstractVorfallEdit : public QDialog
 
 public:
     AbstractVorfallEdit(const QString& id, const QString& appName, const QString& bereich,
-                        const QString& vorfallId, MyModel* model, MyRoomModel* roomModel,
-                        MySchedModel* schedModel, MyPrefModel* prefModel, const QStringList& dataList,
-                        QObject* owner, QWidget* parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
+                        const QString& vorfallId, const Stores& stores, const QStringList& dataList,
+                        QWidget* parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
     ~AbstractVorfallEdit() override;
 
     // Reads the event and adds the rows; each subclass constructor calls its own.
@@ -129,7 +130,6 @@ protected:
     void applyLessonTime(bool ticked, const QString& timeKey);
 
 public:
-
 protected:
     void resizeEvent(QResizeEvent* event) override;
 

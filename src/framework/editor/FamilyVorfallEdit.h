@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/Stores.h"
+
 #include "framework/editor/KursVorfallEdit.h"
 
 // The event editor of an App family that states its events in Editor::family (a KursVorfallEdit::Family);
@@ -8,20 +10,11 @@ template <class Editor> class FamilyVorfallEdit : public KursVorfallEdit
 {
 public:
     FamilyVorfallEdit(const QString& id, const QString& appName, const QString& bereich,
-                      const QString& vorfallId, MyModel* model, MyRoomModel* roomModel,
-                      MySchedModel* schedModel, MyPrefModel* prefModel, QObject* owner,
-                      QWidget* parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags())
-        : KursVorfallEdit(Editor::family.valueKey, id, appName, bereich, vorfallId, model, roomModel,
-                          schedModel, prefModel, owner, parent, flags)
+                      const QString& vorfallId, const Stores& stores, QWidget* parent = nullptr,
+                      Qt::WindowFlags flags = Qt::WindowFlags())
+        : KursVorfallEdit(Editor::family.valueKey, id, appName, bereich, vorfallId, stores, parent, flags)
     {
         buildRows();
-    }
-
-    // A new event of the family with the family's new value for the editor; empty when none could be made.
-    static QString createNew(MyModel* model, const QString& id, const QString& appName,
-                             const QString& bereich)
-    {
-        return createNewVorfall(Editor::family, model, id, appName, bereich);
     }
 
 protected:

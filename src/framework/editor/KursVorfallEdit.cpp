@@ -14,11 +14,9 @@ const QString AlleBereiche = QStringLiteral("[alle Bereiche]");
 } // namespace
 
 KursVorfallEdit::KursVorfallEdit(const QString& valueKey, const QString& id, const QString& appName,
-                                 const QString& bereich, const QString& vorfallId, MyModel* model,
-                                 MyRoomModel* roomModel, MySchedModel* schedModel, MyPrefModel* prefModel,
-                                 QObject* owner, QWidget* parent, Qt::WindowFlags flags)
-    : AbstractVorfallEdit(id, appName, bereich, vorfallId, model, roomModel, schedModel, prefModel, QStringList(),
-                          owner, parent, flags),
+                                 const QString& bereich, const QString& vorfallId, const Stores& stores,
+                                 QWidget* parent, Qt::WindowFlags flags)
+    : AbstractVorfallEdit(id, appName, bereich, vorfallId, stores, QStringList(), parent, flags),
       m_valueKey(valueKey)
 {
 }
@@ -49,7 +47,8 @@ void KursVorfallEdit::createFields()
                    QDate(datum.midRef(0, 4).toInt(), datum.midRef(4, 2).toInt(), datum.midRef(6, 2).toInt()));
     const QString zeit = m_stored.value(Uhrzeit);
     addTimeEditRow(Uhrzeit, Uhrzeit,
-                   QTime(zeit.midRef(0, 2).toInt(), zeit.midRef(2, 2).toInt(), zeit.midRef(4, 2).toInt()), true);
+                   QTime(zeit.midRef(0, 2).toInt(), zeit.midRef(2, 2).toInt(), zeit.midRef(4, 2).toInt()),
+                   true);
     addComboBoxRow(Kurs, Kurs, model->getKurseOfPerson(id), m_stored.value(Kurs), true);
 }
 
@@ -62,8 +61,8 @@ QString KursVorfallEdit::createNewVorfall(MyModel* model, const QString& appType
     if (!model || bereich.isEmpty())
         return QString();
     if (!model->hasPersonApp(id, appName, bereich)) {
-        const QString scope = model->hasMetaApp(appName, QStringLiteral("global")) ? QStringLiteral("global")
-                                                                                    : bereich;
+        const QString scope =
+            model->hasMetaApp(appName, QStringLiteral("global")) ? QStringLiteral("global") : bereich;
         model->addAppToPerson(id, appName, appType, scope);
     }
     QHash<QString, QString> all = values;
@@ -71,15 +70,6 @@ QString KursVorfallEdit::createNewVorfall(MyModel* model, const QString& appType
     all.insert(Datum, MySchedModel::dateToString(Clock::today()));
     all.insert(Uhrzeit, MySchedModel::formatDateTime(Clock::now(), QStringLiteral("hhmmss")));
     return model->createVorfall(id, appName, bereich, all);
-}
-
-QString KursVorfallEdit::createNewVorfall(const Family& family, MyModel* model, const QString& id,
-                                          const QString& appName, const QString& bereich)
-{
-    if (!model || bereich.isEmpty())
-        return QString();
-    const QString value = family.newValue ? family.newValue(model, appName, bereich) : QString();
-    return createNewVorfall(model, family.appType, id, appName, bereich, {{family.valueKey, value}});
 }
 
 void KursVorfallEdit::addFamilyRow(const Family& family, const QString& value)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/Stores.h"
+
 #include "framework/editor/AbstractVorfallEdit.h"
 
 // The editor of an event that carries one value of its App besides its date, time and course:
@@ -27,10 +29,9 @@ public:
         QString (*newValue)(MyModel* model, const QString& appName, const QString& bereich) = nullptr;
     };
 
-    KursVorfallEdit(const QString& valueKey, const QString& id, const QString& appName, const QString& bereich,
-                    const QString& vorfallId, MyModel* model, MyRoomModel* roomModel, MySchedModel* schedModel,
-                    MyPrefModel* prefModel, QObject* owner, QWidget* parent = nullptr,
-                    Qt::WindowFlags flags = Qt::WindowFlags());
+    KursVorfallEdit(const QString& valueKey, const QString& id, const QString& appName,
+                    const QString& bereich, const QString& vorfallId, const Stores& stores,
+                    QWidget* parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
     ~KursVorfallEdit() override;
 
     void createFields() override;
@@ -42,9 +43,6 @@ public:
     static QString createNewVorfall(MyModel* model, const QString& appType, const QString& id,
                                     const QString& appName, const QString& bereich,
                                     const QHash<QString, QString>& values);
-    // The same with the family's App kind and its new value.
-    static QString createNewVorfall(const Family& family, MyModel* model, const QString& id,
-                                    const QString& appName, const QString& bereich);
 
 protected:
     // The subclass constructor's work after the base: the rows, the layout, no "Neu".

@@ -1,8 +1,8 @@
 #include "framework/panels/ContextDialog.h"
 
 #include "framework/panels/ContextWidget.h"
-#include "widgets/FlickCharm.h"
 #include "model/MyModel.h"
+#include "widgets/FlickCharm.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -17,9 +17,9 @@
 #include <cmath>
 
 const QStringList ContextDialog::ContextKinds = {
-    QStringLiteral("Anwesenheit"),   QStringLiteral("Raumbau"),     QStringLiteral("Zählen"),
-    QStringLiteral("Status"),        QStringLiteral("Bewertung+-"), QStringLiteral("Bewertung15_0"),
-    QStringLiteral("Basisdaten"),    QStringLiteral("Hausaufgaben"), QStringLiteral("Zensur")};
+    QStringLiteral("Anwesenheit"), QStringLiteral("Raumbau"),      QStringLiteral("Zählen"),
+    QStringLiteral("Status"),      QStringLiteral("Bewertung+-"),  QStringLiteral("Bewertung15_0"),
+    QStringLiteral("Basisdaten"),  QStringLiteral("Hausaufgaben"), QStringLiteral("Zensur")};
 
 QSize ContextDialog::sizeFor(const QSizeF& sceneSize, int xWidth)
 {
@@ -41,11 +41,10 @@ QStringList ContextDialog::contextAppNames(const QMap<QString, QString>& appType
     return names;
 }
 
-ContextDialog::ContextDialog(const QString& title, MyModel* model, MyRoomModel* roomModel,
-                             MySchedModel* schedModel, MyPrefModel* prefs, QObject* owner, QWidget* parent,
+ContextDialog::ContextDialog(const QString& title, const Stores& stores, QWidget* parent,
                              Qt::WindowFlags flags)
-    : QDialog(parent, flags), m_model(model), m_roomModel(roomModel), m_schedModel(schedModel), m_prefs(prefs),
-      m_owner(owner)
+    : QDialog(parent, flags), m_model(stores.model), m_roomModel(stores.roomModel),
+      m_schedModel(stores.schedModel), m_prefs(stores.prefModel), m_owner(stores.scene)
 {
     setWindowTitle(title);
     setWindowFlags(Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -70,8 +69,8 @@ ContextDialog::ContextDialog(const QString& title, MyModel* model, MyRoomModel* 
     m_flickCharm->activateOn(scrollArea);
 
     auto* content = new QWidget;
-    content->setStyleSheet(QStringLiteral("QWidget {background-color: ") + c1 + QStringLiteral("; color: ") + c2 +
-                           QStringLiteral(";padding: 0px; margin: 0px}QPushButton {color: ") + c1 +
+    content->setStyleSheet(QStringLiteral("QWidget {background-color: ") + c1 + QStringLiteral("; color: ") +
+                           c2 + QStringLiteral(";padding: 0px; margin: 0px}QPushButton {color: ") + c1 +
                            QStringLiteral("; background-color: ") + c2 + QStringLiteral(";}"));
     if (m_model)
         scrollArea->setStyleSheet(m_model->getScrollAreaStyleSheet(m_owner, (2 * h) / 3));
@@ -94,18 +93,19 @@ ContextDialog::ContextDialog(const QString& title, MyModel* model, MyRoomModel* 
     m_combo->setItemDelegate(new QStyledItemDelegate(m_combo));
     const QString H = QString::number(h);
     const QString icons = m_model ? m_model->getIconsPath() : QString();
-    QString sheet = QStringLiteral("QComboBox { border: 1px solid ") + c2 +
-                    QStringLiteral("; border-radius: 3px; padding: 1px 18px 1px 3px; min-width: 6em; }"
-                                   "QComboBox QAbstractItemView::item       {min-height:") +
-                    H + QStringLiteral("px; max-height:") + H +
-                    QStringLiteral("px;/*margin-left:3px;*/}QComboBox QAbstractItemView::item:hover {min-height:") +
-                    H + QStringLiteral("px; max-height:") + H + QStringLiteral("px; color: ") + c1 +
-                    QStringLiteral("; background: ") + c2 +
-                    QStringLiteral("; }QComboBox {/*margin: 0px;border-width: 0px;padding: 0px;padding-left:3px; "
-                                   "background-color: white;*/ background-color: ") +
-                    c2 + QStringLiteral("; color: ") + c1 + QStringLiteral(";}QComboBox::drop-down { width: ") + H +
-                    QStringLiteral("px;width: 30px; color: ") + c1 + QStringLiteral("; background: ") + c2 +
-                    QStringLiteral("; image: url(") + icons + QStringLiteral("dreieckabw.png); }");
+    QString sheet =
+        QStringLiteral("QComboBox { border: 1px solid ") + c2 +
+        QStringLiteral("; border-radius: 3px; padding: 1px 18px 1px 3px; min-width: 6em; }"
+                       "QComboBox QAbstractItemView::item       {min-height:") +
+        H + QStringLiteral("px; max-height:") + H +
+        QStringLiteral("px;/*margin-left:3px;*/}QComboBox QAbstractItemView::item:hover {min-height:") + H +
+        QStringLiteral("px; max-height:") + H + QStringLiteral("px; color: ") + c1 +
+        QStringLiteral("; background: ") + c2 +
+        QStringLiteral("; }QComboBox {/*margin: 0px;border-width: 0px;padding: 0px;padding-left:3px; "
+                       "background-color: white;*/ background-color: ") +
+        c2 + QStringLiteral("; color: ") + c1 + QStringLiteral(";}QComboBox::drop-down { width: ") + H +
+        QStringLiteral("px;width: 30px; color: ") + c1 + QStringLiteral("; background: ") + c2 +
+        QStringLiteral("; image: url(") + icons + QStringLiteral("dreieckabw.png); }");
     if (m_model)
         sheet += m_model->getScrollAreaStyleSheet(m_owner, 0);
     m_combo->setStyleSheet(sheet);

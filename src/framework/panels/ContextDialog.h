@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/Stores.h"
+
 #include <QDialog>
 #include <QPointer>
 #include <QSize>
@@ -33,8 +35,7 @@ public:
     // The names of the Apps, in the map's order, whose kind (or, for "Spezialtyp", name) has a panel.
     static QStringList contextAppNames(const QMap<QString, QString>& appTypes);
 
-    ContextDialog(const QString& title, MyModel* model, MyRoomModel* roomModel, MySchedModel* schedModel,
-                  MyPrefModel* prefs, QObject* owner, QWidget* parent, Qt::WindowFlags flags);
+    ContextDialog(const QString& title, const Stores& stores, QWidget* parent, Qt::WindowFlags flags);
     ~ContextDialog() override;
 
     ContextWidget* currentWidget() const { return m_panel; }

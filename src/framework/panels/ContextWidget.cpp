@@ -8,11 +8,10 @@
 #include <QTimer>
 
 ContextWidget::ContextWidget(const QString& appName, const QString& appType, const QString& id,
-                             const QString& kurs, MyModel* model, MyRoomModel* roomModel,
-                             MySchedModel* schedModel, MyPrefModel* prefs, QObject* owner, QWidget* parent)
-    : QWidget(parent), m_model(model), m_roomModel(roomModel), m_schedModel(schedModel), m_prefs(prefs),
-      m_owner(owner), m_id(id), m_kurs(kurs), m_appName(appName), m_appType(appType),
-      m_resizeRedraw(new QTimer(this))
+                             const QString& kurs, const Stores& stores, QWidget* parent)
+    : QWidget(parent), m_model(stores.model), m_roomModel(stores.roomModel), m_schedModel(stores.schedModel),
+      m_prefs(stores.prefModel), m_owner(stores.scene), m_id(id), m_kurs(kurs), m_appName(appName),
+      m_appType(appType), m_resizeRedraw(new QTimer(this))
 {
     // A redraw reads the store, the photo and the notes again: resizes are gathered into one.
     m_resizeRedraw->setSingleShot(true);
@@ -32,8 +31,8 @@ void ContextWidget::dataNeedsUpdate() {}
 bool ContextWidget::mayDiscard(MyModel* model, MyPrefModel* prefs, QObject* owner, const QString& title,
                                const QString& text)
 {
-    return MyMessageBox::warning(model, prefs, owner, nullptr, title, text, QMessageBox::Yes, QMessageBox::No) ==
-           QMessageBox::Yes;
+    return MyMessageBox::warning(model, prefs, owner, nullptr, title, text, QMessageBox::Yes,
+                                 QMessageBox::No) == QMessageBox::Yes;
 }
 
 void ContextWidget::resizeEvent(QResizeEvent* event)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/Stores.h"
+
 #include <QString>
 #include <QWidget>
 
@@ -20,8 +22,7 @@ class ContextWidget : public QWidget
 
 public:
     ContextWidget(const QString& appName, const QString& appType, const QString& id, const QString& kurs,
-                  MyModel* model, MyRoomModel* roomModel, MySchedModel* schedModel, MyPrefModel* prefs,
-                  QObject* owner, QWidget* parent = nullptr);
+                  const Stores& stores, QWidget* parent = nullptr);
     ~ContextWidget() override;
 
     QString getAppName() const { return m_appName; }
@@ -48,7 +49,8 @@ public slots:
     void draw() { draw(false); }
 
 signals:
-    void vorfallZuBearbeiten(QString id, QString appName, QString bereich, QString vorfallId, bool closeSender);
+    void vorfallZuBearbeiten(QString id, QString appName, QString bereich, QString vorfallId,
+                             bool closeSender);
     void vorfallNeuErstellen(QString id, QString appName, QString bereich, bool closeSender);
     void showKursPlease();
     void changeContextWidgetTo(QString appName);

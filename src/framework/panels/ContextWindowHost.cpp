@@ -4,10 +4,8 @@
 #include "framework/panels/ContextWidget.h"
 #include "model/MyModel.h"
 
-ContextWindowHost::ContextWindowHost(MyModel* model, MyRoomModel* roomModel, MySchedModel* schedModel,
-                                     MyPrefModel* prefs, QObject* scene, PanelFactory factory, QObject* parent)
-    : QObject(parent), m_model(model), m_roomModel(roomModel), m_schedModel(schedModel), m_prefs(prefs),
-      m_scene(scene), m_factory(std::move(factory))
+ContextWindowHost::ContextWindowHost(const Stores& stores, PanelFactory factory, QObject* parent)
+    : QObject(parent), m_stores(stores), m_factory(std::move(factory))
 {
 }
 
@@ -34,8 +32,8 @@ void ContextWindowHost::connectContext(ContextWidget* widget)
         return;
     connect(m_window, &ContextDialog::changeCurrentWidget, this, &ContextWindowHost::changeContextWidget,
             Qt::UniqueConnection);
-    connect(widget, &ContextWidget::changeContextWidgetTo, m_window.data(), &ContextDialog::contextComboChanged,
-            Qt::UniqueConnection);
+    connect(widget, &ContextWidget::changeContextWidgetTo, m_window.data(),
+            &ContextDialog::contextComboChanged, Qt::UniqueConnection);
     connect(widget, &ContextWidget::editAppsSignal, this, &ContextWindowHost::editAppsSignal,
             Qt::UniqueConnection);
     connect(m_window, &ContextDialog::isBeingClosed, this, &ContextWindowHost::contextIsBeingClosed,
@@ -45,7 +43,7 @@ void ContextWindowHost::connectContext(ContextWidget* widget)
 ContextDialog* ContextWindowHost::openContext(const QString& id, const QString& firstApp)
 {
     const QString appName = firstApp == QLatin1String("[current]") ? m_currentApp : firstApp;
-    const QString kind = m_model ? m_model->getAppType(appName, m_currentKurs) : QString();
+    const QString kind = m_stores.model ? m_stores.model->getAppType(appName, m_currentKurs) : QString();
     ContextWidget* widget = getContextWidget(appName, kind, id, m_currentKurs);
     if (!widget)
         return nullptr;
@@ -54,8 +52,8 @@ ContextDialog* ContextWindowHost::openContext(const QString& id, const QString& 
         delete widget;
         return m_window;
     }
-    auto* window = new ContextDialog(appName + QStringLiteral(" - Kontextmenü"), m_model, m_roomModel,
-                                     m_schedModel, m_prefs, m_scene, nullptr, Qt::CustomizeWindowHint);
+    auto* window = new ContextDialog(appName + QStringLiteral(" - Kontextmenü"), m_stores, nullptr,
+                                     Qt::CustomizeWindowHint);
     window->setAttribute(Qt::WA_DeleteOnClose);
     m_window = window;
     window->setWidget(widget);

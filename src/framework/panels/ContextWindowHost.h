@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/Stores.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -26,8 +28,7 @@ public:
     using PanelFactory = std::function<ContextWidget*(const QString& appName, const QString& appType,
                                                       const QString& id, const QString& kurs)>;
 
-    ContextWindowHost(MyModel* model, MyRoomModel* roomModel, MySchedModel* schedModel, MyPrefModel* prefs,
-                      QObject* scene, PanelFactory factory, QObject* parent = nullptr);
+    ContextWindowHost(const Stores& stores, PanelFactory factory, QObject* parent = nullptr);
     ~ContextWindowHost() override;
 
     // "[current]" as first App stands for this one.
@@ -51,7 +52,8 @@ public slots:
     void contextIsBeingClosed();
 
 signals:
-    void vorfallZuBearbeiten(QString id, QString appName, QString bereich, QString vorfallId, bool closeSender);
+    void vorfallZuBearbeiten(QString id, QString appName, QString bereich, QString vorfallId,
+                             bool closeSender);
     void vorfallNeuErstellen(QString id, QString appName, QString bereich, bool closeSender);
     void showKursPlease();
     void editAppsSignal(QString appName, QString kurs);
@@ -59,11 +61,7 @@ signals:
     void contextClosed();
 
 private:
-    MyModel* m_model;
-    MyRoomModel* m_roomModel;
-    MySchedModel* m_schedModel;
-    MyPrefModel* m_prefs;
-    QObject* m_scene;
+    Stores m_stores;
     PanelFactory m_factory;
     QString m_currentApp;
     QString m_currentKurs;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/Stores.h"
+
 #include "framework/panels/VorfallContextWidget.h"
 
 #include <QGraphicsScene>
@@ -24,11 +26,9 @@ struct ContextPanelFamily
 template <class Panel, class List> class FamilyContextWidget : public VorfallContextWidget
 {
 public:
-    FamilyContextWidget(const QString& appName, const QString& id, const QString& kursName, MyModel* model,
-                        MyRoomModel* roomModel, MySchedModel* schedModel, MyPrefModel* prefs,
-                        QGraphicsScene* scene, QWidget* parent = nullptr)
-        : VorfallContextWidget(appName, Panel::family.appType, id, kursName, model, roomModel, schedModel,
-                               prefs, scene, parent)
+    FamilyContextWidget(const QString& appName, const QString& id, const QString& kursName,
+                        const Stores& stores, QWidget* parent = nullptr)
+        : VorfallContextWidget(appName, Panel::family.appType, id, kursName, stores, parent)
     {
         buildPanel();
     }

@@ -1,10 +1,10 @@
 #include "framework/panels/VorfallContextWidget.h"
 
-#include "widgets/FlickCharm.h"
 #include "model/MyModel.h"
 #include "model/MyPrefModel.h"
 #include "model/MySchedModel.h"
 #include "model/SafeFileName.h"
+#include "widgets/FlickCharm.h"
 #include "widgets/MyMessageBox.h"
 
 #include <QComboBox>
@@ -34,17 +34,15 @@ QString px(int value)
 } // namespace
 
 VorfallContextWidget::VorfallContextWidget(const QString& appName, const QString& appType, const QString& id,
-                                           const QString& kursName, MyModel* model, MyRoomModel* roomModel,
-                                           MySchedModel* schedModel, MyPrefModel* prefs, QObject* scene,
-                                           QWidget* parent)
-    : ContextWidget(appName, appType, id, kursName, model, roomModel, schedModel, prefs, scene, parent),
-      m_scene(scene), m_lastKurs(kursName)
+                                           const QString& kursName, const Stores& stores, QWidget* parent)
+    : ContextWidget(appName, appType, id, kursName, stores, parent), m_scene(stores.scene),
+      m_lastKurs(kursName)
 {
     // The list shows its dates in the German short form, whatever the system's language.
     setLocale(MySchedModel::germanLocale());
     buildWidgets();
     updateTitle();
-    const int h = MyModel::getWidgetHeight(scene);
+    const int h = MyModel::getWidgetHeight(stores.scene);
     m_buttonHeight = h;
     m_scrollBarWidth = h;
     m_rowHeight = (2 * h) / 3;
@@ -53,17 +51,17 @@ VorfallContextWidget::VorfallContextWidget(const QString& appName, const QString
     m_photoWidth = int(m_photoHeight * 0.75);
     m_panelFont = QFont(QStringLiteral("DejaVu Sans Condensed"));
     m_panelFont.setPixelSize(qMax(1, (3 * m_rowHeight) / 5));
-    for (QWidget* w : std::initializer_list<QWidget*>{m_commentLabel, m_commentTextEdit, m_dataLabels[0],
-                                                      m_dataLabels[1], m_dataLabels[2], m_dataLabels[3], m_listLabel,
-                                                      m_listWidget, m_nameComboBox, m_kursComboBox,
-                                                      m_vorfallErzeugenButton})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{m_commentLabel, m_commentTextEdit, m_dataLabels[0], m_dataLabels[1],
+                                         m_dataLabels[2], m_dataLabels[3], m_listLabel, m_listWidget,
+                                         m_nameComboBox, m_kursComboBox, m_vorfallErzeugenButton})
         w->setFont(m_panelFont);
     for (QLabel* label : m_dataLabels)
         label->setFixedHeight(m_rowHeight);
     m_listWidget->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     auto* charm = new FlickCharm(this);
-    charm->setShowScrollbars(!(prefs && prefs->getValue(QStringLiteral("ScrollbarWithFlickcharm")) ==
-                               QLatin1String("nein")));
+    charm->setShowScrollbars(!(stores.prefModel && stores.prefModel->getValue(QStringLiteral(
+                                                       "ScrollbarWithFlickcharm")) == QLatin1String("nein")));
     charm->activateOn(m_listWidget);
     m_nameComboBox->setItemDelegate(new QStyledItemDelegate(m_nameComboBox));
     m_kursComboBox->setItemDelegate(new QStyledItemDelegate(m_kursComboBox));
@@ -103,7 +101,8 @@ void VorfallContextWidget::buildWidgets()
     }
     m_commentLabel = static_cast<QLabel*>(named(new QLabel(this), "commentLabel"));
     m_commentLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_commentLabel->setStyleSheet(QStringLiteral("color: rgb(253, 231, 146); background-color: rgb(90, 31, 0);"));
+    m_commentLabel->setStyleSheet(
+        QStringLiteral("color: rgb(253, 231, 146); background-color: rgb(90, 31, 0);"));
     m_commentTextEdit = static_cast<QTextEdit*>(named(new QTextEdit(this), "commentTextEdit"));
     m_commentTextEdit->setInputMethodHints(Qt::ImhNoPredictiveText);
     m_listLabel = static_cast<QLabel*>(named(new QLabel(this), "listLabel"));
@@ -136,8 +135,8 @@ void VorfallContextWidget::buildWidgets()
     main->setSpacing(0);
     main->setContentsMargins(0, 0, 0, 0);
     main->addLayout(top);
-    for (QWidget* w : std::initializer_list<QWidget*>{m_commentLabel, m_commentTextEdit, m_listLabel, m_listWidget,
-                                                      m_vorfallErzeugenButton})
+    for (QWidget* w : std::initializer_list<QWidget*>{m_commentLabel, m_commentTextEdit, m_listLabel,
+                                                      m_listWidget, m_vorfallErzeugenButton})
         main->addWidget(w);
     main->addStretch();
 }
@@ -202,18 +201,20 @@ void VorfallContextWidget::fillSelectors()
     m_nameComboBox->setCurrentIndex(current);
     m_kursComboBox->addItem(Alle);
     m_kursComboBox->addItems(m_model->getKurseOfPerson(m_id));
-    m_kursComboBox->setCurrentIndex(m_kurs.isEmpty() ? (selectsAlle() ? 0 : -1)
-                                                     : m_kursComboBox->findText(m_kurs, Qt::MatchExactly |
-                                                                                            Qt::MatchCaseSensitive));
+    m_kursComboBox->setCurrentIndex(
+        m_kurs.isEmpty() ? (selectsAlle() ? 0 : -1)
+                         : m_kursComboBox->findText(m_kurs, Qt::MatchExactly | Qt::MatchCaseSensitive));
 }
 
 void VorfallContextWidget::showPhoto()
 {
     m_bildLabel->setFixedSize(m_photoWidth, m_photoHeight);
-    QPixmap* picture = m_model->getPixmap(m_model->getBildname(m_id), m_model->getDataPath(false) +
-                                          QStringLiteral("bilder/"), true, m_photoWidth, m_photoHeight);
+    QPixmap* picture = m_model->getPixmap(m_model->getBildname(m_id),
+                                          m_model->getDataPath(false) + QStringLiteral("bilder/"), true,
+                                          m_photoWidth, m_photoHeight);
     if (!picture) {
-        const bool female = m_model->getPersonValue(m_id, QStringLiteral("Geschlecht")).toLower() == QLatin1String("w");
+        const bool female =
+            m_model->getPersonValue(m_id, QStringLiteral("Geschlecht")).toLower() == QLatin1String("w");
         picture = m_model->getPixmap(female ? QStringLiteral("emptyf.png") : QStringLiteral("emptym.png"),
                                      m_model->getIconsPath(), true, m_photoWidth, m_photoHeight);
     }
@@ -231,11 +232,13 @@ void VorfallContextWidget::applyStyles()
     const QString& c3 = m_model->colorString3;
     const QString& c4 = m_model->colorString4;
     const QString bar = QStringLiteral("QScrollBar{background: %1; color: %2; width: %3;}");
-    m_commentTextEdit->setStyleSheet(QStringLiteral("QTextEdit{color: %1; background-color: %2;}").arg(c2, c3) +
-                                     bar.arg(c2, c1, px(m_scrollBarWidth)));
+    m_commentTextEdit->setStyleSheet(
+        QStringLiteral("QTextEdit{color: %1; background-color: %2;}").arg(c2, c3) +
+        bar.arg(c2, c1, px(m_scrollBarWidth)));
     m_listLabel->setStyleSheet(QStringLiteral("QLabel{color: %1; background-color: %2;}").arg(c1, c2));
     m_vorfallErzeugenButton->setStyleSheet(
-        QStringLiteral("QPushButton{background-color: %1; color: %2; border: 3px solid %1; border-radius: 3px;}")
+        QStringLiteral(
+            "QPushButton{background-color: %1; color: %2; border: 3px solid %1; border-radius: 3px;}")
             .arg(c2, c1));
     m_listWidget->setStyleSheet(
         QStringLiteral("QTreeView{background-color: %1; alternate-background-color: %2;}"
@@ -408,7 +411,8 @@ void VorfallContextWidget::saveComment()
     QString fileName = notesFile();
     if (fileName.isEmpty())
         fileName = notesFileName(m_id, m_appName);
-    m_model->setAppValue(m_id, m_appName, m_kurs, QStringLiteral("Notizen"), fileName, QString(), QString(), true);
+    m_model->setAppValue(m_id, m_appName, m_kurs, QStringLiteral("Notizen"), fileName, QString(), QString(),
+                         true);
     if (!m_model->saveTextFile(m_commentTextEdit->document(), fileName, false))
         MyMessageBox::warning(m_model, m_prefs, m_scene, nullptr, QStringLiteral("Fehler beim Speichern"),
                               QStringLiteral("Beim Abspeichern der Notizen ist ein Fehler aufgetreten!"));

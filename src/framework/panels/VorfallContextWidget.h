@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/Stores.h"
+
 #include "framework/panels/ContextWidget.h"
 #include "model/PersonEintrag.h"
 
@@ -30,8 +32,7 @@ class VorfallContextWidget : public ContextWidget
 
 public:
     VorfallContextWidget(const QString& appName, const QString& appType, const QString& id,
-                         const QString& kursName, MyModel* model, MyRoomModel* roomModel, MySchedModel* schedModel,
-                         MyPrefModel* prefs, QObject* scene, QWidget* parent = nullptr);
+                         const QString& kursName, const Stores& stores, QWidget* parent = nullptr);
     ~VorfallContextWidget() override;
 
     // The pupil's notes file of the App in the data folder's texte/, as recorded in the App value

@@ -3,9 +3,9 @@
 #include "framework/table/AppTabelle.h"
 #include "framework/table/AppTableModel.h"
 #include "framework/table/AppTableToolbar.h"
-#include "widgets/FlickCharm.h"
 #include "model/MyModel.h"
 #include "model/MyPrefModel.h"
+#include "widgets/FlickCharm.h"
 #include "widgets/MyMessageBox.h"
 
 #include <QGraphicsProxyWidget>
@@ -18,10 +18,9 @@ const QString Nachname = QStringLiteral("Nachname");
 const QString Vorname = QStringLiteral("Vorname");
 } // namespace
 
-AppTableDisplay::AppTableDisplay(MyModel* model, MyRoomModel* roomModel, MySchedModel* schedModel,
-                                 MyPrefModel* prefs, QGraphicsScene* scene, QObject* parent)
-    : QObject(parent), m_model(model), m_roomModel(roomModel), m_schedModel(schedModel), m_prefs(prefs),
-      m_scene(scene), m_toolbar(new AppTableToolbar(prefs, this))
+AppTableDisplay::AppTableDisplay(const Stores& stores, QObject* parent)
+    : QObject(parent), m_model(stores.model), m_roomModel(stores.roomModel), m_schedModel(stores.schedModel),
+      m_prefs(stores.prefModel), m_scene(stores.scene), m_toolbar(new AppTableToolbar(stores.prefModel, this))
 {
 }
 
@@ -152,8 +151,8 @@ void AppTableDisplay::tabelleWasChanged(const QModelIndex& topLeft, const QModel
         for (int column = topLeft.column(); column <= bottomRight.column(); ++column) {
             const QModelIndex cell = m_proxy->index(row, column, topLeft.parent());
             emit cellEdited(cell.data(AppTabelle::PersonIdRole).toString(),
-                            cell.data(AppTabelle::ColumnKeyRole).toString(), cell.data(Qt::DisplayRole).toString(),
-                            cell);
+                            cell.data(AppTabelle::ColumnKeyRole).toString(),
+                            cell.data(Qt::DisplayRole).toString(), cell);
         }
     }
 }
@@ -172,7 +171,8 @@ void AppTableDisplay::writeBack(const QModelIndex& proxyIndex, const QString& va
 }
 
 AppTableDisplay::RenameResult AppTableDisplay::renamePerson(const QString& id, const QString& key,
-                                                            const QString& text, const QModelIndex& proxyIndex)
+                                                            const QString& text,
+                                                            const QModelIndex& proxyIndex)
 {
     if (key != Nachname && key != Vorname)
         return RenameResult::NotAName;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/Stores.h"
+
 #include <QGraphicsProxyWidget>
 #include <QModelIndex>
 #include <QObject>
@@ -31,23 +33,22 @@ class AppTableDisplay : public QObject
 public:
     enum class RenameResult
     {
-        NotAName,      // the column is no name column: nothing written
-        Stored,        // the new name is in the store
-        Refused,       // another person has that name: the cell shows the stored name again
-        PersonMissing  // no such person: nothing written
+        NotAName,     // the column is no name column: nothing written
+        Stored,       // the new name is in the store
+        Refused,      // another person has that name: the cell shows the stored name again
+        PersonMissing // no such person: nothing written
     };
 
     // Called after the view has its model and before it is styled and shown: the App's delegates.
     using SetUp = std::function<void(AppTabelle* view, QSortFilterProxyModel* proxy)>;
 
-    AppTableDisplay(MyModel* model, MyRoomModel* roomModel, MySchedModel* schedModel, MyPrefModel* prefs,
-                    QGraphicsScene* scene, QObject* parent = nullptr);
+    AppTableDisplay(const Stores& stores, QObject* parent = nullptr);
     ~AppTableDisplay() override;
 
     // Shows the model (taken over) as the scene item tagged tag (item data 0), of that size. A
     // table still shown goes first. The model's labels follow the toolbar, which starts afresh.
-    AppTabelle* show(AppTableModel* model, const QString& tag, const QSizeF& size, const SetUp& setUp = SetUp(),
-                     bool extraColumnsShown = false);
+    AppTabelle* show(AppTableModel* model, const QString& tag, const QSizeF& size,
+                     const SetUp& setUp = SetUp(), bool extraColumnsShown = false);
     // Takes the table out of the scene and disposes of model, proxy and view.
     void hide();
     bool isShown() const { return !m_view.isNull(); }

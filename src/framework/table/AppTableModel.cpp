@@ -6,10 +6,11 @@
 #include <QBrush>
 #include <QSignalBlocker>
 
-AppTableModel::AppTableModel(const QString& appName, const QString& kurs, MyModel* model, MyRoomModel* roomModel,
-                             MySchedModel* schedModel, MyPrefModel* prefs, QObject* owner, QObject* parent)
-    : QStandardItemModel(parent), m_appName(appName), m_kurs(kurs), m_model(model), m_roomModel(roomModel),
-      m_schedModel(schedModel), m_prefs(prefs), m_owner(owner)
+AppTableModel::AppTableModel(const QString& appName, const QString& kurs, const Stores& stores,
+                             QObject* parent)
+    : QStandardItemModel(parent), m_appName(appName), m_kurs(kurs), m_model(stores.model),
+      m_roomModel(stores.roomModel), m_schedModel(stores.schedModel), m_prefs(stores.prefModel),
+      m_owner(stores.scene)
 {
 }
 
@@ -35,7 +36,8 @@ void AppTableModel::applyLabels()
 {
     for (int c = 0; c < m_columns.size() && c < columnCount(); ++c) {
         const ColumnInfo& column = m_columns.at(c);
-        setHeaderData(c, Qt::Horizontal, m_shortLabels ? column.shortLabel : column.longLabel, Qt::DisplayRole);
+        setHeaderData(c, Qt::Horizontal, m_shortLabels ? column.shortLabel : column.longLabel,
+                      Qt::DisplayRole);
     }
 }
 
@@ -124,9 +126,9 @@ void AppTableModel::updateRow(const QString& id)
         QStandardItem* old = item(row, c);
         QMap<int, QVariant> roles;
         for (int role : {int(Qt::DisplayRole), int(Qt::BackgroundRole), int(Qt::ForegroundRole),
-                         int(Qt::TextAlignmentRole), int(AppTabelle::PersonIdRole), int(AppTabelle::ColumnKeyRole),
-                         int(AppTabelle::ExtraRole), int(AppTabelle::SortRole), int(Qt::ToolTipRole),
-                         int(Qt::DecorationRole)}) {
+                         int(Qt::TextAlignmentRole), int(AppTabelle::PersonIdRole),
+                         int(AppTabelle::ColumnKeyRole), int(AppTabelle::ExtraRole),
+                         int(AppTabelle::SortRole), int(Qt::ToolTipRole), int(Qt::DecorationRole)}) {
             const QVariant value = fresh->data(role);
             if (!old || old->data(role) != value)
                 roles.insert(role, value);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/Stores.h"
+
 #include "framework/table/EventBlockColumns.h"
 
 #include <QBrush>
@@ -36,8 +38,8 @@ public:
         QString shortLabel;
     };
 
-    AppTableModel(const QString& appName, const QString& kurs, MyModel* model, MyRoomModel* roomModel,
-                  MySchedModel* schedModel, MyPrefModel* prefs, QObject* owner, QObject* parent = nullptr);
+    AppTableModel(const QString& appName, const QString& kurs, const Stores& stores,
+                  QObject* parent = nullptr);
     ~AppTableModel() override;
 
     QString appName() const { return m_appName; }

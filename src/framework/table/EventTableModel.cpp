@@ -15,11 +15,10 @@ const QString Notizen = QStringLiteral("Notizen");
 } // namespace
 
 EventTableModel::EventTableModel(const Family& family, bool withNotes, const QString& appName,
-                                 const QString& kurs, MyModel* model, MyRoomModel* roomModel,
-                                 MySchedModel* schedModel, MyPrefModel* prefs, QObject* owner, QObject* parent)
-    : AppTableModel(appName, kurs, model, roomModel, schedModel, prefs, owner, parent),
-      m_eventKey(family.eventKey), m_aktuellLabel(family.aktuellLabel),
-      m_look(family.look ? family.look(model, appName, kurs) : Look()), m_withNotes(withNotes)
+                                 const QString& kurs, const Stores& stores, QObject* parent)
+    : AppTableModel(appName, kurs, stores, parent), m_eventKey(family.eventKey),
+      m_aktuellLabel(family.aktuellLabel),
+      m_look(family.look ? family.look(stores.model, appName, kurs) : Look()), m_withNotes(withNotes)
 {
 }
 
@@ -80,7 +79,8 @@ QString EventTableModel::notesOf(const QString& id) const
     if (!m_withNotes)
         return QString();
     QTextDocument document;
-    m_model->openTextFile(&document, id + QStringLiteral("_") + m_appName + QStringLiteral("_Notizen.htm"), false);
+    m_model->openTextFile(&document, id + QStringLiteral("_") + m_appName + QStringLiteral("_Notizen.htm"),
+                          false);
     return document.toPlainText();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/Stores.h"
+
 #include "framework/table/AppTableModel.h"
 
 #include <QHash>
@@ -42,8 +44,7 @@ public:
     // withNotes false leaves the notes column empty: nothing is read or deciphered for a column
     // the table does not show.
     EventTableModel(const Family& family, bool withNotes, const QString& appName, const QString& kurs,
-                    MyModel* model, MyRoomModel* roomModel, MySchedModel* schedModel, MyPrefModel* prefs,
-                    QObject* owner, QObject* parent = nullptr);
+                    const Stores& stores, QObject* parent = nullptr);
     ~EventTableModel() override;
 
     // The background of a cell of "Aktuell" that shows the value, as the look says (the first
@@ -66,8 +67,8 @@ private:
     QStandardItem* aktuellCell(const QString& id, const QString& key);
     QStandardItem* eventCell(const QString& id, const QString& key, const QString& value);
     // A cell of the text in that colour, sorted by sortKey (the text when invalid).
-    QStandardItem* colouredCell(const QString& text, const QString& id, const QString& key, const QColor& colour,
-                                const QVariant& sortKey = QVariant()) const;
+    QStandardItem* colouredCell(const QString& text, const QString& id, const QString& key,
+                                const QColor& colour, const QVariant& sortKey = QVariant()) const;
     void collect();
     QString notesOf(const QString& id) const;
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/Stores.h"
+
 #include "framework/table/EventTableModel.h"
 
 #include <QGraphicsScene>
@@ -9,11 +11,9 @@
 template <class Table> class FamilyTableModel : public EventTableModel
 {
 public:
-    FamilyTableModel(const QString& appName, const QString& kursName, MyModel* model, MyRoomModel* roomModel,
-                     MySchedModel* schedModel, MyPrefModel* prefs, QGraphicsScene* scene,
+    FamilyTableModel(const QString& appName, const QString& kursName, const Stores& stores,
                      QObject* parent = nullptr, bool withNotes = true)
-        : EventTableModel(Table::family, withNotes, appName, kursName, model, roomModel, schedModel, prefs,
-                          scene, parent)
+        : EventTableModel(Table::family, withNotes, appName, kursName, stores, parent)
     {
         buildTable();
     }

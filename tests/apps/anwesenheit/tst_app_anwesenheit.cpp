@@ -49,16 +49,12 @@ protected:
     AbstractApp* makeApp(tafeltest::AppFixture& fixture, const QString& kurs, const QString& room) override
     {
         Clock::setFixed(m_start);
-        return new App_Anwesenheit(App, kurs, room, fixture.model(), fixture.roomModel(), fixture.schedModel(),
-                                   fixture.prefs(), fixture.scene(), fixture.window());
+        return new App_Anwesenheit(App, kurs, room, fixture.stores(), fixture.window());
     }
 
     App_Anwesenheit* anw() { return qobject_cast<App_Anwesenheit*>(app()); }
     MyModel* model() { return fixture().model(); }
-    void tap(const QString& id)
-    {
-        fixture().click(fixture().personButton(id)->sceneBoundingRect().center());
-    }
+    void tap(const QString& id) { fixture().click(fixture().personButton(id)->sceneBoundingRect().center()); }
     QString value(const QString& id, const QString& key, const QString& kurs = QStringLiteral("10a"))
     {
         return model()->getAppValue(id, App, kurs, key, QStringLiteral("Kurs"), kurs);
@@ -91,10 +87,7 @@ protected:
     QDateTime m_start = InLesson;
 
 private slots:
-    void initTestCase()
-    {
-        m_start = InLesson;
-    }
+    void initTestCase() { m_start = InLesson; }
     void cleanupTestCase() { Clock::setFixed(QDateTime(Monday, QTime(9, 30, 0))); }
 
     void theWholeCycle()
@@ -243,16 +236,21 @@ private slots:
         QCOMPARE(boxes.count(), warnings);
         if (warnings) {
             QCOMPARE(boxes.last().title, QStringLiteral("Warnung"));
-            QCOMPARE(boxes.last().text, QStringLiteral("Eine Verspätung von -10 Minuten macht keinen Sinn.\n\n"
-                                                       "Es werden 0 Minuten gespeichert."));
+            QCOMPARE(boxes.last().text,
+                     QStringLiteral("Eine Verspätung von -10 Minuten macht keinen Sinn.\n\n"
+                                    "Es werden 0 Minuten gespeichert."));
         }
         QCOMPARE(onlyEvent(QStringLiteral("1")).value("Verspätung"), QStringLiteral("0"));
     }
 
     void aNewDayStartsANewEvent()
     {
-        addEvent(QStringLiteral("1"), {{"Datum", "20260313"}, {"Uhrzeit", "080500"}, {"Kurs", "10a"},
-                                       {"Typ", "Fehlstunden"}, {"Stundenzahl", "2"}, {"Zählbar", "ja"},
+        addEvent(QStringLiteral("1"), {{"Datum", "20260313"},
+                                       {"Uhrzeit", "080500"},
+                                       {"Kurs", "10a"},
+                                       {"Typ", "Fehlstunden"},
+                                       {"Stundenzahl", "2"},
+                                       {"Zählbar", "ja"},
                                        {"Entschuldigt", "nein"}});
         model()->setAppValue(QStringLiteral("1"), App, QStringLiteral("10a"), QStringLiteral("Zustand"),
                              QStringLiteral("abwesend"), QStringLiteral("Kurs"), QStringLiteral("10a"));
@@ -268,8 +266,12 @@ private slots:
 
     void aFutureEventDoesNotTakeTheDay()
     {
-        addEvent(QStringLiteral("1"), {{"Datum", "20260320"}, {"Uhrzeit", "080500"}, {"Kurs", "10a"},
-                                       {"Typ", "Verspätung"}, {"Verspätung", "5"}, {"Zählbar", "ja"}});
+        addEvent(QStringLiteral("1"), {{"Datum", "20260320"},
+                                       {"Uhrzeit", "080500"},
+                                       {"Kurs", "10a"},
+                                       {"Typ", "Verspätung"},
+                                       {"Verspätung", "5"},
+                                       {"Zählbar", "ja"}});
         tap(QStringLiteral("1"));
         tap(QStringLiteral("1"));
         const auto list = events(QStringLiteral("1"));
@@ -289,7 +291,8 @@ private slots:
         tap(QStringLiteral("2"));
         QCOMPARE(events(QStringLiteral("2")).size(), 1);
         QCOMPARE(events(QStringLiteral("2"), QStringLiteral("11b")).size(), 1);
-        QCOMPARE(events(QStringLiteral("2"), QStringLiteral("11b")).first().value("Kurs"), QStringLiteral("11b"));
+        QCOMPARE(events(QStringLiteral("2"), QStringLiteral("11b")).first().value("Kurs"),
+                 QStringLiteral("11b"));
         QCOMPARE(value("2", "Zustand"), QStringLiteral("verspätet"));
         QCOMPARE(value("2", "Zustand", QStringLiteral("11b")), QStringLiteral("abwesend"));
         QCOMPARE(fixture().personButton(QStringLiteral("2"))->topRightText(), QStringLiteral("1"));
@@ -315,8 +318,8 @@ private slots:
     {
         tap(QStringLiteral("1"));
         const QString id = onlyEvent(QStringLiteral("1")).value("ID");
-        model()->setVorfallValue(QStringLiteral("1"), App, QStringLiteral("10a"), id, QStringLiteral("Entschuldigt"),
-                                 QStringLiteral("ja"));
+        model()->setVorfallValue(QStringLiteral("1"), App, QStringLiteral("10a"), id,
+                                 QStringLiteral("Entschuldigt"), QStringLiteral("ja"));
         model()->setUpdateNotwendig(QStringLiteral("1"), App, QStringLiteral("10a"), true);
         ButtonItem* button = fixture().personButton(QStringLiteral("1"));
         anw()->updateButtonData(button, QStringLiteral("1"));
@@ -334,10 +337,14 @@ private slots:
     {
         const QString id = QStringLiteral("2");
         model()->addAppToPerson(id, App, QStringLiteral("Spezialtyp"), QStringLiteral("global"));
-        const QString vorfallId = model()->createVorfall(
-            id, App, QStringLiteral("11b"),
-            {{"Datum", "20260310"}, {"Uhrzeit", "081000"}, {"Kurs", "11b"}, {"Typ", "Fehlstunden"},
-             {"Stundenzahl", "2"}, {"Entschuldigt", "nein"}, {"Zählbar", "ja"}});
+        const QString vorfallId = model()->createVorfall(id, App, QStringLiteral("11b"),
+                                                         {{"Datum", "20260310"},
+                                                          {"Uhrzeit", "081000"},
+                                                          {"Kurs", "11b"},
+                                                          {"Typ", "Fehlstunden"},
+                                                          {"Stundenzahl", "2"},
+                                                          {"Entschuldigt", "nein"},
+                                                          {"Zählbar", "ja"}});
         restart(InLesson, QStringLiteral("11b"));
         anw()->updateData(id);
         QCOMPARE(model()->getAppValue(id, App, "11b", "Data2", "Kurs", "11b"), QStringLiteral("2"));
@@ -429,8 +436,7 @@ private slots:
     {
         // No begin known and no standard lesson around now: "Ok" must not announce midnight.
         QPointer<VorfallEdit_EinzelDoppel> edit = new VorfallEdit_EinzelDoppel(
-            QString(), App, QStringLiteral("10a"), QString(), model(), fixture().roomModel(),
-            fixture().schedModel(), fixture().prefs(), QTime(), false, fixture().scene());
+            QString(), App, QStringLiteral("10a"), QString(), fixture().stores(), QTime(), false);
         QSignalSpy announced(edit.data(), &VorfallEdit_EinzelDoppel::updateStundenStatus);
         edit->show();
         MessageBoxRecorder boxes({0});
@@ -446,16 +452,16 @@ private slots:
 
     void aStandardLessonGivesTheMissingBegin()
     {
-        QByteArray timetable = "<!DOCTYPE schooltimerxbel>\n<schooltimerxbel version=\"1.0\"><META_Standardzeiten>"
-                               "<Stunde><Nr>3</Nr><Beginn>0915</Beginn><Ende>1000</Ende></Stunde>"
-                               "</META_Standardzeiten></schooltimerxbel>\n";
+        QByteArray timetable =
+            "<!DOCTYPE schooltimerxbel>\n<schooltimerxbel version=\"1.0\"><META_Standardzeiten>"
+            "<Stunde><Nr>3</Nr><Beginn>0915</Beginn><Ende>1000</Ende></Stunde>"
+            "</META_Standardzeiten></schooltimerxbel>\n";
         QBuffer buffer(&timetable);
         buffer.open(QIODevice::ReadOnly);
         QVERIFY(fixture().schedModel()->read(nullptr, &buffer));
         Clock::setFixed(OutsideLessons);
         QPointer<VorfallEdit_EinzelDoppel> edit = new VorfallEdit_EinzelDoppel(
-            QString(), App, QStringLiteral("10a"), QString(), model(), fixture().roomModel(),
-            fixture().schedModel(), fixture().prefs(), QTime(), false, fixture().scene());
+            QString(), App, QStringLiteral("10a"), QString(), fixture().stores(), QTime(), false);
         QSignalSpy announced(edit.data(), &VorfallEdit_EinzelDoppel::updateStundenStatus);
         edit->show();
         model()->setModified(false);
@@ -498,8 +504,14 @@ private slots:
     }
     void addAbsence(const QString& id, const QString& hours, const QString& datum)
     {
-        addEvent(id, {{"Datum", datum}, {"Uhrzeit", "081000"}, {"Kurs", "10a"}, {"Typ", "Fehlstunden"},
-                      {"Stundenzahl", hours}, {"Entschuldigt", "nein"}, {"Zählbar", "ja"}, {"Verspätung", "0"}});
+        addEvent(id, {{"Datum", datum},
+                      {"Uhrzeit", "081000"},
+                      {"Kurs", "10a"},
+                      {"Typ", "Fehlstunden"},
+                      {"Stundenzahl", hours},
+                      {"Entschuldigt", "nein"},
+                      {"Zählbar", "ja"},
+                      {"Verspätung", "0"}});
     }
 
     void tableShowsItsToolbarAndHidesTheNotes()
@@ -513,7 +525,8 @@ private slots:
         AppTabelle* view = anw()->tableDisplay()->view();
         QVERIFY(view->isColumnHidden(10));
         QVERIFY(!view->isColumnHidden(11));
-        QCOMPARE(anw()->tableDisplay()->proxyWidget()->data(0).toString(), QStringLiteral("tabelleAnwesenheit"));
+        QCOMPARE(anw()->tableDisplay()->proxyWidget()->data(0).toString(),
+                 QStringLiteral("tabelleAnwesenheit"));
         QStringList names;
         for (ButtonItem* b : anw()->tableButtonRow())
             names << b->objectName();

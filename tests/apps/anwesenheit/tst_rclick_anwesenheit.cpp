@@ -38,8 +38,9 @@ class TestRClickAnwesenheit : public QObject
     {
         if (!model()->hasPersonApp(id, App, kurs))
             model()->addAppToPerson(id, App, "Spezialtyp", "global");
-        Event event{{"Datum", "20250203"}, {"Uhrzeit", "081000"}, {"Kurs", kurs},      {"Typ", "Fehlstunden"},
-                    {"Stundenzahl", "2"},  {"Verspätung", "0"},   {"Entschuldigt", "nein"}, {"Zählbar", "ja"}};
+        Event event{{"Datum", "20250203"},    {"Uhrzeit", "081000"}, {"Kurs", kurs},
+                    {"Typ", "Fehlstunden"},   {"Stundenzahl", "2"},  {"Verspätung", "0"},
+                    {"Entschuldigt", "nein"}, {"Zählbar", "ja"}};
         for (auto it = fields.begin(); it != fields.end(); ++it)
             event.insert(it.key(), it.value());
         return model()->createVorfall(id, App, kurs, event);
@@ -68,11 +69,10 @@ private slots:
     void initTestCase() { Clock::setFixed(InLesson); }
     void init()
     {
-        m_f = std::make_unique<tafeltest::AppFixture>([](tafeltest::AppFixture& f, const QString& kurs,
-                                                         const QString& room) -> AbstractApp* {
-            return new App_Anwesenheit(App, kurs, room, f.model(), f.roomModel(), f.schedModel(), f.prefs(),
-                                       f.scene(), f.window());
-        });
+        m_f = std::make_unique<tafeltest::AppFixture>(
+            [](tafeltest::AppFixture& f, const QString& kurs, const QString& room) -> AbstractApp* {
+                return new App_Anwesenheit(App, kurs, room, f.stores(), f.window());
+            });
         m_f->start("10a", "3");
     }
     void cleanup() { m_f.reset(); }
@@ -204,7 +204,8 @@ private slots:
         MessageBoxRecorder boxes({int(QMessageBox::No), int(QMessageBox::Yes)});
         QTest::mouseClick(p->rowButton(0, 1), Qt::LeftButton);
         QCOMPARE(boxes.count(), 1);
-        QCOMPARE(boxes.last().text, QStringLiteral("Hiermit löschen Sie den Vorfall vom 20250203 aus der Datenbank."));
+        QCOMPARE(boxes.last().text,
+                 QStringLiteral("Hiermit löschen Sie den Vorfall vom 20250203 aus der Datenbank."));
         QCOMPARE(boxes.last().informativeText,
                  QStringLiteral("Dies kann nicht rückgängig gemacht werden! Sind Sie sicher?"));
         QCOMPARE(boxes.last().buttons, (QList<int>{int(QMessageBox::Yes), int(QMessageBox::No)}));

@@ -19,14 +19,14 @@ using Event = QHash<QString, QString>;
 Event absence(const QString& hours, const QString& entschuldigt = "nein", const QString& zaehlbar = "ja",
               const QString& datum = "20260316")
 {
-    return {{"Datum", datum},       {"Uhrzeit", "081000"},         {"Typ", "Fehlstunden"},
+    return {{"Datum", datum},       {"Uhrzeit", "081000"},          {"Typ", "Fehlstunden"},
             {"Stundenzahl", hours}, {"Entschuldigt", entschuldigt}, {"Zählbar", zaehlbar},
             {"Verspätung", "0"}};
 }
 
 Event lateness(const QString& minutes, const QString& zaehlbar = "ja", const QString& datum = "20260317")
 {
-    return {{"Datum", datum},         {"Uhrzeit", "081000"},   {"Typ", "Verspätung"},  {"Stundenzahl", "0"},
+    return {{"Datum", datum},        {"Uhrzeit", "081000"},    {"Typ", "Verspätung"}, {"Stundenzahl", "0"},
             {"Verspätung", minutes}, {"Entschuldigt", "nein"}, {"Zählbar", zaehlbar}};
 }
 } // namespace
@@ -48,21 +48,25 @@ class TestTableModelAnwesenheit : public QObject
     }
     std::unique_ptr<TableModel_Anwesenheit> table(const QString& kurs = "10a", bool withNotes = true)
     {
-        auto t = std::make_unique<TableModel_Anwesenheit>(App, kurs, model(), nullptr, nullptr, m_f->prefs(),
-                                                          m_f->scene(), nullptr, withNotes);
-        m_tester = std::make_unique<QAbstractItemModelTester>(t.get(),
-                                                              QAbstractItemModelTester::FailureReportingMode::QtTest);
+        auto t = std::make_unique<TableModel_Anwesenheit>(
+            App, kurs, Stores{model(), nullptr, nullptr, m_f->prefs(), m_f->scene()}, nullptr, withNotes);
+        m_tester = std::make_unique<QAbstractItemModelTester>(
+            t.get(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         return t;
     }
     // Row of the person (rows come by surname: Berger 1, Schulz 2).
     static int row(const TableModel_Anwesenheit& t, const QString& id) { return t.rowOfId(id); }
-    static QVariant at(const TableModel_Anwesenheit& t, const QString& id, int column, int role = Qt::DisplayRole)
+    static QVariant at(const TableModel_Anwesenheit& t, const QString& id, int column,
+                       int role = Qt::DisplayRole)
     {
         return t.index(t.rowOfId(id), column).data(role);
     }
 
 private slots:
-    void init() { m_f = std::make_unique<tafeltest::DeskFixture>(1280, 800, tafeltest::AppFixture::mainData(), true); }
+    void init()
+    {
+        m_f = std::make_unique<tafeltest::DeskFixture>(1280, 800, tafeltest::AppFixture::mainData(), true);
+    }
     void cleanup()
     {
         m_tester.reset();
@@ -82,9 +86,19 @@ private slots:
         add("1", absence("1"));
         auto t = table();
         QCOMPARE(t->columnCount(), 14);
-        const QStringList keys{"Nachname", "Vorname", "Fehlstunden", "UnentschuldigtStunden", "SchulischStunden",
-                               "VerspätungZeit", "FehlstundenEreignisse", "UnentschuldigtEreignisse",
-                               "SchulischEreignisse", "VerspätungEreignisse", "Notizen", "Datum1", "Wert1",
+        const QStringList keys{"Nachname",
+                               "Vorname",
+                               "Fehlstunden",
+                               "UnentschuldigtStunden",
+                               "SchulischStunden",
+                               "VerspätungZeit",
+                               "FehlstundenEreignisse",
+                               "UnentschuldigtEreignisse",
+                               "SchulischEreignisse",
+                               "VerspätungEreignisse",
+                               "Notizen",
+                               "Datum1",
+                               "Wert1",
                                "Status1"};
         for (int c = 0; c < keys.size(); ++c) {
             QCOMPARE(t->keyOfColumn(c), keys.at(c));
@@ -147,19 +161,21 @@ private slots:
         QTest::addColumn<QList<Event>>("events");
         QTest::addColumn<QList<int>>("expected"); // columns 2 to 9
         QTest::newRow("none") << QList<Event>{} << QList<int>{0, 0, 0, 0, 0, 0, 0, 0};
-        QTest::newRow("1.5 + 1.5 = 2") << QList<Event>{absence("1.5"), absence("1.5")}
-                                       << QList<int>{2, 2, 0, 0, 2, 2, 0, 0};
+        QTest::newRow("1.5 + 1.5 = 2")
+            << QList<Event>{absence("1.5"), absence("1.5")} << QList<int>{2, 2, 0, 0, 2, 2, 0, 0};
         QTest::newRow("excused counts, is not unexcused")
             << QList<Event>{absence("2", "ja")} << QList<int>{2, 0, 0, 0, 1, 0, 0, 0};
         QTest::newRow("never excusable is unexcused")
             << QList<Event>{absence("2", "nie")} << QList<int>{2, 2, 0, 0, 1, 1, 0, 0};
         QTest::newRow("school reasons win over the excuse")
             << QList<Event>{absence("3", "ja", "nein")} << QList<int>{0, 0, 3, 0, 0, 0, 1, 0};
-        QTest::newRow("zero hours count nowhere") << QList<Event>{absence("0"), absence("viele")}
-                                                  << QList<int>{0, 0, 0, 0, 0, 0, 0, 0};
+        QTest::newRow("zero hours count nowhere")
+            << QList<Event>{absence("0"), absence("viele")} << QList<int>{0, 0, 0, 0, 0, 0, 0, 0};
         QTest::newRow("lateness") << QList<Event>{lateness("7"), lateness("5"), lateness("9", "nein")}
                                   << QList<int>{0, 0, 0, 12, 0, 0, 0, 2};
-        QTest::newRow("other type") << QList<Event>{{{"Datum", "20260316"}, {"Typ", ""}, {"Stundenzahl", "2"}}}
+        QTest::newRow("other type") << QList<Event>{{{"Datum", "20260316"},
+                                                     {"Typ", ""},
+                                                     {"Stundenzahl", "2"}}}
                                     << QList<int>{0, 0, 0, 0, 0, 0, 0, 0};
     }
     void sums()

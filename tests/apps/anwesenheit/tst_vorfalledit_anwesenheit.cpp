@@ -8,9 +8,9 @@
 #include "widgets/MyYesNoWidget.h"
 
 #include <QCheckBox>
-#include <QRadioButton>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalSpy>
 
 using tafeltest::MessageBoxRecorder;
@@ -33,14 +33,19 @@ class TestVorfallEditAnwesenheit : public QObject
     {
         model()->addAppToPerson("1", App, "Spezialtyp", "global");
         return model()->createVorfall("1", App, "10a",
-                                      {{"Datum", "20260316"}, {"Uhrzeit", "081000"}, {"Kurs", "10a"},
-                                       {"Typ", typ}, {"Stundenzahl", "2"}, {"Verspätung", "0"},
-                                       {"Entschuldigt", entschuldigt}, {"Zählbar", "ja"}});
+                                      {{"Datum", "20260316"},
+                                       {"Uhrzeit", "081000"},
+                                       {"Kurs", "10a"},
+                                       {"Typ", typ},
+                                       {"Stundenzahl", "2"},
+                                       {"Verspätung", "0"},
+                                       {"Entschuldigt", entschuldigt},
+                                       {"Zählbar", "ja"}});
     }
     VorfallEdit_Anwesenheit* open(const QString& vorfallId)
     {
-        auto* edit = new VorfallEdit_Anwesenheit(QStringLiteral("1"), App, QStringLiteral("10a"), vorfallId, model(), m_fixture->roomModel(),
-                                                 m_fixture->schedModel(), m_fixture->prefs(), m_fixture->scene());
+        auto* edit = new VorfallEdit_Anwesenheit(QStringLiteral("1"), App, QStringLiteral("10a"), vorfallId,
+                                                 m_fixture->stores());
         edit->show();
         return edit;
     }
@@ -51,10 +56,7 @@ class TestVorfallEditAnwesenheit : public QObject
             if (button->text() == QLatin1String("Ok"))
                 QTest::mouseClick(button, Qt::LeftButton);
     }
-    static void tap(QCheckBox* box)
-    {
-        box->click();
-    }
+    static void tap(QCheckBox* box) { box->click(); }
 
 private slots:
     void init()
@@ -79,7 +81,8 @@ private slots:
         tafeltest::AppFixture::runDeferredDeletes();
         QVERIFY(edit.isNull());
         QCOMPARE(stored("Entschuldigt"), QStringLiteral("nie"));
-        QVERIFY(!model()->findVorfall("1", App, "10a", m_id).firstChildElement("NieEntschuldigen").isElement());
+        QVERIFY(
+            !model()->findVorfall("1", App, "10a", m_id).firstChildElement("NieEntschuldigen").isElement());
     }
 
     void excusedAndNeverExcludeEachOther()
@@ -127,7 +130,9 @@ private slots:
     {
         m_id = makeEvent("Verspätung", "nein");
         QPointer<VorfallEdit_Anwesenheit> edit = open(m_id);
-        const auto shown = [&](const QString& key) { return edit->findChild<QWidget*>(key)->isVisibleTo(edit); };
+        const auto shown = [&](const QString& key) {
+            return edit->findChild<QWidget*>(key)->isVisibleTo(edit);
+        };
         QVERIFY(shown("Verspätung"));
         QVERIFY(!shown("Stundenzahl"));
         QVERIFY(shown("Entschuldigt"));

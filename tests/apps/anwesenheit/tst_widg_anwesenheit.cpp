@@ -20,12 +20,18 @@ using Event = QHash<QString, QString>;
 
 Event absence(const QString& hours, const QString& entschuldigt = "nein", const QString& zaehlbar = "ja")
 {
-    return {{"Typ", "Fehlstunden"}, {"Stundenzahl", hours}, {"Entschuldigt", entschuldigt}, {"Zählbar", zaehlbar},
+    return {{"Typ", "Fehlstunden"},
+            {"Stundenzahl", hours},
+            {"Entschuldigt", entschuldigt},
+            {"Zählbar", zaehlbar},
             {"Verspätung", "0"}};
 }
 Event lateness(const QString& minutes, const QString& zaehlbar = "ja")
 {
-    return {{"Typ", "Verspätung"}, {"Verspätung", minutes}, {"Entschuldigt", "nein"}, {"Zählbar", zaehlbar},
+    return {{"Typ", "Verspätung"},
+            {"Verspätung", minutes},
+            {"Entschuldigt", "nein"},
+            {"Zählbar", zaehlbar},
             {"Stundenzahl", "0"}};
 }
 } // namespace
@@ -46,8 +52,8 @@ private:
     }
     std::unique_ptr<Widg_Anwesenheit> panel(const QString& kurs = "10a")
     {
-        return std::make_unique<Widg_Anwesenheit>("2", kurs, model(), nullptr, nullptr, desk().prefs(),
-                                                    desk().scene());
+        return std::make_unique<Widg_Anwesenheit>(
+            "2", kurs, Stores{model(), nullptr, nullptr, desk().prefs(), desk().scene()});
     }
     static QString label(QWidget* w, const char* name) { return w->findChild<QLabel*>(name)->text(); }
 
@@ -57,13 +63,13 @@ private slots:
     {
         QTest::addColumn<QList<Event>>("events");
         QTest::addColumn<QStringList>("lines");
-        QTest::newRow("none") << QList<Event>{}
-                              << QStringList{"Gefehlt: -", "Verspätet: -", "Schulisch: -"};
+        QTest::newRow("none") << QList<Event>{} << QStringList{"Gefehlt: -", "Verspätet: -", "Schulisch: -"};
         QTest::newRow("three absences, one excused")
             << QList<Event>{absence("1"), absence("2", "ja"), absence("2")}
             << QStringList{"Gefehlt:3x(5Std),2u", "Verspätet: -", "Schulisch: -"};
         QTest::newRow("never to be excused is unexcused")
-            << QList<Event>{absence("2", "nie")} << QStringList{"Gefehlt:1x(2Std),1u", "Verspätet: -", "Schulisch: -"};
+            << QList<Event>{absence("2", "nie")}
+            << QStringList{"Gefehlt:1x(2Std),1u", "Verspätet: -", "Schulisch: -"};
         QTest::newRow("school absence whatever its excuse")
             << QList<Event>{absence("2", "ja", "nein")}
             << QStringList{"Gefehlt: -", "Verspätet: -", "Schulisch:1x(2Std), Versp.:0min"};
@@ -162,7 +168,8 @@ private slots:
                     QCOMPARE(edits.size(), 1);
                     const QList<QVariant> args = edits.takeFirst();
                     QCOMPARE(args.at(1).toString(), App);
-                    QCOMPARE(hoursOf.value(args.at(3).toString()), view->model()->index(r, 2).data().toString());
+                    QCOMPARE(hoursOf.value(args.at(3).toString()),
+                             view->model()->index(r, 2).data().toString());
                     QCOMPARE(args.at(4).toBool(), false);
                 }
             }

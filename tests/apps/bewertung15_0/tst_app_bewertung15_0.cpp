@@ -47,8 +47,7 @@ protected:
         const QString name = m_nextName;
         m_nextName = QStringLiteral("Mitarbeit");
         Clock::setFixed(QDateTime(QDate(2026, 3, 16), QTime(9, 30, 0)));
-        return new App_Bewertung15_0(name, kurs, room, fixture.model(), fixture.roomModel(),
-                                     fixture.schedModel(), fixture.prefs(), fixture.scene(), fixture.window());
+        return new App_Bewertung15_0(name, kurs, room, fixture.stores(), fixture.window());
     }
 
 private:
@@ -78,8 +77,9 @@ private:
     {
         if (!model()->hasPersonApp(id, appName(), kurs))
             QVERIFY(model()->addAppToPerson(id, appName(), QStringLiteral("Bewertung15_0"), kurs));
-        QVERIFY(!model()->createVorfall(id, appName(), kurs,
-                                        {{"Datum", datum}, {"Uhrzeit", uhrzeit}, {"Kurs", kurs}, {"Wert", wert}})
+        QVERIFY(!model()
+                     ->createVorfall(id, appName(), kurs,
+                                     {{"Datum", datum}, {"Uhrzeit", uhrzeit}, {"Kurs", kurs}, {"Wert", wert}})
                      .isEmpty());
     }
 
@@ -283,7 +283,8 @@ private slots:
         QCOMPARE(cached(Ben, "Data1"), QStringLiteral("4"));
         QCOMPARE(cached(Ben, "Data3"), QStringLiteral("1"));
         QCOMPARE(cached(Ben, "Data3", QStringLiteral("11b")), QString());
-        QCOMPARE(model()->findPersonApp(Ben, QStringLiteral("Noten"), Kurs)
+        QCOMPARE(model()
+                     ->findPersonApp(Ben, QStringLiteral("Noten"), Kurs)
                      .firstChildElement(QStringLiteral("Anwendungsname"))
                      .attribute(QStringLiteral("Bereich")),
                  QStringLiteral("global"));

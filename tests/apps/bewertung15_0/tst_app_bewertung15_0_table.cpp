@@ -60,8 +60,12 @@ class TestAppBewertung15_0Table : public QObject
         if (!model()->hasPersonApp(id, AppName, Kurs))
             QVERIFY(model()->addAppToPerson(id, AppName, QStringLiteral("Bewertung15_0"), Kurs));
         model()->createVorfall(id, AppName, Kurs,
-                               {{"Datum", datum}, {"Uhrzeit", "080000"}, {"Kurs", Kurs}, {"Wert", wert},
-                                {"Anlass", anlass}, {"Gezeigt", gezeigt}});
+                               {{"Datum", datum},
+                                {"Uhrzeit", "080000"},
+                                {"Kurs", Kurs},
+                                {"Wert", wert},
+                                {"Anlass", anlass},
+                                {"Gezeigt", gezeigt}});
     }
     // The table shown with the event preference and the setting "Anzeigemodus".
     void show(const QString& ereignisse, const QString& anzeigemodus = QStringLiteral("beide Berechnungen"))
@@ -72,7 +76,10 @@ class TestAppBewertung15_0Table : public QObject
         app()->showTabelle();
         QVERIFY(app()->tableModel());
     }
-    void clickToolbar(const QString& name) { m_f->click(app()->tableButton(name)->sceneBoundingRect().center()); }
+    void clickToolbar(const QString& name)
+    {
+        m_f->click(app()->tableButton(name)->sceneBoundingRect().center());
+    }
     QList<int> hiddenForExport()
     {
         QList<int> hidden;
@@ -88,10 +95,10 @@ class TestAppBewertung15_0Table : public QObject
 private slots:
     void init()
     {
-        m_f = std::make_unique<AppFixture>([](AppFixture& f, const QString& kurs, const QString& room) -> AbstractApp* {
-            return new App_Bewertung15_0(AppName, kurs, room, f.model(), f.roomModel(), f.schedModel(), f.prefs(),
-                                         f.scene(), f.window());
-        });
+        m_f = std::make_unique<AppFixture>(
+            [](AppFixture& f, const QString& kurs, const QString& room) -> AbstractApp* {
+                return new App_Bewertung15_0(AppName, kurs, room, f.stores(), f.window());
+            });
         mark(Anna, "20260310", "2", "Test", "ja");
         mark(Anna, "20260316", "1-", "");
         mark(Ben, "20260310", "4", "Test");
@@ -111,21 +118,36 @@ private slots:
         QTest::addColumn<QString>("picture");
         QTest::addColumn<QList<int>>("hidden");
         QTest::newRow("Noten-Durchschnitt, Anlass")
-            << "Noten-Durchschnitt" << "Anlass" << "Anlass" << "tableereignisseanlass.png"
-            << (QList<int>{3, 4, 10} + DatenBlock + ReiheBlock);
+            << "Noten-Durchschnitt"
+            << "Anlass"
+            << "Anlass"
+            << "tableereignisseanlass.png" << (QList<int>{3, 4, 10} + DatenBlock + ReiheBlock);
         QTest::newRow("Prozent-Durchschnitt, Datum")
-            << "Prozent-Durchschnitt" << "Datum" << "Daten" << "tableereignissedatum.png"
-            << (QList<int>{5, 6, 10} + AnlassBlock + ReiheBlock);
+            << "Prozent-Durchschnitt"
+            << "Datum"
+            << "Daten"
+            << "tableereignissedatum.png" << (QList<int>{5, 6, 10} + AnlassBlock + ReiheBlock);
         QTest::newRow("beide Berechnungen, Reihe")
-            << "beide Berechnungen" << "Reihe" << "Reihe" << "tableereignissereihe.png"
-            << (QList<int>{10} + DatenBlock + AnlassBlock);
+            << "beide Berechnungen"
+            << "Reihe"
+            << "Reihe"
+            << "tableereignissereihe.png" << (QList<int>{10} + DatenBlock + AnlassBlock);
         // No block shown: no event column goes into the export either.
-        QTest::newRow("empty setting, nein") << "" << "nein" << "" << "tableereignisse.png"
-                                             << (QList<int>{10} + DatenBlock + AnlassBlock + ReiheBlock);
-        QTest::newRow("empty preference") << "Noten-Durchschnitt" << "" << "Anlass" << "tableereignisseanlass.png"
-                                          << (QList<int>{3, 4, 10} + DatenBlock + ReiheBlock);
-        QTest::newRow("unknown values") << "Prozent" << "Daten" << "Anlass" << "tableereignisseanlass.png"
-                                        << (QList<int>{10} + DatenBlock + ReiheBlock);
+        QTest::newRow("empty setting, nein")
+            << ""
+            << "nein"
+            << ""
+            << "tableereignisse.png" << (QList<int>{10} + DatenBlock + AnlassBlock + ReiheBlock);
+        QTest::newRow("empty preference")
+            << "Noten-Durchschnitt"
+            << ""
+            << "Anlass"
+            << "tableereignisseanlass.png" << (QList<int>{3, 4, 10} + DatenBlock + ReiheBlock);
+        QTest::newRow("unknown values")
+            << "Prozent"
+            << "Daten"
+            << "Anlass"
+            << "tableereignisseanlass.png" << (QList<int>{10} + DatenBlock + ReiheBlock);
     }
     void columnsHiddenPerMode()
     {
@@ -168,7 +190,8 @@ private slots:
         show(QStringLiteral("Datum"));
         QCOMPARE(app()->getDisplayState(), QStringLiteral("Tabelle"));
         QCOMPARE(m_f->prefs()->getValue(QStringLiteral("TabelleNotizenZeigen")), QStringLiteral("nein"));
-        QCOMPARE(app()->tableDisplay()->proxyWidget()->data(0).toString(), QStringLiteral("tabelleBewertung15_0"));
+        QCOMPARE(app()->tableDisplay()->proxyWidget()->data(0).toString(),
+                 QStringLiteral("tabelleBewertung15_0"));
         QStringList names;
         for (ButtonItem* b : app()->tableButtonRow())
             names << b->objectName();
@@ -185,9 +208,11 @@ private slots:
         clickToolbar("tableSingleMultiButton");
         QCOMPARE(app()->tableDisplay()->view()->selectionMode(), QAbstractItemView::MultiSelection);
         clickToolbar("tableAllNoneButton");
-        QCOMPARE(app()->tableDisplay()->toolbar()->face("tableAllNoneButton").topText, QStringLiteral("Alles ausw."));
+        QCOMPARE(app()->tableDisplay()->toolbar()->face("tableAllNoneButton").topText,
+                 QStringLiteral("Alles ausw."));
         clickToolbar("tableSingleMultiButton");
-        QCOMPARE(app()->tableDisplay()->toolbar()->face("tableAllNoneButton").topText, QStringLiteral("Nichts ausw."));
+        QCOMPARE(app()->tableDisplay()->toolbar()->face("tableAllNoneButton").topText,
+                 QStringLiteral("Nichts ausw."));
 
         const bool shortLabels = app()->tableDisplay()->toolbar()->shortLabels();
         clickToolbar("tableNarrowButton");
@@ -225,12 +250,12 @@ private slots:
             QVERIFY(!delegate->isEditable());
             seen << QStringLiteral("%1:%2%3").arg(c).arg(delegate->lineWidth()).arg(delegate->suffix());
         }
-        QCOMPARE(seen.mid(0, 8), (QStringList{"2:3%", "3:2 Pkt", "4:0", "5:2 Pkt", "6:0", "7:3 x", "8:0 x",
-                                              "9:0 x"}));
+        QCOMPARE(seen.mid(0, 8),
+                 (QStringList{"2:3%", "3:2 Pkt", "4:0", "5:2 Pkt", "6:0", "7:3 x", "8:0 x", "9:0 x"}));
         // Blocks start with 3, further groups with 2: Daten and Anlass in threes, Reihe in fours.
-        QCOMPARE(seen.mid(8), (QStringList{"11:3", "12:0", "13:0", "14:2", "15:0", "16:0", "17:3", "18:0", "19:0",
-                                           "20:2", "21:0", "22:0", "23:3", "24:0", "25:0", "26:0", "27:2", "28:0",
-                                           "29:0", "30:0"}));
+        QCOMPARE(seen.mid(8), (QStringList{"11:3", "12:0", "13:0", "14:2", "15:0", "16:0", "17:3",
+                                           "18:0", "19:0", "20:2", "21:0", "22:0", "23:3", "24:0",
+                                           "25:0", "26:0", "27:2", "28:0", "29:0", "30:0"}));
     }
 
     void renameInTheTable()
@@ -261,16 +286,14 @@ private slots:
         QTest::addColumn<int>("clicks");
         QTest::addColumn<QStringList>("eventHeaders");
         QTest::addColumn<QStringList>("bergerEvents");
-        QTest::newRow("Anlass") << "Anlass" << 0
-                                << QStringList{"Test", "Datum", "Unterschrift", "16.03.", "Datum", "Unterschrift"}
+        QTest::newRow("Anlass") << "Anlass" << 0 << QStringList{"Test",   "Datum", "Unterschrift",
+                                                                "16.03.", "Datum", "Unterschrift"}
                                 << QStringList{"2", "10.03.", "j", "1-", "16.03.", "n"};
-        QTest::newRow("Daten") << "Datum" << 0
-                               << QStringList{"10.03.26", "Anlass", "Unterschrift", "16.03.26", "Anlass",
-                                              "Unterschrift"}
+        QTest::newRow("Daten") << "Datum" << 0 << QStringList{"10.03.26", "Anlass", "Unterschrift",
+                                                              "16.03.26", "Anlass", "Unterschrift"}
                                << QStringList{"2", "Test", "j", "1-", "", "n"};
-        QTest::newRow("Reihe") << "Reihe" << 0
-                               << QStringList{"Note", "Datum", "Anlass", "Unterschrift", "Note", "Datum", "Anlass",
-                                              "Unterschrift"}
+        QTest::newRow("Reihe") << "Reihe" << 0 << QStringList{"Note", "Datum", "Anlass", "Unterschrift",
+                                                              "Note", "Datum", "Anlass", "Unterschrift"}
                                << QStringList{"2", "10.03.", "Test", "j", "1-", "16.03.", "", "n"};
         QTest::newRow("nein") << "nein" << 0 << QStringList() << QStringList();
         // Switched off by the button after opening with a block.
@@ -308,9 +331,9 @@ private slots:
             return texts;
         };
         // Without columns 3 and 4 ("Noten-Durchschnitt") and the notes.
-        const QStringList fixed{"Nachname", "Vorname", "Durchschnitts-%", "Durchschnitts-Punkte",
-                                "Durchschnitts-Note", "Anzahl Ereignisse", "Davon gewertet",
-                                "Davon ohne Unterschrift"};
+        const QStringList fixed{
+            "Nachname",           "Vorname",           "Durchschnitts-%", "Durchschnitts-Punkte",
+            "Durchschnitts-Note", "Anzahl Ereignisse", "Davon gewertet",  "Davon ohne Unterschrift"};
         QCOMPARE(sheet.value("cols").toInt(), fixed.size() + eventHeaders.size());
         QCOMPARE(row(0), fixed + eventHeaders);
         // Berger: 2 (11 points) and 1- (13 points): 12 points, "2+".

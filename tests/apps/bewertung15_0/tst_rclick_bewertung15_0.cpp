@@ -56,9 +56,7 @@ private slots:
     {
         m_fixture = std::make_unique<tafeltest::AppFixture>(
             [](tafeltest::AppFixture& fixture, const QString& kurs, const QString& room) -> AbstractApp* {
-                return new App_Bewertung15_0(Mitarbeit, kurs, room, fixture.model(), fixture.roomModel(),
-                                             fixture.schedModel(), fixture.prefs(), fixture.scene(),
-                                             fixture.window());
+                return new App_Bewertung15_0(Mitarbeit, kurs, room, fixture.stores(), fixture.window());
             });
         QVERIFY(m_fixture->isReady());
         QVERIFY(model()->createMetaApp(Mitarbeit, QStringLiteral("Bewertung15_0"), QStringLiteral("11b")));
@@ -123,7 +121,8 @@ private slots:
         QCOMPARE(boxes.last().title, QString());
         QCOMPARE(boxes.last().text,
                  QStringLiteral("Hiermit löschen Sie die Bewertung  vom 16.03.2026 aus der Datenbank."));
-        QCOMPARE(boxes.last().informativeText, QStringLiteral("Dies kann nicht rückgängig gemacht werden! Sind Sie sicher?"));
+        QCOMPARE(boxes.last().informativeText,
+                 QStringLiteral("Dies kann nicht rückgängig gemacht werden! Sind Sie sicher?"));
         QCOMPARE(boxes.last().buttons, (QList<int>{UserGateway::Yes, UserGateway::No}));
         QVERIFY(host.isOpen());
         QCOMPARE(field(QStringLiteral("11b"), m_fremd, "Wert"), QStringLiteral("5+"));
@@ -146,8 +145,9 @@ private slots:
         tafeltest::MessageBoxRecorder boxes({UserGateway::Yes});
         std::unique_ptr<RClick_Bewertung15_0> panel(makePanel());
         QTest::mouseClick(panel->rowButton(0, 1), Qt::LeftButton);
-        QCOMPARE(boxes.last().text, QStringLiteral("Hiermit löschen Sie die Bewertung Vokabeltest Lektion 4 vom "
-                                                   "05.03.2026 aus der Datenbank."));
+        QCOMPARE(boxes.last().text,
+                 QStringLiteral("Hiermit löschen Sie die Bewertung Vokabeltest Lektion 4 vom "
+                                "05.03.2026 aus der Datenbank."));
         QCOMPARE(m_fixture->personButton(Ben)->bottomRightText(), QStringLiteral("1"));
         QCOMPARE(m_fixture->personButton(Ben)->topRightText(), QStringLiteral("1"));
     }

@@ -18,8 +18,8 @@ const int SortRole = AppTabelle::SortRole;
 QByteArray event(int id, const char* datum, const char* wert, const char* anlass, const char* gezeigt)
 {
     QByteArray xml = "<Vorfall><ID>" + QByteArray::number(id) + "</ID><Datum>" + datum +
-                     "</Datum><Uhrzeit>0800" + QByteArray::number(10 + id) + "</Uhrzeit><Kurs>10a</Kurs><Wert>" +
-                     wert + "</Wert><Anlass>" + anlass + "</Anlass>";
+                     "</Datum><Uhrzeit>0800" + QByteArray::number(10 + id) +
+                     "</Uhrzeit><Kurs>10a</Kurs><Wert>" + wert + "</Wert><Anlass>" + anlass + "</Anlass>";
     if (gezeigt)
         xml += QByteArray("<Gezeigt>") + gezeigt + "</Gezeigt>";
     return xml + "</Vorfall>";
@@ -46,7 +46,8 @@ QByteArray mainData()
                      QByteArray::number(thresholds[points]) + "</Prozent>";
     return "<!DOCTYPE schoolxbel>\n<schoolxbel version=\"1.0\"><META_DB><VorfallMaxID>9</VorfallMaxID>" +
            templates +
-           "</META_DB><META_Kurs><Kurstitel>10a</Kurstitel><ID>1</ID><ID>2</ID><ID>3</ID><ID>4</ID></META_Kurs>"
+           "</META_DB><META_Kurs><Kurstitel>10a</Kurstitel><ID>1</ID><ID>2</ID><ID>3</ID><ID>4</ID></"
+           "META_Kurs>"
            "<META_Kurs><Kurstitel>leer</Kurstitel></META_Kurs>"
            "<META_Anwendung><Anwendungsname Bereich=\"10a\">Noten</Anwendungsname><Typ>Bewertung15_0</Typ>"
            "</META_Anwendung>" +
@@ -54,8 +55,8 @@ QByteArray mainData()
                   event(1, "20260305", "2-", "Test", "ja") + event(2, "20260305", "3", "", nullptr) +
                       event(3, "20260310", "NB", "Test", "nein")) +
            person(2, "Ben", "Schulz", event(4, "20260305", "1+", "Referat", "nein")) +
-           person(3, "Clara", "Nowak", event(5, "20260312", "5", "Test", "nein")) + person(4, "Dora", "Abel", {}) +
-           "</schoolxbel>\n";
+           person(3, "Clara", "Nowak", event(5, "20260312", "5", "Test", "nein")) +
+           person(4, "Dora", "Abel", {}) + "</schoolxbel>\n";
 }
 
 } // namespace
@@ -80,8 +81,8 @@ class TestTableModelBewertung15_0 : public QObject
     }
     void build(const QString& kurs = QStringLiteral("10a"))
     {
-        m_table = std::make_unique<TableModel_Bewertung15_0>(QStringLiteral("Noten"), kurs, model(), nullptr,
-                                                             nullptr, nullptr, nullptr);
+        m_table = std::make_unique<TableModel_Bewertung15_0>(
+            QStringLiteral("Noten"), kurs, Stores{model(), nullptr, nullptr, nullptr, nullptr});
     }
 
 private slots:
@@ -99,7 +100,8 @@ private slots:
     void passesTheModelTester()
     {
         build();
-        QAbstractItemModelTester tester(m_table.get(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QAbstractItemModelTester tester(m_table.get(),
+                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
         m_table->setShortLabels(true);
         m_table->reload();
     }
@@ -119,12 +121,12 @@ private slots:
                  (QStringList{"Nachname", "Vorname", "Durchschnitts-%", "%-Durchschnitts-Punkte",
                               "%-Durchschnitts-Note", "Durchschnitts-Punkte", "Durchschnitts-Note",
                               "Anzahl Ereignisse", "Davon gewertet", "Davon o.Unterschrift", "Notizen"}));
-        QCOMPARE(longLabels.mid(11, 12), (QStringList{"05.03.26", "Anlass", "Unterschrift", "05.03.26", "Anlass",
-                                                      "Unterschrift", "10.03.26", "Anlass", "Unterschrift",
-                                                      "12.03.26", "Anlass", "Unterschrift"}));
-        QCOMPARE(longLabels.mid(23, 12), (QStringList{"Referat", "Datum", "Unterschrift", "Test", "Datum",
-                                                      "Unterschrift", "Test-1", "Datum", "Unterschrift", "05.03.",
-                                                      "Datum", "Unterschrift"}));
+        QCOMPARE(longLabels.mid(11, 12),
+                 (QStringList{"05.03.26", "Anlass", "Unterschrift", "05.03.26", "Anlass", "Unterschrift",
+                              "10.03.26", "Anlass", "Unterschrift", "12.03.26", "Anlass", "Unterschrift"}));
+        QCOMPARE(longLabels.mid(23, 12),
+                 (QStringList{"Referat", "Datum", "Unterschrift", "Test", "Datum", "Unterschrift", "Test-1",
+                              "Datum", "Unterschrift", "05.03.", "Datum", "Unterschrift"}));
         QCOMPARE(longLabels.mid(35, 4), (QStringList{"Note", "Datum", "Anlass", "Unterschrift"}));
         QCOMPARE(m_table->headerData(0, Qt::Horizontal, Qt::TextAlignmentRole).toInt(), int(Qt::AlignLeft));
         m_table->setShortLabels(true);
@@ -204,17 +206,23 @@ private slots:
         QTest::addColumn<QString>("tPercent");
         QTest::addColumn<QStringList>("marks");
         QTest::addColumn<QStringList>("cells");
-        QTest::newRow("no marks") << "-1" << "-1" << QStringList() << QStringList{"", "", "", "", ""};
-        QTest::newRow("nothing but NB") << "-1" << "-1" << QStringList{"NB"} << QStringList{"", "", "", "", ""};
-        QTest::newRow("averages of -1") << "-1" << "-1" << QStringList{"T!"}
-                                        << QStringList{"-1", "0", "6", "-1", "?"};
-        QTest::newRow("averages of 0") << "0" << "0" << QStringList{"6"} << QStringList{"0", "0", "6", "0", "6"};
+        QTest::newRow("no marks") << "-1"
+                                  << "-1" << QStringList() << QStringList{"", "", "", "", ""};
+        QTest::newRow("nothing but NB") << "-1"
+                                        << "-1" << QStringList{"NB"} << QStringList{"", "", "", "", ""};
+        QTest::newRow("averages of -1")
+            << "-1"
+            << "-1" << QStringList{"T!"} << QStringList{"-1", "0", "6", "-1", "?"};
+        QTest::newRow("averages of 0") << "0"
+                                       << "0" << QStringList{"6"} << QStringList{"0", "0", "6", "0", "6"};
         // 15 and 14 points: 14.5 gives 14; 95 and 90 %: 92.5 gives 92.
-        QTest::newRow("averages truncate") << "0" << "0" << QStringList{"1+", "1"}
-                                           << QStringList{"92", "14", "1", "14", "1"};
+        QTest::newRow("averages truncate")
+            << "0"
+            << "0" << QStringList{"1+", "1"} << QStringList{"92", "14", "1", "14", "1"};
         // -3 points over two marks: -1.5 truncates toward zero to -1, not -2.
         QTest::newRow("a negative average truncates toward zero")
-            << "-3" << "0" << QStringList{"T!", "6"} << QStringList{"0", "0", "6", "-1", "?"};
+            << "-3"
+            << "0" << QStringList{"T!", "6"} << QStringList{"0", "0", "6", "-1", "?"};
     }
     void averagesHaveTheirOwnNoValue()
     {
@@ -230,17 +238,22 @@ private slots:
         if (!marks.isEmpty())
             QVERIFY(model()->addAppToPerson(dora, noten, "Bewertung15_0", kurs));
         for (const QString& mark : marks)
-            QVERIFY(!model()->createVorfall(dora, noten, kurs, {{"Datum", "20260305"}, {"Kurs", kurs}, {"Wert", mark}})
+            QVERIFY(!model()
+                         ->createVorfall(dora, noten, kurs,
+                                         {{"Datum", "20260305"}, {"Kurs", kurs}, {"Wert", mark}})
                          .isEmpty());
         build();
         // Dora Abel is the first row.
         QStringList shown;
-        for (int c = TableModel_Bewertung15_0::ProzentDurchschnitt; c <= TableModel_Bewertung15_0::PunkteNote; ++c)
+        for (int c = TableModel_Bewertung15_0::ProzentDurchschnitt; c <= TableModel_Bewertung15_0::PunkteNote;
+             ++c)
             shown << text(0, c);
         QCOMPARE(shown, cells);
         // No value: no background and the sort value of an empty cell.
-        QCOMPARE(background(0, TableModel_Bewertung15_0::ProzentDurchschnitt).isValid(), !cells.at(0).isEmpty());
-        QCOMPARE(background(0, TableModel_Bewertung15_0::PunkteDurchschnitt).isValid(), !cells.at(3).isEmpty());
+        QCOMPARE(background(0, TableModel_Bewertung15_0::ProzentDurchschnitt).isValid(),
+                 !cells.at(0).isEmpty());
+        QCOMPARE(background(0, TableModel_Bewertung15_0::PunkteDurchschnitt).isValid(),
+                 !cells.at(3).isEmpty());
         if (cells.at(0).isEmpty())
             QCOMPARE(sortKey(0, TableModel_Bewertung15_0::ProzentDurchschnitt).toInt(), 0);
         else

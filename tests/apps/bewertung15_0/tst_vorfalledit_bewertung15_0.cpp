@@ -61,8 +61,9 @@ class TestVorfallEditBewertung15_0 : public QObject
     MyModel* model() { return m_desk->model(); }
     VorfallEdit_Bewertung15_0* open(const QString& app, const QString& bereich, const QString& vorfallId)
     {
-        m_editor = new VorfallEdit_Bewertung15_0(Ben, app, bereich, vorfallId, model(), nullptr, nullptr,
-                                                 m_desk->prefs(), m_desk->scene());
+        m_editor = new VorfallEdit_Bewertung15_0(
+            Ben, app, bereich, vorfallId,
+            Stores{model(), nullptr, nullptr, m_desk->prefs(), m_desk->scene()});
         m_editor->show();
         return m_editor;
     }
@@ -78,8 +79,10 @@ class TestVorfallEditBewertung15_0 : public QObject
     QHash<QString, QString> stored(const QString& app, const QString& vorfallId)
     {
         QHash<QString, QString> fields;
-        const QDomElement event = model()->findVorfall(Ben, app, QStringLiteral("[alle Bereiche]"), vorfallId);
-        for (QDomElement child = event.firstChildElement(); !child.isNull(); child = child.nextSiblingElement())
+        const QDomElement event =
+            model()->findVorfall(Ben, app, QStringLiteral("[alle Bereiche]"), vorfallId);
+        for (QDomElement child = event.firstChildElement(); !child.isNull();
+             child = child.nextSiblingElement())
             fields.insert(child.tagName(), child.text());
         return fields;
     }

@@ -27,8 +27,8 @@ QByteArray dataWithTemplate()
     static const int thresholds[] = {0, 20, 27, 33, 40, 45, 50, 55, 60, 65, 70, 75, 80, 85, 90, 95};
     QByteArray entries;
     for (int points = 1; points <= 15; ++points)
-        entries += "<Prozent Wert=\"" + QByteArray::number(points) + "\">" + QByteArray::number(thresholds[points]) +
-                   "</Prozent>";
+        entries += "<Prozent Wert=\"" + QByteArray::number(points) + "\">" +
+                   QByteArray::number(thresholds[points]) + "</Prozent>";
     QByteArray data = tafeltest::AppFixture::mainData();
     return data.replace("</META_DB>", entries + "</META_DB>");
 }
@@ -48,13 +48,17 @@ class TestWidgBewertung15_0 : public QObject
         if (!model()->hasPersonApp(Ben, App, kurs))
             QVERIFY(model()->addAppToPerson(Ben, App, QStringLiteral("Bewertung15_0"), kurs));
         model()->createVorfall(Ben, App, kurs,
-                               {{"Datum", datum}, {"Uhrzeit", uhrzeit}, {"Kurs", kurs}, {"Wert", wert},
-                                {"Anlass", "Test"}, {"Gezeigt", gezeigt}});
+                               {{"Datum", datum},
+                                {"Uhrzeit", uhrzeit},
+                                {"Kurs", kurs},
+                                {"Wert", wert},
+                                {"Anlass", "Test"},
+                                {"Gezeigt", gezeigt}});
     }
     std::unique_ptr<Widg_Bewertung15_0> panel(const QString& kurs = "10a", const QString& app = App)
     {
-        return std::make_unique<Widg_Bewertung15_0>(app, Ben, kurs, model(), nullptr, nullptr, m_f->prefs(),
-                                                    m_f->scene());
+        return std::make_unique<Widg_Bewertung15_0>(
+            app, Ben, kurs, Stores{model(), nullptr, nullptr, m_f->prefs(), m_f->scene()});
     }
     void setMode(const QString& mode) { model()->setMetaAppValue(App, "10a", "Anzeigemodus", mode); }
     static QString label(QWidget* w, const char* name) { return w->findChild<QLabel*>(name)->text(); }
@@ -195,8 +199,10 @@ private slots:
         QCOMPARE(file, QStringLiteral("2_Mit_arbeit_Notizen.htm"));
         QCOMPARE(file, App_Bewertung15_0::notizenFileName(Ben, app));
         // The table reads what the panel wrote.
-        TableModel_Bewertung15_0 table(app, "10a", model(), nullptr, nullptr, m_f->prefs(), m_f->scene());
-        QCOMPARE(table.index(1, TableModel_Bewertung15_0::Notizen).data().toString(), QStringLiteral("fleißig"));
+        TableModel_Bewertung15_0 table(app, "10a",
+                                       Stores{model(), nullptr, nullptr, m_f->prefs(), m_f->scene()});
+        QCOMPARE(table.index(1, TableModel_Bewertung15_0::Notizen).data().toString(),
+                 QStringLiteral("fleißig"));
     }
 };
 

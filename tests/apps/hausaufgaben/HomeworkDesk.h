@@ -23,12 +23,11 @@ public:
 
     explicit HomeworkDesk(const QHash<QString, QString>& settings = {{QStringLiteral("Schwelle"), "3"}})
         : m_fixture([](AppFixture& f, const QString& kurs, const QString& room) -> AbstractApp* {
-              return new App_Hausaufgaben(App_Hausaufgaben::Name, kurs, room, f.model(), f.roomModel(),
-                                          f.schedModel(), f.prefs(), f.scene(), f.window());
+              return new App_Hausaufgaben(App_Hausaufgaben::Name, kurs, room, f.stores(), f.window());
           })
     {
-        for (const char* picture : {"papertray.png", "papertrayactiverot.png", "dice.png", "mailgreen.png",
-                                    "mailred.png"})
+        for (const char* picture :
+             {"papertray.png", "papertrayactiverot.png", "dice.png", "mailgreen.png", "mailred.png"})
             m_fixture.writePicture(QStringLiteral("icons/") + QLatin1String(picture), 64, 64, Qt::yellow);
         addHomeworkApp(m_fixture.model());
         for (auto it = settings.cbegin(); it != settings.cend(); ++it)
@@ -38,7 +37,8 @@ public:
     static void addHomeworkApp(MyModel* model)
     {
         if (!model->hasMetaApp(App_Hausaufgaben::Name, QStringLiteral("global")))
-            model->createMetaApp(App_Hausaufgaben::Name, QStringLiteral("Spezialtyp"), QStringLiteral("global"));
+            model->createMetaApp(App_Hausaufgaben::Name, QStringLiteral("Spezialtyp"),
+                                 QStringLiteral("global"));
     }
 
     AppFixture& fixture() { return m_fixture; }
@@ -62,12 +62,12 @@ public:
                                     QStringLiteral("global"));
     }
     QString addEvent(const QString& id, const QString& typ, const QString& wert,
-                     const QString& kurs = QStringLiteral("10a"), const QString& datum = QStringLiteral("20260316"),
-                     const Event& more = {})
+                     const QString& kurs = QStringLiteral("10a"),
+                     const QString& datum = QStringLiteral("20260316"), const Event& more = {})
     {
         ensureElement(id);
-        Event values{{QStringLiteral("Typ"), typ},      {QStringLiteral("Wert"), wert},
-                     {QStringLiteral("Kurs"), kurs},    {QStringLiteral("Datum"), datum},
+        Event values{{QStringLiteral("Typ"), typ},          {QStringLiteral("Wert"), wert},
+                     {QStringLiteral("Kurs"), kurs},        {QStringLiteral("Datum"), datum},
                      {QStringLiteral("Uhrzeit"), "080000"}, {QStringLiteral("Gezeigt"), "nein"}};
         for (auto it = more.cbegin(); it != more.cend(); ++it)
             values.insert(it.key(), it.value());

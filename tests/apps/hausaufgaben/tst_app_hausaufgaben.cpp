@@ -19,8 +19,7 @@ protected:
     AbstractApp* makeApp(tafeltest::AppFixture& fixture, const QString& kurs, const QString& room) override
     {
         HomeworkDesk::addHomeworkApp(fixture.model());
-        return new App_Hausaufgaben(App_Hausaufgaben::Name, kurs, room, fixture.model(), fixture.roomModel(),
-                                    fixture.schedModel(), fixture.prefs(), fixture.scene(), fixture.window());
+        return new App_Hausaufgaben(App_Hausaufgaben::Name, kurs, room, fixture.stores(), fixture.window());
     }
     App_Hausaufgaben* homework() { return static_cast<App_Hausaufgaben*>(app()); }
     App_Hausaufgaben* another(const QString& kurs)
@@ -51,7 +50,8 @@ private slots:
             QCOMPARE(icon->zValue(), 5.0);
             QVERIFY(icon->isClickOnly() && !icon->isMovable());
             const QPointF p = model->getPultButtonPos(slot++, true);
-            QCOMPARE(icon->pos(), QPointF(p.x(), p.y() - icon->getTotalHeight() + icon->getBottomTextHeight()));
+            QCOMPARE(icon->pos(),
+                     QPointF(p.x(), p.y() - icon->getTotalHeight() + icon->getBottomTextHeight()));
         }
         QCOMPARE(homework()->mailTrayButton()->data(0).toString(), QStringLiteral("MailTrayButton"));
         QCOMPARE(homework()->diceButton()->data(0).toString(), QStringLiteral("PersonWürfeln"));
@@ -158,9 +158,12 @@ private slots:
     {
         QTest::addColumn<QString>("data1");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("a number") << "2.5" << "2.5";
-        QTest::newRow("0 shows nothing") << "0" << "";
-        QTest::newRow("empty shows nothing") << "" << "";
+        QTest::newRow("a number") << "2.5"
+                                  << "2.5";
+        QTest::newRow("0 shows nothing") << "0"
+                                         << "";
+        QTest::newRow("empty shows nothing") << ""
+                                             << "";
     }
     void drawsTheCachedValues()
     {
@@ -202,7 +205,8 @@ private slots:
         for (int quadrant = 0; quadrant < 4; ++quadrant)
             QVERIFY(!button->isFaded(quadrant));
         const auto cached = [&](const char* key) {
-            return fixture().model()->getAppValue("1", "Hausaufgaben", "10a", QLatin1String(key), "Kurs", "10a");
+            return fixture().model()->getAppValue("1", "Hausaufgaben", "10a", QLatin1String(key), "Kurs",
+                                                  "10a");
         };
         QCOMPARE(cached("HaZustand"), QStringLiteral("ok"));
         QCOMPARE(cached("MaZustand"), QStringLiteral("ok"));

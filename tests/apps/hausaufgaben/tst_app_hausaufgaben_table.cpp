@@ -151,8 +151,9 @@ private slots:
                                           "Hannes van den Brook", "Emil Vogel", "Charlotte von Hagen"}));
         QCOMPARE(model->getPersonIdsInTableOrder("10a"), tableOrder);
 
-        Widg_Hausaufgaben panel(tableOrder.first(), "10a", model, nullptr, nullptr, m_desk->fixture().prefs(),
-                                m_desk->fixture().scene());
+        Widg_Hausaufgaben panel(
+            tableOrder.first(), "10a",
+            Stores{model, nullptr, nullptr, m_desk->fixture().prefs(), m_desk->fixture().scene()});
         auto* names = panel.findChild<QComboBox*>("nameComboBox");
         QStringList stepped{panel.getId()};
         QStringList shown{names->currentText()};
@@ -172,8 +173,9 @@ private slots:
         QCOMPARE(back, tableOrder);
 
         // Opened for a pupil with a particle, the chooser shows that pupil.
-        Widg_Hausaufgaben hagen(tableOrder.last(), "10a", model, nullptr, nullptr, m_desk->fixture().prefs(),
-                                m_desk->fixture().scene());
+        Widg_Hausaufgaben hagen(
+            tableOrder.last(), "10a",
+            Stores{model, nullptr, nullptr, m_desk->fixture().prefs(), m_desk->fixture().scene()});
         QCOMPARE(hagen.findChild<QComboBox*>("nameComboBox")->currentText(),
                  QStringLiteral("Charlotte von Hagen"));
         QCOMPARE(hagen.windowTitle(), QStringLiteral("Hausaufgaben - Kontext zu Charlotte von Hagen"));
@@ -194,7 +196,9 @@ private slots:
         const QJsonArray sheets = tafeltest::XlsReader::read(path, &error);
         QVERIFY2(!sheets.isEmpty(), qPrintable(error));
         const QJsonArray rows = sheets.at(0).toObject().value("cells").toArray();
-        auto cell = [&](int r, int c) { return rows.at(r).toArray().at(c).toArray().at(1).toVariant().toString(); };
+        auto cell = [&](int r, int c) {
+            return rows.at(r).toArray().at(c).toArray().at(1).toVariant().toString();
+        };
         // The fixed columns without the notes, then two event groups.
         QCOMPARE(sheets.at(0).toObject().value("cols").toInt(), 11 + 2 * 4);
         QCOMPARE(cell(0, 0), QStringLiteral("Nachname"));

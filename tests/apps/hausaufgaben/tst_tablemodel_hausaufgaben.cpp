@@ -20,8 +20,9 @@ class TestTableModelHausaufgaben : public QObject
 
     std::unique_ptr<TableModel_Hausaufgaben> table(const QString& kurs = QStringLiteral("10a"))
     {
-        auto model = std::make_unique<TableModel_Hausaufgaben>("Hausaufgaben", kurs, m_desk->model(), nullptr,
-                                                               nullptr, nullptr, m_desk->fixture().scene());
+        auto model = std::make_unique<TableModel_Hausaufgaben>(
+            "Hausaufgaben", kurs,
+            Stores{m_desk->model(), nullptr, nullptr, nullptr, m_desk->fixture().scene()});
         QAbstractItemModelTester tester(model.get(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         return model;
     }
@@ -50,7 +51,8 @@ private slots:
             QCOMPARE(text(*t, "1", c), QString());
             QCOMPARE(sortKey(*t, "1", c), QVariant(1));
         }
-        QCOMPARE(t->index(0, 10).data(AppTabelle::ColumnKeyRole).toString(), QStringLiteral("EMails unterschr."));
+        QCOMPARE(t->index(0, 10).data(AppTabelle::ColumnKeyRole).toString(),
+                 QStringLiteral("EMails unterschr."));
         QCOMPARE(table("9z")->rowCount(), 0);
     }
 
@@ -98,10 +100,22 @@ private slots:
         QTest::addColumn<QString>("gezeigt");
         QTest::addColumn<QString>("verschickt");
         QTest::addColumn<QString>("status");
-        QTest::newRow("unsent") << "Email" << "nein" << "nein" << "unversandt!";
-        QTest::newRow("sent") << "Email" << "nein" << "ja" << "offen!";
-        QTest::newRow("signed, never sent") << "Email" << "ja" << "nein" << "gez.";
-        QTest::newRow("homework") << "Hausaufgaben" << "ja" << "" << "u";
+        QTest::newRow("unsent") << "Email"
+                                << "nein"
+                                << "nein"
+                                << "unversandt!";
+        QTest::newRow("sent") << "Email"
+                              << "nein"
+                              << "ja"
+                              << "offen!";
+        QTest::newRow("signed, never sent") << "Email"
+                                            << "ja"
+                                            << "nein"
+                                            << "gez.";
+        QTest::newRow("homework") << "Hausaufgaben"
+                                  << "ja"
+                                  << ""
+                                  << "u";
     }
     void status()
     {
@@ -109,7 +123,8 @@ private slots:
         QFETCH(QString, gezeigt);
         QFETCH(QString, verschickt);
         QFETCH(QString, status);
-        QCOMPARE(TableModel_Hausaufgaben::statusOf({{"Typ", typ}, {"Gezeigt", gezeigt}, {"Verschickt", verschickt}}),
+        QCOMPARE(TableModel_Hausaufgaben::statusOf(
+                     {{"Typ", typ}, {"Gezeigt", gezeigt}, {"Verschickt", verschickt}}),
                  status);
     }
 

@@ -55,9 +55,11 @@ class TestVorfallEditHausaufgaben : public QObject
     MyModel* model() { return m_desk->model(); }
     Editor* open(const QString& vorfallId, MySchedModel* sched = nullptr)
     {
-        m_editor = new Editor(QStringLiteral("2"), QStringLiteral("HA-Titel"), QStringLiteral("10a"), vorfallId,
-                              model(), m_desk->fixture().roomModel(), sched ? sched : m_desk->fixture().schedModel(),
-                              m_desk->fixture().prefs(), m_desk->fixture().scene(), m_desk->fixture().window());
+        m_editor = new Editor(
+            QStringLiteral("2"), QStringLiteral("HA-Titel"), QStringLiteral("10a"), vorfallId,
+            Stores{model(), m_desk->fixture().roomModel(), sched ? sched : m_desk->fixture().schedModel(),
+                   m_desk->fixture().prefs(), m_desk->fixture().scene()},
+            m_desk->fixture().window());
         m_editor->show();
         return m_editor;
     }
@@ -128,7 +130,8 @@ private slots:
         // A mark without the e-mail field gets none.
         const QString mark = m_desk->addEvent("2", "Hausaufgaben", "1");
         QTest::mouseClick(open(mark)->ok(), Qt::LeftButton);
-        QVERIFY(model()->findVorfall("2", "Hausaufgaben", "10a", mark).firstChildElement("Verschickt").isNull());
+        QVERIFY(
+            model()->findVorfall("2", "Hausaufgaben", "10a", mark).firstChildElement("Verschickt").isNull());
     }
 
     void typeChangeRefillsTheValues()
@@ -180,9 +183,10 @@ private slots:
             QTest::mouseClick(editor->ok(), Qt::LeftButton);
             QCOMPARE(boxes.count(), 1);
             QCOMPARE(boxes.last().title, QStringLiteral("Ben Schulz"));
-            QCOMPARE(boxes.last().text, QStringLiteral("Hiermit überschreiben/ersetzen Sie den Email-Vorfall vom "
-                                                       "04.03.2026 aus der Datenbank durch einen Vorfall des Typs "
-                                                       "Hausaufgaben."));
+            QCOMPARE(boxes.last().text,
+                     QStringLiteral("Hiermit überschreiben/ersetzen Sie den Email-Vorfall vom "
+                                    "04.03.2026 aus der Datenbank durch einen Vorfall des Typs "
+                                    "Hausaufgaben."));
             QVERIFY(boxes.last().informativeText.endsWith("\n\nSind Sie sicher?"));
         }
         QVERIFY(editor->isVisible());
@@ -206,7 +210,8 @@ private slots:
             tafeltest::MessageBoxRecorder boxes({UserGateway::Yes});
             QTest::mouseClick(open(mark)->loeschen(), Qt::LeftButton);
             QCOMPARE(boxes.count(), 1);
-            QCOMPARE(boxes.last().text, QStringLiteral("Das Löschen eines Vorgangs kann nicht rückgängig gemacht werden."));
+            QCOMPARE(boxes.last().text,
+                     QStringLiteral("Das Löschen eines Vorgangs kann nicht rückgängig gemacht werden."));
             QVERIFY(model()->findVorfall("2", "Hausaufgaben", "10a", mark).isNull());
         }
         tafeltest::AppFixture::runDeferredDeletes();
@@ -214,8 +219,9 @@ private slots:
         {
             tafeltest::MessageBoxRecorder boxes({UserGateway::No});
             QTest::mouseClick(editor->loeschen(), Qt::LeftButton);
-            QCOMPARE(boxes.last().text,
-                     QStringLiteral("Hiermit löschen Sie den Email-Vorfall vom 04.03.2026 aus der Datenbank."));
+            QCOMPARE(
+                boxes.last().text,
+                QStringLiteral("Hiermit löschen Sie den Email-Vorfall vom 04.03.2026 aus der Datenbank."));
             QVERIFY(editor->isVisible());
             QCOMPARE(m_desk->outbox().size(), 1);
         }
@@ -231,13 +237,15 @@ private slots:
     {
         // One standard lesson, 08:00 to 08:45.
         MySchedModel sched(model(), m_desk->fixture().prefs(), m_desk->fixture().scene());
-        QByteArray bytes = "<!DOCTYPE schooltimerxbel>\n<schooltimerxbel version=\"1.0\"><META_Standardzeiten>"
-                           "<Stunde><Nr>1</Nr><Beginn>0800</Beginn><Ende>0845</Ende></Stunde>"
-                           "</META_Standardzeiten></schooltimerxbel>\n";
+        QByteArray bytes =
+            "<!DOCTYPE schooltimerxbel>\n<schooltimerxbel version=\"1.0\"><META_Standardzeiten>"
+            "<Stunde><Nr>1</Nr><Beginn>0800</Beginn><Ende>0845</Ende></Stunde>"
+            "</META_Standardzeiten></schooltimerxbel>\n";
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::ReadOnly);
         QVERIFY(sched.read(nullptr, &buffer));
-        const QString id = m_desk->addEvent("2", "Hausaufgaben", "1", "10a", "20260316", {{"Uhrzeit", "101500"}});
+        const QString id =
+            m_desk->addEvent("2", "Hausaufgaben", "1", "10a", "20260316", {{"Uhrzeit", "101500"}});
         Editor* editor = open(id, &sched);
         auto* box = editor->row<QCheckBox>("Planstunde");
         auto* time = editor->row<MyTimeEdit>("Uhrzeit");

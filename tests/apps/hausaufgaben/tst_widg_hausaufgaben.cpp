@@ -44,8 +44,8 @@ private:
     }
     std::unique_ptr<Widg_Hausaufgaben> panel(const QString& kurs = "10a")
     {
-        return std::make_unique<Widg_Hausaufgaben>("2", kurs, model(), nullptr, nullptr, desk().prefs(),
-                                                     desk().scene());
+        return std::make_unique<Widg_Hausaufgaben>(
+            "2", kurs, Stores{model(), nullptr, nullptr, desk().prefs(), desk().scene()});
     }
     static QStringList lines(QWidget* w)
     {
@@ -83,7 +83,8 @@ private slots:
             << QList<Event>{homework("-3", "ja", "Email"), homework("kein", "nein", "Email")}
             << QStringList{"Fehlende HA: -", "Material verg.: -", "Emails: 2 (1 unterschr.)"};
         QTest::newRow("material apart, an empty value counts 0")
-            << QList<Event>{homework("1", "nein", "Material"), homework("", "nein", "Material"), homework("3")}
+            << QList<Event>{homework("1", "nein", "Material"), homework("", "nein", "Material"),
+                            homework("3")}
             << QStringList{"Fehlende HA: 3 (0 nachgez.), 1 Vorf.", "Material verg.: 1, 2 Vorf.", "Emails: -"};
     }
     void summary()
@@ -105,12 +106,13 @@ private slots:
         add("10a", homework("-3", "nein", "Email"), "20260314");
         add("10a", homework(""), "20260315", QString());
         auto p = panel();
-        QAbstractItemModelTester tester(p->listModel(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QAbstractItemModelTester tester(p->listModel(),
+                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
         QCOMPARE(p->listModel()->columnCount(), 5);
         QCOMPARE(p->listModel()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("gez."));
         // Newest first when the panel opens; an event without a time stands at midnight of its day.
-        QCOMPARE(shownRows(p.get()), (QStringList{"Hausaufgaben|-|0|10a", "Email|-|-3|10a", "Hausaufgaben|-|0.5|10a",
-                                                  "Hausaufgaben|gez.|1|10a"}));
+        QCOMPARE(shownRows(p.get()), (QStringList{"Hausaufgaben|-|0|10a", "Email|-|-3|10a",
+                                                  "Hausaufgaben|-|0.5|10a", "Hausaufgaben|gez.|1|10a"}));
         const QModelIndex newest = p->proxyModel()->index(0, 4);
         QCOMPARE(newest.data().toDateTime(), QDateTime(QDate(2026, 3, 15), QTime(0, 0)));
         // Every later drawing puts the events not yet shown first.
@@ -135,13 +137,20 @@ private slots:
     {
         QTest::addColumn<QString>("wert");
         QTest::addColumn<QString>("text");
-        QTest::newRow("whole") << "1" << "1";
-        QTest::newRow("half") << "0.5" << "0.5";
-        QTest::newRow("negative") << "-3" << "-3";
-        QTest::newRow("one decimal") << "2.24" << "2.2";
-        QTest::newRow("ten") << "10" << "10";
-        QTest::newRow("empty") << "" << "0";
-        QTest::newRow("no number") << "viel" << "0";
+        QTest::newRow("whole") << "1"
+                               << "1";
+        QTest::newRow("half") << "0.5"
+                              << "0.5";
+        QTest::newRow("negative") << "-3"
+                                  << "-3";
+        QTest::newRow("one decimal") << "2.24"
+                                     << "2.2";
+        QTest::newRow("ten") << "10"
+                             << "10";
+        QTest::newRow("empty") << ""
+                               << "0";
+        QTest::newRow("no number") << "viel"
+                                   << "0";
     }
     void valueTexts()
     {

@@ -43,14 +43,17 @@ protected:
         MyModel* model = fixture.model();
         if (!model->hasMetaApp(AppName, QStringLiteral("10a"))) {
             model->createMetaApp(AppName, QStringLiteral("Bewertung+-"), QStringLiteral("10a"));
-            model->setMetaAppValue(AppName, QStringLiteral("10a"), QStringLiteral("Mehrfacheingabe"), m_mehrfach);
-            model->setMetaAppValue(AppName, QStringLiteral("10a"), QStringLiteral("Prozent"), QStringLiteral("100"),
-                                   QStringLiteral("Wert"), QStringLiteral("++"));
-            model->setMetaAppValue(AppName, QStringLiteral("10a"), QStringLiteral("Prozent"), QStringLiteral("75"),
-                                   QStringLiteral("Wert"), QStringLiteral("+"));
+            model->setMetaAppValue(AppName, QStringLiteral("10a"), QStringLiteral("Mehrfacheingabe"),
+                                   m_mehrfach);
+            model->setMetaAppValue(AppName, QStringLiteral("10a"), QStringLiteral("Prozent"),
+                                   QStringLiteral("100"), QStringLiteral("Wert"), QStringLiteral("++"));
+            model->setMetaAppValue(AppName, QStringLiteral("10a"), QStringLiteral("Prozent"),
+                                   QStringLiteral("75"), QStringLiteral("Wert"), QStringLiteral("+"));
         }
-        return new App_PlusMinus(AppName, kurs, room, model, fixture.roomModel(), fixture.schedModel(),
-                                 fixture.prefs(), fixture.scene(), nullptr);
+        return new App_PlusMinus(
+            AppName, kurs, room,
+            Stores{model, fixture.roomModel(), fixture.schedModel(), fixture.prefs(), fixture.scene()},
+            nullptr);
     }
 
 private:
@@ -65,7 +68,8 @@ private:
     void restartWith(const QString& mehrfach)
     {
         m_mehrfach = mehrfach;
-        fixture().model()->setMetaAppValue(AppName, QStringLiteral("10a"), QStringLiteral("Mehrfacheingabe"), mehrfach);
+        fixture().model()->setMetaAppValue(AppName, QStringLiteral("10a"), QStringLiteral("Mehrfacheingabe"),
+                                           mehrfach);
         app()->retire();
         AppFixture::runDeferredDeletes();
         fixture().start(QStringLiteral("10a"), QStringLiteral("3"));
@@ -245,7 +249,10 @@ private slots:
         MyModel* model = fixture().model();
         model->addAppToPerson(Anna, AppName, QStringLiteral("Bewertung+-"), QStringLiteral("10a"));
         model->createVorfall(Anna, AppName, QStringLiteral("10a"),
-                             {{"Datum", "20260316"}, {"Uhrzeit", "080000"}, {"Kurs", "10a"}, {"Wert", "++"},
+                             {{"Datum", "20260316"},
+                              {"Uhrzeit", "080000"},
+                              {"Kurs", "10a"},
+                              {"Wert", "++"},
                               {"Anlass", "Referat"}});
         fixture().prefs()->setValue(QStringLiteral("TabelleEreignisseZeigen"), QStringLiteral("Datum"));
         QCOMPARE(pm()->getDisplayStates(), (QStringList{"Sitzplan", "Tabelle"}));
@@ -290,7 +297,8 @@ private slots:
         QVERIFY(pm()->isColumnHidden(a) && !pm()->isColumnHidden(c) && !pm()->isColumnHidden(3));
 
         pm()->tableButtonClicked(QStringLiteral("tableNarrowButton"));
-        QCOMPARE(table->headerData(2, Qt::Horizontal).toString(), pm()->narrowHeaders() ? "D-%" : "Durchschnitts-%");
+        QCOMPARE(table->headerData(2, Qt::Horizontal).toString(),
+                 pm()->narrowHeaders() ? "D-%" : "Durchschnitts-%");
 
         pm()->hideTabelle();
         AppFixture::runDeferredDeletes();
@@ -327,7 +335,10 @@ private slots:
         MyModel* model = fixture().model();
         model->addAppToPerson(Anna, AppName, QStringLiteral("Bewertung+-"), QStringLiteral("10a"));
         model->createVorfall(Anna, AppName, QStringLiteral("10a"),
-                             {{"Datum", "20260316"}, {"Uhrzeit", "080000"}, {"Kurs", "10a"}, {"Wert", "++"},
+                             {{"Datum", "20260316"},
+                              {"Uhrzeit", "080000"},
+                              {"Kurs", "10a"},
+                              {"Wert", "++"},
                               {"Anlass", "Referat"}});
         model->createVorfall(Anna, AppName, QStringLiteral("10a"),
                              {{"Datum", "20260310"}, {"Uhrzeit", "080000"}, {"Kurs", "10a"}, {"Wert", "+"}});
@@ -343,7 +354,9 @@ private slots:
         const QJsonArray sheets = tafeltest::XlsReader::read(path, &error);
         QVERIFY2(!sheets.isEmpty(), qPrintable(error));
         const QJsonArray rows = sheets.at(0).toObject().value("cells").toArray();
-        auto cell = [&](int r, int c) { return rows.at(r).toArray().at(c).toArray().at(1).toVariant().toString(); };
+        auto cell = [&](int r, int c) {
+            return rows.at(r).toArray().at(c).toArray().at(1).toVariant().toString();
+        };
         // Header, Berger, Schulz; the fixed columns without the notes, then the "Anlass" block.
         QCOMPARE(cell(0, 0), QStringLiteral("Nachname"));
         QCOMPARE(cell(0, 12), QStringLiteral("Referat"));

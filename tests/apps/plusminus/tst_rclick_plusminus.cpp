@@ -35,7 +35,8 @@ class TestRClickPlusMinus : public QObject
     {
         if (!model()->hasPersonApp(Ben, AppName, kurs))
             model()->addAppToPerson(Ben, AppName, QStringLiteral("Bewertung+-"), kurs);
-        QHash<QString, QString> fields{{"Datum", datum}, {"Uhrzeit", "080000"}, {"Kurs", kurs}, {"Wert", wert}};
+        QHash<QString, QString> fields{
+            {"Datum", datum}, {"Uhrzeit", "080000"}, {"Kurs", kurs}, {"Wert", wert}};
         if (!anlass.isEmpty())
             fields.insert("Anlass", anlass);
         if (!gezeigt.isEmpty())
@@ -44,9 +45,9 @@ class TestRClickPlusMinus : public QObject
     }
     RClick_PlusMinus* open()
     {
-        m_panel = new RClick_PlusMinus(5000, 5000, true, 3, Ben, QStringLiteral("10a"), m_fixture->app(), model(),
-                                       m_fixture->prefs(), m_fixture->personButton(Ben), m_fixture->scene(), 0,
-                                       Qt::CustomizeWindowHint);
+        m_panel = new RClick_PlusMinus(5000, 5000, true, 3, Ben, QStringLiteral("10a"), m_fixture->app(),
+                                       model(), m_fixture->prefs(), m_fixture->personButton(Ben),
+                                       m_fixture->scene(), 0, Qt::CustomizeWindowHint);
         return m_panel;
     }
     QString gezeigt(const QString& kurs, const QString& id)
@@ -61,8 +62,7 @@ private slots:
             for (const QString& k : {QStringLiteral("10a"), QStringLiteral("11b")})
                 if (!f.model()->hasMetaApp(AppName, k))
                     f.model()->createMetaApp(AppName, QStringLiteral("Bewertung+-"), k);
-            return new App_PlusMinus(AppName, kurs, room, f.model(), f.roomModel(), f.schedModel(), f.prefs(),
-                                     f.scene(), nullptr);
+            return new App_PlusMinus(AppName, kurs, room, f.stores(), nullptr);
         });
         QVERIFY(m_fixture->isReady());
         QVERIFY(m_fixture->start(QStringLiteral("10a"), QStringLiteral("3")));
@@ -80,9 +80,15 @@ private slots:
         QTest::addColumn<QString>("text");
         // 5 March 2024 is a Tuesday.
         const QString day = QStringLiteral("Di.");
-        QTest::newRow("occasion cut to ten") << "Vokabeltest" << "+" << "(+) Vokabeltes," + day + ", 5.3, 7a";
-        QTest::newRow("without occasion") << "" << "+" << "(+) " + day + ", 5.3, 7a";
-        QTest::newRow("empty mark") << "" << "" << "() " + day + ", 5.3, 7a";
+        QTest::newRow("occasion cut to ten") << "Vokabeltest"
+                                             << "+"
+                                             << "(+) Vokabeltes," + day + ", 5.3, 7a";
+        QTest::newRow("without occasion") << ""
+                                          << "+"
+                                          << "(+) " + day + ", 5.3, 7a";
+        QTest::newRow("empty mark") << ""
+                                    << ""
+                                    << "() " + day + ", 5.3, 7a";
     }
     void rowText()
     {
@@ -90,7 +96,8 @@ private slots:
         QFETCH(QString, wert);
         // German whatever the system's language.
         const tafeltest::EnglishSystemLocale english;
-        QTEST(RClick_PlusMinus::rowText({{"Datum", "20240305"}, {"Kurs", "7a"}, {"Wert", wert}, {"Anlass", anlass}}),
+        QTEST(RClick_PlusMinus::rowText(
+                  {{"Datum", "20240305"}, {"Kurs", "7a"}, {"Wert", wert}, {"Anlass", anlass}}),
               "text");
     }
 
@@ -105,7 +112,8 @@ private slots:
         QVERIFY(panel->rowLabel(1)->text().endsWith(", 11b"));
         QCOMPARE(panel->rowButton(1, 0)->text(), QStringLiteral("U"));
         // Kept inside the main window.
-        QVERIFY(panel->x() + panel->getOptimalSize().width() <= MyModel::mainWindowSize(m_fixture->scene()).width());
+        QVERIFY(panel->x() + panel->getOptimalSize().width() <=
+                MyModel::mainWindowSize(m_fixture->scene()).width());
     }
 
     void markShownUnderTheMarksOwnCourse()
@@ -141,8 +149,10 @@ private slots:
         tafeltest::MessageBoxRecorder boxes({QMessageBox::No, QMessageBox::Yes});
         QTest::mouseClick(panel->rowButton(0, 1), Qt::LeftButton);
         QCOMPARE(boxes.count(), 1);
-        QCOMPARE(boxes.last().text, QStringLiteral("Hiermit löschen Sie die Bewertung Test vom 05.03.2026 aus der Datenbank."));
-        QCOMPARE(boxes.last().informativeText, QStringLiteral("Dies kann nicht rückgängig gemacht werden! Sind Sie sicher?"));
+        QCOMPARE(boxes.last().text,
+                 QStringLiteral("Hiermit löschen Sie die Bewertung Test vom 05.03.2026 aus der Datenbank."));
+        QCOMPARE(boxes.last().informativeText,
+                 QStringLiteral("Dies kann nicht rückgängig gemacht werden! Sind Sie sicher?"));
         QVERIFY(!model()->findVorfall(Ben, AppName, "11b", id).isNull());
         QCOMPARE(closing.count(), 0);
         QVERIFY(!model()->isUpdateNotwendig(Ben, AppName, QStringLiteral("11b")));

@@ -15,25 +15,30 @@ namespace {
 // the template of the example data.
 QByteArray document()
 {
-    QByteArray xml = "<!DOCTYPE schoolxbel>\n<schoolxbel version=\"1.0\">\n<META_DB><VorfallMaxID>9</VorfallMaxID>";
+    QByteArray xml =
+        "<!DOCTYPE schoolxbel>\n<schoolxbel version=\"1.0\">\n<META_DB><VorfallMaxID>9</VorfallMaxID>";
     const int thresholds[] = {20, 27, 33, 40, 45, 50, 55, 60, 65, 70, 75, 80, 85, 90, 95};
     for (int p = 1; p <= 15; ++p)
         xml += QStringLiteral("<Prozent Wert=\"%1\">%2</Prozent>").arg(p).arg(thresholds[p - 1]).toUtf8();
-    xml += "</META_DB>\n<META_Kurs><Kurstitel>7a</Kurstitel><ID>1</ID><ID>2</ID><ID>3</ID><ID>4</ID></META_Kurs>\n<META_Kurs><Kurstitel>9c</Kurstitel></META_Kurs>\n"
-           "<META_Anwendung><Anwendungsname Bereich=\"7a\">PM</Anwendungsname><Typ>Bewertung+-</Typ>"
-           "<Prozent Wert=\"++\">100</Prozent><Prozent Wert=\"+\">75</Prozent><Prozent Wert=\"-\">25</Prozent>"
-           "</META_Anwendung>\n";
+    xml +=
+        "</META_DB>\n<META_Kurs><Kurstitel>7a</Kurstitel><ID>1</ID><ID>2</ID><ID>3</ID><ID>4</ID></"
+        "META_Kurs>\n<META_Kurs><Kurstitel>9c</Kurstitel></META_Kurs>\n"
+        "<META_Anwendung><Anwendungsname Bereich=\"7a\">PM</Anwendungsname><Typ>Bewertung+-</Typ>"
+        "<Prozent Wert=\"++\">100</Prozent><Prozent Wert=\"+\">75</Prozent><Prozent Wert=\"-\">25</Prozent>"
+        "</META_Anwendung>\n";
     auto person = [&](const char* id, const char* vor, const char* nach, const QByteArray& events) {
         xml += QByteArray("<Person><ID>") + id + "</ID><Name>" + vor + " " + nach + "</Name><Vorname>" + vor +
                "</Vorname><Nachname>" + nach + "</Nachname><Kurs><Kurstitel>7a</Kurstitel></Kurs>";
         if (!events.isEmpty())
-            xml += "<Anwendung><Anwendungsname Bereich=\"7a\">PM</Anwendungsname><Typ>Bewertung+-</Typ>" + events +
-                   "</Anwendung>";
+            xml += "<Anwendung><Anwendungsname Bereich=\"7a\">PM</Anwendungsname><Typ>Bewertung+-</Typ>" +
+                   events + "</Anwendung>";
         xml += "</Person>\n";
     };
     auto event = [](const char* id, const char* datum, const char* wert, const char* anlass) {
-        return QByteArray("<Vorfall><ID>") + id + "</ID><Datum>" + datum + "</Datum><Uhrzeit>080000</Uhrzeit>"
-               "<Kurs>7a</Kurs><Wert>" + wert + "</Wert><Anlass>" + anlass + "</Anlass></Vorfall>";
+        return QByteArray("<Vorfall><ID>") + id + "</ID><Datum>" + datum +
+               "</Datum><Uhrzeit>080000</Uhrzeit>"
+               "<Kurs>7a</Kurs><Wert>" +
+               wert + "</Wert><Anlass>" + anlass + "</Anlass></Vorfall>";
     };
     person("1", "Anna", "Berger",
            event("1", "20240502", "++", "Referat") + event("2", "20240502", "+", "") +
@@ -54,8 +59,8 @@ class TestTableModelPlusMinus : public QObject
     MyModel* model() { return &m_store->model(); }
     std::unique_ptr<TableModel_PlusMinus> make(const QString& kurs = QStringLiteral("7a"))
     {
-        return std::make_unique<TableModel_PlusMinus>(QStringLiteral("PM"), kurs, model(), nullptr, nullptr,
-                                                      nullptr, nullptr);
+        return std::make_unique<TableModel_PlusMinus>(QStringLiteral("PM"), kurs,
+                                                      Stores{model(), nullptr, nullptr, nullptr, nullptr});
     }
     static int rowOf(const TableModel_PlusMinus& t, const QString& id) { return t.rowOfId(id); }
 
@@ -74,7 +79,8 @@ private slots:
         table->setNarrowHeaders(true);
         table->setNarrowHeaders(false);
         auto list = std::make_unique<ListModelPlusMinus>("PM", "1", "7a", model(), 20);
-        QAbstractItemModelTester listTester(list.get(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QAbstractItemModelTester listTester(list.get(),
+                                            QAbstractItemModelTester::FailureReportingMode::QtTest);
     }
 
     void columnsAndBlocks()
@@ -118,7 +124,8 @@ private slots:
         QCOMPARE(table->item(anna, 11)->text(), QString());
         QCOMPARE(table->item(anna, 11)->data(AppTabelle::SortRole).toInt(), 0);
         QCOMPARE(table->item(anna, 0)->data(AppTabelle::PersonIdRole).toString(), QStringLiteral("1"));
-        QCOMPARE(table->item(anna, 5)->data(AppTabelle::ColumnKeyRole).toString(), QStringLiteral("Anzahl:++"));
+        QCOMPARE(table->item(anna, 5)->data(AppTabelle::ColumnKeyRole).toString(),
+                 QStringLiteral("Anzahl:++"));
         // Ben: 25 -> 1 point, the alarm colour.
         const int ben = rowOf(*table, "2");
         QColor alarm = model()->color5;
@@ -191,8 +198,8 @@ private slots:
         QTest::newRow("a negative average truncates toward zero")
             << "-100" << QStringList{"T!", "-"} << QStringList{"-37", "0", "6"} << 37;
         // 100 and 75 over two: 87.5 gives 87, not 88.
-        QTest::newRow("a positive average truncates") << "0" << QStringList{"++", "+"} << QStringList{"87", "13", "1-"}
-                                                      << -87;
+        QTest::newRow("a positive average truncates")
+            << "0" << QStringList{"++", "+"} << QStringList{"87", "13", "1-"} << -87;
     }
     void averagesHaveTheirOwnNoValue()
     {
@@ -204,8 +211,10 @@ private slots:
         if (!marks.isEmpty())
             QVERIFY(model()->addAppToPerson("4", "PM", "Bewertung+-", "7a"));
         for (const QString& mark : marks)
-            QVERIFY(!model()->createVorfall("4", "PM", "7a", {{"Datum", "20240502"}, {"Kurs", "7a"}, {"Wert", mark}})
-                         .isEmpty());
+            QVERIFY(
+                !model()
+                     ->createVorfall("4", "PM", "7a", {{"Datum", "20240502"}, {"Kurs", "7a"}, {"Wert", mark}})
+                     .isEmpty());
         auto table = make();
         const int dora = rowOf(*table, "4");
         const QStringList shown{table->item(dora, TableModel_PlusMinus::Durchschnitt)->text(),
@@ -224,16 +233,18 @@ private slots:
         auto table = make(QStringLiteral("9c"));
         QCOMPARE(table->columnCount(), 13);
         QCOMPARE(table->rowCount(), 0);
-        QCOMPARE((QList<int>{table->getAnlassColumnsBegin(), table->getReiheColumnsBegin(), table->getReiheColumnsEnd()}),
+        QCOMPARE((QList<int>{table->getAnlassColumnsBegin(), table->getReiheColumnsBegin(),
+                             table->getReiheColumnsEnd()}),
                  (QList<int>{13, 13, 13}));
     }
 
     void wertRanks()
     {
-        QCOMPARE((QList<int>{TableModel_PlusMinus::getWertSortRank("++"), TableModel_PlusMinus::getWertSortRank("+"),
-                             TableModel_PlusMinus::getWertSortRank("0"), TableModel_PlusMinus::getWertSortRank("-"),
-                             TableModel_PlusMinus::getWertSortRank("--"), TableModel_PlusMinus::getWertSortRank("T!"),
-                             TableModel_PlusMinus::getWertSortRank("NB"), TableModel_PlusMinus::getWertSortRank("")}),
+        QCOMPARE((QList<int>{
+                     TableModel_PlusMinus::getWertSortRank("++"), TableModel_PlusMinus::getWertSortRank("+"),
+                     TableModel_PlusMinus::getWertSortRank("0"), TableModel_PlusMinus::getWertSortRank("-"),
+                     TableModel_PlusMinus::getWertSortRank("--"), TableModel_PlusMinus::getWertSortRank("T!"),
+                     TableModel_PlusMinus::getWertSortRank("NB"), TableModel_PlusMinus::getWertSortRank("")}),
                  (QList<int>{10, 9, 8, 7, 6, 5, 4, 0}));
     }
 
@@ -249,7 +260,8 @@ private slots:
         QCOMPARE(list.item(3, 0)->data(ListModelPlusMinus::EventIdRole).toString(), QStringLiteral("1"));
         QCOMPARE(list.item(3, 1)->text(), QStringLiteral("gez."));
         QCOMPARE(list.item(2, 1)->text(), QString());
-        QCOMPARE(list.item(3, 4)->data(Qt::DisplayRole).toDateTime(), QDateTime(QDate(2024, 5, 2), QTime(8, 0)));
+        QCOMPARE(list.item(3, 4)->data(Qt::DisplayRole).toDateTime(),
+                 QDateTime(QDate(2024, 5, 2), QTime(8, 0)));
         QCOMPARE(ListModelPlusMinus("PM", "4", "7a", model(), 20).rowCount(), 0);
     }
 };

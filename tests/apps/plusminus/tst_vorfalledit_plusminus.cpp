@@ -7,9 +7,9 @@
 #include "widgets/MyYesNoWidget.h"
 
 #include <QMessageBox>
-#include <QRadioButton>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QWidget>
 
@@ -27,7 +27,8 @@ const QByteArray Document =
     "<Anwendung><Anwendungsname Bereich=\"global\">Mitarbeit</Anwendungsname><Typ>Bewertung+-</Typ>"
     "<Vorfall><ID>1</ID><Datum>20240305</Datum><Uhrzeit>073005</Uhrzeit><Kurs>7a</Kurs><Wert>T!</Wert>"
     "<Anlass>Vokabeltest</Anlass><Gezeigt>nein</Gezeigt></Vorfall>"
-    "<Vorfall><ID>2</ID><Datum>20240306</Datum><Uhrzeit>080000</Uhrzeit><Kurs>8b</Kurs><Wert>+</Wert></Vorfall>"
+    "<Vorfall><ID>2</ID><Datum>20240306</Datum><Uhrzeit>080000</Uhrzeit><Kurs>8b</Kurs><Wert>+</Wert></"
+    "Vorfall>"
     "<Vorfall><ID>3</ID><Datum>20240307</Datum><Uhrzeit>080000</Uhrzeit><Kurs>6c</Kurs><Wert>?</Wert>"
     "<Gezeigt>ja</Gezeigt></Vorfall>"
     "</Anwendung></Person>\n</schoolxbel>\n";
@@ -50,20 +51,22 @@ class TestVorfallEditPlusMinus : public QObject
 
     std::unique_ptr<tafeltest::MainStore> m_store;
     std::unique_ptr<QWidget> m_window;
+    // The editor's size anchor, inside the window.
+    QGraphicsScene* m_anchor = nullptr;
     QPointer<Editor> m_editor;
 
     MyModel* model() { return &m_store->model(); }
     Editor* open(const QString& bereich, const QString& vorfallId)
     {
-        m_editor = new Editor(QStringLiteral("1"), QStringLiteral("Mitarbeit"), bereich, vorfallId, model(), nullptr,
-                              nullptr, nullptr, m_window.get(), m_window.get());
+        m_editor = new Editor(QStringLiteral("1"), QStringLiteral("Mitarbeit"), bereich, vorfallId,
+                              Stores{model(), nullptr, nullptr, nullptr, m_anchor}, m_window.get());
         m_editor->show();
         return m_editor;
     }
     QString stored(const QString& vorfallId, const QString& key)
     {
-        return model()->getVorfallValue(QStringLiteral("1"), QStringLiteral("Mitarbeit"), QStringLiteral("7a"),
-                                        vorfallId, key);
+        return model()->getVorfallValue(QStringLiteral("1"), QStringLiteral("Mitarbeit"),
+                                        QStringLiteral("7a"), vorfallId, key);
     }
 
     static void pickNext(MyComboBox* combo)
@@ -79,6 +82,7 @@ private slots:
         QVERIFY(m_store->isLoaded());
         m_window = std::make_unique<QWidget>();
         m_window->resize(1280, 800);
+        m_anchor = new QGraphicsScene(m_window.get());
     }
     void cleanup()
     {
@@ -115,7 +119,8 @@ private slots:
     void okWithoutEditsWritesNothing()
     {
         QFETCH(QString, vorfallId);
-        const QHash<QString, QString> before{{"Wert", stored(vorfallId, "Wert")}, {"Kurs", stored(vorfallId, "Kurs")},
+        const QHash<QString, QString> before{{"Wert", stored(vorfallId, "Wert")},
+                                             {"Kurs", stored(vorfallId, "Kurs")},
                                              {"Uhrzeit", stored(vorfallId, "Uhrzeit")}};
         Editor* editor = open(QStringLiteral("7a"), vorfallId);
         QVERIFY(!editor->isModified());
@@ -129,7 +134,8 @@ private slots:
     {
         Editor* editor = open(QStringLiteral("7a"), QStringLiteral("1"));
         pickNext(editor->row<MyComboBox>(QStringLiteral("Wert")));
-        QTest::mouseClick(editor->row<MyYesNoWidget>(QStringLiteral("Gezeigt"))->getYesButton(), Qt::LeftButton);
+        QTest::mouseClick(editor->row<MyYesNoWidget>(QStringLiteral("Gezeigt"))->getYesButton(),
+                          Qt::LeftButton);
         QTest::mouseClick(editor->ok(), Qt::LeftButton);
         QCOMPARE(stored("1", "Wert"), QStringLiteral("NB"));
         QCOMPARE(stored("1", "Gezeigt"), QStringLiteral("ja"));

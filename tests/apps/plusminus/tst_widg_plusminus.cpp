@@ -27,7 +27,8 @@ QByteArray data()
     QByteArray thresholds;
     const int lowest[] = {20, 27, 33, 40, 45, 50, 55, 60, 65, 70, 75, 80, 85, 90, 95};
     for (int punkte = 1; punkte <= 15; ++punkte)
-        thresholds += QStringLiteral("<Prozent Wert=\"%1\">%2</Prozent>").arg(punkte).arg(lowest[punkte - 1]).toUtf8();
+        thresholds +=
+            QStringLiteral("<Prozent Wert=\"%1\">%2</Prozent>").arg(punkte).arg(lowest[punkte - 1]).toUtf8();
     return xml.replace("</META_DB>", thresholds + "</META_DB>");
 }
 } // namespace
@@ -49,12 +50,15 @@ class TestWidgPlusMinus : public QObject
     void mark(const QString& kurs, const QString& wert, const QString& datum = QStringLiteral("20260310"))
     {
         if (!model()->hasPersonApp(Ben, App, kurs))
-            model()->addAppToPerson(Ben, App, "Bewertung+-", model()->hasMetaApp(App, "global") ? "global" : kurs);
-        model()->createVorfall(Ben, App, kurs, {{"Datum", datum}, {"Uhrzeit", "101500"}, {"Kurs", kurs}, {"Wert", wert}});
+            model()->addAppToPerson(Ben, App, "Bewertung+-",
+                                    model()->hasMetaApp(App, "global") ? "global" : kurs);
+        model()->createVorfall(Ben, App, kurs,
+                               {{"Datum", datum}, {"Uhrzeit", "101500"}, {"Kurs", kurs}, {"Wert", wert}});
     }
     std::unique_ptr<Widg_PlusMinus> panel(const QString& kurs = QStringLiteral("10a"))
     {
-        return std::make_unique<Widg_PlusMinus>(App, Ben, kurs, model(), nullptr, nullptr, m_f->prefs(), m_f->scene());
+        return std::make_unique<Widg_PlusMinus>(
+            App, Ben, kurs, Stores{model(), nullptr, nullptr, m_f->prefs(), m_f->scene()});
     }
     static QString label(QWidget* w, const char* name) { return w->findChild<QLabel*>(name)->text(); }
     static void chooseKurs(QWidget* w, const QString& text)
@@ -73,21 +77,26 @@ private slots:
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("second");
         QTest::addColumn<QString>("third");
-        QTest::newRow("no events") << QStringList{} << "Notenvorschlag: (keine Daten)" << "Einzeln: -"
+        QTest::newRow("no events") << QStringList{} << "Notenvorschlag: (keine Daten)"
+                                   << "Einzeln: -"
                                    << "Datenbasis: 0 Vorf. (davon 0 gewertet)";
         QTest::newRow("worked example")
             << QStringList{"++", "+", "NB", "0", ""} << "Notenvorschlag: <b>2</b> (11P) / 75%"
-            << "Einzeln: 1x<b>++</b>,1x<b>+</b>,1x<b>0</b>,1x<b>NB</b>" << "Datenbasis: 4 Vorf. (davon 3 gewertet)";
+            << "Einzeln: 1x<b>++</b>,1x<b>+</b>,1x<b>0</b>,1x<b>NB</b>"
+            << "Datenbasis: 4 Vorf. (davon 3 gewertet)";
         QTest::newRow("integer division") << QStringList{"++", "+"} << "Notenvorschlag: <b>1-</b> (13P) / 87%"
                                           << "Einzeln: 1x<b>++</b>,1x<b>+</b>"
                                           << "Datenbasis: 2 Vorf. (davon 2 gewertet)";
         QTest::newRow("cheating") << QStringList{"T!"} << "Notenvorschlag: <b>6</b> (0P) / -100%"
-                                  << "Einzeln: 1x<b>T</b>!" << "Datenbasis: 1 Vorf. (davon 1 gewertet)";
+                                  << "Einzeln: 1x<b>T</b>!"
+                                  << "Datenbasis: 1 Vorf. (davon 1 gewertet)";
         QTest::newRow("only NB") << QStringList{"NB", "NB", "NB"} << "Notenvorschlag: (keine Daten)"
-                                 << "Einzeln: 3x<b>NB</b>" << "Datenbasis: 3 Vorf. (davon 0 gewertet)";
-        QTest::newRow("comma without a blank") << QStringList{"+", "-", "+"} << "Notenvorschlag: <b>4+</b> (6P) / 50%"
-                                               << "Einzeln: 2x<b>+</b>,1x<b>-</b>"
-                                               << "Datenbasis: 3 Vorf. (davon 3 gewertet)";
+                                 << "Einzeln: 3x<b>NB</b>"
+                                 << "Datenbasis: 3 Vorf. (davon 0 gewertet)";
+        QTest::newRow("comma without a blank")
+            << QStringList{"+", "-", "+"} << "Notenvorschlag: <b>4+</b> (6P) / 50%"
+            << "Einzeln: 2x<b>+</b>,1x<b>-</b>"
+            << "Datenbasis: 3 Vorf. (davon 3 gewertet)";
     }
     void summary()
     {
@@ -100,7 +109,8 @@ private slots:
         QTEST(label(p.get(), "data2Label"), "second");
         QTEST(label(p.get(), "data3Label"), "third");
         QCOMPARE(p->findChild<QLabel*>("data1Label")->textFormat(), Qt::RichText);
-        QAbstractItemModelTester tester(p->listModel(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QAbstractItemModelTester tester(p->listModel(),
+                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
         QCOMPARE(p->listModel()->columnCount(), 5);
         QCOMPARE(p->listModel()->rowCount(), values.size());
         QVERIFY(p->findChild<QTextEdit*>("commentTextEdit")->isHidden());
@@ -156,8 +166,10 @@ private slots:
     {
         QTest::addColumn<QString>("opened");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("course last shown") << "11b" << "11b";
-        QTest::newRow("opened under all") << "" << "10a";
+        QTest::newRow("course last shown") << "11b"
+                                           << "11b";
+        QTest::newRow("opened under all") << ""
+                                          << "10a";
     }
     void newEventUnderAllGetsTheCurrentCourse()
     {

@@ -59,8 +59,8 @@ std::unique_ptr<VorfallEdit_AlternativSitzplan>
 TestVorfallEditAlternativSitzplan::open(const QList<SitzplanVorschlag>& vorschlaege)
 {
     auto editor = std::make_unique<VorfallEdit_AlternativSitzplan>(
-        vorschlaege, QStringLiteral("5"), QStringLiteral("Anwesenheit"), QStringLiteral("7b"), QStringLiteral("x"),
-        m_desk->model(), m_rooms.get(), nullptr, nullptr, m_desk->scene());
+        vorschlaege, QStringLiteral("5"), QStringLiteral("Anwesenheit"), QStringLiteral("7b"),
+        QStringLiteral("x"), Stores{m_desk->model(), m_rooms.get(), nullptr, nullptr, m_desk->scene()});
     editor->show();
     return editor;
 }
@@ -95,8 +95,8 @@ void TestVorfallEditAlternativSitzplan::showsTheSuggestionsAsCountAndPlace()
     bool infoFound = false;
     for (QLabel* label : editor->findChildren<QLabel*>())
         infoFound = infoFound || label->text() == QStringLiteral("Für 5 Personen liegen hier noch keine "
-                                                                  "Sitzplandaten vor. Sie können andere Daten "
-                                                                  "übernehmen.");
+                                                                 "Sitzplandaten vor. Sie können andere Daten "
+                                                                 "übernehmen.");
     QVERIFY(infoFound);
     QVERIFY(!button(editor.get(), QStringLiteral("Neu"))->isVisible());
     QVERIFY(!button(editor.get(), QStringLiteral("Löschen"))->isVisible());
@@ -132,7 +132,8 @@ void TestVorfallEditAlternativSitzplan::equalTextsGiveTheFirstIndex()
 {
     // Two rooms of equal name in the same course with equal counts read alike.
     QVERIFY(m_rooms->setRaumValue(QStringLiteral("2"), QStringLiteral("Name"), QStringLiteral("Raum 101")));
-    auto editor = open({{QStringLiteral("1"), QStringLiteral("7b"), 2}, {QStringLiteral("2"), QStringLiteral("7b"), 2}});
+    auto editor = open(
+        {{QStringLiteral("1"), QStringLiteral("7b"), 2}, {QStringLiteral("2"), QStringLiteral("7b"), 2}});
     choose(editor.get(), 2);
     QTest::mouseClick(button(editor.get(), QStringLiteral("Ok")), Qt::LeftButton);
     QCOMPARE(editor->getSelectedIndex(), 0);
@@ -141,9 +142,9 @@ void TestVorfallEditAlternativSitzplan::equalTextsGiveTheFirstIndex()
 void TestVorfallEditAlternativSitzplan::theSeamSeesTheTexts()
 {
     tafeltest::Recorder<VorfallEdit_AlternativSitzplan::Seam> seam({1});
-    QCOMPARE(VorfallEdit_AlternativSitzplan::choose(m_two, QStringLiteral("5"), QStringLiteral("Zählen"),
-                                                    QStringLiteral("7b"), m_desk->model(), m_rooms.get(), nullptr,
-                                                    nullptr, m_desk->scene()),
+    QCOMPARE(VorfallEdit_AlternativSitzplan::choose(
+                 m_two, QStringLiteral("5"), QStringLiteral("Zählen"), QStringLiteral("7b"),
+                 Stores{m_desk->model(), m_rooms.get(), nullptr, nullptr, m_desk->scene()}),
              1);
     QCOMPARE(seam.count(), 1);
     QCOMPARE(seam.last().texts.value(0), QStringLiteral("3/5: Physiksaal Süd & 7b"));
@@ -161,9 +162,9 @@ void TestVorfallEditAlternativSitzplan::aModalRunReportsTheChoice()
         QTest::mouseClick(button(editor, QStringLiteral("Ok")), Qt::LeftButton);
     });
     const QList<SitzplanVorschlag> one{{QStringLiteral("1"), QStringLiteral("8a"), 4}};
-    QCOMPARE(VorfallEdit_AlternativSitzplan::choose(one, QStringLiteral("4"), QStringLiteral("Zählen"),
-                                                    QStringLiteral("7b"), m_desk->model(), m_rooms.get(), nullptr,
-                                                    nullptr, m_desk->scene()),
+    QCOMPARE(VorfallEdit_AlternativSitzplan::choose(
+                 one, QStringLiteral("4"), QStringLiteral("Zählen"), QStringLiteral("7b"),
+                 Stores{m_desk->model(), m_rooms.get(), nullptr, nullptr, m_desk->scene()}),
              0);
 }
 

@@ -56,8 +56,10 @@ private slots:
     {
         QCOMPARE(anna()->topRightText(), QStringLiteral("Null"));
         QCOMPARE(anna()->overlayName(), QString());
-        const QList<QPair<QString, QString>> expected{
-            {"Eins", "statusgreen.png"}, {"Zwei", "statusred.png"}, {"Null", ""}, {"Eins", "statusgreen.png"}};
+        const QList<QPair<QString, QString>> expected{{"Eins", "statusgreen.png"},
+                                                      {"Zwei", "statusred.png"},
+                                                      {"Null", ""},
+                                                      {"Eins", "statusgreen.png"}};
         for (const auto& step : expected) {
             tap();
             QCOMPARE(anna()->topRightText(), step.first);
@@ -65,7 +67,8 @@ private slots:
         }
         QCOMPARE(events().size(), 1);
         QCOMPARE(events().first().value("Statusname"), QStringLiteral("Eins"));
-        QCOMPARE(fixture().model()->getAppValue("1", App, "10a", "Statusname", "Kurs", "10a"), QStringLiteral("Eins"));
+        QCOMPARE(fixture().model()->getAppValue("1", App, "10a", "Statusname", "Kurs", "10a"),
+                 QStringLiteral("Eins"));
     }
 
     void nextDayAddsAnEvent()
@@ -88,8 +91,7 @@ private slots:
         tap();
         QCOMPARE(anna()->topRightText(), QStringLiteral("A"));
         // The table colours the name like the desk: by its first mark.
-        TableModel_Status table(App, "10a", fixture().model(), fixture().roomModel(), fixture().schedModel(),
-                                fixture().prefs(), fixture().scene());
+        TableModel_Status table(App, "10a", fixture().stores());
         QCOMPARE(table.aktuellColour("A"), QColor(2, 191, 29, 170));
     }
 
@@ -166,7 +168,8 @@ private slots:
         QCOMPARE(proxy->index(0, 2).data().toString(), QStringLiteral("Eins"));
         QCOMPARE(proxy->index(0, 4).data().toString(), QStringLiteral("Eins"));
         QCOMPARE(proxy->index(1, 2).data().toString(), QStringLiteral("Null"));
-        QCOMPARE(proxy->index(0, 2).data(Qt::BackgroundRole).value<QBrush>().color(), QColor(2, 191, 29, 170));
+        QCOMPARE(proxy->index(0, 2).data(Qt::BackgroundRole).value<QBrush>().color(),
+                 QColor(2, 191, 29, 170));
         QCOMPARE(status()->getDisplayState(), QStringLiteral("Tabelle"));
         // The notes column's editor would open the App's own note of the pupil.
         auto* notes = qobject_cast<MyTextFileDelegate*>(

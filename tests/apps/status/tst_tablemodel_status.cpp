@@ -22,7 +22,8 @@ class TestTableModelStatus : public tafeltest::FamilyDeskTest
     }
     std::unique_ptr<TableModel_Status> table()
     {
-        auto t = std::make_unique<TableModel_Status>(App, "10a", model(), nullptr, nullptr, desk().prefs(), nullptr);
+        auto t = std::make_unique<TableModel_Status>(
+            App, "10a", Stores{model(), nullptr, nullptr, desk().prefs(), nullptr});
         QAbstractItemModelTester tester(t.get(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         return t;
     }
@@ -40,8 +41,10 @@ private slots:
     void cellsAndColours()
     {
         model()->addAppToPerson("1", App, App, "global");
-        model()->createVorfall("1", App, "10a", {{"Datum", "20260310"}, {"Kurs", "10a"}, {"Statusname", "Eins"}});
-        model()->createVorfall("1", App, "10a", {{"Datum", "20260310"}, {"Kurs", "10a"}, {"Statusname", "Zwei"}});
+        model()->createVorfall("1", App, "10a",
+                               {{"Datum", "20260310"}, {"Kurs", "10a"}, {"Statusname", "Eins"}});
+        model()->createVorfall("1", App, "10a",
+                               {{"Datum", "20260310"}, {"Kurs", "10a"}, {"Statusname", "Zwei"}});
         model()->setAppValue("1", App, "10a", "Statusname", "Zwei", "Kurs", "10a", false);
         auto t = table();
         QCOMPARE(t->headerData(2, Qt::Horizontal).toString(), QStringLiteral("Aktueller Status"));

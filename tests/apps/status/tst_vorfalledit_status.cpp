@@ -1,6 +1,8 @@
 #include "support/FamilyDeskTest.h"
 #include "support/TestSupport.h"
 
+#include "framework/app/AppFamily.h"
+
 #include "apps/status/VorfallEdit_Status.h"
 #include "desk/ClassroomGraphicsScene.h"
 #include "model/MyModel.h"
@@ -21,13 +23,15 @@ class TestVorfallEditStatus : public tafeltest::FamilyDeskTest
     }
     QString vorfall(const QString& name)
     {
-        return addVorfall("1", "10a",
-                          {{"Datum", "20260310"}, {"Uhrzeit", "101500"}, {"Kurs", "10a"}, {"Statusname", name}});
+        return addVorfall(
+            "1", "10a",
+            {{"Datum", "20260310"}, {"Uhrzeit", "101500"}, {"Kurs", "10a"}, {"Statusname", name}});
     }
     VorfallEdit_Status* open(const QString& vorfallId)
     {
-        auto* editor = new VorfallEdit_Status("1", App, "10a", vorfallId, model(), nullptr, nullptr, desk().prefs(),
-                                              desk().scene(), desk().window());
+        auto* editor = new VorfallEdit_Status(
+            "1", App, "10a", vorfallId, Stores{model(), nullptr, nullptr, desk().prefs(), desk().scene()},
+            desk().window());
         editor->show();
         return editor;
     }
@@ -56,13 +60,16 @@ private slots:
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QStringList>("offered");
         QTest::addColumn<int>("current");
-        QTest::newRow("configured") << QStringList{"Null", "Eins", "Zwei"} << "3" << "Eins"
-                                    << QStringList{"Null", "Eins", "Zwei"} << 1;
-        QTest::newRow("no longer configured") << QStringList{"Null", "Eins", "Zwei"} << "2" << "Zwei"
-                                              << QStringList{"Null", "Eins", "Zwei"} << 2;
-        QTest::newRow("no count") << QStringList{"Null"} << "x" << "Eins" << QStringList{"Eins"} << 0;
-        QTest::newRow("duplicates") << QStringList{"A", "B", "A"} << "3" << "A" << QStringList{"A", "B", "A"} << 0;
-        QTest::newRow("empty name") << QStringList{"Null"} << "1" << "" << QStringList{"Null", ""} << 1;
+        QTest::newRow("configured") << QStringList{"Null", "Eins", "Zwei"} << "3"
+                                    << "Eins" << QStringList{"Null", "Eins", "Zwei"} << 1;
+        QTest::newRow("no longer configured") << QStringList{"Null", "Eins", "Zwei"} << "2"
+                                              << "Zwei" << QStringList{"Null", "Eins", "Zwei"} << 2;
+        QTest::newRow("no count") << QStringList{"Null"} << "x"
+                                  << "Eins" << QStringList{"Eins"} << 0;
+        QTest::newRow("duplicates") << QStringList{"A", "B", "A"} << "3"
+                                    << "A" << QStringList{"A", "B", "A"} << 0;
+        QTest::newRow("empty name") << QStringList{"Null"} << "1"
+                                    << "" << QStringList{"Null", ""} << 1;
     }
     void statusChoices()
     {
@@ -100,9 +107,10 @@ private slots:
 
     void newEventStartsAtTheFirstMark()
     {
-        const QString id = VorfallEdit_Status::createNew(model(), "1", App, "10a");
+        const QString id = AppFamilies::createNewEvent(model(), QStringLiteral("Status"), "1", App, "10a");
         QCOMPARE(model()->getVorfallValue("1", App, "10a", id, "Statusname"), QStringLiteral("Null"));
-        QCOMPARE(VorfallEdit_Status::createNew(model(), "1", App, QString()), QString());
+        QCOMPARE(AppFamilies::createNewEvent(model(), QStringLiteral("Status"), "1", App, QString()),
+                 QString());
     }
 };
 

@@ -13,7 +13,6 @@ class TestWidgStatus : public tafeltest::FamilyDeskTest
 {
     Q_OBJECT
 
-
 public:
     TestWidgStatus() : FamilyDeskTest(QStringLiteral("Status")) {}
 
@@ -33,12 +32,14 @@ private slots:
         model()->createMetaApp(App, App, "global");
         model()->addAppToPerson("1", App, App, "global");
         for (int i = 0; i < events; ++i)
-            model()->createVorfall("1", App, "10a", {{"Datum", "2026031" + QString::number(i)}, {"Kurs", "10a"},
-                                                    {"Statusname", "Eins"}});
-        Widg_Status panel(App, "1", "10a", model(), nullptr, nullptr, desk().prefs(), desk().scene());
+            model()->createVorfall(
+                "1", App, "10a",
+                {{"Datum", "2026031" + QString::number(i)}, {"Kurs", "10a"}, {"Statusname", "Eins"}});
+        Widg_Status panel(App, "1", "10a", Stores{model(), nullptr, nullptr, desk().prefs(), desk().scene()});
         QCOMPARE(panel.findChild<QLabel*>("data1Label")->text(), text);
         QVERIFY(panel.findChild<QLabel*>("data2Label")->isHidden());
-        QAbstractItemModelTester tester(panel.listModel(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QAbstractItemModelTester tester(panel.listModel(),
+                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
         QCOMPARE(panel.listModel()->rowCount(), events);
         QCOMPARE(panel.listModel()->columnCount(), 3);
         if (events > 0)

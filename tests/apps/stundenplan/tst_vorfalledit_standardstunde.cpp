@@ -23,8 +23,9 @@ private:
     {
         auto* editor = new VorfallEdit_StandardStunde(
             QString(), QStringLiteral("Stundenplan"), QStringLiteral("global"),
-            QStringLiteral("[Standard]") + QString::number(nr), fixture->model(), fixture->roomModel(), sched(),
-            fixture->prefs(), fixture->scene(), nullptr);
+            QStringLiteral("[Standard]") + QString::number(nr),
+            Stores{fixture->model(), fixture->roomModel(), sched(), fixture->prefs(), fixture->scene()},
+            nullptr);
         editor->show();
         return editor;
     }
@@ -75,12 +76,18 @@ private slots:
         QTest::addColumn<QTime>("set");
         QTest::addColumn<QString>("beginn");
         QTest::addColumn<QString>("ende");
-        QTest::newRow("begin too early") << "Beginn" << QTime(3, 30) << "0400" << "1025";
-        QTest::newRow("begin too late") << "Beginn" << QTime(23, 0) << "2230" << "2300";
-        QTest::newRow("end too early") << "Ende" << QTime(4, 0) << "0400" << "0430";
-        QTest::newRow("end too late") << "Ende" << QTime(23, 30) << "0940" << "2300";
-        QTest::newRow("begin after the end") << "Beginn" << QTime(10, 30) << "1030" << "1115";
-        QTest::newRow("end before the begin") << "Ende" << QTime(9, 0) << "0815" << "0900";
+        QTest::newRow("begin too early") << "Beginn" << QTime(3, 30) << "0400"
+                                         << "1025";
+        QTest::newRow("begin too late") << "Beginn" << QTime(23, 0) << "2230"
+                                        << "2300";
+        QTest::newRow("end too early") << "Ende" << QTime(4, 0) << "0400"
+                                       << "0430";
+        QTest::newRow("end too late") << "Ende" << QTime(23, 30) << "0940"
+                                      << "2300";
+        QTest::newRow("begin after the end") << "Beginn" << QTime(10, 30) << "1030"
+                                             << "1115";
+        QTest::newRow("end before the begin") << "Ende" << QTime(9, 0) << "0815"
+                                              << "0900";
     }
     void timeBounds()
     {
@@ -109,20 +116,18 @@ private slots:
         QTest::addColumn<QStringList>("after");
         const int yes = 0x4000;
         const int no = 0x10000;
-        QTest::newRow("to a free lesson") << 3 << QStringList{"nein", "nein", "nein", "nein"} << "4" << 0 << false
-                                          << QStringList{"nein", "4", "3", "nein"};
-        QTest::newRow("to a coupled lesson, yes")
-            << 3 << QStringList{"nein", "nein", "5", "4"} << "4" << yes << true
-            << QStringList{"nein", "4", "3", "nein"};
+        QTest::newRow("to a free lesson") << 3 << QStringList{"nein", "nein", "nein", "nein"} << "4" << 0
+                                          << false << QStringList{"nein", "4", "3", "nein"};
+        QTest::newRow("to a coupled lesson, yes") << 3 << QStringList{"nein", "nein", "5", "4"} << "4" << yes
+                                                  << true << QStringList{"nein", "4", "3", "nein"};
         QTest::newRow("to a coupled lesson, no")
             << 3 << QStringList{"3", "2", "5", "4"} << "4" << no << true << QStringList{"3", "2", "5", "4"};
-        QTest::newRow("from the old partner")
-            << 3 << QStringList{"3", "2", "nein", "nein"} << "4" << 0 << false
-            << QStringList{"nein", "4", "3", "nein"};
-        QTest::newRow("uncoupled") << 3 << QStringList{"nein", "4", "3", "nein"} << "keine Kopplung" << 0 << false
-                                   << QStringList{"nein", "nein", "nein", "nein"};
-        QTest::newRow("the same again")
-            << 3 << QStringList{"3", "2", "nein", "nein"} << "2" << 0 << false << QStringList{"3", "2", "nein", "nein"};
+        QTest::newRow("from the old partner") << 3 << QStringList{"3", "2", "nein", "nein"} << "4" << 0
+                                              << false << QStringList{"nein", "4", "3", "nein"};
+        QTest::newRow("uncoupled") << 3 << QStringList{"nein", "4", "3", "nein"} << "keine Kopplung" << 0
+                                   << false << QStringList{"nein", "nein", "nein", "nein"};
+        QTest::newRow("the same again") << 3 << QStringList{"3", "2", "nein", "nein"} << "2" << 0 << false
+                                        << QStringList{"3", "2", "nein", "nein"};
     }
     void coupling()
     {
@@ -144,7 +149,8 @@ private slots:
         QCOMPARE(boxes.count(), asked ? 1 : 0);
         if (asked) {
             QCOMPARE(boxes.last().title, QStringLiteral("Andere Kopplung"));
-            QVERIFY(boxes.last().text.startsWith(QStringLiteral("Sie wollen die 3. Stunde mit der 4. koppeln.")));
+            QVERIFY(
+                boxes.last().text.startsWith(QStringLiteral("Sie wollen die 3. Stunde mit der 4. koppeln.")));
             QVERIFY(boxes.last().text.contains(QStringLiteral("schon mit der 5. Stunde")));
         }
         QStringList stored;
@@ -194,10 +200,10 @@ private slots:
     {
         QFETCH(QString, id);
         tafeltest::MessageBoxRecorder boxes;
-        auto* editor = new VorfallEdit_StandardStunde(QString(), QStringLiteral("Stundenplan"),
-                                                      QStringLiteral("global"), id, fixture->model(),
-                                                      fixture->roomModel(), sched(), fixture->prefs(),
-                                                      fixture->scene(), nullptr);
+        auto* editor = new VorfallEdit_StandardStunde(
+            QString(), QStringLiteral("Stundenplan"), QStringLiteral("global"), id,
+            Stores{fixture->model(), fixture->roomModel(), sched(), fixture->prefs(), fixture->scene()},
+            nullptr);
         QCOMPARE(boxes.count(), 1);
         QCOMPARE(boxes.last().title, QStringLiteral("Fehler"));
         QVERIFY(!row<MyTimeEdit>(editor, "Beginn"));

@@ -33,9 +33,10 @@ private:
     }
     VorfallEdit_Termin* open(const QString& id)
     {
-        auto* editor = new VorfallEdit_Termin(QString(), QStringLiteral("Stundenplan"), QStringLiteral("global"), id,
-                                              fixture->model(), fixture->roomModel(), sched(), fixture->prefs(),
-                                              fixture->scene(), nullptr);
+        auto* editor = new VorfallEdit_Termin(
+            QString(), QStringLiteral("Stundenplan"), QStringLiteral("global"), id,
+            Stores{fixture->model(), fixture->roomModel(), sched(), fixture->prefs(), fixture->scene()},
+            nullptr);
         editor->show();
         return editor;
     }
@@ -54,7 +55,10 @@ private:
         edit->setTime(time);
         emit edit->editingFinished();
     }
-    QString value(const QString& id, const char* key) { return sched()->getTerminValue(id, QString::fromLatin1(key)); }
+    QString value(const QString& id, const char* key)
+    {
+        return sched()->getTerminValue(id, QString::fromLatin1(key));
+    }
 
 private slots:
     void init()
@@ -76,11 +80,31 @@ private slots:
         QTest::addColumn<QString>("typ");
         QTest::addColumn<QString>("von");
         QTest::addColumn<QString>("bis");
-        QTest::newRow("one lesson") << "0800" << "0845" << "Standardzeiten" << "1. Stunde" << "1. Stunde";
-        QTest::newRow("two lessons") << "0800" << "0935" << "Standardzeiten" << "1. Stunde" << "2. Stunde";
-        QTest::newRow("free") << "0800" << "0900" << "Freie Zeiten" << "" << "";
-        QTest::newRow("three lessons") << "0800" << "1025" << "Freie Zeiten" << "" << "";
-        QTest::newRow("lesson 0") << "0700" << "0745" << "Standardzeiten" << "0. Stunde" << "0. Stunde";
+        QTest::newRow("one lesson") << "0800"
+                                    << "0845"
+                                    << "Standardzeiten"
+                                    << "1. Stunde"
+                                    << "1. Stunde";
+        QTest::newRow("two lessons") << "0800"
+                                     << "0935"
+                                     << "Standardzeiten"
+                                     << "1. Stunde"
+                                     << "2. Stunde";
+        QTest::newRow("free") << "0800"
+                              << "0900"
+                              << "Freie Zeiten"
+                              << ""
+                              << "";
+        QTest::newRow("three lessons") << "0800"
+                                       << "1025"
+                                       << "Freie Zeiten"
+                                       << ""
+                                       << "";
+        QTest::newRow("lesson 0") << "0700"
+                                  << "0745"
+                                  << "Standardzeiten"
+                                  << "0. Stunde"
+                                  << "0. Stunde";
     }
     void timeType()
     {
@@ -177,11 +201,21 @@ private slots:
         QTest::addColumn<QString>("ende");
         QTest::addColumn<QString>("woche");
         QTest::addColumn<bool>("saved");
-        QTest::newRow("other week") << "0830" << "0915" << "gerade" << true;
-        QTest::newRow("every week") << "0830" << "0915" << "jede" << false;
-        QTest::newRow("same week") << "0830" << "0915" << "ungerade" << false;
-        QTest::newRow("touching") << "0845" << "0930" << "jede" << true;
-        QTest::newRow("touching before") << "0715" << "0800" << "ungerade" << true;
+        QTest::newRow("other week") << "0830"
+                                    << "0915"
+                                    << "gerade" << true;
+        QTest::newRow("every week") << "0830"
+                                    << "0915"
+                                    << "jede" << false;
+        QTest::newRow("same week") << "0830"
+                                   << "0915"
+                                   << "ungerade" << false;
+        QTest::newRow("touching") << "0845"
+                                  << "0930"
+                                  << "jede" << true;
+        QTest::newRow("touching before") << "0715"
+                                         << "0800"
+                                         << "ungerade" << true;
     }
     void overlap()
     {
@@ -189,7 +223,8 @@ private slots:
         QFETCH(QString, ende);
         QFETCH(QString, woche);
         QFETCH(bool, saved);
-        add(QStringLiteral("Dienstag"), QStringLiteral("0800"), QStringLiteral("0845"), QStringLiteral("ungerade"));
+        add(QStringLiteral("Dienstag"), QStringLiteral("0800"), QStringLiteral("0845"),
+            QStringLiteral("ungerade"));
         const QString id = add(QStringLiteral("Dienstag"), beginn, ende, QStringLiteral("gerade"));
         auto* editor = open(id);
         choose(editor, "Woche", woche);
@@ -253,7 +288,8 @@ private slots:
         tafeltest::MessageBoxRecorder boxes({answer});
         editor->vorfallLoeschen();
         QCOMPARE(boxes.count(), 1);
-        QCOMPARE(boxes.last().text, QStringLiteral("Das Löschen eines Termins kann nicht rückgängig gemacht werden."));
+        QCOMPARE(boxes.last().text,
+                 QStringLiteral("Das Löschen eines Termins kann nicht rückgängig gemacht werden."));
         QCOMPARE(value(QStringLiteral("1"), "TerminID").isEmpty(), deleted);
         QCOMPARE(editor->isVisible(), !deleted);
     }

@@ -19,8 +19,8 @@ class TestTableModelZaehlen : public tafeltest::FamilyDeskTest
     }
     std::unique_ptr<TableModel_Zaehlen> table(bool withNotes = true, const QString& kurs = "10a")
     {
-        auto t = std::make_unique<TableModel_Zaehlen>(App, kurs, model(), nullptr, nullptr, desk().prefs(),
-                                                      nullptr, nullptr, withNotes);
+        auto t = std::make_unique<TableModel_Zaehlen>(
+            App, kurs, Stores{model(), nullptr, nullptr, desk().prefs(), nullptr}, nullptr, withNotes);
         QAbstractItemModelTester tester(t.get(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         return t;
     }

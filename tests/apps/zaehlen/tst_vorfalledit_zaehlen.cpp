@@ -1,6 +1,8 @@
 #include "support/FamilyDeskTest.h"
 #include "support/TestSupport.h"
 
+#include "framework/app/AppFamily.h"
+
 #include "apps/zaehlen/VorfallEdit_Zaehlen.h"
 #include "desk/ClassroomGraphicsScene.h"
 #include "model/MyModel.h"
@@ -17,12 +19,14 @@ class TestVorfallEditZaehlen : public tafeltest::FamilyDeskTest
 
     QString vorfall(const QString& kurs, const QString& wert)
     {
-        return addVorfall("2", kurs, {{"Datum", "20260310"}, {"Uhrzeit", "101500"}, {"Kurs", kurs}, {"Wert", wert}});
+        return addVorfall("2", kurs,
+                          {{"Datum", "20260310"}, {"Uhrzeit", "101500"}, {"Kurs", kurs}, {"Wert", wert}});
     }
     VorfallEdit_Zaehlen* open(const QString& bereich, const QString& vorfallId)
     {
-        auto* editor = new VorfallEdit_Zaehlen("2", App, bereich, vorfallId, model(), nullptr, nullptr, desk().prefs(),
-                                               desk().scene(), desk().window());
+        auto* editor = new VorfallEdit_Zaehlen(
+            "2", App, bereich, vorfallId, Stores{model(), nullptr, nullptr, desk().prefs(), desk().scene()},
+            desk().window());
         editor->show();
         return editor;
     }
@@ -95,8 +99,9 @@ private slots:
 
     void newEventCancelledIsGone()
     {
-        QCOMPARE(VorfallEdit_Zaehlen::createNew(model(), "2", App, QString()), QString());
-        const QString id = VorfallEdit_Zaehlen::createNew(model(), "2", App, "10a");
+        QCOMPARE(AppFamilies::createNewEvent(model(), QStringLiteral("Zählen"), "2", App, QString()),
+                 QString());
+        const QString id = AppFamilies::createNewEvent(model(), QStringLiteral("Zählen"), "2", App, "10a");
         QVERIFY(!id.isEmpty());
         QCOMPARE(model()->getVorfallValue("2", App, "10a", id, "Wert"), QStringLiteral("0"));
         QCOMPARE(model()->getVorfallValue("2", App, "10a", id, "Datum"), QStringLiteral("20260316"));

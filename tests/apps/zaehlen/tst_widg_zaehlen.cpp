@@ -25,7 +25,8 @@ class TestWidgZaehlen : public tafeltest::FamilyDeskTest
     }
     std::unique_ptr<Widg_Zaehlen> panel(const QString& kurs = "10a")
     {
-        return std::make_unique<Widg_Zaehlen>(App, "2", kurs, model(), nullptr, nullptr, desk().prefs(), desk().scene());
+        return std::make_unique<Widg_Zaehlen>(
+            App, "2", kurs, Stores{model(), nullptr, nullptr, desk().prefs(), desk().scene()});
     }
     static QString label(QWidget* w, const char* name) { return w->findChild<QLabel*>(name)->text(); }
 
@@ -52,13 +53,15 @@ private slots:
         QCOMPARE(label(p.get(), "data1Label"), QStringLiteral("Summe:1, (3 Vorfälle)"));
         QCOMPARE(label(p.get(), "data2Label"), QStringLiteral("Erhöht:2, (2 Vorfälle)"));
         QCOMPARE(label(p.get(), "data3Label"), QStringLiteral("Verringert:1, (1 Vorfälle)"));
-        QAbstractItemModelTester tester(p->listModel(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QAbstractItemModelTester tester(p->listModel(),
+                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
         QCOMPARE(p->listModel()->rowCount(), 4);
         QStringList directions;
         for (int r = 0; r < 4; ++r)
             directions << p->listModel()->index(r, 1).data().toString();
         QCOMPARE(directions, (QStringList{"-", "ab", "auf", "auf"}));
-        QCOMPARE(p->listModel()->index(0, 3).data().toDateTime(), QDateTime(QDate(2026, 3, 10), QTime(10, 15)));
+        QCOMPARE(p->listModel()->index(0, 3).data().toDateTime(),
+                 QDateTime(QDate(2026, 3, 10), QTime(10, 15)));
     }
 
     void allCoursesAndNewEvents()

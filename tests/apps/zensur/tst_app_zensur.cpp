@@ -48,7 +48,8 @@ protected:
             zensurtest::addWertTemplate(model);
             zensurtest::addComponentApps(model, Kurs);
             zensurtest::setZensur(model, Zeugnis, Kurs,
-                                  {{"Klausur", "40", "ja", "nein"}, {"Beteiligung", "40", "nein", "nein"},
+                                  {{"Klausur", "40", "ja", "nein"},
+                                   {"Beteiligung", "40", "nein", "nein"},
                                    {"Vorzensur", "20", "nein", "nein"}},
                                   "Noten-Durchschnitt", "runden");
             zensurtest::giveMarks(model, Anna, "Klausur", "Bewertung15_0", Kurs, {"2"});
@@ -56,8 +57,10 @@ protected:
             zensurtest::giveMarks(model, Ben, "Klausur", "Bewertung15_0", Kurs, {"6"});
             zensurtest::giveMarks(model, Ben, "Beteiligung", "Bewertung+-", Kurs, {"-"});
         }
-        return new App_Zensur(Zeugnis, kurs, room, model, fixture.roomModel(), fixture.schedModel(),
-                              fixture.prefs(), fixture.scene(), nullptr);
+        return new App_Zensur(
+            Zeugnis, kurs, room,
+            Stores{model, fixture.roomModel(), fixture.schedModel(), fixture.prefs(), fixture.scene()},
+            nullptr);
     }
 
 private:
@@ -85,14 +88,38 @@ private slots:
         QTest::addColumn<QString>("proposal");
         QTest::addColumn<QString>("frame");
         QTest::addColumn<QString>("card");
-        QTest::newRow("nothing") << "" << "" << "" << "";
-        QTest::newRow("proposal 4-") << "" << "4-" << "" << "cardred.png";
-        QTest::newRow("proposal 4") << "" << "4" << "" << "";
-        QTest::newRow("one apart") << "2" << "2-" << "statusyellow.png" << "";
-        QTest::newRow("equal") << "2" << "2" << "statusgreen.png" << "";
-        QTest::newRow("seven apart") << "1+" << "3" << "statusred.png" << "";
-        QTest::newRow("NB against 6") << "NB" << "6" << "statusyellow.png" << "cardred.png";
-        QTest::newRow("given alone decides") << "5" << "" << "" << "cardred.png";
+        QTest::newRow("nothing") << ""
+                                 << ""
+                                 << ""
+                                 << "";
+        QTest::newRow("proposal 4-") << ""
+                                     << "4-"
+                                     << ""
+                                     << "cardred.png";
+        QTest::newRow("proposal 4") << ""
+                                    << "4"
+                                    << ""
+                                    << "";
+        QTest::newRow("one apart") << "2"
+                                   << "2-"
+                                   << "statusyellow.png"
+                                   << "";
+        QTest::newRow("equal") << "2"
+                               << "2"
+                               << "statusgreen.png"
+                               << "";
+        QTest::newRow("seven apart") << "1+"
+                                     << "3"
+                                     << "statusred.png"
+                                     << "";
+        QTest::newRow("NB against 6") << "NB"
+                                      << "6"
+                                      << "statusyellow.png"
+                                      << "cardred.png";
+        QTest::newRow("given alone decides") << "5"
+                                             << ""
+                                             << ""
+                                             << "cardred.png";
     }
     void marks()
     {
@@ -190,8 +217,7 @@ private slots:
         model()->createMetaApp("Halbjahr", "Zensur", "global");
         model()->addAppToPerson(Ben, "Halbjahr", "Zensur", "global");
         model()->setAppValue(Ben, "Halbjahr", "11b", "Data1", "4", "Kurs", "11b");
-        App_Zensur other("Halbjahr", Kurs, "3", model(), fixture().roomModel(), fixture().schedModel(),
-                         fixture().prefs(), fixture().scene(), nullptr);
+        App_Zensur other("Halbjahr", Kurs, "3", fixture().stores(), nullptr);
         QCOMPARE(other.givenGrade(Ben), QString());
         other.clear();
     }
@@ -203,10 +229,14 @@ private slots:
         QTest::addColumn<int>("questions");
         QTest::addColumn<QString>("anna");
         QTest::addColumn<QString>("ben");
-        QTest::newRow("nothing given: no question") << "" << 0 << 0 << "3+" << "6";
-        QTest::newRow("overwrite") << "1" << int(QMessageBox::Yes) << 1 << "3+" << "6";
-        QTest::newRow("keep") << "1" << int(QMessageBox::No) << 1 << "1" << "6";
-        QTest::newRow("cancel") << "1" << int(QMessageBox::Cancel) << 1 << "1" << "";
+        QTest::newRow("nothing given: no question") << "" << 0 << 0 << "3+"
+                                                    << "6";
+        QTest::newRow("overwrite") << "1" << int(QMessageBox::Yes) << 1 << "3+"
+                                   << "6";
+        QTest::newRow("keep") << "1" << int(QMessageBox::No) << 1 << "1"
+                              << "6";
+        QTest::newRow("cancel") << "1" << int(QMessageBox::Cancel) << 1 << "1"
+                                << "";
     }
     void adoptRoad()
     {
@@ -275,7 +305,8 @@ private slots:
         zensur()->showTabelle();
         QCOMPARE(zensur()->getDisplayState(), QStringLiteral("Tabelle"));
         QCOMPARE(fixture().prefs()->getValue("TabelleNotizenZeigen"), QStringLiteral("nein"));
-        QCOMPARE(zensur()->tableDisplay()->proxyWidget()->data(0).toString(), QStringLiteral("tabelleBewertung15_0"));
+        QCOMPARE(zensur()->tableDisplay()->proxyWidget()->data(0).toString(),
+                 QStringLiteral("tabelleBewertung15_0"));
         QStringList names;
         for (ButtonItem* b : zensur()->tableButtonRow())
             names << b->objectName();
@@ -319,7 +350,9 @@ private slots:
         QCOMPARE(sheet.value("name").toString(), QStringLiteral("Zeugnis 10a"));
         const QJsonArray rows = sheet.value("cells").toArray();
         auto kind = [&](int r, int c) { return rows.at(r).toArray().at(c).toArray().at(0).toString(); };
-        auto cell = [&](int r, int c) { return rows.at(r).toArray().at(c).toArray().at(1).toVariant().toString(); };
+        auto cell = [&](int r, int c) {
+            return rows.at(r).toArray().at(c).toArray().at(1).toVariant().toString();
+        };
         QCOMPARE(sheet.value("cols").toInt(), 12);
         QCOMPARE(cell(0, 0), QStringLiteral("Nachname"));
         QCOMPARE(cell(0, 4), QStringLiteral("Errechnet"));

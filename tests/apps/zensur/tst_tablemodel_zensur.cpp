@@ -27,8 +27,10 @@ class TestTableModelZensur : public QObject
     MyModel* model() { return &m_store->model(); }
     std::unique_ptr<TableModel_Zensur> table()
     {
-        auto t = std::make_unique<TableModel_Zensur>(Zeugnis, Kurs, model(), nullptr, nullptr, nullptr, nullptr);
-        new QAbstractItemModelTester(t.get(), QAbstractItemModelTester::FailureReportingMode::QtTest, t.get());
+        auto t = std::make_unique<TableModel_Zensur>(Zeugnis, Kurs,
+                                                     Stores{model(), nullptr, nullptr, nullptr, nullptr});
+        new QAbstractItemModelTester(t.get(), QAbstractItemModelTester::FailureReportingMode::QtTest,
+                                     t.get());
         return t;
     }
     QString text(TableModel_Zensur* t, const QString& id, const QString& key)
@@ -73,7 +75,8 @@ private slots:
     void rowsInNotenDurchschnitt()
     {
         zensurtest::setZensur(model(), Zeugnis, Kurs,
-                              {{"Klausur", "40", "ja", "nein"}, {"Beteiligung", "40", "nein", "nein"},
+                              {{"Klausur", "40", "ja", "nein"},
+                               {"Beteiligung", "40", "nein", "nein"},
                                {"Vorzensur", "20", "nein", "ja"}},
                               "Noten-Durchschnitt");
         zensurtest::giveMarks(model(), Anna, "Klausur", "Bewertung15_0", Kurs, {"2"});
@@ -107,7 +110,8 @@ private slots:
     void rowsInPercentModes()
     {
         zensurtest::setZensur(model(), Zeugnis, Kurs,
-                              {{"Klausur", "40", "ja", "nein"}, {"Beteiligung", "40", "nein", "nein"},
+                              {{"Klausur", "40", "ja", "nein"},
+                               {"Beteiligung", "40", "nein", "nein"},
                                {"Vorzensur", "20", "nein", "nein"}},
                               "Irgendwas");
         zensurtest::giveMarks(model(), Anna, "Klausur", "Bewertung15_0", Kurs, {"2"});
@@ -139,7 +143,7 @@ private slots:
     void noPupilsNoComponents()
     {
         zensurtest::setZensur(model(), Zeugnis, "11b", {}, "Noten-Durchschnitt");
-        TableModel_Zensur t(Zeugnis, "leer", model(), nullptr, nullptr, nullptr, nullptr);
+        TableModel_Zensur t(Zeugnis, "leer", Stores{model(), nullptr, nullptr, nullptr, nullptr});
         QAbstractItemModelTester tester(&t, QAbstractItemModelTester::FailureReportingMode::QtTest);
         QCOMPARE(t.columnCount(), 6);
         QCOMPARE(t.rowCount(), 0);

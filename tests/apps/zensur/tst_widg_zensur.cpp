@@ -31,8 +31,8 @@ class TestWidgZensur : public QObject
     MyModel* model() { return m_f->model(); }
     std::unique_ptr<Widg_Zensur> panel(const QString& id = Anna, const QString& kurs = Kurs)
     {
-        return std::make_unique<Widg_Zensur>(Zeugnis, id, kurs, model(), nullptr, nullptr, m_f->prefs(),
-                                             m_f->scene());
+        return std::make_unique<Widg_Zensur>(Zeugnis, id, kurs,
+                                             Stores{model(), nullptr, nullptr, m_f->prefs(), m_f->scene()});
     }
     static QLabel* line(QWidget* w, int i)
     {
@@ -48,7 +48,8 @@ private slots:
         zensurtest::addWertTemplate(model());
         zensurtest::addComponentApps(model(), Kurs);
         zensurtest::setZensur(model(), Zeugnis, Kurs,
-                              {{"Klausur", "40", "ja", "nein"}, {"Beteiligung", "40", "nein", "nein"},
+                              {{"Klausur", "40", "ja", "nein"},
+                               {"Beteiligung", "40", "nein", "nein"},
                                {"Vorzensur", "20", "nein", "nein"}},
                               "Noten-Durchschnitt", "runden");
         zensurtest::giveMarks(model(), Anna, "Klausur", "Bewertung15_0", Kurs, {"2"});
@@ -61,13 +62,20 @@ private slots:
         QTest::addColumn<QString>("given");
         QTest::addColumn<QString>("first");
         QTest::addColumn<int>("tintColour");
-        QTest::newRow("none given") << "" << "Note: (Keine Note vergeben)" << 0;
-        QTest::newRow("equal") << "3+" << "Note: <strong>3+</strong> (9P)" << 0;
-        QTest::newRow("one point apart") << "3" << "Note: <strong>3</strong> (8P)" << 3;
-        QTest::newRow("two apart") << "2" << "Note: <strong>2</strong> (11P)" << 5;
-        QTest::newRow("best grade") << "1+" << "Note: <strong>1+</strong> (15P)" << 5;
-        QTest::newRow("NB") << "NB" << "Note: <strong>NB</strong> (-1P)" << 5;
-        QTest::newRow("markup typed") << "<i>2</i>" << "Note: <strong>&lt;i&gt;2&lt;/i&gt;</strong> (-1P)" << 5;
+        QTest::newRow("none given") << ""
+                                    << "Note: (Keine Note vergeben)" << 0;
+        QTest::newRow("equal") << "3+"
+                               << "Note: <strong>3+</strong> (9P)" << 0;
+        QTest::newRow("one point apart") << "3"
+                                         << "Note: <strong>3</strong> (8P)" << 3;
+        QTest::newRow("two apart") << "2"
+                                   << "Note: <strong>2</strong> (11P)" << 5;
+        QTest::newRow("best grade") << "1+"
+                                    << "Note: <strong>1+</strong> (15P)" << 5;
+        QTest::newRow("NB") << "NB"
+                            << "Note: <strong>NB</strong> (-1P)" << 5;
+        QTest::newRow("markup typed") << "<i>2</i>"
+                                      << "Note: <strong>&lt;i&gt;2&lt;/i&gt;</strong> (-1P)" << 5;
     }
     void givenAndComputedGrade()
     {
@@ -109,7 +117,8 @@ private slots:
         p->resize(400, 600);
         p->show();
         QCOMPARE(p->findChild<QLabel*>("listLabel")->text(), QStringLiteral("Zusammensetzung:"));
-        QAbstractItemModelTester tester(p->listModel(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QAbstractItemModelTester tester(p->listModel(),
+                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
         auto* view = p->findChild<QTreeView*>("listWidget");
         QCOMPARE(view->model()->rowCount(), 3);
         QStringList order;

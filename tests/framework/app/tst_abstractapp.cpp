@@ -14,8 +14,7 @@ class TestAbstractApp : public tafeltest::AppBehaviourSuite
 protected:
     AbstractApp* makeApp(tafeltest::AppFixture& fixture, const QString& kurs, const QString& room) override
     {
-        return new TestApp(QStringLiteral("Anwesenheit"), kurs, room, fixture.model(), fixture.roomModel(),
-                           fixture.schedModel(), fixture.prefs(), fixture.scene(), fixture.window());
+        return new TestApp(QStringLiteral("Anwesenheit"), kurs, room, fixture.stores(), fixture.window());
     }
 
 private slots:
@@ -137,8 +136,8 @@ private slots:
 
         // A new day gives a new event with the date, the time and the course.
         Clock::setFixed(QDateTime(QDate(2026, 3, 17), QTime(7, 55, 1)));
-        const QString next = app()->ensureVorfallOfTheDay(person, {{QStringLiteral("Typ"), QStringLiteral("x")}},
-                                                          &created);
+        const QString next =
+            app()->ensureVorfallOfTheDay(person, {{QStringLiteral("Typ"), QStringLiteral("x")}}, &created);
         QVERIFY(created);
         const QHash<QString, QString> fields = app()->getVorfallOfTheDay(person);
         QCOMPARE(fields.value(QStringLiteral("ID")), next);
@@ -163,11 +162,12 @@ private slots:
         const QString b = app()->ensureVorfallOfTheDay(person, {{QStringLiteral("Typ"), QStringLiteral("B")}},
                                                        &created, QStringLiteral("Typ"));
         QVERIFY(created && b != a);
-        QCOMPARE(app()->ensureVorfallOfTheDay(person, {{QStringLiteral("Typ"), QStringLiteral("A")}}, &created,
-                                              QStringLiteral("Typ")),
+        QCOMPARE(app()->ensureVorfallOfTheDay(person, {{QStringLiteral("Typ"), QStringLiteral("A")}},
+                                              &created, QStringLiteral("Typ")),
                  a);
         QVERIFY(!created);
-        QCOMPARE(app()->getVorfallOfTheDay(person, QStringLiteral("Typ"), QStringLiteral("B")).value("ID"), b);
+        QCOMPARE(app()->getVorfallOfTheDay(person, QStringLiteral("Typ"), QStringLiteral("B")).value("ID"),
+                 b);
         QVERIFY(app()->getVorfallOfTheDay(person, QStringLiteral("Typ"), QStringLiteral("C")).isEmpty());
     }
 

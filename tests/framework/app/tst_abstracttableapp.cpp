@@ -31,9 +31,8 @@ const QString Events = QStringLiteral("tableEreignisseButton");
 class ShapeTableModel : public AppTableModel
 {
 public:
-    ShapeTableModel(const QString& appName, const QString& kurs, MyModel* model, MyRoomModel* roomModel,
-                    MySchedModel* schedModel, MyPrefModel* prefs, QGraphicsScene* owner)
-        : AppTableModel(appName, kurs, model, roomModel, schedModel, prefs, owner)
+    ShapeTableModel(const QString& appName, const QString& kurs, const Stores& stores)
+        : AppTableModel(appName, kurs, stores)
     {
         build();
     }
@@ -53,7 +52,8 @@ protected:
                                   {"Wert", "Wert", "W"},
                                   {"Notizen", "Notizen", "Not."}};
         for (int c = 4; c < 10; ++c)
-            columns.append({"E" + QString::number(c), "Ereignis " + QString::number(c), "E" + QString::number(c)});
+            columns.append(
+                {"E" + QString::number(c), "Ereignis " + QString::number(c), "E" + QString::number(c)});
         return columns;
     }
     QStringList buildRowIds() override { return m_model->getPersonsOfKurs(m_kurs, false); }
@@ -73,8 +73,8 @@ class ShapeApp : public AbstractTableApp
 {
 public:
     ShapeApp(const QString& appName, AppFixture& f, const QString& room)
-        : AbstractTableApp(QStringLiteral("Form"), QStringLiteral("tabelleForm"), appName, Kurs, room, f.model(),
-                           f.roomModel(), f.schedModel(), f.prefs(), f.scene(), nullptr)
+        : AbstractTableApp(QStringLiteral("Form"), QStringLiteral("tabelleForm"), appName, Kurs, room,
+                           f.stores(), nullptr)
     {
     }
 
@@ -159,8 +159,8 @@ private slots:
         app()->showTabelle();
         QVERIFY(!app()->eventBlocks());
         QCOMPARE(app()->ereignisseMode(), QString());
-        QCOMPARE(buttonNames(), (QStringList{"xlsButton", "tableSingleMultiButton", "tableAllNoneButton", Events,
-                                             "tableNarrowButton", "HelperButton"}));
+        QCOMPARE(buttonNames(), (QStringList{"xlsButton", "tableSingleMultiButton", "tableAllNoneButton",
+                                             Events, "tableNarrowButton", "HelperButton"}));
         QCOMPARE(hiddenColumns(), (QList<int>{3, 4, 5, 6, 7, 8, 9}));
         app()->tableButtonClicked(Events);
         QCOMPARE(hiddenColumns(), (QList<int>{3}));
@@ -261,7 +261,8 @@ private slots:
         QCOMPARE(app()->shownButtons, 0);
         QCOMPARE(app()->shownTableModel()->columnCount(), 10);
         QCOMPARE(app()->shownTableModel()->appName(), QStringLiteral("Plain"));
-        auto* value = qobject_cast<MyExtensionDelegate*>(view()->itemDelegateForColumn(AbstractTableApp::AktuellColumn));
+        auto* value = qobject_cast<MyExtensionDelegate*>(
+            view()->itemDelegateForColumn(AbstractTableApp::AktuellColumn));
         QVERIFY(value);
         QCOMPARE(value->parent(), view());
     }
@@ -298,9 +299,11 @@ private slots:
         AppFixture& f = *m_f;
         tafeltest::NameTableModel names(f.model(), Kurs);
         QVERIFY(!names.eventBlocks());
-        ShapeTableModel plain(QStringLiteral("Plain"), Kurs, f.model(), nullptr, nullptr, nullptr, nullptr);
+        ShapeTableModel plain(QStringLiteral("Plain"), Kurs,
+                              Stores{f.model(), nullptr, nullptr, nullptr, nullptr});
         QVERIFY(!plain.eventBlocks());
-        ShapeTableModel marks(QStringLiteral("Marks"), Kurs, f.model(), nullptr, nullptr, nullptr, nullptr);
+        ShapeTableModel marks(QStringLiteral("Marks"), Kurs,
+                              Stores{f.model(), nullptr, nullptr, nullptr, nullptr});
         QVERIFY(marks.eventBlocks() && marks.eventBlocks()->inBlock(6, QStringLiteral("Anlass")));
     }
 };

@@ -42,9 +42,9 @@ public:
         QString previous;
     };
 
-    ProbeEdit(MyModel* model, const QString& vorfallId, QObject* owner, QWidget* parent)
-        : AbstractVorfallEdit(PersonId, AppName, Bereich, vorfallId, model, nullptr, nullptr, nullptr, {},
-                              owner, parent)
+    ProbeEdit(MyModel* model, const QString& vorfallId, QGraphicsScene* owner, QWidget* parent)
+        : AbstractVorfallEdit(PersonId, AppName, Bereich, vorfallId,
+                              Stores{model, nullptr, nullptr, nullptr, owner}, {}, parent)
     {
         createFields();
         finishLayout();
@@ -172,7 +172,7 @@ private:
 
     std::unique_ptr<tafeltest::MainDataFixture> m_data;
     std::unique_ptr<QWidget> m_window;
-    QObject* m_owner = nullptr;
+    QGraphicsScene* m_owner = nullptr;
     QPointer<ProbeEdit> m_editor;
 };
 
@@ -182,7 +182,7 @@ void TestAbstractVorfallEdit::init()
     QVERIFY(m_data->isRead());
     m_window = std::make_unique<QWidget>();
     m_window->resize(1920, 1080);
-    m_owner = new QObject(m_window.get());
+    m_owner = new QGraphicsScene(m_window.get());
 }
 
 void TestAbstractVorfallEdit::cleanup()
@@ -399,7 +399,8 @@ void TestAbstractVorfallEdit::newStateDiscardsTheEvent()
     QFETCH(QString, how);
     tafeltest::MessageBoxRecorder boxes;
     const QString newId = m_data->model().createVorfall(
-        PersonId, AppName, Bereich, {{QStringLiteral("Datum"), QStringLiteral("20260316")}, {QStringLiteral("Kurs"), Bereich}});
+        PersonId, AppName, Bereich,
+        {{QStringLiteral("Datum"), QStringLiteral("20260316")}, {QStringLiteral("Kurs"), Bereich}});
     QCOMPARE(newId, QStringLiteral("8"));
     QVERIFY(!eventFields(newId).isEmpty());
     ProbeEdit* editor = open(newId);
@@ -430,7 +431,8 @@ void TestAbstractVorfallEdit::newEventSavedWithoutClosingSurvivesTheDiscard()
 {
     tafeltest::MessageBoxRecorder boxes;
     const QString newId = m_data->model().createVorfall(
-        PersonId, AppName, Bereich, {{QStringLiteral("Datum"), QStringLiteral("20260316")}, {QStringLiteral("Kurs"), Bereich}});
+        PersonId, AppName, Bereich,
+        {{QStringLiteral("Datum"), QStringLiteral("20260316")}, {QStringLiteral("Kurs"), Bereich}});
     ProbeEdit* editor = open(newId);
     editor->changeToNew();
     QSignalSpy updates(editor, &AbstractVorfallEdit::dataNeedsUpdate);

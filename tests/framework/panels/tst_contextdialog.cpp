@@ -18,8 +18,8 @@ class TestPanel : public ContextWidget
 {
 public:
     TestPanel(const QString& appName, const QString& appType, const QString& id, const QString& kurs,
-              MyModel* model, QObject* owner)
-        : ContextWidget(appName, appType, id, kurs, model, nullptr, nullptr, nullptr, owner)
+              MyModel* model, QGraphicsScene* owner)
+        : ContextWidget(appName, appType, id, kurs, Stores{model, nullptr, nullptr, nullptr, owner})
     {
     }
     bool hasUnsavedData() override { return unsaved; }
@@ -66,12 +66,18 @@ private slots:
         QVERIFY(m_store->isLoaded());
         MyModel& m = m_store->model();
         QVERIFY(m.createMetaKurs(QStringLiteral("Englisch 9a")));
-        QVERIFY(m.createMetaApp(QStringLiteral("Zähler"), QStringLiteral("Zählen"), QStringLiteral("Mathe 7b")));
-        QVERIFY(m.createMetaApp(QStringLiteral("Anwesenheit"), QStringLiteral("Spezialtyp"), QStringLiteral("global")));
-        QVERIFY(m.createMetaApp(QStringLiteral("Notizen"), QStringLiteral("Spezialtyp"), QStringLiteral("global")));
-        QVERIFY(m.createMetaApp(QStringLiteral("Mündlich"), QStringLiteral("Bewertung+-"), QStringLiteral("Mathe 7b")));
-        QVERIFY(m.createMetaApp(QStringLiteral("Basisdaten"), QStringLiteral("Spezialtyp"), QStringLiteral("global")));
-        QVERIFY(m.createMetaApp(QStringLiteral("Plan"), QStringLiteral("Stundenplan"), QStringLiteral("global")));
+        QVERIFY(
+            m.createMetaApp(QStringLiteral("Zähler"), QStringLiteral("Zählen"), QStringLiteral("Mathe 7b")));
+        QVERIFY(m.createMetaApp(QStringLiteral("Anwesenheit"), QStringLiteral("Spezialtyp"),
+                                QStringLiteral("global")));
+        QVERIFY(m.createMetaApp(QStringLiteral("Notizen"), QStringLiteral("Spezialtyp"),
+                                QStringLiteral("global")));
+        QVERIFY(m.createMetaApp(QStringLiteral("Mündlich"), QStringLiteral("Bewertung+-"),
+                                QStringLiteral("Mathe 7b")));
+        QVERIFY(m.createMetaApp(QStringLiteral("Basisdaten"), QStringLiteral("Spezialtyp"),
+                                QStringLiteral("global")));
+        QVERIFY(
+            m.createMetaApp(QStringLiteral("Plan"), QStringLiteral("Stundenplan"), QStringLiteral("global")));
         QVERIFY(m.createMetaApp(QStringLiteral("Klausur"), QStringLiteral("Bewertung15_0"),
                                 QStringLiteral("Englisch 9a")));
     }
@@ -95,17 +101,18 @@ private slots:
 
     void comboListsTheCourseAppsWithPanelsInNameOrder()
     {
-        ContextDialog dialog(QStringLiteral("Zähler - Kontextmenü"), model(), nullptr, nullptr, nullptr, m_scene,
-                             nullptr, Qt::CustomizeWindowHint);
+        ContextDialog dialog(QStringLiteral("Zähler - Kontextmenü"),
+                             Stores{model(), nullptr, nullptr, nullptr, m_scene}, nullptr,
+                             Qt::CustomizeWindowHint);
         QSignalSpy switches(&dialog, &ContextDialog::changeCurrentWidget);
         QVERIFY(dialog.isModal());
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Zähler - Kontextmenü"));
         QCOMPARE(dialog.appCombo()->count(), 0);
 
         QVERIFY(dialog.setWidget(panel(QStringLiteral("Zähler"))));
-        QCOMPARE(comboTexts(dialog.appCombo()), (QStringList{QStringLiteral("Anwesenheit"),
-                                                            QStringLiteral("Basisdaten"),
-                                                            QStringLiteral("Mündlich"), QStringLiteral("Zähler")}));
+        QCOMPARE(comboTexts(dialog.appCombo()),
+                 (QStringList{QStringLiteral("Anwesenheit"), QStringLiteral("Basisdaten"),
+                              QStringLiteral("Mündlich"), QStringLiteral("Zähler")}));
         QCOMPARE(dialog.appCombo()->currentText(), QStringLiteral("Zähler"));
         dialog.fillCombo();
         QCoreApplication::processEvents();
@@ -114,7 +121,8 @@ private slots:
 
     void choosingAnotherAppAsksForItsPanel()
     {
-        ContextDialog dialog(QString(), model(), nullptr, nullptr, nullptr, m_scene, nullptr, Qt::Widget);
+        ContextDialog dialog(QString(), Stores{model(), nullptr, nullptr, nullptr, m_scene}, nullptr,
+                             Qt::Widget);
         dialog.setWidget(panel(QStringLiteral("Anwesenheit"), QStringLiteral("3")));
         QSignalSpy switches(&dialog, &ContextDialog::changeCurrentWidget);
         dialog.appCombo()->setCurrentIndex(dialog.appCombo()->currentIndex());
@@ -125,15 +133,17 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(switches.count(), 1);
         QCOMPARE(switches.first(), (QList<QVariant>{QStringLiteral("Mündlich"), QStringLiteral("Bewertung+-"),
-                                                     QStringLiteral("3"), QStringLiteral("Mathe 7b")}));
-        dialog.rewriteCurrentWidget();
-        QCOMPARE(switches.last(), (QList<QVariant>{QStringLiteral("Anwesenheit"), QStringLiteral("Spezialtyp"),
                                                     QStringLiteral("3"), QStringLiteral("Mathe 7b")}));
+        dialog.rewriteCurrentWidget();
+        QCOMPARE(switches.last(),
+                 (QList<QVariant>{QStringLiteral("Anwesenheit"), QStringLiteral("Spezialtyp"),
+                                  QStringLiteral("3"), QStringLiteral("Mathe 7b")}));
     }
 
     void switchReplacesThePanelLater()
     {
-        ContextDialog dialog(QString(), model(), nullptr, nullptr, nullptr, m_scene, nullptr, Qt::Widget);
+        ContextDialog dialog(QString(), Stores{model(), nullptr, nullptr, nullptr, m_scene}, nullptr,
+                             Qt::Widget);
         QPointer<TestPanel> first = panel(QStringLiteral("Anwesenheit"));
         dialog.setWidget(first);
         QPointer<TestPanel> second = panel(QStringLiteral("Zähler"));
@@ -151,7 +161,8 @@ private slots:
 
     void declinedSwitchKeepsPanelAndCombo()
     {
-        ContextDialog dialog(QString(), model(), nullptr, nullptr, nullptr, m_scene, nullptr, Qt::Widget);
+        ContextDialog dialog(QString(), Stores{model(), nullptr, nullptr, nullptr, m_scene}, nullptr,
+                             Qt::Widget);
         QPointer<TestPanel> old = panel(QStringLiteral("Mündlich"));
         old->unsaved = true;
         dialog.setWidget(old);
@@ -161,8 +172,9 @@ private slots:
         QVERIFY(!dialog.setWidget(offered));
         QCOMPARE(boxes.count(), 1);
         QCOMPARE(boxes.last().title, QStringLiteral("Ungesicherte Daten!"));
-        QCOMPARE(boxes.last().text, QStringLiteral("Es befinden sich noch ungesicherte Daten in diesem Fenster.\n\n"
-                                                   "Sind Sie sicher, dass Sie diese verwerfen wollen?"));
+        QCOMPARE(boxes.last().text,
+                 QStringLiteral("Es befinden sich noch ungesicherte Daten in diesem Fenster.\n\n"
+                                "Sind Sie sicher, dass Sie diese verwerfen wollen?"));
         QCOMPARE(dialog.currentWidget(), old.data());
         QCOMPARE(dialog.appCombo()->currentText(), QStringLiteral("Mündlich"));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -176,7 +188,8 @@ private slots:
 
     void closeWithUnsavedDataAsks()
     {
-        auto* dialog = new ContextDialog(QString(), model(), nullptr, nullptr, nullptr, m_scene, nullptr, Qt::Widget);
+        auto* dialog = new ContextDialog(QString(), Stores{model(), nullptr, nullptr, nullptr, m_scene},
+                                         nullptr, Qt::Widget);
         dialog->setAttribute(Qt::WA_DeleteOnClose);
         QPointer<ContextDialog> alive = dialog;
         TestPanel* p = panel(QStringLiteral("Mündlich"));
@@ -199,7 +212,8 @@ private slots:
 
     void closeButtonClosesByTouch()
     {
-        auto* dialog = new ContextDialog(QString(), model(), nullptr, nullptr, nullptr, m_scene, nullptr, Qt::Widget);
+        auto* dialog = new ContextDialog(QString(), Stores{model(), nullptr, nullptr, nullptr, m_scene},
+                                         nullptr, Qt::Widget);
         dialog->setAttribute(Qt::WA_DeleteOnClose);
         QPointer<ContextDialog> alive = dialog;
         TestPanel* p = panel(QStringLiteral("Mündlich"));
@@ -226,7 +240,7 @@ private slots:
     void hostOpensAndSwitchesPanels()
     {
         QStringList built;
-        ContextWindowHost host(model(), nullptr, nullptr, nullptr, m_scene,
+        ContextWindowHost host(Stores{model(), nullptr, nullptr, nullptr, m_scene},
                                [&](const QString& appName, const QString& appType, const QString& id,
                                    const QString& kurs) -> ContextWidget* {
                                    built.append(appName + QLatin1Char('/') + appType);
@@ -249,7 +263,8 @@ private slots:
         QCOMPARE(window->getId(), QStringLiteral("2"));
 
         emit window->currentWidget()->vorfallZuBearbeiten(QStringLiteral("2"), QStringLiteral("Zähler"),
-                                                          QStringLiteral("Mathe 7b"), QStringLiteral("9"), false);
+                                                          QStringLiteral("Mathe 7b"), QStringLiteral("9"),
+                                                          false);
         QCOMPARE(edits.count(), 1);
 
         window->appCombo()->setCurrentText(QStringLiteral("Basisdaten"));

@@ -51,7 +51,8 @@ class TestAppTableDisplay : public QObject
     void connectRenames(QList<Result>* results)
     {
         connect(m_display.get(), &AppTableDisplay::cellEdited, m_display.get(),
-                [this, results](const QString& id, const QString& key, const QString& text, const QModelIndex& index) {
+                [this, results](const QString& id, const QString& key, const QString& text,
+                                const QModelIndex& index) {
                     results->append(m_display->renamePerson(id, key, text, index));
                 });
     }
@@ -69,13 +70,12 @@ private slots:
     {
         m_store = std::make_unique<tafeltest::MainStore>(tafeltest::namesDocument());
         QVERIFY(m_store->isLoaded());
-        m_display = std::make_unique<AppTableDisplay>(model(), nullptr, nullptr, nullptr, m_scene);
+        m_display = std::make_unique<AppTableDisplay>(Stores{model(), nullptr, nullptr, nullptr, m_scene});
         bool setUpRan = false;
-        AppTabelle* view = m_display->show(new NameTableModel(model(), QStringLiteral("Mathe 7b")),
-                                           QStringLiteral("tabelleAnwesenheit"), QSizeF(600, 300),
-                                           [&](AppTabelle* v, QSortFilterProxyModel* proxy) {
-                                               setUpRan = v && proxy == v->model();
-                                           });
+        AppTabelle* view = m_display->show(
+            new NameTableModel(model(), QStringLiteral("Mathe 7b")), QStringLiteral("tabelleAnwesenheit"),
+            QSizeF(600, 300),
+            [&](AppTabelle* v, QSortFilterProxyModel* proxy) { setUpRan = v && proxy == v->model(); });
         QVERIFY(view);
         QVERIFY(setUpRan);
         m_display->sortByName(NameTableModel::NachnameColumn, NameTableModel::VornameColumn);
@@ -122,15 +122,19 @@ private slots:
         connectRenames(&results);
         QSignalSpy renamed(m_display.get(), &AppTableDisplay::personRenamed);
         tafeltest::MessageBoxRecorder boxes;
-        m_display->proxy()->setData(cell(QStringLiteral("2"), QStringLiteral("Nachname")), QStringLiteral("Adler"));
+        m_display->proxy()->setData(cell(QStringLiteral("2"), QStringLiteral("Nachname")),
+                                    QStringLiteral("Adler"));
         QCOMPARE(results, QList<Result>{Result::Stored});
-        QCOMPARE(model()->getPersonValue(QStringLiteral("2"), QStringLiteral("Nachname")), QStringLiteral("Adler"));
+        QCOMPARE(model()->getPersonValue(QStringLiteral("2"), QStringLiteral("Nachname")),
+                 QStringLiteral("Adler"));
         QCOMPARE(model()->getName(QStringLiteral("2")), QStringLiteral("Bernd Adler"));
         QCOMPARE(renamed.count(), 1);
-        QCOMPARE(renamed.first(), (QList<QVariant>{QStringLiteral("2"), QStringLiteral("Bernd"), QStringLiteral("Adler")}));
+        QCOMPARE(renamed.first(),
+                 (QList<QVariant>{QStringLiteral("2"), QStringLiteral("Bernd"), QStringLiteral("Adler")}));
         QCOMPARE(boxes.count(), 0);
 
-        m_display->proxy()->setData(cell(QStringLiteral("1"), QStringLiteral("Vorname")), QStringLiteral("Anke"));
+        m_display->proxy()->setData(cell(QStringLiteral("1"), QStringLiteral("Vorname")),
+                                    QStringLiteral("Anke"));
         QCOMPARE(model()->getName(QStringLiteral("1")), QStringLiteral("Anke Zander"));
     }
 
@@ -141,9 +145,18 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("shownAgain");
         // Anna Abel exists outside the course.
-        QTest::newRow("surname") << "1" << "Nachname" << "Abel" << "Zander";
-        QTest::newRow("first name") << "2" << "Vorname" << "Anna" << "Bernd";
-        QTest::newRow("surname of a titled person") << "3" << "Nachname" << "Dr. Zander" << "Dr. Meier";
+        QTest::newRow("surname") << "1"
+                                 << "Nachname"
+                                 << "Abel"
+                                 << "Zander";
+        QTest::newRow("first name") << "2"
+                                    << "Vorname"
+                                    << "Anna"
+                                    << "Bernd";
+        QTest::newRow("surname of a titled person") << "3"
+                                                    << "Nachname"
+                                                    << "Dr. Zander"
+                                                    << "Dr. Meier";
     }
     void duplicateIsRefused()
     {
@@ -151,7 +164,8 @@ private slots:
         QFETCH(QString, key);
         QFETCH(QString, text);
         if (id == QLatin1String("3"))
-            QVERIFY(model()->setPersonNames(QStringLiteral("1"), QStringLiteral("Carla"), QStringLiteral("Dr. Zander")));
+            QVERIFY(model()->setPersonNames(QStringLiteral("1"), QStringLiteral("Carla"),
+                                            QStringLiteral("Dr. Zander")));
         const QString storedBefore = model()->getPersonValue(id, key);
         QList<Result> results;
         connectRenames(&results);
@@ -164,7 +178,8 @@ private slots:
         QCOMPARE(boxes.count(), 1);
         QCOMPARE(boxes.last().icon, int(MyMessageBox::Information));
         QCOMPARE(boxes.last().title, QStringLiteral("Name vergeben"));
-        QCOMPARE(boxes.last().text, QStringLiteral("Diesen Namen gibt es leider schon!\n\nBitte wählen Sie einen anderen."));
+        QCOMPARE(boxes.last().text,
+                 QStringLiteral("Diesen Namen gibt es leider schon!\n\nBitte wählen Sie einen anderen."));
         QCOMPARE(model()->getPersonValue(id, key), storedBefore);
         QTEST(cell(id, key).data().toString(), "shownAgain");
         // The write-back is no edit of its own, and the next real edit is not swallowed.
@@ -179,23 +194,29 @@ private slots:
         QList<Result> results;
         connectRenames(&results);
         tafeltest::MessageBoxRecorder boxes;
-        m_display->proxy()->setData(cell(QStringLiteral("3"), QStringLiteral("Nachname")), QStringLiteral("Dr. Müller"));
+        m_display->proxy()->setData(cell(QStringLiteral("3"), QStringLiteral("Nachname")),
+                                    QStringLiteral("Dr. Müller"));
         QCOMPARE(results, QList<Result>{Result::Stored});
-        QCOMPARE(model()->getPersonValue(QStringLiteral("3"), QStringLiteral("Nachname")), QStringLiteral("Müller"));
-        QCOMPARE(model()->getPersonValue(QStringLiteral("3"), QStringLiteral("Namenstitel")), QStringLiteral("Dr."));
+        QCOMPARE(model()->getPersonValue(QStringLiteral("3"), QStringLiteral("Nachname")),
+                 QStringLiteral("Müller"));
+        QCOMPARE(model()->getPersonValue(QStringLiteral("3"), QStringLiteral("Namenstitel")),
+                 QStringLiteral("Dr."));
         QCOMPARE(model()->getNachname(QStringLiteral("3")), QStringLiteral("Dr. Müller"));
         QCOMPARE(model()->getName(QStringLiteral("3")), QStringLiteral("Carla Müller"));
 
         // Dropping the title from the cell leaves the stored names as they are: no clash with itself.
-        m_display->proxy()->setData(cell(QStringLiteral("3"), QStringLiteral("Nachname")), QStringLiteral("Müller"));
+        m_display->proxy()->setData(cell(QStringLiteral("3"), QStringLiteral("Nachname")),
+                                    QStringLiteral("Müller"));
         QCOMPARE(results.last(), Result::Stored);
         QCOMPARE(boxes.count(), 0);
-        QCOMPARE(model()->getPersonValue(QStringLiteral("3"), QStringLiteral("Nachname")), QStringLiteral("Müller"));
+        QCOMPARE(model()->getPersonValue(QStringLiteral("3"), QStringLiteral("Nachname")),
+                 QStringLiteral("Müller"));
     }
 
     void otherColumnsAndMissingPersons()
     {
-        QCOMPARE(m_display->renamePerson(QStringLiteral("1"), QStringLiteral("Datum"), QStringLiteral("x"), QModelIndex()),
+        QCOMPARE(m_display->renamePerson(QStringLiteral("1"), QStringLiteral("Datum"), QStringLiteral("x"),
+                                         QModelIndex()),
                  Result::NotAName);
         QCOMPARE(m_display->renamePerson(QStringLiteral("99"), QStringLiteral("Vorname"), QStringLiteral("x"),
                                          QModelIndex()),
@@ -206,7 +227,8 @@ private slots:
     {
         QSignalSpy edits(m_display.get(), &AppTableDisplay::cellEdited);
         m_display->setClicksBlocked(true);
-        m_display->proxy()->setData(cell(QStringLiteral("1"), QStringLiteral("Vorname")), QStringLiteral("Anke"));
+        m_display->proxy()->setData(cell(QStringLiteral("1"), QStringLiteral("Vorname")),
+                                    QStringLiteral("Anke"));
         QCOMPARE(edits.count(), 0);
         QCOMPARE(model()->getVorname(QStringLiteral("1")), QStringLiteral("Anna"));
         m_display->toolbar()->tableButtonClicked(QStringLiteral("tableSingleMultiButton"));
@@ -215,8 +237,10 @@ private slots:
 
     void modelPassesTheTesterWhileShown()
     {
-        QAbstractItemModelTester tester(m_display->proxy(), QAbstractItemModelTester::FailureReportingMode::QtTest);
-        QVERIFY(model()->setPersonNames(QStringLiteral("4"), QStringLiteral("Dieter"), QStringLiteral("Aal")));
+        QAbstractItemModelTester tester(m_display->proxy(),
+                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QVERIFY(
+            model()->setPersonNames(QStringLiteral("4"), QStringLiteral("Dieter"), QStringLiteral("Aal")));
         m_display->model()->updateRow(QStringLiteral("4"));
         QCOMPARE(shownColumn(0).first(), QStringLiteral("Aal"));
         m_display->model()->reload();
