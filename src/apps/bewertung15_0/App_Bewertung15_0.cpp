@@ -19,27 +19,7 @@ const QString Cancel = QStringLiteral("X");
 
 const QStringList& App_Bewertung15_0::padTexts()
 {
-    static const QStringList texts{QStringLiteral("X"),
-                                   QStringLiteral("1-"),
-                                   QStringLiteral("1"),
-                                   QStringLiteral("1+"),
-                                   QString(),
-                                   QStringLiteral("2-"),
-                                   QStringLiteral("2"),
-                                   QStringLiteral("2+"),
-                                   QStringLiteral("NB"),
-                                   QStringLiteral("3-"),
-                                   QStringLiteral("3"),
-                                   QStringLiteral("3+"),
-                                   QStringLiteral("T!"),
-                                   QStringLiteral("4-"),
-                                   QStringLiteral("4"),
-                                   QStringLiteral("4+"),
-                                   QStringLiteral("6"),
-                                   QStringLiteral("5-"),
-                                   QStringLiteral("5"),
-                                   QStringLiteral("5+")};
-    return texts;
+    return gradePadValues();
 }
 
 const QStringList& App_Bewertung15_0::markTexts()

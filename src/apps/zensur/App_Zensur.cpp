@@ -63,26 +63,7 @@ QString getAbweichungsRahmen(MyModel* model, const QString& given, const QString
 
 QStringList App_Zensur::padValues()
 {
-    return {QStringLiteral("X"),
-            QStringLiteral("1-"),
-            QStringLiteral("1"),
-            QStringLiteral("1+"),
-            QString(),
-            QStringLiteral("2-"),
-            QStringLiteral("2"),
-            QStringLiteral("2+"),
-            QStringLiteral("NB"),
-            QStringLiteral("3-"),
-            QStringLiteral("3"),
-            QStringLiteral("3+"),
-            QStringLiteral("T!"),
-            QStringLiteral("4-"),
-            QStringLiteral("4"),
-            QStringLiteral("4+"),
-            QStringLiteral("6"),
-            QStringLiteral("5-"),
-            QStringLiteral("5"),
-            QStringLiteral("5+")};
+    return gradePadValues();
 }
 
 // --- construction ----------------------------------------------------------------------------

@@ -261,6 +261,16 @@ void AbstractApp::notizButtonDropped(QString objekt, QString, QRectF, QGraphicsI
     }
 }
 
+const QStringList& AbstractApp::gradePadValues()
+{
+    static const QStringList values{
+        QStringLiteral("X"),  QStringLiteral("1-"), QStringLiteral("1"), QStringLiteral("1+"), QString(),
+        QStringLiteral("2-"), QStringLiteral("2"),  QStringLiteral("2+"), QStringLiteral("NB"), QStringLiteral("3-"),
+        QStringLiteral("3"),  QStringLiteral("3+"), QStringLiteral("T!"), QStringLiteral("4-"), QStringLiteral("4"),
+        QStringLiteral("4+"), QStringLiteral("6"),  QStringLiteral("5-"), QStringLiteral("5"),  QStringLiteral("5+")};
+    return values;
+}
+
 void AbstractApp::openMarksPad(ButtonItem* button, const MarksPad& pad, MarksPadDone done)
 {
     const QString id = m_buttonToId.value(button);

@@ -168,6 +168,9 @@ protected:
     };
     // Opens the pad centred over the button; it goes by itself after its one answer, and with the
     // App. done gets the person's id, the value chosen (empty for none) and the occasion.
+    // The grades pad, 5 rows of 4: "X", the grades 1- to 5+ with "NB", "T!" and "6" at the row ends,
+    // and the photo.
+    static const QStringList& gradePadValues();
     using MarksPadDone = std::function<void(const QString& id, const QString& value, const QString& anlass)>;
     void openMarksPad(ButtonItem* button, const MarksPad& pad, MarksPadDone done);
 
