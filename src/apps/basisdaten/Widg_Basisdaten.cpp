@@ -292,8 +292,12 @@ void Widg_Basisdaten::draw(bool firstTime)
         return;
     // Refilling reaches no slot.
     std::vector<std::unique_ptr<QSignalBlocker>> blockers;
-    for (QObject* child : findChildren<QObject*>())
-        blockers.push_back(std::make_unique<QSignalBlocker>(child));
+    QList<QObject*> controls{m_nameComboBox, m_kursComboBox, m_kursCombo,       m_mwCombo,
+                             m_geburtstagsEdit, m_kursListWidget, m_statusCheckBox, m_commentTextEdit};
+    for (QLineEdit* line : qAsConst(m_lines))
+        controls.append(line);
+    for (QObject* control : qAsConst(controls))
+        blockers.push_back(std::make_unique<QSignalBlocker>(control));
 
     applyStyle();
     m_personEntries.clear();
