@@ -149,6 +149,10 @@ public slots:
     void notizPersonBeendet(const QString& id, bool notizHinterlassen);
     void notizKursBeendet(const QString& id, bool notizHinterlassen);
     void closeAChildWidget();
+    // A pupil's or a course's sticky note on the desk, above the buttons; saved and closed before
+    // another App is built.
+    void openPersonNote(const QString& id);
+    void openKursNote(const QString& kursName);
     void schredderePerson(const QString& id, ButtonItem* button);
     // While an administration window (the settings) is open, no context window, editor or panel opens.
     void blockClicks() { clicksBlocked = true; }

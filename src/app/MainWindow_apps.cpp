@@ -339,8 +339,9 @@ void MainWindow::connectApp(AbstractApp* app)
             Qt::UniqueConnection);
     connect(app, &AbstractApp::kursChangeSignal, this, &MainWindow::changeCurrentKurs, Qt::UniqueConnection);
     connect(app, &AbstractApp::helpNeeded, this, &MainWindow::helpNeeded, Qt::UniqueConnection);
-    // editKurseSignal, notizPersonNeeded and notizKursNeeded lead to the course editor and the sticky
-    // notes, which this program does not have yet: they stay unconnected until those windows exist.
+    // editKurseSignal leads to the course editor, which this program does not have yet.
+    connect(app, &AbstractApp::notizPersonNeeded, this, &MainWindow::openPersonNote, Qt::UniqueConnection);
+    connect(app, &AbstractApp::notizKursNeeded, this, &MainWindow::openKursNote, Qt::UniqueConnection);
     app->setObjectName(app->getAppName());
 }
 

@@ -60,8 +60,8 @@ void MainWindow::closeAChildWidget()
         QCoreApplication::processEvents();
         child->deleteLater();
     } else if (kind == "NotizenEditor") {
+        // No pending events run here: the request may come in the middle of an App switch.
         child->close();
-        QCoreApplication::processEvents();
         if (QGraphicsProxyWidget* proxy = child->graphicsProxyWidget())
             proxy->deleteLater();
         else

@@ -433,6 +433,12 @@ public:
     // False without a message when the note exists under no name (a new note starts empty).
     bool openTextFile(QTextDocument* document, const QString& fileName, bool plain);
     QString readTextFile(const QString& fileName, bool plain);
+    // Whether the note exists (its pending copy or the note itself), so that a failed read can be
+    // told from a note that was never written.
+    bool textFileExists(const QString& fileName) const;
+    // When the note as it would be read was last changed: its pending copy while one is registered,
+    // else the note itself; invalid when it exists under no name.
+    QDateTime textFileLastModified(const QString& fileName) const;
     // Makes the registered copies the notes, each replacing its note in one step, and removes
     // copies left over from unsaved edits. A copy that cannot be committed stays, registered, and
     // is reported; the result is then false.

@@ -311,3 +311,32 @@ QString MyModel::getFolderOfPath(const QString& path)
     const int slash = path.lastIndexOf(QLatin1Char('/'));
     return slash < 0 ? QString() : path.left(slash + 1);
 }
+
+namespace {
+// The note as openTextFile reads it: its registered copy first, then the note itself.
+QString existingNoteFile(const QString& copy, const QString& note)
+{
+    for (const QString& path : {copy, note}) {
+        if (path.isEmpty())
+            continue;
+        QFile file(path);
+        const QString found = MyModel::resolveFileName(file);
+        if (!found.isEmpty())
+            return found;
+    }
+    return QString();
+}
+} // namespace
+
+bool MyModel::textFileExists(const QString& fileName) const
+{
+    const QString copy = isTempRegistered(SafeFileName::fromData(fileName)) ? tempNotePath(fileName) : QString();
+    return !existingNoteFile(copy, notePath(fileName)).isEmpty();
+}
+
+QDateTime MyModel::textFileLastModified(const QString& fileName) const
+{
+    const QString copy = isTempRegistered(SafeFileName::fromData(fileName)) ? tempNotePath(fileName) : QString();
+    const QString found = existingNoteFile(copy, notePath(fileName));
+    return found.isEmpty() ? QDateTime() : QFileInfo(found).lastModified();
+}

@@ -1,8 +1,11 @@
+#include "apps/basisdaten/App_Basisdaten.h"
+#include "apps/basisdaten/Widg_Basisdaten.h"
 #include "framework/app/AppFamily.h"
 
-// The base data App and its panel are not part of the program yet; the kind's facts are.
 TAFEL_APP_FAMILY(basisdaten)
 {
     family.kind = QStringLiteral("Basisdaten");
+    family.app = AppFamily::appOf<App_Basisdaten>();
     family.showsKursOnDesk = true;
+    family.context = AppFamily::panelOf<Widg_Basisdaten>();
 }

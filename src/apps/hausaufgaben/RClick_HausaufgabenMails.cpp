@@ -1,5 +1,7 @@
 #include "apps/hausaufgaben/RClick_HausaufgabenMails.h"
 
+#include "widgets/MailtoLink.h"
+
 #include "apps/hausaufgaben/HausaufgabenLogging.h"
 #include "framework/app/AbstractApp.h"
 #include "model/MyModel.h"
@@ -250,13 +252,7 @@ QString RClick_HausaufgabenMails::composeBody(const QString& personId, const QSt
 
 QUrl RClick_HausaufgabenMails::mailtoUrl(const QString& address, const QString& subject, const QString& body)
 {
-    QUrl url;
-    url.setScheme(QStringLiteral("mailto"));
-    url.setPath(QString::fromLatin1(QUrl::toPercentEncoding(address, "@,")), QUrl::StrictMode);
-    url.setQuery(QStringLiteral("subject=") + QString::fromLatin1(QUrl::toPercentEncoding(subject)) +
-                     QStringLiteral("&body=") + QString::fromLatin1(QUrl::toPercentEncoding(body)),
-                 QUrl::StrictMode);
-    return url;
+    return MailtoLink::url(address, subject, body);
 }
 
 bool RClick_HausaufgabenMails::vorfallLessThan(const QHash<QString, QString>& a, const QHash<QString, QString>& b)

@@ -1,8 +1,9 @@
+#include "apps/notizen/App_Notizen.h"
 #include "framework/app/AppFamily.h"
 
-// The notes App is not part of the program yet; the kind's facts are.
 TAFEL_APP_FAMILY(notizen)
 {
     family.kind = QStringLiteral("Notizen");
+    family.app = AppFamily::appOf<App_Notizen>();
     family.fixedName = true;
 }

@@ -83,7 +83,8 @@ public slots:
     void tableButtonClicked(ButtonItem* button);
     void tableButtonClicked(QString buttonName);
     void tabelleWasChanged(QModelIndex topLeft, QModelIndex bottomRight) override;
-    void tabelleDataChange(QString id, QString dataRole, QString data, QModelIndex& index);
+    // The base stores edited names; an App whose table edits more fields adds them.
+    virtual void tabelleDataChange(QString id, QString dataRole, QString data, QModelIndex& index);
 
 protected:
     // A new table model of the course; the notes are read only when their column is shown.
