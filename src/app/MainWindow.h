@@ -43,6 +43,7 @@ class QCloseEvent;
 class QEvent;
 class SteuerleisteUI;
 class TischKlasse;
+struct AppFamily;
 
 // The program's frame: it owns the four stores, the desk scene and view, the control bar and the
 // current App, runs the start-up once the window has its size, and reads the data folder.
@@ -275,6 +276,12 @@ private:
     int pultSlotOf(const QString& appName) const;
     double pultIconLabelWidth(double iconSize) const;
     TischKlasse* makeTisch(const QString& tischId, const QString& raumId, int sitze);
+    // The handle size of the room's tables for the present zoom: a third of a seat on small tables.
+    int tischHandleSize() const;
+    void updateTischHandles();
+    // Without any room there is nothing to build an App on: the editor of a new room opens.
+    void openNewRoomEditor();
+    void connectEditor(AbstractVorfallEdit* editor, const AppFamily* row);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -202,8 +202,9 @@ bool MainWindow::createApp(QString appTyp, QString appName, bool kursZeigen)
     if (currentRoomId.isEmpty()) {
         const QStringList rooms = roomModel->getRaumIds();
         if (rooms.isEmpty()) {
-            qCInfo(lcApp) << "no room: no App is built";
+            qCInfo(lcApp) << "no room: the editor of a new room opens";
             historyStep = false;
+            openNewRoomEditor();
             return false;
         }
         currentRoomId = rooms.first();

@@ -167,6 +167,11 @@ void MainWindow::openVorfallEdit(const QString& id, const QString& appName, cons
     editor->show();
     if (ContextDialog* window = contextHost->window())
         connect(editor, &QObject::destroyed, window, &ContextDialog::dataNeedsUpdate);
+    connectEditor(editor, row);
+}
+
+void MainWindow::connectEditor(AbstractVorfallEdit* editor, const AppFamily* row)
+{
     if (currentApp)
         connect(editor, &AbstractVorfallEdit::dataNeedsUpdate, currentApp.data(), &AbstractApp::updateData);
     connect(this, &MainWindow::reDrawNecessary, editor, &AbstractVorfallEdit::reDraw, Qt::UniqueConnection);
@@ -177,6 +182,24 @@ void MainWindow::openVorfallEdit(const QString& id, const QString& appName, cons
     // Only the room builder's editor has this signal.
     if (row->editorUpdatesRooms && steuerleiste)
         connect(editor, SIGNAL(roomsUpdaten()), steuerleiste, SLOT(updateRoomList()), Qt::UniqueConnection);
+}
+
+void MainWindow::openNewRoomEditor()
+{
+    // One such editor at a time, however often an App is asked for meanwhile.
+    if (vorfallEdit && vorfallEdit->isVisible() &&
+        qstrcmp(vorfallEdit->metaObject()->className(), "VorfallEdit_Raumbau") == 0)
+        return;
+    const AppFamily* row = AppFamilies::find(QStringLiteral("Raumbau"));
+    if (!row || !row->editor)
+        return;
+    AbstractVorfallEdit* editor =
+        row->editor(currentKursName, QStringLiteral("Raumbau"), currentKursName, QString(), stores(), nullptr);
+    if (!editor)
+        return;
+    vorfallEdit = editor;
+    connectEditor(editor, row);
+    editor->show();
 }
 
 void MainWindow::openNewVorfallEdit(const QString& id, const QString& appName, const QString& bereich,

@@ -177,6 +177,7 @@ void MainWindow::resizeRect()
         pult->setPos(model->getPultRect().topLeft());
     }
     updatePultIcons();
+    updateTischHandles();
     // Without an App (a kind whose family is not built into the program) the desk stays as it is.
     if (!currentApp)
         return;

@@ -89,7 +89,24 @@ TischKlasse* MainWindow::makeTisch(const QString& tischId, const QString& raumId
     idToTisch.insert(tischId, tisch);
     connect(tisch, &TischKlasse::closed, this, &MainWindow::deleteTable, Qt::UniqueConnection);
     connect(tisch, &TischKlasse::createClone, this, &MainWindow::createNewTableAt, Qt::UniqueConnection);
+    tisch->setHandleSize(tischHandleSize());
     return tisch;
+}
+
+int MainWindow::tischHandleSize() const
+{
+    const int seat = int(roomModel->getTischSize() * model->getZoomFactor(nullptr));
+    const int handle = MyModel::mmToPx(7, scene);
+    return seat < 4 * handle ? seat / 3 : handle;
+}
+
+void MainWindow::updateTischHandles()
+{
+    if (!roomModel || !model)
+        return;
+    const int size = tischHandleSize();
+    for (TischKlasse* tisch : qAsConst(tische))
+        tisch->setHandleSize(size);
 }
 
 void MainWindow::showTische(const QString& raumId)

@@ -287,7 +287,7 @@ public:
     // A seat is the pair PosX/PosY with the attribute Raum in the person's Kurs element; the point
     // (-99, -99) stands for no seat.
     QPointF getSitzplatz(const QString& personId, const QString& kurstitel, const QString& raumId) const;
-    // Every member gets the seat of the source room in the target room (none: 0, 0).
+    // Every member with a seat in the source room gets it in the target room; the others keep theirs.
     void copySitzplan(const QString& kurstitel, const QString& sourceRaumId, const QString& targetRaumId);
     // Removes the members' seats in the room and the room from the course's room list.
     void deleteSitzplan(const QString& kurstitel, const QString& raumId);

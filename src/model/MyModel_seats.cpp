@@ -29,6 +29,10 @@ void MyModel::copySitzplan(const QString& kurstitel, const QString& sourceRaumId
     setModified(true);
     const QStringList members = getPersonsOfKurs(kurstitel, false);
     for (const QString& id : members) {
+        // A member without a seat in the source keeps the one it has in the target.
+        if (getPersonKursValue(id, kurstitel, TagPosX, AttrRaum, sourceRaumId).isEmpty() ||
+            getPersonKursValue(id, kurstitel, TagPosY, AttrRaum, sourceRaumId).isEmpty())
+            continue;
         const QPointF seat = getSitzplatz(id, kurstitel, sourceRaumId);
         setPersonKursValue(id, kurstitel, TagPosX, coordinateText(seat.x()), AttrRaum, targetRaumId);
         setPersonKursValue(id, kurstitel, TagPosY, coordinateText(seat.y()), AttrRaum, targetRaumId);

@@ -70,6 +70,13 @@ QString MyRoomModel::getLastUsedRoomId() const
     return id == QLatin1String("0") ? QString() : id;
 }
 
+QString MyRoomModel::resolveRaumId(const QString& idOrName) const
+{
+    if (idOrName.isEmpty())
+        return QString();
+    return hasRaum(idOrName) ? idOrName : getRaumId(idOrName);
+}
+
 QString MyRoomModel::newRaumId()
 {
     const QString counterTag = QStringLiteral("RaumMaxID");

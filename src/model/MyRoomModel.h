@@ -45,6 +45,8 @@ public:
     QStringList getRaumIds() const;
     QStringList getRaumNames() const;
     QString getRaumId(const QString& name) const;
+    // The room a caller names: a room id, else the first room of that name; empty for none.
+    QString resolveRaumId(const QString& idOrName) const;
     QString getRaumValue(const QString& raumId, const QString& key) const;
     QString getRaumName(const QString& raumId) const;
     bool setRaumValue(const QString& raumId, const QString& key, const QString& value);

@@ -74,14 +74,16 @@ void TestMyModelSeats::getSitzplatz()
 void TestMyModelSeats::copySitzplan_replacesSeats()
 {
     // Room 2 of Mathe: Bernd 100/50, Dieter -5/20, Anna none; room 1 gets that plan.
+    const QString annaX = posText(model(), "1", Mathe, "PosX", "1");
     model().copySitzplan(Mathe, QStringLiteral("2"), QStringLiteral("1"));
     QVERIFY(model().isModified());
     QCOMPARE(posText(model(), "2", Mathe, "PosX", "1"), QStringLiteral("100.00"));
     QCOMPARE(posText(model(), "2", Mathe, "PosY", "1"), QStringLiteral("50.00"));
     QCOMPARE(posText(model(), "4", Mathe, "PosX", "1"), QStringLiteral("0.00"));
     QCOMPARE(posText(model(), "4", Mathe, "PosY", "1"), QStringLiteral("20.00"));
-    QCOMPARE(posText(model(), "1", Mathe, "PosX", "1"), QStringLiteral("0.00"));
-    QCOMPARE(posText(model(), "1", Mathe, "PosY", "1"), QStringLiteral("0.00"));
+    // Anna has no seat in the source: hers in the target is not overwritten with a corner seat.
+    QCOMPARE(posText(model(), "1", Mathe, "PosX", "1"), annaX);
+    QCOMPARE(posText(model(), "1", Mathe, "PosY", "1"), QString());
     // One seat per room, replaced in place; the source plan stays.
     QCOMPARE(tafeltest::childTags(model().findPersonKurs(QStringLiteral("2"), Mathe)),
              QStringList({"Kurstitel", "Status", "PosX", "PosY", "PosX", "PosY"}));
@@ -93,10 +95,10 @@ void TestMyModelSeats::copySitzplan_replacesSeats()
     model().copySitzplan(Mathe, QStringLiteral("1"), QStringLiteral("5"));
     QCOMPARE(model().getRaumIdsOfKurs(Mathe), QStringList({"", "1", "2", "5"}));
     QCOMPARE(model().getSitzplatz(QStringLiteral("2"), Mathe, QStringLiteral("5")), QPointF(100, 50));
-    // Emil joins Mathe without a course element: the copy makes it with his seat.
+    // Emil joins Mathe without a course element and without a seat: the copy gives him none.
     model().setMetaKursValue(Mathe, QStringLiteral("ID"), QStringLiteral("5"), false);
     model().copySitzplan(Mathe, QStringLiteral("1"), QStringLiteral("5"));
-    QCOMPARE(model().getSitzplatz(QStringLiteral("5"), Mathe, QStringLiteral("5")), QPointF(0, 0));
+    QCOMPARE(model().getSitzplatz(QStringLiteral("5"), Mathe, QStringLiteral("5")), NoSeat);
 }
 
 void TestMyModelSeats::copySitzplan_courseWithoutMembers()

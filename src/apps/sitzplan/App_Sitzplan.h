@@ -1,0 +1,45 @@
+#pragma once
+
+#include "framework/app/AbstractApp.h"
+
+#include <QList>
+#include <QPointF>
+#include <QString>
+
+// The seating plan App: the teacher drags the pupils' buttons over the room's tables; a button
+// dropped near a seat snaps onto it (grid on and Shift not held, or grid off and Shift held), and
+// each drop stores the places of the buttons it moved for the course in this room.
+class App_Sitzplan : public AbstractApp
+{
+    Q_OBJECT
+
+public:
+    // The seats are the centres of all seats of the room's tables, in table and seat order.
+    App_Sitzplan(const QString& appName, const QList<QPointF>& sitzPositionen, const QString& kursName,
+                 const QString& roomId, const Stores& stores, QObject* parent);
+
+    ButtonItem* rasterButton() const { return m_rasterButton; }
+    QList<QPointF> seats() const { return m_seats; }
+
+    void updateButtonData(ButtonItem* button, QString personId) override;
+    void showAppButtons(bool visible) override;
+    bool showsPersons() override { return true; }
+    bool showsRoom() override { return true; }
+    QString getDisplayState() override;
+    QStringList getDisplayStates() override;
+
+public slots:
+    void buttonWasMoved(ButtonItem* button, bool shiftPressed) override;
+    void toggleGrid(ButtonItem* button);
+    void clear() override;
+    void viewportResize() override;
+
+private:
+    // Snaps the button onto the seats within reach, one after the other; the buttons it lands on
+    // go aside and are added to pushed.
+    void snapToSeats(ButtonItem* button, double zoom, QList<ButtonItem*>* pushed);
+    void writePosition(ButtonItem* button, const QPointF& unzoomed);
+
+    QList<QPointF> m_seats;
+    ButtonItem* m_rasterButton = nullptr;
+};
