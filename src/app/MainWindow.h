@@ -176,6 +176,7 @@ public slots:
     void saveBackup();
     void loadBackupSlot(const QString& prefix);
     void importRoomFile();
+    void importSuS();
     void setNewSemesterData();
     void setNewYearData();
     void setNewData();
@@ -451,6 +452,7 @@ private:
     QAction* neuesSchuljahrAct = nullptr;
     QAction* ganzNeuAct = nullptr;
     QAction* raumImportAct = nullptr;
+    QAction* susImportAct = nullptr;
     QAction* datenExportAct = nullptr;
     QAction* raumExportAct = nullptr;
 };
