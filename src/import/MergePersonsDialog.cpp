@@ -137,99 +137,79 @@ void MergePersonsDialog::buildForm()
     grid->addWidget(bildALabel, 2, 0, 3, 1);
     grid->addWidget(bildBLabel, 2, 8, 3, 1);
 
-    // One field row: the labels, the fields and the pair of buttons between the sides.
-    const auto fieldRow = [&](int r, bool upper, QLabel* a, QLabel* b, QWidget* left, QWidget* right,
-                              QPushButton* copy, QPushButton* del) {
+    // One field row: its two labels and the pair of buttons between the sides ("<-" copies to the
+    // left, "x" restores the left); rows 2 to 6 stand one column further in than the lower ones.
+    const auto pairRow = [&](int r, bool upper, const QString& text, const QString& labelName,
+                             const QString& buttonName, QLabel*& a, QLabel*& b, QPushButton*& copy,
+                             QPushButton*& del) {
+        a = label((labelName + QStringLiteral("ALabel")).toLatin1().constData(), text);
+        b = label((labelName + QStringLiteral("BLabel")).toLatin1().constData(), text);
+        copy = button((buttonName + QStringLiteral("CopyButton")).toLatin1().constData(), QStringLiteral("<-"), 35);
+        del = button((buttonName + QStringLiteral("DelButton")).toLatin1().constData(), QStringLiteral("x"), 35);
         grid->addWidget(a, r, upper ? 1 : 0);
         grid->addWidget(b, r, upper ? 9 : 8);
-        if (left)
-            grid->addWidget(left, r, upper ? 2 : 1, 1, upper ? 2 : 3);
-        if (right)
-            grid->addWidget(right, r, upper ? 10 : 9, 1, upper ? 2 : 3);
         grid->addWidget(copy, r, 5);
         grid->addWidget(del, r, 6);
     };
-    nachnALabel = label("nachnALabel", QStringLiteral("Nachn."));
-    nachnBLabel = label("nachnBLabel", QStringLiteral("Nachn."));
-    nachnALineEdit = edit("nachnALineEdit");
-    nachnBLineEdit = edit("nachnBLineEdit");
-    nachnCopyButton = button("nachnCopyButton", QStringLiteral("<-"), 35);
-    nachnDelButton = button("nachnDelButton", QStringLiteral("x"), 35);
-    fieldRow(2, true, nachnALabel, nachnBLabel, nachnALineEdit, nachnBLineEdit, nachnCopyButton, nachnDelButton);
+    // A row of one text field on each side.
+    const auto textRow = [&](int r, bool upper, const QString& text, const QString& labelName,
+                             const QString& fieldName, const QString& buttonName, QLabel*& la, QLabel*& lb,
+                             QLineEdit*& a, QLineEdit*& b, QPushButton*& copy, QPushButton*& del) {
+        pairRow(r, upper, text, labelName, buttonName, la, lb, copy, del);
+        a = edit((fieldName + QStringLiteral("ALineEdit")).toLatin1().constData());
+        b = edit((fieldName + QStringLiteral("BLineEdit")).toLatin1().constData());
+        grid->addWidget(a, r, upper ? 2 : 1, 1, upper ? 2 : 3);
+        grid->addWidget(b, r, upper ? 10 : 9, 1, upper ? 2 : 3);
+    };
+    textRow(2, true, QStringLiteral("Nachn."), QStringLiteral("nachn"), QStringLiteral("nachn"),
+            QStringLiteral("nachn"), nachnALabel, nachnBLabel, nachnALineEdit, nachnBLineEdit, nachnCopyButton,
+            nachnDelButton);
+    textRow(3, true, QStringLiteral("Vorn."), QStringLiteral("vorn"), QStringLiteral("vorn"), QStringLiteral("vorn"),
+            vornALabel, vornBLabel, vornALineEdit, vornBLineEdit, vornCopyButton, vornDelButton);
 
-    vornALabel = label("vornALabel", QStringLiteral("Vorn."));
-    vornBLabel = label("vornBLabel", QStringLiteral("Vorn."));
-    vornALineEdit = edit("vornALineEdit");
-    vornBLineEdit = edit("vornBLineEdit");
-    vornCopyButton = button("vornCopyButton", QStringLiteral("<-"), 35);
-    vornDelButton = button("vornDelButton", QStringLiteral("x"), 35);
-    fieldRow(3, true, vornALabel, vornBLabel, vornALineEdit, vornBLineEdit, vornCopyButton, vornDelButton);
-
-    klGebALabel = label("klGebALabel", QStringLiteral("Kl./Geb."));
-    klGebBLabel = label("klGebBLabel", QStringLiteral("Kl./Geb."));
+    pairRow(4, true, QStringLiteral("Kl./Geb."), QStringLiteral("klGeb"), QStringLiteral("klGeb"), klGebALabel,
+            klGebBLabel, klGebCopyButton, klGebDelButton);
     klasseALineEdit = edit("klasseALineEdit");
     klasseBLineEdit = edit("klasseBLineEdit");
     geburtstagADateEdit = date("geburtstagADateEdit");
     geburtstagBDateEdit = date("geburtstagBDateEdit");
-    klGebCopyButton = button("klGebCopyButton", QStringLiteral("<-"), 35);
-    klGebDelButton = button("klGebDelButton", QStringLiteral("x"), 35);
-    fieldRow(4, true, klGebALabel, klGebBLabel, nullptr, nullptr, klGebCopyButton, klGebDelButton);
     grid->addWidget(klasseALineEdit, 4, 2);
     grid->addWidget(geburtstagADateEdit, 4, 3);
     grid->addWidget(klasseBLineEdit, 4, 10);
     grid->addWidget(geburtstagBDateEdit, 4, 11);
 
-    mwALabel = label("mwALabel", QStringLiteral("m/w"));
-    mwBLabel = label("mwBLabel", QStringLiteral("m/w"));
+    pairRow(5, true, QStringLiteral("m/w"), QStringLiteral("mw"), QStringLiteral("mw"), mwALabel, mwBLabel,
+            mwCopyButton, mwDelButton);
     mwAComboBox = combo("mwAComboBox");
     mwBComboBox = combo("mwBComboBox");
     aktivACheckBox = new QCheckBox(QStringLiteral("aktiv"), parent);
     aktivACheckBox->setObjectName(QStringLiteral("aktivACheckBox"));
-    mwCopyButton = button("mwCopyButton", QStringLiteral("<-"), 35);
-    mwDelButton = button("mwDelButton", QStringLiteral("x"), 35);
-    fieldRow(5, true, mwALabel, mwBLabel, nullptr, nullptr, mwCopyButton, mwDelButton);
     grid->addWidget(mwAComboBox, 5, 2);
     grid->addWidget(aktivACheckBox, 5, 3);
     grid->addWidget(mwBComboBox, 5, 10);
 
-    funktALabel = label("funktALabel", QStringLiteral("Funkt."));
-    funktBLabel = label("funktBLabel", QStringLiteral("Funkt."));
-    funktionALineEdit = edit("funktionALineEdit");
-    funktionBLineEdit = edit("funktionBLineEdit");
-    funktionCopyButton = button("funktionCopyButton", QStringLiteral("<-"), 35);
-    funktionDelButton = button("funktionDelButton", QStringLiteral("x"), 35);
-    fieldRow(6, true, funktALabel, funktBLabel, funktionALineEdit, funktionBLineEdit, funktionCopyButton,
-             funktionDelButton);
-
-    const auto lowerRow = [&](int r, const char* aName, const char* bName, const QString& text, QLineEdit*& a,
-                              QLineEdit*& b, const char* leftName, const char* rightName, QPushButton*& copy,
-                              const char* copyName, QPushButton*& del, const char* delName, QLabel*& la,
-                              QLabel*& lb) {
-        la = label(aName, text);
-        lb = label(bName, text);
-        a = edit(leftName);
-        b = edit(rightName);
-        copy = button(copyName, QStringLiteral("<-"), 35);
-        del = button(delName, QStringLiteral("x"), 35);
-        fieldRow(r, false, la, lb, a, b, copy, del);
-    };
-    lowerRow(7, "emailALabel", "emailBLabel", QStringLiteral("Email"), emailALineEdit, emailBLineEdit,
-             "emailALineEdit", "emailBLineEdit", emailCopyButton, "emailCopyButton", emailDelButton,
-             "emailDelButton", emailALabel, emailBLabel);
-    lowerRow(8, "telALabel", "telBLabel", QStringLiteral("Tel."), telALineEdit, telBLineEdit, "telALineEdit",
-             "telBLineEdit", telCopyButton, "telCopyButton", telDelButton, "telDelButton", telALabel, telBLabel);
-    lowerRow(9, "tel2ALabel", "tel2BLabel", QStringLiteral("Tel.2"), tel2ALineEdit, tel2BLineEdit, "tel2ALineEdit",
-             "tel2BLineEdit", tel2CopyButton, "tel2CopyButton", tel2DelButton, "tel2DelButton", tel2ALabel,
-             tel2BLabel);
+    textRow(6, true, QStringLiteral("Funkt."), QStringLiteral("funkt"), QStringLiteral("funktion"),
+            QStringLiteral("funktion"), funktALabel, funktBLabel, funktionALineEdit, funktionBLineEdit,
+            funktionCopyButton, funktionDelButton);
+    textRow(7, false, QStringLiteral("Email"), QStringLiteral("email"), QStringLiteral("email"),
+            QStringLiteral("email"), emailALabel, emailBLabel, emailALineEdit, emailBLineEdit, emailCopyButton,
+            emailDelButton);
+    textRow(8, false, QStringLiteral("Tel."), QStringLiteral("tel"), QStringLiteral("tel"), QStringLiteral("tel"),
+            telALabel, telBLabel, telALineEdit, telBLineEdit, telCopyButton, telDelButton);
+    textRow(9, false, QStringLiteral("Tel.2"), QStringLiteral("tel2"), QStringLiteral("tel2"), QStringLiteral("tel2"),
+            tel2ALabel, tel2BLabel, tel2ALineEdit, tel2BLineEdit, tel2CopyButton, tel2DelButton);
     grid->addWidget(line(false), 10, 0, 1, 4);
     grid->addWidget(line(false), 10, 5, 1, 2);
     grid->addWidget(line(false), 10, 8, 1, 4);
-    lowerRow(11, "elternALabel", "elternBLabel", QStringLiteral("Eltern"), elternALineEdit, elternBLineEdit,
-             "elternALineEdit", "elternBLineEdit", elternCopyButton, "elternCopyButton", elternDelButton,
-             "elternDelButton", elternALabel, elternBLabel);
-    lowerRow(12, "adrALabel", "adrBLabel", QStringLiteral("Adr."), adresseALineEdit, adresseBLineEdit,
-             "adresseALineEdit", "adresseBLineEdit", adresseCopyButton, "adresseCopyButton", adresseDelButton,
-             "adresseDelButton", adrALabel, adrBLabel);
+    textRow(11, false, QStringLiteral("Eltern"), QStringLiteral("eltern"), QStringLiteral("eltern"),
+            QStringLiteral("eltern"), elternALabel, elternBLabel, elternALineEdit, elternBLineEdit, elternCopyButton,
+            elternDelButton);
+    textRow(12, false, QStringLiteral("Adr."), QStringLiteral("adr"), QStringLiteral("adresse"),
+            QStringLiteral("adresse"), adrALabel, adrBLabel, adresseALineEdit, adresseBLineEdit, adresseCopyButton,
+            adresseDelButton);
+    // The address buttons stand for the address, postcode and town.
+    grid->removeWidget(adresseCopyButton);
+    grid->removeWidget(adresseDelButton);
     grid->addWidget(adresseCopyButton, 12, 5, 2, 1);
     grid->addWidget(adresseDelButton, 12, 6, 2, 1);
     plzALineEdit = edit("plzALineEdit");
@@ -240,9 +220,9 @@ void MergePersonsDialog::buildForm()
     grid->addWidget(stadtALineEdit, 13, 2, 1, 2);
     grid->addWidget(plzBLineEdit, 13, 9);
     grid->addWidget(stadtBLineEdit, 13, 10, 1, 2);
-    lowerRow(14, "email2ALabel", "email2BLabel", QStringLiteral("Email"), email2ALineEdit, email2BLineEdit,
-             "email2ALineEdit", "email2BLineEdit", email2CopyButton, "email2CopyButton", email2DelButton,
-             "email2DelButton", email2ALabel, email2BLabel);
+    textRow(14, false, QStringLiteral("Email"), QStringLiteral("email2"), QStringLiteral("email2"),
+            QStringLiteral("email2"), email2ALabel, email2BLabel, email2ALineEdit, email2BLineEdit,
+            email2CopyButton, email2DelButton);
 
     kurseLabel = label("kurseLabel", QStringLiteral("Kurse"));
     kurseAListWidget = new QListWidget(parent);
