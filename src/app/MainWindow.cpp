@@ -429,6 +429,12 @@ bool MainWindow::runWelcomeLoop()
             beispielSetOeffnen();
         else if (answer == WelcomeDialog::Verbinden)
             connectDataFolder();
+        else if (answer == WelcomeDialog::SusImport) {
+            const quint64 before = model->changeCount();
+            importSuS();
+            // The imported pupils are not on disk yet.
+            startupChangedData = startupChangedData || model->changeCount() != before;
+        }
         if (givenUp)
             return false;
         if (answer == WelcomeDialog::Einrichten)

@@ -185,6 +185,7 @@ public slots:
     void saveBackup();
     void loadBackupSlot(const QString& prefix);
     void importRoomFile();
+    void importSuS();
     void setNewSemesterData();
     void setNewYearData();
     void setNewData();
@@ -468,6 +469,7 @@ private:
     QAction* neuesSchuljahrAct = nullptr;
     QAction* ganzNeuAct = nullptr;
     QAction* raumImportAct = nullptr;
+    QAction* susImportAct = nullptr;
     QAction* datenExportAct = nullptr;
     QAction* raumExportAct = nullptr;
 };

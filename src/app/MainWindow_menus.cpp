@@ -36,6 +36,7 @@ void MainWindow::createActions()
     neuesSchuljahrAct = action(tr("Neues Schul&jahr beginnen"), &MainWindow::setNewYearData);
     ganzNeuAct = action(tr("&Ganz neue Daten"), &MainWindow::setNewData);
     raumImportAct = action(tr("&Raumdatei importieren"), &MainWindow::importRoomFile);
+    susImportAct = action(tr("&SuS importieren"), &MainWindow::importSuS);
     datenExportAct = action(tr("Daten exportieren"), &MainWindow::copyDataFolder);
     raumExportAct = action(tr("&Raumdatei exportieren"), [this] { saveRoomsAs(); });
     exitAct = action(tr("E&xit"), &MainWindow::close);
@@ -63,6 +64,7 @@ void MainWindow::createMenus()
     dateienMenu->addSeparator();
     dateienMenu->addAction(exitAct);
     importMenu = menuBar()->addMenu(tr("&Import"));
+    importMenu->addAction(susImportAct);
     importMenu->addAction(raumImportAct);
     exportMenu = menuBar()->addMenu(tr("&Export"));
     exportMenu->addAction(datenExportAct);

@@ -2,6 +2,8 @@
 
 #include "app/MainWindow.h"
 #include "apps/sitzplan/VorfallEdit_AlternativSitzplan.h"
+#include "import/DateiImportFenster.h"
+#include "import/SusImportFenster.h"
 #include "model/Clock.h"
 #include "model/RandomSource.h"
 #include "settings/HexKeyDialog.h"
@@ -38,6 +40,9 @@ void prepareEnvironment()
     LockscreenWahlfeld::Seam::set(unexpectedDialog<LockscreenWahlfeld::Seam>);
     VorfallEdit_AlternativSitzplan::Seam::set(unexpectedDialog<VorfallEdit_AlternativSitzplan::Seam>);
     VorfallEdit_NeuerAnfang::Seam::set(unexpectedDialog<VorfallEdit_NeuerAnfang::Seam>);
+    SusImportFenster::Seam::set(unexpectedDialog<SusImportFenster::Seam>);
+    DateiImportFenster::Seam::set(unexpectedDialog<DateiImportFenster::Seam>);
+    ImportFenster::MergeSeam::set(unexpectedDialog<ImportFenster::MergeSeam>);
 }
 
 ProgramFolder::ProgramFolder() : m_previous(QDir::currentPath())

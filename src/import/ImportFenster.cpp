@@ -1,0 +1,428 @@
+#include "import/ImportFenster.h"
+
+#include "framework/table/AppTabelle.h"
+#include "import/ImportModel.h"
+#include "import/MergePersonsDialog.h"
+#include "model/MyModel.h"
+#include "model/MyPrefModel.h"
+#include "widgets/FortschrittsDialog.h"
+#include "widgets/MyMessageBox.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSortFilterProxyModel>
+#include <QStyledItemDelegate>
+#include <QTableView>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+const QString alle = QStringLiteral("(alle)");
+constexpr int Yes = 0x4000;
+constexpr int No = 0x10000;
+
+std::unique_ptr<FortschrittsDialog> importProgress(MyModel* model, QObject* sizeAnchor, int maximum, int value)
+{
+    auto progress = std::make_unique<FortschrittsDialog>(
+        model, sizeAnchor, QStringLiteral("Import der Personendaten - bitte warten!"), QStringLiteral("Abbruch"), 0,
+        maximum);
+    progress->setMinimumDuration(1000);
+    progress->setValue(value);
+    progress->show();
+    return progress;
+}
+
+} // namespace
+
+ImportFenster::ImportFenster(const QString& objectName, MyModel* model, MyRoomModel* roomModel,
+                             MySchedModel* schedModel, MyPrefModel* prefModel, QObject* sizeAnchor,
+                             ImportModel* importModel, QWidget* parent)
+    : QDialog(parent), importModel(importModel), model(model), roomModel(roomModel), schedModel(schedModel),
+      prefModel(prefModel), sizeAnchor(sizeAnchor)
+{
+    setObjectName(objectName);
+    resize(661, 568);
+    gridLayout = new QGridLayout(this);
+    gridLayout->setObjectName(QStringLiteral("gridLayout"));
+    const auto named = [](QWidget* widget, const char* name) {
+        widget->setObjectName(QLatin1String(name));
+        return widget;
+    };
+    klasseLabel = static_cast<QLabel*>(named(new QLabel(QStringLiteral("Klasse"), this), "klasseLabel"));
+    klassenComboBox = static_cast<QComboBox*>(named(new QComboBox(this), "klassenComboBox"));
+    klassenComboBox->setInputMethodHints(Qt::ImhNoPredictiveText);
+    chooseAllButton =
+        static_cast<QPushButton*>(named(new QPushButton(QStringLiteral("Alle auswählen"), this), "chooseAllButton"));
+    chooseNoneButton = static_cast<QPushButton*>(
+        named(new QPushButton(QStringLiteral("Auswahl löschen"), this), "chooseNoneButton"));
+    konflikteCheckBox = static_cast<QCheckBox*>(named(new QCheckBox(this), "konflikteCheckBox"));
+    importButton = static_cast<QPushButton*>(named(new QPushButton(this), "importButton"));
+    helpPushButton = static_cast<QPushButton*>(named(new QPushButton(QStringLiteral("?"), this), "helpPushButton"));
+    closeButton = static_cast<QPushButton*>(named(new QPushButton(QStringLiteral("X"), this), "closeButton"));
+    rejectedLabel = static_cast<QLabel*>(named(new QLabel(this), "rejectedLabel"));
+    rejectedLabel->setWordWrap(true);
+    m_tableView = static_cast<QTableView*>(named(new QTableView(this), "tableView"));
+    m_tableView->setSelectionMode(QAbstractItemView::MultiSelection);
+    m_tableView->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_tableView->setInputMethodHints(Qt::ImhNoPredictiveText);
+
+    gridLayout->addWidget(klasseLabel, 0, 1);
+    gridLayout->addWidget(klassenComboBox, 0, 2);
+    gridLayout->addWidget(chooseAllButton, 0, 3);
+    gridLayout->addWidget(chooseNoneButton, 0, 4);
+    gridLayout->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum), 0, 6);
+    gridLayout->addWidget(importButton, 0, 7);
+    gridLayout->addWidget(helpPushButton, 0, 8);
+    gridLayout->addWidget(closeButton, 0, 9);
+}
+
+ImportFenster::~ImportFenster() = default;
+
+void ImportFenster::setUp()
+{
+    look = ImportLook::values(sizeAnchor);
+    styleThis();
+
+    proxyModel = new QSortFilterProxyModel(this);
+    proxyModel->setSourceModel(importModel);
+    proxyModel->setDynamicSortFilter(true);
+    proxyModel->setSortLocaleAware(true);
+    m_tableView->setItemDelegate(new QStyledItemDelegate(m_tableView));
+    m_tableView->setModel(proxyModel);
+    m_tableView->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    m_tableView->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    ImportLook::addFlickScrolling(this, prefModel, m_tableView);
+
+    fillKlassen();
+    proxyModel->setFilterWildcard(QStringLiteral("*"));
+    m_tableView->verticalHeader()->hide();
+    m_tableView->resizeRowsToContents();
+    m_tableView->resizeColumnsToContents();
+    m_tableView->setSortingEnabled(true);
+
+    connect(klassenComboBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &ImportFenster::filteringChanged);
+    connect(chooseAllButton, &QPushButton::clicked, this, &ImportFenster::selectAllTable);
+    connect(chooseNoneButton, &QPushButton::clicked, m_tableView, &QTableView::clearSelection);
+    connect(konflikteCheckBox, &QCheckBox::toggled, this, [this](bool on) { ignoreConflicts(on); });
+    connect(importButton, &QPushButton::clicked, this, &ImportFenster::importData);
+    connect(helpPushButton, &QPushButton::clicked, this, &ImportFenster::helpWasClicked);
+    connect(closeButton, &QPushButton::clicked, this, &ImportFenster::close);
+    connect(m_tableView, &QTableView::clicked, this, &ImportFenster::tableWasClicked);
+    connect(m_tableView->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &ImportFenster::tableSelectionChanged);
+
+    proxyModel->setFilterCaseSensitivity(Qt::CaseInsensitive);
+    proxyModel->setFilterKeyColumn(ImportModel::ColKlasse);
+    m_tableView->sortByColumn(ImportModel::ColNachname, Qt::AscendingOrder);
+    m_tableView->setContextMenuPolicy(Qt::CustomContextMenu);
+
+    const QString rejected = importModel->rejectedText();
+    rejectedLabel->setText(rejected);
+    rejectedLabel->setVisible(!rejected.isEmpty());
+    tableSelectionChanged(QItemSelection(), QItemSelection());
+}
+
+void ImportFenster::fillKlassen()
+{
+    const QSignalBlocker blocker(klassenComboBox);
+    klassenComboBox->clear();
+    klassenComboBox->addItem(alle);
+    klassenComboBox->addItems(importModel->getKlassen());
+    klassenComboBox->setCurrentIndex(0);
+}
+
+void ImportFenster::filteringChanged()
+{
+    const QString klasse = klassenComboBox->currentText();
+    // The class as a whole: "5a" is not "15a", but "5A" is "5a".
+    if (klassenComboBox->currentIndex() > 0)
+        proxyModel->setFilterRegularExpression(QRegularExpression(
+            QLatin1Char('^') + QRegularExpression::escape(klasse) + QLatin1Char('$'),
+            QRegularExpression::CaseInsensitiveOption));
+    else
+        proxyModel->setFilterWildcard(QStringLiteral("*"));
+}
+
+QList<int> ImportFenster::selectedRows() const
+{
+    QList<int> rows;
+    for (const QModelIndex& index : m_tableView->selectionModel()->selectedRows(0))
+        rows.append(proxyModel->mapToSource(index).row());
+    return rows;
+}
+
+int ImportFenster::countSelectedSuS() const
+{
+    const QList<int> rows = selectedRows();
+    int count = rows.size();
+    if (!countsExactRows())
+        for (int row : rows)
+            if (importModel->text(row, ImportModel::ColStatus) == QLatin1String("XX"))
+                --count;
+    return count;
+}
+
+void ImportFenster::tableSelectionChanged(const QItemSelection&, const QItemSelection&)
+{
+    importButton->setText(QString::number(countSelectedSuS()) + QStringLiteral(" SuS importieren"));
+}
+
+void ImportFenster::selectAllTable()
+{
+    m_tableView->selectAll();
+    m_tableView->setFocus(Qt::OtherFocusReason);
+}
+
+void ImportFenster::tableWasClicked(const QModelIndex& index)
+{
+    const int row = proxyModel->mapToSource(index).row();
+    const QString status = importModel->status(row);
+    if (status != ImportModel::ExactMatch && status != ImportModel::FuzzyMatch)
+        return;
+    if (MergeSeam::isSet()) {
+        MergeSeam::answer({row, mergeKurs(), importModel});
+        refresh();
+        childWasClosed();
+        return;
+    }
+    MergePersonsDialog dialog(row, mergeKurs(), model, roomModel, schedModel, prefModel, importModel, sizeAnchor);
+    dialog.setWindowTitle(QStringLiteral("Daten zusammmenführen"));
+    connect(&dialog, &MergePersonsDialog::dataChanged, this, &ImportFenster::refresh);
+    connect(&dialog, &MergePersonsDialog::isBeingClosed, this, &ImportFenster::childWasClosed);
+    dialog.setWindowState(dialog.windowState() | Qt::WindowMaximized);
+    dialog.setWindowFlags(MyModel::getWindowFlags());
+    dialog.exec();
+}
+
+void ImportFenster::refresh()
+{
+    const QString current = klassenComboBox->currentText();
+    fillKlassen();
+    const int index = klassenComboBox->findText(current, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    {
+        const QSignalBlocker blocker(klassenComboBox);
+        klassenComboBox->setCurrentIndex(index < 0 ? 0 : index);
+    }
+    filteringChanged();
+}
+
+void ImportFenster::childWasClosed() {}
+
+QString ImportFenster::rowName(int row) const
+{
+    return importModel->text(row, ImportModel::ColVorname) + QLatin1Char(' ') +
+           importModel->text(row, ImportModel::ColNachname);
+}
+
+void ImportFenster::importData()
+{
+    const QList<int> rows = selectedRows();
+    if (rows.isEmpty())
+        return;
+    m_failed.clear();
+    auto progress = importProgress(model, sizeAnchor, rows.size(), 0);
+    Run run;
+    beginRun(run);
+    QList<int> imported;
+    bool aborted = false;
+    for (int i = 0; i < rows.size(); ++i) {
+        progress->setValue(i);
+        if (progress->wasCanceled()) {
+            const int answer = MyMessageBox::warning(
+                model, prefModel, sizeAnchor, nullptr, QStringLiteral("Abbruch?"),
+                QStringLiteral("Sie sollten den Import besser nicht abbrechen - einige Personen wurden bereits "
+                               "erfolgreich importiert - es gibt evtl. später ein ziemliches Daten-Durcheinander, "
+                               "wenn Sie die Fehlenden nachimportieren wollen.\n\nMöchten Sie dennoch abbrechen "
+                               "(nicht empfohlen)?"),
+                Yes, No);
+            if (answer == Yes) {
+                aborted = true;
+                break;
+            }
+            progress = importProgress(model, sizeAnchor, rows.size(), i);
+        }
+        const int r = rows.at(i);
+        const QString status = importModel->status(r);
+        const bool existing = status == ImportModel::UpdateId || status == ImportModel::OldId;
+        QString id;
+        if (existing) {
+            id = importModel->personId(r);
+            // An exact match without one person behind it is left to the teacher.
+            if (id.isEmpty() || id == QLatin1String("-1") || model->getName(id).isEmpty()) {
+                m_failed.append(rowName(r) + QStringLiteral(": keine eindeutige vorhandene Person"));
+                continue;
+            }
+        } else {
+            id = model->createPerson(importModel->text(r, ImportModel::ColNachname),
+                                     importModel->text(r, ImportModel::ColVorname));
+            if (id.isEmpty()) {
+                m_failed.append(rowName(r) + QStringLiteral(": Person konnte nicht angelegt werden"));
+                continue;
+            }
+        }
+        if (status != ImportModel::OldId && !writePerson(r, id, !existing)) {
+            // The person exists now: a second run updates it instead of making another.
+            importModel->setStatus(r, ImportModel::UpdateId);
+            importModel->setPersonId(r, id);
+            m_failed.append(rowName(r) + QStringLiteral(": Daten konnten nicht vollständig geschrieben werden"));
+            continue;
+        }
+        QString reason;
+        if (!enrol(r, id, run, reason)) {
+            // Written already: a second run only enrols.
+            importModel->setStatus(r, ImportModel::OldId);
+            importModel->setPersonId(r, id);
+            m_failed.append(rowName(r) + QStringLiteral(": ") + reason);
+            continue;
+        }
+        imported.append(r);
+    }
+    std::sort(imported.begin(), imported.end());
+    for (int i = imported.size() - 1; i >= 0; --i)
+        importModel->removeRows(imported.at(i), 1);
+    emit updateData();
+    progress.reset();
+    if (!m_failed.isEmpty())
+        MyMessageBox::message(model, prefModel, sizeAnchor, nullptr, QStringLiteral("Import unvollständig"),
+                              QStringLiteral("Diese Zeilen wurden nicht importiert und bleiben in der Tabelle:\n\n") +
+                                  m_failed.join(QLatin1Char('\n')));
+    if (aborted)
+        close();
+}
+
+bool ImportFenster::writeDataToPerson(int row, const QString& id)
+{
+    return writePerson(row, id, importModel->status(row) != ImportModel::UpdateId);
+}
+
+bool ImportFenster::writePerson(int row, const QString& id, bool fresh)
+{
+    const auto col = [this, row](int column) { return importModel->text(row, column); };
+    const QString geschlecht = col(ImportModel::ColGeschlecht).toLower();
+    const QString geburtstag = col(ImportModel::ColGeburtstag);
+    const QString klassenlehrer =
+        col(ImportModel::ColKlassenlehrerVorname) + QLatin1Char(' ') + col(ImportModel::ColKlassenlehrerNachname);
+    // The fields the merge dialog shows were decided there; the others of an existing person keep
+    // their value where the row has none.
+    struct Field
+    {
+        const char* key;
+        QString value;
+        bool decided;
+    };
+    const QList<Field> fields{
+        {"Nachname", col(ImportModel::ColNachname), true},
+        {"Vorname", col(ImportModel::ColVorname), true},
+        {"Name", col(ImportModel::ColVorname) + QLatin1Char(' ') + col(ImportModel::ColNachname), true},
+        {"Geschlecht", geschlecht, true},
+        {"Klasse", col(ImportModel::ColKlasse), true},
+        {"Email", col(ImportModel::ColEmail), true},
+        {"Telefon", col(ImportModel::ColTelefon), true},
+        {"Geburtstag", geburtstag.mid(6, 4) + geburtstag.mid(3, 2) + geburtstag.mid(0, 2), true},
+        {"Eltern", col(ImportModel::ColEltern), true},
+        {"EmailEltern", col(ImportModel::ColEmailEltern), true},
+        {"Adresse", col(ImportModel::ColAdresse), true},
+        {"PLZ", col(ImportModel::ColPLZ), true},
+        {"Stadt", col(ImportModel::ColStadt), true},
+        {"Telefon2", col(ImportModel::ColTelefon2), true},
+        {"Klassenlehrer", klassenlehrer, false},
+    };
+    bool ok = true;
+    for (const Field& field : fields) {
+        if (!fresh && !field.decided && field.value.trimmed().isEmpty())
+            continue;
+        ok = model->setPersonValue(id, QLatin1String(field.key), field.value) && ok;
+    }
+    if (model->getPersonValue(id, QStringLiteral("Bildname")).isEmpty())
+        ok = model->setPersonValue(id, QStringLiteral("Bildname"),
+                                   geschlecht == QLatin1String("m") ? QStringLiteral("emptym.png")
+                                                                    : QStringLiteral("emptyf.png")) &&
+             ok;
+    return ok;
+}
+
+bool ImportFenster::belegeKurs(const QString& kurs, const QString& id)
+{
+    if (id.isEmpty() || id == QLatin1String("-1"))
+        return false;
+    return model->setMetaKursValue(kurs, QStringLiteral("ID"), id, false);
+}
+
+void ImportFenster::ignoreConflicts(bool ignore)
+{
+    m_tableView->clearSelection();
+    for (int r = 0; r < importModel->rowCount(); ++r) {
+        QStandardItem* statusItem = importModel->item(r, ImportModel::ColStatus);
+        if (!statusItem)
+            continue;
+        const QString status = importModel->status(r);
+        if (ignore) {
+            // A namesake row (no one person behind the name) stays for the teacher to decide.
+            if (status == ImportModel::ExactMatch && importModel->personId(r).isEmpty())
+                continue;
+            if (!statusItem->isSelectable())
+                importModel->setRowSelectable(r, true);
+            if (status == ImportModel::ExactMatch)
+                importModel->setStatus(r, ImportModel::OldId);
+        } else {
+            if (status == ImportModel::FuzzyMatch || status == ImportModel::OldId)
+                importModel->setRowSelectable(r, false);
+            if (status == ImportModel::OldId)
+                importModel->setStatus(r, ImportModel::ExactMatch);
+        }
+    }
+}
+
+void ImportFenster::helpWasClicked()
+{
+    MyMessageBox::information(model, prefModel, sizeAnchor, nullptr, QStringLiteral("Hilfe zum Datenimport"),
+                              helpText());
+}
+
+void ImportFenster::closeEvent(QCloseEvent* event)
+{
+    emit isBeingClosed();
+    QDialog::closeEvent(event);
+}
+
+void ImportFenster::styleThis()
+{
+    styleCommon();
+}
+
+void ImportFenster::styleCommon()
+{
+    const MyModel& m = *model;
+    const int h = look.h;
+    const int s = look.s;
+    setStyleSheet(ImportLook::w1(m));
+    klasseLabel->setStyleSheet(ImportLook::l1(m));
+    rejectedLabel->setStyleSheet(ImportLook::l1(m));
+    rejectedLabel->setFont(look.textFont);
+    konflikteCheckBox->setStyleSheet(ImportLook::cb(m, s));
+    konflikteCheckBox->setFont(look.textFont);
+    klasseLabel->setFont(look.textFont);
+    for (QPushButton* button : {chooseAllButton, chooseNoneButton, importButton}) {
+        button->setStyleSheet(ImportLook::b1(m, h));
+        button->setFont(look.buttonFont);
+    }
+    closeButton->hide();
+    ImportLook::setFixedSize(helpPushButton, h);
+    helpPushButton->setFont(look.buttonFont);
+    helpPushButton->setStyleSheet(ImportLook::hb(m, h));
+    m_tableView->setFont(look.textFont);
+    m_tableView->horizontalHeader()->setStretchLastSection(false);
+    m_tableView->verticalHeader()->setStretchLastSection(false);
+    m_tableView->setStyleSheet(ImportLook::t1(m));
+    m_tableView->adjustSize();
+    ImportLook::setBarSheets(m, sizeAnchor, m_tableView);
+}

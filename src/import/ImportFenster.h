@@ -1,0 +1,121 @@
+#pragma once
+
+#include "import/ImportLook.h"
+#include "model/TestSeam.h"
+
+#include <QDialog>
+#include <QItemSelection>
+#include <QModelIndex>
+#include <QStringList>
+
+class ImportModel;
+class MyModel;
+class MyPrefModel;
+class MyRoomModel;
+class MySchedModel;
+class QCheckBox;
+class QComboBox;
+class QGridLayout;
+class QLabel;
+class QPushButton;
+class QSortFilterProxyModel;
+class QTableView;
+
+// What the pupil import window and the course import window share: the table of an ImportModel
+// behind a class filter, the selection, the conflicts decided row by row in the merge dialog or
+// all at once, and the import that creates or updates persons and enrols them. Each window adds
+// only where its pupils go and its own controls.
+class ImportFenster : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // Test seam of the merge dialog's modal run on a conflict row: the hook may change the row as
+    // the dialog would; its result is not used.
+    struct MergeRequest
+    {
+        int row = -1;
+        QString kurs;
+        ImportModel* importModel = nullptr;
+    };
+    using MergeSeam = TestSeam<ImportFenster, MergeRequest, int>;
+
+    ~ImportFenster() override;
+
+    QTableView* tableView() const { return m_tableView; }
+    QSortFilterProxyModel* proxy() const { return proxyModel; }
+    // The rows the last import run kept back, each with its reason, as the report listed them.
+    const QStringList& failedRows() const { return m_failed; }
+    int countSelectedSuS() const;
+
+signals:
+    void updateData();
+    void isBeingClosed();
+
+public slots:
+    void filteringChanged();
+    virtual void tableSelectionChanged(const QItemSelection& selected, const QItemSelection& deselected);
+    void selectAllTable();
+    void tableWasClicked(const QModelIndex& index);
+    void refresh();
+    void importData();
+    // Writes the row's fields into the person; false when the store refused one of them.
+    bool writeDataToPerson(int row, const QString& id);
+    bool belegeKurs(const QString& kurs, const QString& id);
+    void ignoreConflicts(bool ignore = true);
+    virtual void childWasClosed();
+    virtual void styleThis();
+    void helpWasClicked();
+
+protected:
+    ImportFenster(const QString& objectName, MyModel* model, MyRoomModel* roomModel, MySchedModel* schedModel,
+                  MyPrefModel* prefModel, QObject* sizeAnchor, ImportModel* importModel, QWidget* parent);
+
+    // The shared steps after the window placed its controls: the look, the proxy, flick
+    // scrolling, the class list and the connections.
+    void setUp();
+    // Whether the selected rows without the "XX" rows count (the pupil import) or all of them.
+    virtual bool countsExactRows() const = 0;
+    virtual QString helpText() const = 0;
+    virtual QString mergeKurs() const = 0;
+    // Enrols the imported person of row; false (with a reason) when the course could not be made.
+    struct Run
+    {
+        QStringList existingKurse;
+        QStringList createdKurse;
+    };
+    virtual bool enrol(int row, const QString& id, Run& run, QString& reason) = 0;
+    virtual void beginRun(Run& run) { Q_UNUSED(run) }
+
+    void closeEvent(QCloseEvent* event) override;
+    void styleCommon();
+
+    QGridLayout* gridLayout;
+    QLabel* klasseLabel;
+    QComboBox* klassenComboBox;
+    QPushButton* chooseAllButton;
+    QPushButton* chooseNoneButton;
+    QCheckBox* konflikteCheckBox;
+    QPushButton* importButton;
+    QPushButton* helpPushButton;
+    QPushButton* closeButton;
+    QLabel* rejectedLabel;
+    QTableView* m_tableView;
+
+    ImportModel* importModel;
+    QSortFilterProxyModel* proxyModel = nullptr;
+    MyModel* model;
+    MyRoomModel* roomModel;
+    MySchedModel* schedModel;
+    MyPrefModel* prefModel;
+    QObject* sizeAnchor;
+    ImportLook::Values look;
+
+private:
+    void fillKlassen();
+    QList<int> selectedRows() const;
+    QString rowName(int row) const;
+    bool writePerson(int row, const QString& id, bool fresh);
+
+    QStringList m_failed;
+};

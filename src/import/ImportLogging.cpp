@@ -1,0 +1,3 @@
+#include "import/ImportLogging.h"
+
+Q_LOGGING_CATEGORY(lcImport, "tafel.import")

@@ -1,0 +1,99 @@
+#include "import/ImportFixture.h"
+#include "support/TestSupport.h"
+
+#include "import/DateiImportFenster.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSortFilterProxyModel>
+#include <QTableView>
+#include <QTest>
+
+using tafeltest::ImportFixture;
+using tafeltest::Pupil;
+
+class TestDateiImportFenster : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void everyImportedPupilJoinsTheCourse();
+    void theMergeDialogGetsTheCourse();
+    void runGoesThroughItsSeam();
+
+private:
+    std::unique_ptr<DateiImportFenster> window();
+
+    std::unique_ptr<ImportFixture> f;
+    const QString kurs = QStringLiteral("7b Mathe");
+};
+
+void TestDateiImportFenster::init()
+{
+    f = std::make_unique<ImportFixture>();
+    f->model().createMetaKurs(kurs);
+}
+
+void TestDateiImportFenster::cleanup()
+{
+    f.reset();
+}
+
+std::unique_ptr<DateiImportFenster> TestDateiImportFenster::window()
+{
+    return std::make_unique<DateiImportFenster>(kurs, &f->model(), nullptr, nullptr, nullptr, &f->importModel,
+                                                &f->anchor);
+}
+
+void TestDateiImportFenster::everyImportedPupilJoinsTheCourse()
+{
+    const QString ben = f->person("Ben", "Schulz", {{"Email", "ben@example.org"}});
+    f->model().setMetaKursValue(kurs, QStringLiteral("ID"), ben, false);
+    QVERIFY(f->read({Pupil{"Neu", "Carla", "7b"}, Pupil{"Neu", "Dora", "7b"}, Pupil{"Schulz", "Ben", "7b"}}));
+    auto w = window();
+    QCOMPARE(w->windowTitle(), QStringLiteral("Datenimport für Kurs: 7b Mathe"));
+    w->findChild<QCheckBox*>("konflikteCheckBox")->setChecked(true);
+    QTest::mouseClick(w->findChild<QPushButton*>("chooseAllButton"), Qt::LeftButton);
+    QCOMPARE(w->findChild<QPushButton*>("importButton")->text(), QStringLiteral("3 SuS importieren"));
+
+    QSignalSpy updated(w.get(), &DateiImportFenster::updateData);
+    QTest::mouseClick(w->findChild<QPushButton*>("importButton"), Qt::LeftButton);
+    QCOMPARE(updated.count(), 1);
+    const QStringList members = f->model().getPersonsOfKurs(kurs, false);
+    QCOMPARE(members.size(), 3);
+    QCOMPARE(members.count(ben), 1); // enrolled once
+    QCOMPARE(f->model().getPersonValue(ben, QStringLiteral("Email")), QStringLiteral("ben@example.org"));
+    QCOMPARE(f->model().getKurse(), QStringList{kurs}); // no class courses
+    QCOMPARE(f->importModel.rowCount(), 0);
+}
+
+void TestDateiImportFenster::theMergeDialogGetsTheCourse()
+{
+    f->person("Anna", "Müller");
+    QVERIFY(f->read({Pupil{"Mueller", "Anna", "7b"}}));
+    auto w = window();
+    tafeltest::Recorder<ImportFenster::MergeSeam> merge;
+    emit w->tableView()->clicked(w->proxy()->index(0, 1));
+    QCOMPARE(merge.count(), 1);
+    QCOMPARE(merge.last().kurs, kurs);
+    // Back from the merge dialog the window shows itself maximised again.
+    QVERIFY(w->windowState() & Qt::WindowMaximized);
+    QVERIFY(w->isVisible());
+    w->hide();
+}
+
+void TestDateiImportFenster::runGoesThroughItsSeam()
+{
+    QVERIFY(f->read({Pupil{"Neu", "Carla", "7b"}}));
+    tafeltest::Recorder<DateiImportFenster::Seam> seam;
+    DateiImportFenster::run(kurs, &f->model(), nullptr, nullptr, nullptr, &f->importModel, &f->anchor);
+    QCOMPARE(seam.count(), 1);
+    QCOMPARE(seam.last().kursName, kurs);
+    QCOMPARE(seam.last().importModel, &f->importModel);
+}
+
+TAFEL_TEST_MAIN(TestDateiImportFenster)
+#include "tst_dateiimportfenster.moc"

@@ -1,0 +1,202 @@
+#include "import/ImportFixture.h"
+#include "support/TestSupport.h"
+
+#include "import/MergePersonsDialog.h"
+#include "widgets/MyDateEdit.h"
+#include "widgets/MyMessageBox.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+using tafeltest::ImportFixture;
+using tafeltest::Pupil;
+
+namespace {
+constexpr int Yes = 0x4000;
+constexpr int No = 0x10000;
+} // namespace
+
+class TestMergePersonsDialog : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void candidatesAreKeyedByIdAndNamesakesLabelled();
+    void theSecondCandidateWritesItsOwnIdAndValues();
+    void anEmptyBirthDateStaysEmpty();
+    void theTitleStaysOutOfTheSurname();
+    void genderInCapitalsIsShown();
+    void noCandidateDisablesSaving();
+    void aNewPersonWithATakenNameIsRefused();
+    void aNewPersonIsTakenOver();
+    void switchingModesKeepsTwoGenders();
+
+private:
+    std::unique_ptr<MergePersonsDialog> dialogFor(const QString& nachname);
+
+    std::unique_ptr<ImportFixture> f;
+    QString first;
+    QString second;
+};
+
+void TestMergePersonsDialog::init()
+{
+    f = std::make_unique<ImportFixture>();
+    first = f->person("Anna", "Müller",
+                      {{"Klasse", "5a"}, {"Email", "erste@example.org"}, {"Geburtstag", "20140307"},
+                       {"Geschlecht", "w"}});
+    second = f->person("Anna", "Müller", {{"Klasse", "6b"}, {"Email", "zweite@example.org"}, {"Geschlecht", "w"}});
+    f->model().createMetaKurs(QStringLiteral("6b Deutsch"));
+    f->model().setMetaKursValue(QStringLiteral("6b Deutsch"), QStringLiteral("ID"), second, false);
+    Pupil mueller{"Mueller", "Anna", "5a"};
+    mueller.geschlecht = "W";
+    mueller.geburtsdatum = "";
+    mueller.email = "neu@example.org";
+    QVERIFY(f->read({mueller, Pupil{"Quux", "Zed", "5a"}}));
+}
+
+void TestMergePersonsDialog::cleanup()
+{
+    f.reset();
+}
+
+std::unique_ptr<MergePersonsDialog> TestMergePersonsDialog::dialogFor(const QString& nachname)
+{
+    return std::make_unique<MergePersonsDialog>(f->rowOf(nachname), QString(), &f->model(), nullptr, nullptr, nullptr,
+                                                &f->importModel, &f->anchor);
+}
+
+void TestMergePersonsDialog::candidatesAreKeyedByIdAndNamesakesLabelled()
+{
+    auto dialog = dialogFor("Mueller");
+    QCOMPARE(dialog->personComboBox->count(), 2);
+    QCOMPARE(dialog->personComboBox->itemText(0), QStringLiteral("Anna Müller (5a, Nr. ") + first + ")");
+    QCOMPARE(dialog->personComboBox->itemText(1), QStringLiteral("Anna Müller (6b, Nr. ") + second + ")");
+    QCOMPARE(dialog->personComboBox->itemData(1).toString(), second);
+    QCOMPARE(dialog->getPersonId(), first);
+    QCOMPARE(dialog->emailALineEdit->text(), QStringLiteral("erste@example.org"));
+}
+
+void TestMergePersonsDialog::theSecondCandidateWritesItsOwnIdAndValues()
+{
+    auto dialog = dialogFor("Mueller");
+    dialog->personComboBox->setCurrentIndex(1);
+    QCOMPARE(dialog->getPersonId(), second);
+    QCOMPARE(dialog->klasseALineEdit->text(), QStringLiteral("6b"));
+    QCOMPARE(dialog->kurseAListWidget->count(), 1);
+
+    tafeltest::Recorder<MyMessageBox::Seam> boxes({No});
+    QSignalSpy changed(dialog.get(), &MergePersonsDialog::dataChanged);
+    QSignalSpy closed(dialog.get(), &MergePersonsDialog::isBeingClosed);
+    QList<int> order;
+    connect(dialog.get(), &MergePersonsDialog::dataChanged, this, [&] { order.append(1); });
+    connect(dialog.get(), &MergePersonsDialog::isBeingClosed, this, [&] { order.append(2); });
+    QTest::mouseClick(dialog->saveMergedButton, Qt::LeftButton);
+
+    QCOMPARE(boxes.count(), 1);
+    QCOMPARE(boxes.last().title, QStringLiteral("Änderung der Klasse"));
+    const int row = f->rowOf("Müller");
+    QVERIFY(row >= 0);
+    const ImportModel& m = f->importModel;
+    QCOMPARE(m.status(row), ImportModel::UpdateId);
+    QCOMPARE(m.personId(row), second);
+    QCOMPARE(m.text(row, ImportModel::ColKlasse), QStringLiteral("6b"));
+    QCOMPARE(m.text(row, ImportModel::ColEmail), QStringLiteral("zweite@example.org"));
+    QCOMPARE(m.text(row, ImportModel::ColStatus), QStringLiteral("ok"));
+    QVERIFY(m.flags(m.index(row, 1)) & Qt::ItemIsSelectable);
+    QCOMPARE(order, (QList<int>{1, 2}));
+}
+
+void TestMergePersonsDialog::anEmptyBirthDateStaysEmpty()
+{
+    auto dialog = dialogFor("Mueller");
+    QCOMPARE(dialog->geburtstagBDateEdit->date(), MergePersonsDialog::emptyDate());
+    QCOMPARE(dialog->geburtstagADateEdit->date(), QDate(2014, 3, 7));
+    dialog->personComboBox->setCurrentIndex(1);
+    QCOMPARE(dialog->geburtstagADateEdit->date(), MergePersonsDialog::emptyDate());
+    tafeltest::Recorder<MyMessageBox::Seam> boxes({Yes});
+    dialog->uebernehmeA();
+    QCOMPARE(f->importModel.text(f->rowOf("Müller"), ImportModel::ColGeburtstag), QString());
+    QCOMPARE(f->importModel.text(f->rowOf("Müller"), ImportModel::ColKlasse), QStringLiteral("5a"));
+}
+
+void TestMergePersonsDialog::theTitleStaysOutOfTheSurname()
+{
+    f->model().setPersonValue(first, QStringLiteral("Namenstitel"), QStringLiteral("Dr."));
+    auto dialog = dialogFor("Mueller");
+    QCOMPARE(dialog->getPersonId(), first);
+    QCOMPARE(dialog->nachnALineEdit->text(), QStringLiteral("Dr. Müller"));
+    dialog->uebernehmeA();
+    QCOMPARE(f->importModel.text(f->rowOf("Müller"), ImportModel::ColNachname), QStringLiteral("Müller"));
+}
+
+void TestMergePersonsDialog::genderInCapitalsIsShown()
+{
+    auto dialog = dialogFor("Mueller");
+    QCOMPARE(dialog->mwBComboBox->currentText(), QStringLiteral("w"));
+    dialog->copyMw();
+    QCOMPARE(dialog->mwAComboBox->currentText(), QStringLiteral("w"));
+}
+
+void TestMergePersonsDialog::noCandidateDisablesSaving()
+{
+    auto dialog = dialogFor("Quux");
+    QCOMPARE(dialog->personComboBox->count(), 0);
+    QVERIFY(dialog->getPersonId().isEmpty());
+    QVERIFY(!dialog->saveMergedButton->isEnabled());
+    dialog->uebernehmeA();
+    QCOMPARE(f->importModel.status(f->rowOf("Quux")), ImportModel::NoMatch);
+    // Back from the new-person mode the merge stays impossible.
+    dialog->toggleMode();
+    QVERIFY(dialog->saveNewPersonButton->isEnabled());
+    dialog->toggleMode();
+    QVERIFY(!dialog->saveMergedButton->isEnabled());
+}
+
+void TestMergePersonsDialog::aNewPersonWithATakenNameIsRefused()
+{
+    auto dialog = dialogFor("Mueller");
+    dialog->toggleMode();
+    dialog->nachnBLineEdit->setText(QStringLiteral("Müller"));
+    tafeltest::Recorder<MyMessageBox::Seam> boxes;
+    QSignalSpy changed(dialog.get(), &MergePersonsDialog::dataChanged);
+    dialog->uebernehmeB();
+    QCOMPARE(boxes.last().title, QStringLiteral("Speichern nicht möglich"));
+    QCOMPARE(changed.count(), 0);
+    QCOMPARE(f->importModel.status(f->rowOf("Mueller")), ImportModel::FuzzyMatch);
+}
+
+void TestMergePersonsDialog::aNewPersonIsTakenOver()
+{
+    auto dialog = dialogFor("Mueller");
+    const QString matched = f->importModel.personId(f->rowOf("Mueller"));
+    dialog->toggleMode();
+    QVERIFY(!dialog->isMergeMode());
+    dialog->vornBLineEdit->setText(QStringLiteral("Annika"));
+    dialog->uebernehmeB();
+    const int row = f->rowOf("Mueller");
+    QCOMPARE(f->importModel.status(row), ImportModel::Checked);
+    QCOMPARE(f->importModel.text(row, ImportModel::ColVorname), QStringLiteral("Annika"));
+    QCOMPARE(f->importModel.text(row, ImportModel::ColGeschlecht), QStringLiteral("w"));
+    QCOMPARE(f->importModel.text(row, ImportModel::ColGeburtstag), QString());
+    QCOMPARE(f->importModel.personId(row), matched);
+}
+
+void TestMergePersonsDialog::switchingModesKeepsTwoGenders()
+{
+    auto dialog = dialogFor("Mueller");
+    for (int i = 0; i < 4; ++i)
+        dialog->toggleMode();
+    QCOMPARE(dialog->mwBComboBox->count(), 2);
+    QCOMPARE(dialog->mwAComboBox->count(), 2);
+    QVERIFY(dialog->isMergeMode());
+}
+
+TAFEL_TEST_MAIN(TestMergePersonsDialog)
+#include "tst_mergepersonsdialog.moc"
