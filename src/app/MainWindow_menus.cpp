@@ -64,6 +64,7 @@ void MainWindow::createMenus()
     dateienMenu->addAction(exitAct);
     importMenu = menuBar()->addMenu(tr("&Import"));
     importMenu->addAction(raumImportAct);
+    addFotoImportAction();
     exportMenu = menuBar()->addMenu(tr("&Export"));
     exportMenu->addAction(datenExportAct);
     exportMenu->addAction(raumExportAct);
