@@ -6,6 +6,7 @@
 #include "widgets/MyMessageBox.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QIcon>
 #include <QPushButton>
@@ -213,6 +214,8 @@ void FotoImportModel::fillTable()
     FotoThumbnailLoader loader(m_picturePaths, 3 * h);
     QStringList takenIds; // per row: the person of a sure or unsure row, "" for the others
     bool cancelled = false;
+    QElapsedTimer sinceEvents;
+    sinceEvents.start();
     for (int i = 0; i < m_picturePaths.size() && !cancelled; ++i) {
         const int k = i + 1;
         m_progress->setValue(k);
@@ -223,12 +226,14 @@ void FotoImportModel::fillTable()
             cancelled = true;
             break;
         }
-        // The event loop runs while the picture is read; user input only once the dialog shows,
-        // so that nothing else is started while the import is being prepared.
-        while (!loader.waitFor(i, WaitSliceMs)) {
+        // The event loop runs at least every slice, also while the pictures come in faster than
+        // that; user input only once the dialog shows, so that nothing else is started while the
+        // import is being prepared.
+        while (!loader.waitFor(i, WaitSliceMs) || sinceEvents.elapsed() >= WaitSliceMs) {
             QCoreApplication::processEvents(m_progress->isVisible() ? QEventLoop::AllEvents
                                                                     : QEventLoop::ExcludeUserInputEvents,
                                             WaitSliceMs);
+            sinceEvents.restart();
             if (m_progress->wasCanceled()) {
                 cancelled = true;
                 break;

@@ -1,0 +1,2 @@
+# Empty dependencies file for tafelkompass.
+# This may be replaced when dependencies are built.

@@ -1,0 +1,3 @@
+file(REMOVE_RECURSE
+  "libtafelkompass_core.a"
+)

@@ -1,0 +1,136 @@
+/****************************************************************************
+** Meta object code from reading C++ file 'VorfallEdit_Termin.h'
+**
+** Created by: The Qt Meta Object Compiler version 67 (Qt 5.15.8)
+**
+** WARNING! All changes made in this file will be lost!
+*****************************************************************************/
+
+#include <memory>
+#include "../../../../src/apps/stundenplan/VorfallEdit_Termin.h"
+#include <QtCore/qbytearray.h>
+#include <QtCore/qmetatype.h>
+#if !defined(Q_MOC_OUTPUT_REVISION)
+#error "The header file 'VorfallEdit_Termin.h' doesn't include <QObject>."
+#elif Q_MOC_OUTPUT_REVISION != 67
+#error "This file was generated using the moc from 5.15.8. It"
+#error "cannot be used with the include files from this version of Qt."
+#error "(The moc has changed too much.)"
+#endif
+
+QT_BEGIN_MOC_NAMESPACE
+QT_WARNING_PUSH
+QT_WARNING_DISABLE_DEPRECATED
+struct qt_meta_stringdata_VorfallEdit_Termin_t {
+    QByteArrayData data[7];
+    char stringdata0[99];
+};
+#define QT_MOC_LITERAL(idx, ofs, len) \
+    Q_STATIC_BYTE_ARRAY_DATA_HEADER_INITIALIZER_WITH_OFFSET(len, \
+    qptrdiff(offsetof(qt_meta_stringdata_VorfallEdit_Termin_t, stringdata0) + ofs \
+        - idx * sizeof(QByteArrayData)) \
+    )
+static const qt_meta_stringdata_VorfallEdit_Termin_t qt_meta_stringdata_VorfallEdit_Termin = {
+    {
+QT_MOC_LITERAL(0, 0, 18), // "VorfallEdit_Termin"
+QT_MOC_LITERAL(1, 19, 11), // "changeToNew"
+QT_MOC_LITERAL(2, 31, 0), // ""
+QT_MOC_LITERAL(3, 32, 16), // "lineBeingChanged"
+QT_MOC_LITERAL(4, 49, 18), // "vorfallUebernehmen"
+QT_MOC_LITERAL(5, 68, 14), // "closeAndUpdate"
+QT_MOC_LITERAL(6, 83, 15) // "vorfallLoeschen"
+
+    },
+    "VorfallEdit_Termin\0changeToNew\0\0"
+    "lineBeingChanged\0vorfallUebernehmen\0"
+    "closeAndUpdate\0vorfallLoeschen"
+};
+#undef QT_MOC_LITERAL
+
+static const uint qt_meta_data_VorfallEdit_Termin[] = {
+
+ // content:
+       8,       // revision
+       0,       // classname
+       0,    0, // classinfo
+       5,   14, // methods
+       0,    0, // properties
+       0,    0, // enums/sets
+       0,    0, // constructors
+       0,       // flags
+       0,       // signalCount
+
+ // slots: name, argc, parameters, tag, flags
+       1,    0,   39,    2, 0x0a /* Public */,
+       3,    0,   40,    2, 0x0a /* Public */,
+       4,    1,   41,    2, 0x0a /* Public */,
+       4,    0,   44,    2, 0x0a /* Public */,
+       6,    0,   45,    2, 0x0a /* Public */,
+
+ // slots: parameters
+    QMetaType::Void,
+    QMetaType::Void,
+    QMetaType::Void, QMetaType::Bool,    5,
+    QMetaType::Void,
+    QMetaType::Void,
+
+       0        // eod
+};
+
+void VorfallEdit_Termin::qt_static_metacall(QObject *_o, QMetaObject::Call _c, int _id, void **_a)
+{
+    if (_c == QMetaObject::InvokeMetaMethod) {
+        auto *_t = static_cast<VorfallEdit_Termin *>(_o);
+        (void)_t;
+        switch (_id) {
+        case 0: _t->changeToNew(); break;
+        case 1: _t->lineBeingChanged(); break;
+        case 2: _t->vorfallUebernehmen((*reinterpret_cast< bool(*)>(_a[1]))); break;
+        case 3: _t->vorfallUebernehmen(); break;
+        case 4: _t->vorfallLoeschen(); break;
+        default: ;
+        }
+    }
+}
+
+QT_INIT_METAOBJECT const QMetaObject VorfallEdit_Termin::staticMetaObject = { {
+    QMetaObject::SuperData::link<AbstractVorfallEdit::staticMetaObject>(),
+    qt_meta_stringdata_VorfallEdit_Termin.data,
+    qt_meta_data_VorfallEdit_Termin,
+    qt_static_metacall,
+    nullptr,
+    nullptr
+} };
+
+
+const QMetaObject *VorfallEdit_Termin::metaObject() const
+{
+    return QObject::d_ptr->metaObject ? QObject::d_ptr->dynamicMetaObject() : &staticMetaObject;
+}
+
+void *VorfallEdit_Termin::qt_metacast(const char *_clname)
+{
+    if (!_clname) return nullptr;
+    if (!strcmp(_clname, qt_meta_stringdata_VorfallEdit_Termin.stringdata0))
+        return static_cast<void*>(this);
+    return AbstractVorfallEdit::qt_metacast(_clname);
+}
+
+int VorfallEdit_Termin::qt_metacall(QMetaObject::Call _c, int _id, void **_a)
+{
+    _id = AbstractVorfallEdit::qt_metacall(_c, _id, _a);
+    if (_id < 0)
+        return _id;
+    if (_c == QMetaObject::InvokeMetaMethod) {
+        if (_id < 5)
+            qt_static_metacall(this, _c, _id, _a);
+        _id -= 5;
+    } else if (_c == QMetaObject::RegisterMethodArgumentMetaType) {
+        if (_id < 5)
+            *reinterpret_cast<int*>(_a[0]) = -1;
+        _id -= 5;
+    }
+    return _id;
+}
+QT_WARNING_POP
+QT_END_MOC_NAMESPACE

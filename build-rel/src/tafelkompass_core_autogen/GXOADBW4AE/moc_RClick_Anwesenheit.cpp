@@ -1,0 +1,148 @@
+/****************************************************************************
+** Meta object code from reading C++ file 'RClick_Anwesenheit.h'
+**
+** Created by: The Qt Meta Object Compiler version 67 (Qt 5.15.8)
+**
+** WARNING! All changes made in this file will be lost!
+*****************************************************************************/
+
+#include <memory>
+#include "../../../../src/apps/anwesenheit/RClick_Anwesenheit.h"
+#include <QtCore/qbytearray.h>
+#include <QtCore/qmetatype.h>
+#if !defined(Q_MOC_OUTPUT_REVISION)
+#error "The header file 'RClick_Anwesenheit.h' doesn't include <QObject>."
+#elif Q_MOC_OUTPUT_REVISION != 67
+#error "This file was generated using the moc from 5.15.8. It"
+#error "cannot be used with the include files from this version of Qt."
+#error "(The moc has changed too much.)"
+#endif
+
+QT_BEGIN_MOC_NAMESPACE
+QT_WARNING_PUSH
+QT_WARNING_DISABLE_DEPRECATED
+struct qt_meta_stringdata_RClick_Anwesenheit_t {
+    QByteArrayData data[6];
+    char stringdata0[63];
+};
+#define QT_MOC_LITERAL(idx, ofs, len) \
+    Q_STATIC_BYTE_ARRAY_DATA_HEADER_INITIALIZER_WITH_OFFSET(len, \
+    qptrdiff(offsetof(qt_meta_stringdata_RClick_Anwesenheit_t, stringdata0) + ofs \
+        - idx * sizeof(QByteArrayData)) \
+    )
+static const qt_meta_stringdata_RClick_Anwesenheit_t qt_meta_stringdata_RClick_Anwesenheit = {
+    {
+QT_MOC_LITERAL(0, 0, 18), // "RClick_Anwesenheit"
+QT_MOC_LITERAL(1, 19, 15), // "dataNeedsUpdate"
+QT_MOC_LITERAL(2, 35, 0), // ""
+QT_MOC_LITERAL(3, 36, 2), // "id"
+QT_MOC_LITERAL(4, 39, 13), // "entschuldigen"
+QT_MOC_LITERAL(5, 53, 9) // "entfernen"
+
+    },
+    "RClick_Anwesenheit\0dataNeedsUpdate\0\0"
+    "id\0entschuldigen\0entfernen"
+};
+#undef QT_MOC_LITERAL
+
+static const uint qt_meta_data_RClick_Anwesenheit[] = {
+
+ // content:
+       8,       // revision
+       0,       // classname
+       0,    0, // classinfo
+       3,   14, // methods
+       0,    0, // properties
+       0,    0, // enums/sets
+       0,    0, // constructors
+       0,       // flags
+       1,       // signalCount
+
+ // signals: name, argc, parameters, tag, flags
+       1,    1,   29,    2, 0x06 /* Public */,
+
+ // slots: name, argc, parameters, tag, flags
+       4,    0,   32,    2, 0x0a /* Public */,
+       5,    0,   33,    2, 0x0a /* Public */,
+
+ // signals: parameters
+    QMetaType::Void, QMetaType::QString,    3,
+
+ // slots: parameters
+    QMetaType::Void,
+    QMetaType::Void,
+
+       0        // eod
+};
+
+void RClick_Anwesenheit::qt_static_metacall(QObject *_o, QMetaObject::Call _c, int _id, void **_a)
+{
+    if (_c == QMetaObject::InvokeMetaMethod) {
+        auto *_t = static_cast<RClick_Anwesenheit *>(_o);
+        (void)_t;
+        switch (_id) {
+        case 0: _t->dataNeedsUpdate((*reinterpret_cast< QString(*)>(_a[1]))); break;
+        case 1: _t->entschuldigen(); break;
+        case 2: _t->entfernen(); break;
+        default: ;
+        }
+    } else if (_c == QMetaObject::IndexOfMethod) {
+        int *result = reinterpret_cast<int *>(_a[0]);
+        {
+            using _t = void (RClick_Anwesenheit::*)(QString );
+            if (*reinterpret_cast<_t *>(_a[1]) == static_cast<_t>(&RClick_Anwesenheit::dataNeedsUpdate)) {
+                *result = 0;
+                return;
+            }
+        }
+    }
+}
+
+QT_INIT_METAOBJECT const QMetaObject RClick_Anwesenheit::staticMetaObject = { {
+    QMetaObject::SuperData::link<AbstractRClickMenu::staticMetaObject>(),
+    qt_meta_stringdata_RClick_Anwesenheit.data,
+    qt_meta_data_RClick_Anwesenheit,
+    qt_static_metacall,
+    nullptr,
+    nullptr
+} };
+
+
+const QMetaObject *RClick_Anwesenheit::metaObject() const
+{
+    return QObject::d_ptr->metaObject ? QObject::d_ptr->dynamicMetaObject() : &staticMetaObject;
+}
+
+void *RClick_Anwesenheit::qt_metacast(const char *_clname)
+{
+    if (!_clname) return nullptr;
+    if (!strcmp(_clname, qt_meta_stringdata_RClick_Anwesenheit.stringdata0))
+        return static_cast<void*>(this);
+    return AbstractRClickMenu::qt_metacast(_clname);
+}
+
+int RClick_Anwesenheit::qt_metacall(QMetaObject::Call _c, int _id, void **_a)
+{
+    _id = AbstractRClickMenu::qt_metacall(_c, _id, _a);
+    if (_id < 0)
+        return _id;
+    if (_c == QMetaObject::InvokeMetaMethod) {
+        if (_id < 3)
+            qt_static_metacall(this, _c, _id, _a);
+        _id -= 3;
+    } else if (_c == QMetaObject::RegisterMethodArgumentMetaType) {
+        if (_id < 3)
+            *reinterpret_cast<int*>(_a[0]) = -1;
+        _id -= 3;
+    }
+    return _id;
+}
+
+// SIGNAL 0
+void RClick_Anwesenheit::dataNeedsUpdate(QString _t1)
+{
+    void *_a[] = { nullptr, const_cast<void*>(reinterpret_cast<const void*>(std::addressof(_t1))) };
+    QMetaObject::activate(this, &staticMetaObject, 0, _a);
+}
+QT_WARNING_POP
+QT_END_MOC_NAMESPACE

@@ -1,0 +1,128 @@
+/****************************************************************************
+** Meta object code from reading C++ file 'RClick_Bewertung15_0.h'
+**
+** Created by: The Qt Meta Object Compiler version 67 (Qt 5.15.8)
+**
+** WARNING! All changes made in this file will be lost!
+*****************************************************************************/
+
+#include <memory>
+#include "../../../../src/apps/bewertung15_0/RClick_Bewertung15_0.h"
+#include <QtCore/qbytearray.h>
+#include <QtCore/qmetatype.h>
+#if !defined(Q_MOC_OUTPUT_REVISION)
+#error "The header file 'RClick_Bewertung15_0.h' doesn't include <QObject>."
+#elif Q_MOC_OUTPUT_REVISION != 67
+#error "This file was generated using the moc from 5.15.8. It"
+#error "cannot be used with the include files from this version of Qt."
+#error "(The moc has changed too much.)"
+#endif
+
+QT_BEGIN_MOC_NAMESPACE
+QT_WARNING_PUSH
+QT_WARNING_DISABLE_DEPRECATED
+struct qt_meta_stringdata_RClick_Bewertung15_0_t {
+    QByteArrayData data[5];
+    char stringdata0[57];
+};
+#define QT_MOC_LITERAL(idx, ofs, len) \
+    Q_STATIC_BYTE_ARRAY_DATA_HEADER_INITIALIZER_WITH_OFFSET(len, \
+    qptrdiff(offsetof(qt_meta_stringdata_RClick_Bewertung15_0_t, stringdata0) + ofs \
+        - idx * sizeof(QByteArrayData)) \
+    )
+static const qt_meta_stringdata_RClick_Bewertung15_0_t qt_meta_stringdata_RClick_Bewertung15_0 = {
+    {
+QT_MOC_LITERAL(0, 0, 20), // "RClick_Bewertung15_0"
+QT_MOC_LITERAL(1, 21, 13), // "gezeigtSetzen"
+QT_MOC_LITERAL(2, 35, 0), // ""
+QT_MOC_LITERAL(3, 36, 9), // "entfernen"
+QT_MOC_LITERAL(4, 46, 10) // "bearbeiten"
+
+    },
+    "RClick_Bewertung15_0\0gezeigtSetzen\0\0"
+    "entfernen\0bearbeiten"
+};
+#undef QT_MOC_LITERAL
+
+static const uint qt_meta_data_RClick_Bewertung15_0[] = {
+
+ // content:
+       8,       // revision
+       0,       // classname
+       0,    0, // classinfo
+       3,   14, // methods
+       0,    0, // properties
+       0,    0, // enums/sets
+       0,    0, // constructors
+       0,       // flags
+       0,       // signalCount
+
+ // slots: name, argc, parameters, tag, flags
+       1,    0,   29,    2, 0x0a /* Public */,
+       3,    0,   30,    2, 0x0a /* Public */,
+       4,    0,   31,    2, 0x0a /* Public */,
+
+ // slots: parameters
+    QMetaType::Void,
+    QMetaType::Void,
+    QMetaType::Void,
+
+       0        // eod
+};
+
+void RClick_Bewertung15_0::qt_static_metacall(QObject *_o, QMetaObject::Call _c, int _id, void **_a)
+{
+    if (_c == QMetaObject::InvokeMetaMethod) {
+        auto *_t = static_cast<RClick_Bewertung15_0 *>(_o);
+        (void)_t;
+        switch (_id) {
+        case 0: _t->gezeigtSetzen(); break;
+        case 1: _t->entfernen(); break;
+        case 2: _t->bearbeiten(); break;
+        default: ;
+        }
+    }
+    (void)_a;
+}
+
+QT_INIT_METAOBJECT const QMetaObject RClick_Bewertung15_0::staticMetaObject = { {
+    QMetaObject::SuperData::link<AbstractRClickMenu::staticMetaObject>(),
+    qt_meta_stringdata_RClick_Bewertung15_0.data,
+    qt_meta_data_RClick_Bewertung15_0,
+    qt_static_metacall,
+    nullptr,
+    nullptr
+} };
+
+
+const QMetaObject *RClick_Bewertung15_0::metaObject() const
+{
+    return QObject::d_ptr->metaObject ? QObject::d_ptr->dynamicMetaObject() : &staticMetaObject;
+}
+
+void *RClick_Bewertung15_0::qt_metacast(const char *_clname)
+{
+    if (!_clname) return nullptr;
+    if (!strcmp(_clname, qt_meta_stringdata_RClick_Bewertung15_0.stringdata0))
+        return static_cast<void*>(this);
+    return AbstractRClickMenu::qt_metacast(_clname);
+}
+
+int RClick_Bewertung15_0::qt_metacall(QMetaObject::Call _c, int _id, void **_a)
+{
+    _id = AbstractRClickMenu::qt_metacall(_c, _id, _a);
+    if (_id < 0)
+        return _id;
+    if (_c == QMetaObject::InvokeMetaMethod) {
+        if (_id < 3)
+            qt_static_metacall(this, _c, _id, _a);
+        _id -= 3;
+    } else if (_c == QMetaObject::RegisterMethodArgumentMetaType) {
+        if (_id < 3)
+            *reinterpret_cast<int*>(_a[0]) = -1;
+        _id -= 3;
+    }
+    return _id;
+}
+QT_WARNING_POP
+QT_END_MOC_NAMESPACE

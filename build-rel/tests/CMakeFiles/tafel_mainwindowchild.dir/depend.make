@@ -1,0 +1,2 @@
+# Empty dependencies file for tafel_mainwindowchild.
+# This may be replaced when dependencies are built.

@@ -1,0 +1,3 @@
+file(REMOVE_RECURSE
+  "libtafel_testsupport.a"
+)

@@ -1,0 +1,2 @@
+# Empty compiler generated dependencies file for tst_app_hausaufgaben_clicks.
+# This may be replaced when dependencies are built.

@@ -1,0 +1,2 @@
+# Empty dependencies file for tst_app_zaehlen.
+# This may be replaced when dependencies are built.

@@ -1,0 +1,2 @@
+# Empty compiler generated dependencies file for tst_mainwindow_menus.
+# This may be replaced when dependencies are built.

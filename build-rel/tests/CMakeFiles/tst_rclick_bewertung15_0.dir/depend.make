@@ -1,0 +1,2 @@
+# Empty dependencies file for tst_rclick_bewertung15_0.
+# This may be replaced when dependencies are built.

@@ -1,0 +1,2 @@
+# Empty compiler generated dependencies file for tst_tablemodel_bewertung15_0.
+# This may be replaced when dependencies are built.

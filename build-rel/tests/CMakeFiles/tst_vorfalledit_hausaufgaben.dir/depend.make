@@ -1,0 +1,2 @@
+# Empty dependencies file for tst_vorfalledit_hausaufgaben.
+# This may be replaced when dependencies are built.

@@ -1,0 +1,3 @@
+file(REMOVE_RECURSE
+  "libanleitung_renderer.a"
+)

@@ -1,0 +1,2 @@
+# Empty compiler generated dependencies file for anleitung_renderer.
+# This may be replaced when dependencies are built.

@@ -1,0 +1,3 @@
+file(REMOVE_RECURSE
+  "libbeispieldaten_generator.a"
+)

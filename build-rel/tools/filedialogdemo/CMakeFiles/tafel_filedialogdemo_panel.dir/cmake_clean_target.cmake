@@ -1,0 +1,3 @@
+file(REMOVE_RECURSE
+  "libtafel_filedialogdemo_panel.a"
+)

@@ -1,0 +1,3 @@
+file(REMOVE_RECURSE
+  "libwidgetdemo_window.a"
+)
