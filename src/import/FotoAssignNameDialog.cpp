@@ -48,6 +48,7 @@ QString FotoAssignNameDialog::chooseName(MyModel* model, MyPrefModel* prefModel,
     dialog.setPixmap(foto);
     dialog.setFotoText(fotoText);
     dialog.styleThis();
+    dialog.adjustSize();
     dialog.exec();
     return dialog.getSelectedName();
 }
@@ -189,8 +190,10 @@ void FotoAssignNameDialog::styleThis()
                                                          m_neinButton, m_jaButton, m_nameComboBox})
         each->setFont(font);
     ImportLook::setComboDelegate(m_nameComboBox);
+    // The chosen name in the light colour: the sheet gives the box's text its own ground colour.
     if (m_model)
-        m_nameComboBox->setStyleSheet(ImportLook::k3(*m_model, m_sizeReference, h));
+        m_nameComboBox->setStyleSheet(ImportLook::k3(*m_model, m_sizeReference, h) + QStringLiteral("QComboBox {color: ") +
+                                      m_model->colorString1 + QStringLiteral(";}"));
     if (QLineEdit* edit = m_nameComboBox->lineEdit()) {
         if (m_model)
             edit->setStyleSheet(ImportLook::e3(*m_model));
@@ -201,4 +204,7 @@ void FotoAssignNameDialog::styleThis()
     for (QPushButton* each : {m_jaButton, m_neinButton})
         each->setAutoDefault(false);
     m_bildLabel->setMinimumSize(3 * h, 3 * h);
+    // Wide enough that the request and the question stand in a few lines.
+    for (QLabel* each : {m_textLabel, m_informativeTextLabel})
+        each->setMinimumWidth(6 * h);
 }

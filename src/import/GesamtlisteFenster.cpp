@@ -211,50 +211,52 @@ void GesamtlisteFenster::klassenFilter()
                   QLatin1Char('^') + QRegularExpression::escape(klasse) + QLatin1Char('$'));
 }
 
-void GesamtlisteFenster::namenFilter()
+void GesamtlisteFenster::nameTyped(QLineEdit* typedIn, int column)
 {
+    // One filter at a time: the class goes back to all, the other name field to its hint. The
+    // field typed in keeps its text, the hint included when it was left standing.
     {
         const QSignalBlocker comboBlocker(m_klassenComboBox);
         m_klassenComboBox->setCurrentIndex(0);
     }
+    if (typedIn == m_nameLineEdit)
+        m_vornameLineEdit->setText(vornamePlaceholder());
+    else
+        m_nameLineEdit->setText(nachnamePlaceholder());
+    setFilter(column, QRegularExpression::escape(typedIn->text()));
+}
+
+void GesamtlisteFenster::nameEnded(QLineEdit* edited, int column)
+{
+    if (!edited->text().isEmpty())
+        return;
+    {
+        const QSignalBlocker comboBlocker(m_klassenComboBox);
+        m_klassenComboBox->setCurrentIndex(0);
+    }
+    m_nameLineEdit->setText(nachnamePlaceholder());
     m_vornameLineEdit->setText(vornamePlaceholder());
-    setFilter(GesamtlisteModel::ColNachname, QRegularExpression::escape(m_nameLineEdit->text()));
+    setFilter(column, QString());
+}
+
+void GesamtlisteFenster::namenFilter()
+{
+    nameTyped(m_nameLineEdit, GesamtlisteModel::ColNachname);
 }
 
 void GesamtlisteFenster::namenFilterEnde()
 {
-    if (!m_nameLineEdit->text().isEmpty())
-        return;
-    {
-        const QSignalBlocker comboBlocker(m_klassenComboBox);
-        m_klassenComboBox->setCurrentIndex(0);
-    }
-    m_nameLineEdit->setText(nachnamePlaceholder());
-    m_vornameLineEdit->setText(vornamePlaceholder());
-    setFilter(GesamtlisteModel::ColNachname, QString());
+    nameEnded(m_nameLineEdit, GesamtlisteModel::ColNachname);
 }
 
 void GesamtlisteFenster::vornamenFilter()
 {
-    {
-        const QSignalBlocker comboBlocker(m_klassenComboBox);
-        m_klassenComboBox->setCurrentIndex(0);
-    }
-    m_nameLineEdit->setText(nachnamePlaceholder());
-    setFilter(GesamtlisteModel::ColVorname, QRegularExpression::escape(m_vornameLineEdit->text()));
+    nameTyped(m_vornameLineEdit, GesamtlisteModel::ColVorname);
 }
 
 void GesamtlisteFenster::vornamenFilterEnde()
 {
-    if (!m_vornameLineEdit->text().isEmpty())
-        return;
-    {
-        const QSignalBlocker comboBlocker(m_klassenComboBox);
-        m_klassenComboBox->setCurrentIndex(0);
-    }
-    m_nameLineEdit->setText(nachnamePlaceholder());
-    m_vornameLineEdit->setText(vornamePlaceholder());
-    setFilter(GesamtlisteModel::ColVorname, QString());
+    nameEnded(m_vornameLineEdit, GesamtlisteModel::ColVorname);
 }
 
 void GesamtlisteFenster::tableSelectionChanged(const QItemSelection&, const QItemSelection&)

@@ -81,6 +81,8 @@ private:
     // Filters the key column by pattern: "" shows every row.
     void setFilter(int column, const QString& pattern);
     void resizeToContents();
+    void nameTyped(QLineEdit* typedIn, int column);
+    void nameEnded(QLineEdit* edited, int column);
 
     QGridLayout* m_gridLayout = nullptr;
     QLabel* m_nameLabel = nullptr;

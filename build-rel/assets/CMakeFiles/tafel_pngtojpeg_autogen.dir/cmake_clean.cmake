@@ -1,9 +1,0 @@
-file(REMOVE_RECURSE
-  "CMakeFiles/tafel_pngtojpeg_autogen"
-  "tafel_pngtojpeg_autogen/mocs_compilation.cpp"
-)
-
-# Per-language clean rules from dependency scanning.
-foreach(lang )
-  include(CMakeFiles/tafel_pngtojpeg_autogen.dir/cmake_clean_${lang}.cmake OPTIONAL)
-endforeach()

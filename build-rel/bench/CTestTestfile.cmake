@@ -1,6 +1,0 @@
-# CMake generated Testfile for 
-# Source directory: /work/wt/h49/bench
-# Build directory: /work/wt/h49/build-rel/bench
-# 
-# This file includes the relevant testing commands required for 
-# testing this directory and lists subdirectories to be tested as well.

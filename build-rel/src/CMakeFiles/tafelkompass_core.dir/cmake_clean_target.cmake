@@ -1,3 +1,0 @@
-file(REMOVE_RECURSE
-  "libtafelkompass_core.a"
-)

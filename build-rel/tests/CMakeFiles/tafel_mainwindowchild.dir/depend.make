@@ -1,2 +1,0 @@
-# Empty dependencies file for tafel_mainwindowchild.
-# This may be replaced when dependencies are built.

@@ -1,3 +1,0 @@
-file(REMOVE_RECURSE
-  "libtafel_testsupport.a"
-)

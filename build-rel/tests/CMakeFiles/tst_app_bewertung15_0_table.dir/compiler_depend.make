@@ -1,2 +1,0 @@
-# Empty compiler generated dependencies file for tst_app_bewertung15_0_table.
-# This may be replaced when dependencies are built.

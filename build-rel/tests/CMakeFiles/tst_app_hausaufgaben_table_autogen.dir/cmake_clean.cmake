@@ -1,9 +1,0 @@
-file(REMOVE_RECURSE
-  "CMakeFiles/tst_app_hausaufgaben_table_autogen"
-  "tst_app_hausaufgaben_table_autogen/mocs_compilation.cpp"
-)
-
-# Per-language clean rules from dependency scanning.
-foreach(lang )
-  include(CMakeFiles/tst_app_hausaufgaben_table_autogen.dir/cmake_clean_${lang}.cmake OPTIONAL)
-endforeach()

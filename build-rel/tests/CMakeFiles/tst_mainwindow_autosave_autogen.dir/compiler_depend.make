@@ -1,2 +1,0 @@
-# Empty custom commands generated dependencies file for tst_mainwindow_autosave_autogen.
-# This may be replaced when dependencies are built.

@@ -1,2 +1,0 @@
-# Empty dependencies file for tst_mymodel_events.
-# This may be replaced when dependencies are built.

@@ -1,2 +1,0 @@
-# Empty compiler generated dependencies file for tst_vorfalledit_bewertung15_0.
-# This may be replaced when dependencies are built.

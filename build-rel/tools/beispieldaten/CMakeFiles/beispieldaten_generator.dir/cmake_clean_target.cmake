@@ -1,3 +1,0 @@
-file(REMOVE_RECURSE
-  "libbeispieldaten_generator.a"
-)

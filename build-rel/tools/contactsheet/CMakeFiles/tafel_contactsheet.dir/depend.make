@@ -1,2 +1,0 @@
-# Empty dependencies file for tafel_contactsheet.
-# This may be replaced when dependencies are built.

@@ -1,3 +1,0 @@
-file(REMOVE_RECURSE
-  "libtafel_filedialogdemo_panel.a"
-)

@@ -1,3 +1,0 @@
-file(REMOVE_RECURSE
-  "libwidgetdemo_window.a"
-)
