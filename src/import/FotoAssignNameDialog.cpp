@@ -190,10 +190,8 @@ void FotoAssignNameDialog::styleThis()
                                                          m_neinButton, m_jaButton, m_nameComboBox})
         each->setFont(font);
     ImportLook::setComboDelegate(m_nameComboBox);
-    // The chosen name in the light colour: the sheet gives the box's text its own ground colour.
     if (m_model)
-        m_nameComboBox->setStyleSheet(ImportLook::k3(*m_model, m_sizeReference, h) + QStringLiteral("QComboBox {color: ") +
-                                      m_model->colorString1 + QStringLiteral(";}"));
+        m_nameComboBox->setStyleSheet(ImportLook::k3(*m_model, m_sizeReference, h));
     if (QLineEdit* edit = m_nameComboBox->lineEdit()) {
         if (m_model)
             edit->setStyleSheet(ImportLook::e3(*m_model));
