@@ -191,6 +191,12 @@ public slots:
     void setNewData();
     void setNewDataEditor(const QString& typeOfNew);
 
+    // The photo import: a folder of photos matched to the persons, reviewed in a window of its own.
+    void importFotos();
+    // The regular files of a photo folder, in name order; subfolders, FIFOs and system entries
+    // are left out.
+    static QStringList fotoImportPaths(const QString& folder);
+
     // --- the App switch, the course on the desk, display states and zoom, desk icons and tables ---
 signals:
     // Before every App build but the one that closes the notes App again.
@@ -472,4 +478,6 @@ private:
     QAction* susImportAct = nullptr;
     QAction* datenExportAct = nullptr;
     QAction* raumExportAct = nullptr;
+    void addFotoImportAction();
+    QAction* fotosImportAct = nullptr;
 };

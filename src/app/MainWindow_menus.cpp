@@ -66,6 +66,7 @@ void MainWindow::createMenus()
     importMenu = menuBar()->addMenu(tr("&Import"));
     importMenu->addAction(susImportAct);
     importMenu->addAction(raumImportAct);
+    addFotoImportAction();
     exportMenu = menuBar()->addMenu(tr("&Export"));
     exportMenu->addAction(datenExportAct);
     exportMenu->addAction(raumExportAct);

@@ -1,6 +1,7 @@
 #include "support/TestSupport.h"
 
 #include "app/MainWindow.h"
+#include "import/FotoAssignNameDialog.h"
 #include "apps/sitzplan/VorfallEdit_AlternativSitzplan.h"
 #include "import/DateiImportFenster.h"
 #include "import/SusImportFenster.h"
@@ -43,6 +44,7 @@ void prepareEnvironment()
     SusImportFenster::Seam::set(unexpectedDialog<SusImportFenster::Seam>);
     DateiImportFenster::Seam::set(unexpectedDialog<DateiImportFenster::Seam>);
     ImportFenster::MergeSeam::set(unexpectedDialog<ImportFenster::MergeSeam>);
+    FotoAssignNameDialog::Seam::set(unexpectedDialog<FotoAssignNameDialog::Seam>);
 }
 
 ProgramFolder::ProgramFolder() : m_previous(QDir::currentPath())

@@ -1,0 +1,489 @@
+#include "import/FotoImportFenster.h"
+
+#include "import/FotoAssignNameDialog.h"
+#include "import/FotoImportModel.h"
+#include "import/FotoSortFilterProxyModel.h"
+#include "import/FotoTableView.h"
+#include "import/ImportLook.h"
+#include "model/MyModel.h"
+#include "model/UserGateway.h"
+#include "widgets/MyMessageBox.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QIcon>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QSpacerItem>
+#include <QStyledItemDelegate>
+
+#include <algorithm>
+
+namespace {
+
+QString richText(const QString& plain)
+{
+    return plain.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>"));
+}
+
+QString red(const QString& escaped)
+{
+    return QStringLiteral("<font color=red>") + escaped + QStringLiteral("</font>");
+}
+
+} // namespace
+
+FotoImportFenster::FotoImportFenster(const QString& kursName, MyModel* model, MyRoomModel* roomModel,
+                                     MySchedModel* schedModel, MyPrefModel* prefModel, FotoImportModel* fotoModel,
+                                     QObject* sizeReference, QWidget* parent)
+    : QDialog(parent), m_fotoModel(fotoModel), m_kursName(kursName), m_model(model), m_roomModel(roomModel),
+      m_schedModel(schedModel), m_prefModel(prefModel), m_sizeReference(sizeReference)
+{
+    // The window owns the model and its proxy and goes when it is closed.
+    setAttribute(Qt::WA_DeleteOnClose);
+    if (m_fotoModel)
+        m_fotoModel->setParent(this);
+    if (m_model) {
+        m_dataPath = m_model->getDataPath(false);
+        m_temporary = m_model->isTemporary();
+    }
+
+    setupForm();
+    m_tableView->setItemDelegate(new QStyledItemDelegate(m_tableView));
+    computeSizes();
+    styleThis();
+    setWindowTitle(QStringLiteral("Fotoimport"));
+
+    QStringList kurse{allCoursesText()};
+    if (m_model)
+        kurse += m_model->getKurse();
+    m_kursComboBox->addItems(kurse);
+    m_kursComboBox->setCurrentIndex(0);
+    connect(m_kursComboBox, &QComboBox::currentTextChanged, this, &FotoImportFenster::kursComboChanged);
+    m_unbekanntCheckBox->setChecked(true);
+
+    m_proxy = new FotoSortFilterProxyModel(QStringList(), true, this);
+    m_proxy->setSourceModel(m_fotoModel);
+    m_proxy->setDynamicSortFilter(false);
+    m_proxy->setSortLocaleAware(true);
+    m_tableView->setModel(m_proxy);
+    m_tableView->resizeColumnsToContents();
+    m_tableView->resizeRowsToContents();
+    m_tableView->verticalHeader()->hide();
+    m_tableView->setSortingEnabled(true);
+
+    const auto unique = Qt::UniqueConnection;
+    connect(m_chooseAllButton, &QPushButton::clicked, this, &FotoImportFenster::selectAllTable, unique);
+    connect(m_chooseNoneButton, &QPushButton::clicked, m_tableView, &QAbstractItemView::clearSelection, unique);
+    connect(m_tableView->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &FotoImportFenster::tableSelectionChanged, unique);
+    connect(m_tableView, &FotoTableView::leftButtonClicked, this, &FotoImportFenster::tableViewWasLeftClicked,
+            unique);
+    connect(m_tableView, &FotoTableView::rightButtonClicked, this, &FotoImportFenster::tableViewWasRightClicked,
+            unique);
+    connect(m_importButton, &QPushButton::clicked, this, &FotoImportFenster::importData, unique);
+    connect(m_closeButton, &QPushButton::clicked, this, &QWidget::close, unique);
+    connect(m_helpPushButton, &QPushButton::clicked, this, &FotoImportFenster::helpButtonWasClicked, unique);
+    connect(m_unbekanntCheckBox, &QCheckBox::clicked, this, &FotoImportFenster::showUnknownFotosWasChanged);
+
+    m_proxy->setFilterCaseSensitivity(Qt::CaseInsensitive);
+    m_proxy->setFilterKeyColumn(FotoImportModel::ColKlasse);
+    m_tableView->sortByColumn(FotoImportModel::ColName, Qt::AscendingOrder);
+}
+
+FotoImportFenster::~FotoImportFenster() = default;
+
+void FotoImportFenster::setupForm()
+{
+    setObjectName(QStringLiteral("FotoImportFenster"));
+    resize(661, 568);
+    auto* grid = new QGridLayout(this);
+    grid->setObjectName(QStringLiteral("gridLayout"));
+    const auto button = [this](const char* name, const QString& text) {
+        auto* created = new QPushButton(text, this);
+        created->setObjectName(QLatin1String(name));
+        return created;
+    };
+    m_kursLabel = new QLabel(QStringLiteral("Kurs"), this);
+    m_kursLabel->setObjectName(QStringLiteral("kursLabel"));
+    m_kursComboBox = new QComboBox(this);
+    m_kursComboBox->setObjectName(QStringLiteral("kursComboBox"));
+    m_unbekanntCheckBox = new QCheckBox(QStringLiteral("Unbekannte Fotos"), this);
+    m_unbekanntCheckBox->setObjectName(QStringLiteral("unbekanntCheckBox"));
+    m_chooseAllButton = button("chooseAllButton", QStringLiteral("Alle auswählen"));
+    m_chooseNoneButton = button("chooseNoneButton", QStringLiteral("Auswahl löschen"));
+    m_importButton = button("importButton", QStringLiteral("0 Fotos importieren"));
+    m_helpPushButton = button("helpPushButton", QStringLiteral("?"));
+    m_helpPushButton->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Minimum);
+    m_closeButton = button("closeButton", QStringLiteral("X"));
+    m_tableView = new FotoTableView(this);
+    m_tableView->setObjectName(QStringLiteral("tableView"));
+    m_tableView->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Expanding);
+    m_tableView->setAlternatingRowColors(true);
+    m_tableView->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_tableView->setSelectionMode(QAbstractItemView::MultiSelection);
+    m_tableView->setEditTriggers(QAbstractItemView::NoEditTriggers);
+
+    grid->addWidget(m_kursLabel, 0, 1);
+    grid->addWidget(m_kursComboBox, 0, 2);
+    grid->addWidget(m_unbekanntCheckBox, 0, 3);
+    grid->addWidget(m_chooseAllButton, 0, 4);
+    grid->addWidget(m_chooseNoneButton, 0, 5);
+    grid->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum), 0, 7);
+    grid->addWidget(m_importButton, 0, 8);
+    grid->addWidget(m_helpPushButton, 0, 9);
+    grid->addWidget(m_closeButton, 0, 10);
+    grid->addWidget(m_tableView, 2, 0, 1, 12);
+}
+
+void FotoImportFenster::computeSizes()
+{
+    const ImportLook::Values values = ImportLook::values(m_sizeReference);
+    m_h = values.h;
+    m_s = values.s;
+}
+
+void FotoImportFenster::reDraw()
+{
+    computeSizes();
+    styleThis();
+}
+
+void FotoImportFenster::styleThis()
+{
+    if (!m_model)
+        return;
+    const MyModel& model = *m_model;
+    setStyleSheet(ImportLook::w2(model));
+    for (QPushButton* each : {m_chooseAllButton, m_chooseNoneButton, m_importButton}) {
+        ImportLook::setFixedHeight(each, m_h);
+        each->setStyleSheet(ImportLook::b2(model, m_h, 2 * m_h));
+    }
+    ImportLook::setFixedSize(m_helpPushButton, m_h);
+    m_helpPushButton->setStyleSheet(ImportLook::hb(model, m_h));
+    m_closeButton->hide();
+    ImportLook::setFixedHeight(m_unbekanntCheckBox, m_h);
+    m_unbekanntCheckBox->setStyleSheet(ImportLook::cb(model, m_s));
+    m_tableView->horizontalHeader()->setStretchLastSection(true);
+    m_tableView->verticalHeader()->setStretchLastSection(true);
+    m_tableView->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    m_tableView->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    // One charm for the table's life: a second one would filter every tap twice.
+    if (!m_flickCharm)
+        m_flickCharm = ImportLook::addFlickScrolling(this, m_prefModel, m_tableView);
+    m_tableView->setStyleSheet(ImportLook::t2(model, m_sizeReference, m_s));
+    ImportLook::setBarSheets(model, m_sizeReference, m_tableView);
+    m_kursLabel->setStyleSheet(ImportLook::l5(model));
+    ImportLook::setComboDelegate(m_kursComboBox);
+    m_kursComboBox->setStyleSheet(ImportLook::k2(model, m_sizeReference, m_h));
+}
+
+// --- filter and selection ------------------------------------------------------------------------
+
+void FotoImportFenster::kursComboChanged(const QString& kursName)
+{
+    if (kursName == allCoursesText() || !m_model)
+        m_proxy->setIdList(QStringList());
+    else
+        m_proxy->setIdList(m_model->getPersonsOfKurs(kursName, false));
+}
+
+void FotoImportFenster::showUnknownFotosWasChanged(bool show)
+{
+    m_proxy->setShowUnknownFotos(show);
+}
+
+void FotoImportFenster::selectAllTable()
+{
+    m_tableView->selectAll();
+    m_tableView->setFocus(Qt::OtherFocusReason);
+}
+
+void FotoImportFenster::tableSelectionChanged(const QItemSelection&, const QItemSelection&)
+{
+    const int n = m_tableView->selectionModel()->selectedRows(FotoImportModel::ColEdit).size();
+    m_importButton->setText(QString::number(n) + QStringLiteral(" Fotos importieren"));
+}
+
+// --- clicks --------------------------------------------------------------------------------------
+
+void FotoImportFenster::tableViewWasLeftClicked(QMouseEvent* e)
+{
+    const QModelIndex index = m_tableView->cellAt(e);
+    if (index.isValid())
+        tableWasClicked(index);
+}
+
+void FotoImportFenster::tableViewWasRightClicked(QMouseEvent* e)
+{
+    const QModelIndex index = m_tableView->cellAt(e);
+    if (!index.isValid())
+        return;
+    const int row = m_proxy->mapToSource(index).row();
+    if (m_fotoModel->stateOf(row) == FotoImportModel::sicher()) {
+        const QString file = dateiname(row);
+        if (!askAboutRow(row, QStringLiteral("Doch nicht richtig? ") + file,
+                         richText(QStringLiteral("Diese Zuordnung schien sicher.\n")),
+                         QStringLiteral("Ist ") + red(file.toHtmlEscaped()) +
+                             QStringLiteral(" die richtige Person?")))
+            clearRow(row, false, true);
+    }
+    e->accept();
+}
+
+void FotoImportFenster::tableWasClicked(const QModelIndex& index)
+{
+    const QModelIndex source = m_proxy->mapToSource(index);
+    if (!source.isValid())
+        return;
+    const int row = source.row();
+    const QString name = m_fotoModel->index(row, FotoImportModel::ColName).data().toString();
+    if (source.column() == FotoImportModel::ColEdit && m_fotoModel->stateOf(row) == FotoImportModel::sicher()) {
+        if (askAboutRow(row, QStringLiteral("Zuordnung zu ") + name + QStringLiteral(" aufheben?"),
+                        richText(QStringLiteral("Soll die Zuordnung der Bilddatei\n\n") + dateiname(row) +
+                                 QStringLiteral(" (siehe links)\nzur Person\n")) +
+                            markedName(row) + richText(QStringLiteral("\n\naufgehoben werden?")),
+                        QString()))
+            clearRow(row, false, false);
+    }
+
+    const QString state = m_fotoModel->stateOf(row);
+    if (state == FotoImportModel::doppel()) {
+        const QList<int> others = m_fotoModel->getRowsWithSameName(row);
+        QString files = dateiname(row);
+        for (int other : others)
+            files += QLatin1Char('\n') + dateiname(other);
+        if (askAboutRow(row, QStringLiteral("Dopplung: ") + name + QStringLiteral(" (in DB)"),
+                        richText(QStringLiteral("Zu dieser Person wurden mehrere eventuell passende Bilddateien "
+                                                "gefunden:\n") +
+                                 files),
+                        QStringLiteral("Ist ") + red(dateiname(row).toHtmlEscaped()) +
+                            QStringLiteral(" (siehe links) das richtige Bild?"))) {
+            for (int other : others)
+                clearRow(other, true, false);
+            confirmRow(row);
+        } else {
+            clearRow(row, false, false);
+        }
+    } else if (state == FotoImportModel::unsicher()) {
+        if (askAboutRow(row, QStringLiteral("Unsicher: ") + dateiname(row),
+                        richText(QStringLiteral("Es wurde diesem Bildnamen einigermaßen ähnlicher Name in den "
+                                                "Personendaten gefunden.\n")),
+                        QStringLiteral("Ist ") + red(markedName(row)) +
+                            QStringLiteral(" die zum Bild passende Person in der Datenbank?")))
+            confirmRow(row);
+        else
+            clearRow(row, false, false);
+    } else if (state == FotoImportModel::nichts()) {
+        assignName(row);
+    }
+}
+
+bool FotoImportFenster::askAboutRow(int row, const QString& title, const QString& text, const QString& informative)
+{
+    MyMessageBox box(m_model, m_prefModel, m_sizeReference);
+    box.setTextFormat(Qt::RichText);
+    box.setIconPixmap(m_fotoModel->fotoOf(row));
+    box.addButton(UserGateway::Yes);
+    box.addButton(UserGateway::No);
+    box.setWindowTitle(title);
+    box.setText(text);
+    box.setInformativeText(informative);
+    return box.exec() == UserGateway::Yes;
+}
+
+QString FotoImportFenster::markedName(int row) const
+{
+    const QString id = m_fotoModel->personOf(row);
+    const QString label = id.isEmpty() ? m_fotoModel->index(row, FotoImportModel::ColName).data().toString()
+                                       : m_fotoModel->personLabel(id);
+    return label.toHtmlEscaped();
+}
+
+QString FotoImportFenster::dateiname(int row) const
+{
+    return m_fotoModel->index(row, FotoImportModel::ColDateiname).data().toString();
+}
+
+void FotoImportFenster::confirmRow(int row)
+{
+    QStandardItem* prozent = m_fotoModel->item(row, FotoImportModel::ColProzent);
+    prozent->setData(FotoImportModel::sicher(), FotoImportModel::KeyRole);
+    prozent->setBackground(QBrush(Qt::green));
+    prozent->setText(QStringLiteral("++"));
+    for (int c = 0; c < m_fotoModel->columnCount(); ++c)
+        if (QStandardItem* cell = m_fotoModel->item(row, c))
+            cell->setFlags(cell->flags() | Qt::ItemIsSelectable);
+}
+
+void FotoImportFenster::clearRow(int row, bool keepProzentBackground, bool keepFotoDB)
+{
+    // A row that cannot be selected leaves the selection first.
+    const QModelIndex shown = m_proxy->mapFromSource(m_fotoModel->index(row, FotoImportModel::ColEdit));
+    if (shown.isValid())
+        m_tableView->selectionModel()->select(shown, QItemSelectionModel::Deselect | QItemSelectionModel::Rows);
+
+    QStandardItem* prozent = m_fotoModel->item(row, FotoImportModel::ColProzent);
+    prozent->setData(FotoImportModel::nichts(), FotoImportModel::KeyRole);
+    prozent->setText(QStringLiteral("--"));
+    if (!keepProzentBackground)
+        prozent->setBackground(QBrush(Qt::red));
+    QStandardItem* name = m_fotoModel->item(row, FotoImportModel::ColName);
+    name->setText(QString());
+    name->setData(QString(), FotoImportModel::PersonRole);
+    m_fotoModel->item(row, FotoImportModel::ColKlasse)->setText(QString());
+    if (!keepFotoDB)
+        m_fotoModel->item(row, FotoImportModel::ColFotoDB)->setData(QIcon(), Qt::DecorationRole);
+    for (int c = 0; c < m_fotoModel->columnCount(); ++c)
+        if (QStandardItem* cell = m_fotoModel->item(row, c))
+            cell->setFlags(cell->flags() & ~Qt::ItemIsSelectable);
+}
+
+void FotoImportFenster::assignName(int row)
+{
+    const QList<QPair<QString, QString>> free = m_fotoModel->getFreePersons();
+    if (free.isEmpty()) {
+        MyMessageBox::message(m_model, m_prefModel, m_sizeReference, nullptr, QStringLiteral("Keine Namen frei"),
+                              QStringLiteral("Sie haben in diesem Fenster allen vorhandenen SuS Fotos zugeteilt. "
+                                             "Daher ist es nicht möglich, für dieses Bild eine gültige Person zu "
+                                             "finden."));
+        return;
+    }
+    QStringList labels;
+    for (const auto& each : free)
+        labels.append(each.first);
+    const QString chosen = FotoAssignNameDialog::chooseName(m_model, m_prefModel, m_sizeReference, labels,
+                                                            m_fotoModel->fotoOf(row), dateiname(row));
+    const auto found = std::find_if(free.begin(), free.end(), [&chosen](const QPair<QString, QString>& each) {
+        return each.first == chosen;
+    });
+    if (chosen.isEmpty() || found == free.end())
+        return;
+    const QString id = found->second;
+
+    QStandardItem* name = m_fotoModel->item(row, FotoImportModel::ColName);
+    name->setText(m_model->getName(id));
+    name->setData(id, FotoImportModel::PersonRole);
+    m_fotoModel->item(row, FotoImportModel::ColKlasse)->setText(m_model->getPersonValue(id, QStringLiteral("Klasse")));
+    QStandardItem* prozent = m_fotoModel->item(row, FotoImportModel::ColProzent);
+    prozent->setBackground(QBrush(Qt::green));
+    prozent->setText(QStringLiteral("++"));
+    prozent->setData(FotoImportModel::sicher(), FotoImportModel::KeyRole);
+
+    QStandardItem* fotoDB = m_fotoModel->item(row, FotoImportModel::ColFotoDB);
+    const QString bildname = m_model->getBildname(id);
+    const QPixmap* stored =
+        bildname.isEmpty() ? nullptr : m_model->getPixmap(bildname, m_model->getBilderPath(), false, 0.0, m_h);
+    fotoDB->setData(stored ? QIcon(*stored) : QIcon(), Qt::DecorationRole);
+    fotoDB->setSizeHint(QSize(m_h, m_h));
+    if (stored) {
+        fotoDB->setData(stored->scaledToHeight(m_h, Qt::SmoothTransformation), Qt::DecorationRole);
+        fotoDB->setTextAlignment(Qt::AlignCenter);
+    }
+    for (int c = 0; c < m_fotoModel->columnCount(); ++c)
+        if (QStandardItem* cell = m_fotoModel->item(row, c))
+            cell->setFlags(cell->flags() | Qt::ItemIsSelectable);
+    for (int other : m_fotoModel->getRowsWithSameName(row))
+        clearRow(other, true, false);
+}
+
+// --- import --------------------------------------------------------------------------------------
+
+bool FotoImportFenster::dataFolderChanged() const
+{
+    return m_model && (m_model->isTemporary() != m_temporary || m_model->getDataPath(false) != m_dataPath);
+}
+
+void FotoImportFenster::importData()
+{
+    if (dataFolderChanged()) {
+        MyMessageBox::message(m_model, m_prefModel, m_sizeReference, nullptr,
+                              QStringLiteral("Andere Daten geöffnet"),
+                              QStringLiteral("Seit dieses Fenster geöffnet wurde, sind andere Daten geöffnet "
+                                             "worden. Die Fotos wurden mit den Personen der vorigen Daten "
+                                             "verglichen und werden daher nicht importiert.\n\nBitte schließen Sie "
+                                             "das Fenster und starten Sie den Fotoimport neu."));
+        return;
+    }
+    const QModelIndexList selected = m_tableView->selectionModel()->selectedRows(FotoImportModel::ColEdit);
+    QList<int> sourceRows;
+    for (const QModelIndex& each : selected)
+        sourceRows.append(m_proxy->mapToSource(each).row());
+
+    int answer = 0;
+    QList<int> taken;
+    QStringList notAssigned;
+    for (int row : qAsConst(sourceRows)) {
+        const QString id = m_fotoModel->personOf(row);
+        const QString path = m_fotoModel->pathOf(row);
+        if (id.isEmpty() || id == QLatin1String("-1") || m_fotoModel->stateOf(row) != FotoImportModel::sicher())
+            continue;
+        const QString stored = m_model->importBild(path, &answer);
+        if (answer == UserGateway::Abort)
+            break;
+        if (stored.isEmpty())
+            continue; // the store said why; the row stays
+        const QString bilder = m_model->getBilderPath();
+        const QString old = m_model->getBildname(id);
+        if (!old.isEmpty())
+            m_model->invalidatePixmap(old, bilder);
+        // A file replaced under its own name must be read anew as well.
+        m_model->invalidatePixmap(stored, bilder);
+        if (!m_model->setPersonValue(id, QStringLiteral("Bildname"), stored, QString(), QString())) {
+            notAssigned.append(m_fotoModel->index(row, FotoImportModel::ColName).data().toString());
+            continue;
+        }
+        taken.append(row);
+    }
+    std::sort(taken.begin(), taken.end());
+    for (int i = taken.size() - 1; i >= 0; --i)
+        m_fotoModel->removeRow(taken.at(i), QModelIndex());
+    if (!notAssigned.isEmpty())
+        MyMessageBox::message(m_model, m_prefModel, m_sizeReference, nullptr,
+                              QStringLiteral("Fotos nicht zugeordnet"),
+                              QStringLiteral("Die Fotos wurden nach bilder/ kopiert, konnten aber diesen Personen "
+                                             "nicht zugeordnet werden, da sie nicht mehr in den Daten sind:\n\n") +
+                                  notAssigned.join(QLatin1Char('\n')));
+    emit updateData();
+}
+
+void FotoImportFenster::helpButtonWasClicked()
+{
+    MyMessageBox box(m_model, m_prefModel, m_sizeReference);
+    box.setWindowTitle(QStringLiteral("Hilfe zum Fotoimport"));
+    box.setText(QStringLiteral(
+        "Der Fotoimport läuft von der rechten zur linken Seite. 'FotoDB' zeigt ggf. schon vorhandene Fotos an, "
+        "'Foto neu' die zu importierenden Bilder.\n\nTafelkompass versucht, die Dateinamen der Fotos "
+        "('Dateiname') den Personen in Ihrer Datenbank (Name in 'Datenbank' / 'Klasse') zuzuordnen. Das "
+        "*ungefähr* dabei ist für Computer schwierig.\n\nDie '%'-Spalte rechts gibt Ihnen an, als wie groß das "
+        "Programm die Ähnlichkeit der Namen vermutet. Bei grünem Feld wird die Zuordnung als recht sicher "
+        "erachtet, beim gelben Feld ist es sich etwas unsicher, bei rotem Feld ist keine Zuordnung möglich "
+        "gewesen, da muss der Mensch ran :-). Steht 'Doppel' im roten Feld, wurden mehrere eventuell zum Foto "
+        "passende Personen in der Datenbank gefunden, aus dieser Liste können Sie dann auswählen.\n\nFür den "
+        "Import wählen Sie per Klick die zu importierenden Dateien aus und klicken Sie oben rechts auf 'Fotos "
+        "importieren'. \n\nGrüne Zeilen lassen sich mit Klick auswählen, Bei roten und gelben Zeilen öffnet sich "
+        "stattdessen ein Bearbeitungsfenster mit Lösungsvorschlägen. Eine von Ihnen bestätigte Zuordnung ist "
+        "immer grün.\n\nSollte eine Zuordnung (grün) falsch erfolgt sein, können Sie diese mit dem "
+        "Schraubenschlüssel (ganz links) wieder aufheben.\n\nGenerell hat Tafelkompass mit kürzeren Vor- und "
+        "Nachnamen mehr Probleme als mit längeren. Die Zuordnung ist von 'perfekt' weit entfernt und man schlägt "
+        "sich manchmal vor den Kopf, warum eine offensichtliche Namensgleichheit nicht erkannt wird - trotzdem "
+        "hat sich dieses System für den Autor bislang als das praktikabelste erwiesen - eben wegen seiner "
+        "Unschärfe."));
+    if (m_model)
+        if (const QPixmap* icon = m_model->getPixmap(QStringLiteral("editorlinks.png"), m_model->getIconsPath()))
+            box.setIconPixmap(*icon);
+    box.exec();
+}
+
+void FotoImportFenster::closeEvent(QCloseEvent* event)
+{
+    emit isBeingClosed();
+    QDialog::closeEvent(event);
+}
+
+void FotoImportFenster::contextMenuEvent(QContextMenuEvent*) {}

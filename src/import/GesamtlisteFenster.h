@@ -1,0 +1,112 @@
+#pragma once
+
+#include <QDialog>
+#include <QFont>
+#include <QItemSelection>
+#include <QModelIndex>
+#include <QString>
+#include <QStringList>
+
+class FotoTableView;
+class GesamtlisteModel;
+class MyModel;
+class MyPrefModel;
+class MyRoomModel;
+class MySchedModel;
+class QComboBox;
+class QGridLayout;
+class QLabel;
+class QLineEdit;
+class QMouseEvent;
+class QPushButton;
+class QSortFilterProxyModel;
+
+// The whole list of persons, from which the teacher picks pupils for a course: narrowed by class,
+// surname or first name, every tap toggles a row, and the import button hands the ids of the
+// chosen rows to the caller (susSelected) and closes the window. Writes nothing into the stores.
+//
+// The caller makes the model and keeps it (the window does not own it), connects susSelected and
+// isBeingClosed and runs the window with exec().
+class GesamtlisteFenster : public QDialog
+{
+    Q_OBJECT
+
+public:
+    GesamtlisteFenster(MyModel* model, MyRoomModel* roomModel, MySchedModel* schedModel, MyPrefModel* prefModel,
+                       GesamtlisteModel* gesamtlisteModel, QObject* sizeReference, QWidget* parent = nullptr);
+    ~GesamtlisteFenster() override;
+
+    static QString allClassesText() { return QStringLiteral("(alle)"); }
+    static QString nachnamePlaceholder() { return QStringLiteral("(Nachname)"); }
+    static QString vornamePlaceholder() { return QStringLiteral("(Vorname)"); }
+
+    FotoTableView* tableView() const { return m_tableView; }
+    QSortFilterProxyModel* proxy() const { return m_proxy; }
+    QComboBox* klassenComboBox() const { return m_klassenComboBox; }
+    QLineEdit* nameLineEdit() const { return m_nameLineEdit; }
+    QLineEdit* vornameLineEdit() const { return m_vornameLineEdit; }
+    QPushButton* importButton() const { return m_importButton; }
+    QPushButton* chooseAllButton() const { return m_chooseAllButton; }
+    QPushButton* chooseNoneButton() const { return m_chooseNoneButton; }
+    int controlHeight() const { return m_h; }
+
+signals:
+    void susSelected(const QStringList& idList);
+    void isBeingClosed();
+
+public slots:
+    void klassenFilter();
+    void namenFilter();
+    void namenFilterEnde();
+    void vornamenFilter();
+    void vornamenFilterEnde();
+    void tableSelectionChanged(const QItemSelection& selected, const QItemSelection& deselected);
+    void selectAllTable();
+    void tableWasClicked(const QModelIndex& proxyIndex);
+    void importData();
+    void tableViewWasLeftClicked(QMouseEvent* e);
+    void tableViewWasRightClicked(QMouseEvent* e);
+    void tableViewWasDoubleClicked(const QModelIndex& proxyIndex);
+    void reDraw();
+    void styleThis();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    void setupForm();
+    void computeSizes();
+    void showFoto(const QModelIndex& proxyIndex, int size, bool resetLast);
+    // Filters the key column by pattern: "" shows every row.
+    void setFilter(int column, const QString& pattern);
+    void resizeToContents();
+    void nameTyped(QLineEdit* typedIn, int column);
+    void nameEnded(QLineEdit* edited, int column);
+
+    QGridLayout* m_gridLayout = nullptr;
+    QLabel* m_nameLabel = nullptr;
+    QLineEdit* m_nameLineEdit = nullptr;
+    QLabel* m_vornameLabel = nullptr;
+    QLineEdit* m_vornameLineEdit = nullptr;
+    QLabel* m_klassenLabel = nullptr;
+    QComboBox* m_klassenComboBox = nullptr;
+    QPushButton* m_chooseAllButton = nullptr;
+    QPushButton* m_chooseNoneButton = nullptr;
+    QPushButton* m_importButton = nullptr;
+    FotoTableView* m_tableView = nullptr;
+
+    QSortFilterProxyModel* m_proxy = nullptr;
+    MyModel* m_model;
+    MyRoomModel* m_roomModel;
+    MySchedModel* m_schedModel;
+    MyPrefModel* m_prefModel;
+    GesamtlisteModel* m_gesamtlisteModel;
+    bool m_skipNextClick = false;
+    QString m_lastFotoId;
+    int m_h = 0;
+    int m_s = 0;
+    int m_fotoHeight = 0;
+    QObject* m_sizeReference;
+    QFont m_textFont;
+};
