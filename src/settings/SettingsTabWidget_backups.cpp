@@ -25,7 +25,8 @@ QString SettingsTabWidget::backupEntryText(const QDateTime& when)
 bool SettingsTabWidget::isSameFolder(const QString& a, const QString& b)
 {
     const auto canonical = [](const QString& path) {
-        const QString clean = QDir::cleanPath(QDir::fromNativeSeparators(path));
+        // Preferences written on Windows hold backslashes; no data folder has one in its name.
+        const QString clean = QDir::cleanPath(QString(path).replace(QLatin1Char('\\'), QLatin1Char('/')));
         // A folder that is there compares by what it is (links, "." and ".." resolved).
         const QString resolved = QFileInfo(clean).canonicalFilePath();
         return resolved.isEmpty() ? QDir(clean).absolutePath() : resolved;

@@ -97,7 +97,7 @@ void SettingsTabWidget::loadSettings()
     } else {
         ui->verschluesselungHeading->setText(QStringLiteral("Verschlüsselung der Hauptdaten (empfohlen):"));
     }
-    keyAtOpen = model->loadKey(model->getProgramPath() + QStringLiteral("iconLogo.ico"));
+    keyAtOpen = model->loadKey(MyModel::KeyFileName);
     ui->keyLineEdit->setText(keyAtOpen == 0 ? QStringLiteral("0000000000000000") : MyModel::keyToHex(keyAtOpen));
     ui->keyLineEdit->setValidator(new HexKeyValidator(ui->keyLineEdit));
     ui->keyLineEdit->setEchoMode(QLineEdit::Password);

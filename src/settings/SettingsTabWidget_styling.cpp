@@ -146,9 +146,9 @@ void SettingsTabWidget::styleThis(bool connectionsRemoved)
         QStringLiteral("; ") + scrollAreaSheet;
     const QList<QComboBox*> combos{ui->backupsComboBox, ui->loeschenAppComboBox, ui->loeschenKursComboBox,
                                    ui->tabelleEreignisseComboBox, ui->prozTemplateComboBox};
-    // The toolkit deletes the delegate a combo box had.
+    // The toolkit deletes the delegate a combo box had; the combo box owns the new one.
     for (QComboBox* combo : combos)
-        combo->setItemDelegate(new QStyledItemDelegate());
+        combo->setItemDelegate(new QStyledItemDelegate(combo));
     for (QComboBox* combo : combos)
         combo->setStyleSheet(comboSheet);
     const QString lineSheet = QStringLiteral("padding-top: 0px; padding-bottom: 0px; margin:0px; color: ") + dunkel +
