@@ -452,17 +452,8 @@ bool MainWindow::runWelcomeLoop()
 
 void MainWindow::connectDataFolder()
 {
-    QString chosen = chooseDataFolder();
-    if (chosen.isEmpty() || !MyPrefModel::isDataFolder(chosen))
-        return;
-    if (!chosen.endsWith(QLatin1Char('/')))
-        chosen += QLatin1Char('/');
-    if (MyMessageBox::warning(model, prefModel, scene, this, QStringLiteral("Ändern des Datenpfades"),
-                              QStringLiteral("Achtung!\n\nWenn Sie diese Änderung übernehmen, wird der Pfad zu den "
-                                             "Daten des Programms auf einen neuen Ordner geändert.\n\nDort scheinen "
-                                             "passende Dateien zu liegen, es liegt aber in Ihrer Verantwortung, ob "
-                                             "es die richtigen sind.\n\nWollen Sie das wirklich?"),
-                              QMessageBox::Yes, QMessageBox::No) != QMessageBox::Yes)
+    const QString chosen = SettingsTabWidget::chooseNewDataFolder(model, prefModel, scene, this);
+    if (chosen.isEmpty())
         return;
     prefModel->setDatapath(chosen);
     model->setDataPath(chosen);

@@ -64,6 +64,9 @@ public:
     static QString backupPrefix(const QString& programPath, const QDateTime& when);
     // The text of a backup list entry: "dd.MM.yy, hh:mm'ss''".
     static QString backupEntryText(const QDateTime& when);
+    // The data folder the user chooses and confirms under "Ändern des Datenpfades" (ending in "/"),
+    // or "" when nothing was chosen, the folder holds no data or the user declined.
+    static QString chooseNewDataFolder(MyModel* model, MyPrefModel* prefModel, QObject* scene, QWidget* parent);
     // The same folder, whatever its separators, a trailing separator or "." and ".." in it.
     static bool isSameFolder(const QString& a, const QString& b);
 

@@ -117,21 +117,30 @@ void SettingsTabWidget::loadDataFolder()
     }
 }
 
-void SettingsTabWidget::speicherOrtPushButtonClicked()
+QString SettingsTabWidget::chooseNewDataFolder(MyModel* model, MyPrefModel* prefModel, QObject* scene,
+                                              QWidget* parent)
 {
     QString path = model->getFileName(QStringLiteral("Daten-Ordner auswählen"), scene, {QStringLiteral("*.*")},
                                       model->getProgramPath(), 0, 4, 0);
     if (!MyPrefModel::isDataFolder(path))
-        return;
+        return QString();
     if (!path.endsWith(QLatin1Char('/')))
         path += QLatin1Char('/');
     if (MyMessageBox::warning(
-            model, prefModel, scene, this, QStringLiteral("Ändern des Datenpfades"),
+            model, prefModel, scene, parent, QStringLiteral("Ändern des Datenpfades"),
             QStringLiteral("Achtung!\n\nWenn Sie diese Änderung übernehmen, wird der Pfad zu den Daten des "
                            "Programms auf einen neuen Ordner geändert.\n\nDort scheinen passende Dateien zu "
                            "liegen, es liegt aber in Ihrer Verantwortung, ob es die richtigen sind.\n\nWollen Sie "
                            "das wirklich?"),
             QMessageBox::Yes, QMessageBox::No) != QMessageBox::Yes)
+        return QString();
+    return path;
+}
+
+void SettingsTabWidget::speicherOrtPushButtonClicked()
+{
+    const QString path = chooseNewDataFolder(model, prefModel, scene, this);
+    if (path.isEmpty())
         return;
     ui->speicherOrtLabel->setText(path);
     // The folder in use, however written, is no new folder.

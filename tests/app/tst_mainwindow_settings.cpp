@@ -197,32 +197,35 @@ void TestMainWindowSettings::anotherDataFolder_asksBeforeDroppingChanges()
 {
     QFETCH(int, answer);
     QFETCH(bool, opened);
-    tafeltest::StartedWindow started;
-    QVERIFY(started.start());
-    started.folder.copyData(QStringLiteral("beispieldaten/"), QStringLiteral("anders/"));
-    const QString other = started.folder.path() + QStringLiteral("/anders/");
-    QVERIFY(started.change());
+    // The shared window, last of the tests: "No" leaves it on the other folder.
+    tafeltest::StartFolder& folder = *m_example.folder;
+    folder.copyData(QStringLiteral("beispieldaten/"), QStringLiteral("anders/"));
+    const QString other = folder.path() + QStringLiteral("/anders/");
+    m_window->mainModel()->setModified(true);
+    QVERIFY(m_window->mainModel()->isModified());
 
-    started.window->showSettings();
-    QPointer<SettingsTabWidget> dialog = started.window->settingsDialog();
+    m_window->showSettings();
+    QPointer<SettingsTabWidget> dialog = m_window->settingsDialog();
     tafeltest::FileDialogRecorder files({other});
-    started.boxes.answer(QStringLiteral("Ändern des Datenpfades"), tafeltest::Yes);
-    started.boxes.answer(QStringLiteral("Ungesicherte Daten!"), answer);
+    tafeltest::BoxScript boxes({{QStringLiteral("Ändern des Datenpfades"), tafeltest::Yes},
+                                {QStringLiteral("Ungesicherte Daten!"), answer}});
     dialog->form()->speicherOrtPushButton->click();
     // The dialog closes at once and goes later; the folder's questions come after the click.
     QVERIFY(dialog);
     QVERIFY(!dialog->isVisible());
-    QVERIFY(started.window->isVisible());
-    QVERIFY(!started.boxes.titles.contains(QStringLiteral("Ungesicherte Daten!")));
+    QVERIFY(m_window->isVisible());
+    QVERIFY(!boxes.titles.contains(QStringLiteral("Ungesicherte Daten!")));
     QCoreApplication::processEvents();
     deferredDeletes();
     QVERIFY(!dialog);
-    QVERIFY(started.boxes.titles.contains(QStringLiteral("Ungesicherte Daten!")));
-    const bool nowOther = SettingsTabWidget::isSameFolder(started.window->mainModel()->getDataPath(true), other);
-    QCOMPARE(nowOther, opened);
-    QCOMPARE(SettingsTabWidget::isSameFolder(started.window->preferences()->getDatapath(), other), opened);
-    if (!opened)
-        QVERIFY(started.window->mainModel()->isModified());
+    QVERIFY(boxes.titles.contains(QStringLiteral("Ungesicherte Daten!")));
+    QCOMPARE(SettingsTabWidget::isSameFolder(m_window->mainModel()->getDataPath(true), other), opened);
+    QCOMPARE(SettingsTabWidget::isSameFolder(m_window->preferences()->getDatapath(), other), opened);
+    if (!opened) {
+        // The changes are kept, unsaved.
+        QVERIFY(m_window->mainModel()->isModified());
+        m_window->mainModel()->setModified(false);
+    }
 }
 
 TAFEL_TEST_MAIN(TestMainWindowSettings)
