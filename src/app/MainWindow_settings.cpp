@@ -5,7 +5,7 @@
 #include "framework/app/AbstractApp.h"
 #include "settings/SettingsTabWidget.h"
 
-#include <QTimer>
+#include <QScreen>
 
 SettingsTabWidget* MainWindow::settingsDialog() const
 {
@@ -24,6 +24,9 @@ void MainWindow::showSettings()
     auto* dialog = new SettingsTabWidget(model, roomModel, schedModel, prefModel, scene, m_currentAppName,
                                          currentKursName);
     settingsTabWidget = dialog;
+    // The full screen also where no window manager maximises the dialog.
+    if (const QScreen* shown = screen())
+        dialog->resize(shown->availableGeometry().size());
     dialog->setWindowState(Qt::WindowMaximized);
     connectSettings(dialog);
     dialog->show();
