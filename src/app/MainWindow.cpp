@@ -13,6 +13,7 @@
 #include "model/MyRoomModel.h"
 #include "model/MySchedModel.h"
 #include "resources/Fonts.h"
+#include "settings/SettingsTabWidget.h"
 #include "settings/WelcomeDialog.h"
 #include "widgets/LockscreenWahlfeld.h"
 #include "widgets/MyMessageBox.h"
@@ -35,6 +36,8 @@ MainWindow::MainWindow() : QMainWindow(nullptr)
 
 MainWindow::~MainWindow()
 {
+    // An open settings dialog points into the stores.
+    delete settingsDialog();
     if (pinRefused)
         return;
     // The App and the desk items go before the scene and the stores they point into.
@@ -406,6 +409,7 @@ void MainWindow::createSteuerleiste(const QString& appName)
     connect(steuerleiste, &SteuerleisteUI::displaySelected, this, &MainWindow::changeCurrentDisplay,
             Qt::UniqueConnection);
     connect(steuerleiste, &SteuerleisteUI::roomButtonClicked, this, &MainWindow::editRooms, Qt::UniqueConnection);
+    connect(steuerleiste, &SteuerleisteUI::menuButtonClicked, this, &MainWindow::showSettings, Qt::UniqueConnection);
     connect(steuerleiste, &SteuerleisteUI::saveButtonClicked, this, &MainWindow::saveActClicked,
             Qt::UniqueConnection);
 }
@@ -454,17 +458,8 @@ bool MainWindow::runWelcomeLoop()
 
 void MainWindow::connectDataFolder()
 {
-    QString chosen = chooseDataFolder();
-    if (chosen.isEmpty() || !MyPrefModel::isDataFolder(chosen))
-        return;
-    if (!chosen.endsWith(QLatin1Char('/')))
-        chosen += QLatin1Char('/');
-    if (MyMessageBox::warning(model, prefModel, scene, this, QStringLiteral("Ändern des Datenpfades"),
-                              QStringLiteral("Achtung!\n\nWenn Sie diese Änderung übernehmen, wird der Pfad zu den "
-                                             "Daten des Programms auf einen neuen Ordner geändert.\n\nDort scheinen "
-                                             "passende Dateien zu liegen, es liegt aber in Ihrer Verantwortung, ob "
-                                             "es die richtigen sind.\n\nWollen Sie das wirklich?"),
-                              QMessageBox::Yes, QMessageBox::No) != QMessageBox::Yes)
+    const QString chosen = SettingsTabWidget::chooseNewDataFolder(model, prefModel, scene, this);
+    if (chosen.isEmpty())
         return;
     prefModel->setDatapath(chosen);
     model->setDataPath(chosen);

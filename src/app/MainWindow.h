@@ -41,6 +41,7 @@ class QShortcut;
 class RClickMenuHost;
 class QCloseEvent;
 class QEvent;
+class SettingsTabWidget;
 class SteuerleisteUI;
 class TischKlasse;
 struct AppFamily;
@@ -159,8 +160,10 @@ public slots:
     void blockClicks() { clicksBlocked = true; }
     void enableClicks() { clicksBlocked = false; }
     void editRooms();
-    void helpNeeded(const QString& objekt, const QString& zusatzInfo, const QString& appName,
-                    const QRectF& rect);
+    // The settings dialog, one at a time; the main window and the control bar hide while it is open.
+    void showSettings();
+    SettingsTabWidget* settingsDialog() const;
+    void helpNeeded(const QString& objekt, const QString& zusatzInfo, const QString& appName, const QRectF& rect);
 
 public slots:
     void about();
@@ -403,6 +406,11 @@ private:
     RClickMenuHost* rClickHost = nullptr;
     bool rClickMenuOpen = false;
     QPointer<AbstractVorfallEdit> vorfallEdit;
+    // The settings dialog: its closing, and its request for another data folder.
+    QPointer<SettingsTabWidget> settingsTabWidget;
+    QAction* einstellungenAct = nullptr;
+    void connectSettings(SettingsTabWidget* dialog);
+    void retireSettings(SettingsTabWidget* dialog);
     // Saving, autosave and restore.
 public:
     // Copies source into target, recursively; false when any entry was not copied. log gets a trace.

@@ -1,0 +1,232 @@
+#include "support/MainWindowFixture.h"
+#include "support/TestSupport.h"
+
+#include "app/MainWindow.h"
+#include "app/SteuerleisteUI.h"
+#include "framework/app/AbstractApp.h"
+#include "model/Clock.h"
+#include "model/MyModel.h"
+#include "model/MyPrefModel.h"
+#include "settings/SettingsTabWidget.h"
+#include "widgets/OrientationButton.h"
+
+#include "ui_SettingsTabWidget.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QPointer>
+#include <QPushButton>
+
+using tafeltest::deferredDeletes;
+
+// The main window's side of the settings dialog: opening it from the control bar and the menu, what
+// it hides and blocks while it is open, its closing and deletion, and its backup and folder roads.
+class TestMainWindowSettings : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void menuButtonOpensOneDialog();
+    void menuItemOpensTheDialog();
+    void closing_restoresTheWindowAndDeletesLater_data();
+    void closing_restoresTheWindowAndDeletesLater();
+    void signalsReachTheWindow();
+    void backupSetIsRestored();
+    void anotherDataFolder_asksBeforeDroppingChanges_data();
+    void anotherDataFolder_asksBeforeDroppingChanges();
+
+private:
+    tafeltest::ExampleWindow m_example;
+    MainWindow* m_window = nullptr;
+};
+
+void TestMainWindowSettings::initTestCase()
+{
+    QVERIFY(m_example.start());
+    m_window = m_example.window.get();
+}
+
+void TestMainWindowSettings::cleanupTestCase()
+{
+    m_window = nullptr;
+    m_example.reset();
+}
+
+void TestMainWindowSettings::init()
+{
+    m_window->show();
+}
+
+void TestMainWindowSettings::cleanup()
+{
+    if (SettingsTabWidget* dialog = m_window->settingsDialog())
+        dialog->close();
+    deferredDeletes();
+    QVERIFY(!m_window->settingsDialog());
+}
+
+void TestMainWindowSettings::menuButtonOpensOneDialog()
+{
+    SteuerleisteUI* bar = m_window->controlBar();
+    QVERIFY(bar->isVisible());
+    bar->menuButton()->click();
+    QPointer<SettingsTabWidget> dialog = m_window->settingsDialog();
+    QVERIFY(dialog);
+    QVERIFY(dialog->isVisible());
+    QVERIFY(dialog->windowState() & Qt::WindowMaximized);
+    QVERIFY(!m_window->isVisible());
+    QVERIFY(!bar->isVisible());
+    QVERIFY(m_window->areClicksBlocked());
+    QVERIFY(m_window->currentAppObject()->clicksBlocked());
+    // One dialog at a time.
+    emit bar->menuButtonClicked();
+    QCOMPARE(m_window->settingsDialog(), dialog.data());
+    int open = 0;
+    for (QWidget* each : QApplication::topLevelWidgets())
+        open += qobject_cast<SettingsTabWidget*>(each) ? 1 : 0;
+    QCOMPARE(open, 1);
+}
+
+void TestMainWindowSettings::menuItemOpensTheDialog()
+{
+    QAction* item = nullptr;
+    for (QMenu* menu : m_window->menus())
+        for (QAction* action : menu->actions())
+            if (action->text() == QLatin1String("&Einstellungen"))
+                item = action;
+    QVERIFY(item);
+    item->trigger();
+    QVERIFY(m_window->settingsDialog());
+}
+
+void TestMainWindowSettings::closing_restoresTheWindowAndDeletesLater_data()
+{
+    QTest::addColumn<QString>("way");
+    for (const char* way : {"title bar", "abbruch1PushButton", "abbruch3PushButton", "ok2PushButton"})
+        QTest::newRow(way) << QString::fromLatin1(way);
+}
+
+void TestMainWindowSettings::closing_restoresTheWindowAndDeletesLater()
+{
+    QFETCH(QString, way);
+    m_window->showSettings();
+    QPointer<SettingsTabWidget> dialog = m_window->settingsDialog();
+    QVERIFY(dialog);
+    QSignalSpy closing(dialog.data(), &SettingsTabWidget::isAboutToClose);
+    QSignalSpy deleting(dialog.data(), &SettingsTabWidget::wantsToBeDeleted);
+    if (way == QLatin1String("title bar"))
+        dialog->close();
+    else
+        dialog->findChild<QPushButton*>(way)->click();
+    QCOMPARE(closing.count(), 1);
+    QCOMPARE(deleting.count(), 1);
+    // Gone only once the event loop turns; shown no longer, and the desk works again.
+    QVERIFY(dialog);
+    QVERIFY(!dialog->isVisible());
+    QVERIFY(m_window->isVisible());
+    QVERIFY(m_window->controlBar()->isVisible());
+    QVERIFY(!m_window->areClicksBlocked());
+    QVERIFY(!m_window->currentAppObject()->clicksBlocked());
+    deferredDeletes();
+    QVERIFY(!dialog);
+    QVERIFY(!m_window->settingsDialog());
+    // A new one can be opened.
+    m_window->showSettings();
+    QVERIFY(m_window->settingsDialog());
+}
+
+void TestMainWindowSettings::signalsReachTheWindow()
+{
+    m_window->showSettings();
+    SettingsTabWidget* dialog = m_window->settingsDialog();
+    const QString zoom = m_window->preferences()->getValue(QStringLiteral("Zoom"));
+    emit dialog->changeZoom(1.25);
+    QCOMPARE(m_window->preferences()->getValue(QStringLiteral("Zoom")), QStringLiteral("1.25"));
+    emit dialog->stopAutoSaveTimerSignal();
+    QVERIFY(!m_window->autosaveTimer()->isActive());
+    emit dialog->startAutoSaveTimerSignal();
+    QVERIFY(m_window->autosaveTimer()->isActive());
+    m_window->zoomValue(zoom.toDouble());
+}
+
+void TestMainWindowSettings::backupSetIsRestored()
+{
+    tafeltest::StartedWindow started;
+    QVERIFY(started.start({{QStringLiteral("Backups"), QStringLiteral("3")}}));
+    // A save makes a backup set; the teacher then changes the data, saves again later and restores
+    // the first set.
+    QVERIFY(started.window->save());
+    QVERIFY(started.change());
+    Clock::setFixed(QDateTime(QDate(2026, 3, 16), QTime(10, 15, 0)));
+    QVERIFY(started.window->save());
+    const QByteArray inSet = started.folder.readFile(tafeltest::Prefix + QStringLiteral("hauptdaten.xmld"));
+    QVERIFY(!inSet.isEmpty());
+    QVERIFY(started.folder.readFile(tafeltest::Daten + QStringLiteral("hauptdaten.xmld")) != inSet);
+
+    started.window->showSettings();
+    SettingsTabWidget* dialog = started.window->settingsDialog();
+    QComboBox* list = dialog->form()->backupsComboBox;
+    QVERIFY(list->count() >= 2);
+    // The older set holds the data of the first save.
+    list->setCurrentIndex(1);
+    started.boxes.answer(QStringLiteral("Backup einspielen?"), tafeltest::Yes);
+    QSignalSpy restore(dialog, &SettingsTabWidget::loadBackupSignal);
+    dialog->form()->backupsPushButton->click();
+    QCOMPARE(restore.count(), 1);
+    QVERIFY2(started.boxes.titles.contains(QStringLiteral("Backup erfolgreich geladen")),
+             qPrintable(started.boxes.titles.join(QLatin1Char('|'))));
+    QCOMPARE(restore.at(0).at(0).toString(), started.window->mainModel()->getProgramPath() + tafeltest::Prefix);
+    QCOMPARE(started.folder.readFile(tafeltest::Daten + QStringLiteral("hauptdaten.xmld")), inSet);
+    deferredDeletes();
+}
+
+void TestMainWindowSettings::anotherDataFolder_asksBeforeDroppingChanges_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("opened");
+    QTest::newRow("cancel keeps the changes") << tafeltest::Cancel << false;
+    QTest::newRow("no drops them") << tafeltest::No << true;
+}
+
+void TestMainWindowSettings::anotherDataFolder_asksBeforeDroppingChanges()
+{
+    QFETCH(int, answer);
+    QFETCH(bool, opened);
+    // The shared window, last of the tests: "No" leaves it on the other folder.
+    tafeltest::StartFolder& folder = *m_example.folder;
+    folder.copyData(QStringLiteral("beispieldaten/"), QStringLiteral("anders/"));
+    const QString other = folder.path() + QStringLiteral("/anders/");
+    m_window->mainModel()->setModified(true);
+    QVERIFY(m_window->mainModel()->isModified());
+
+    m_window->showSettings();
+    QPointer<SettingsTabWidget> dialog = m_window->settingsDialog();
+    tafeltest::FileDialogRecorder files({other});
+    tafeltest::BoxScript boxes({{QStringLiteral("Ändern des Datenpfades"), tafeltest::Yes},
+                                {QStringLiteral("Ungesicherte Daten!"), answer}});
+    dialog->form()->speicherOrtPushButton->click();
+    // The dialog closes at once and goes later; the folder's questions come after the click.
+    QVERIFY(dialog);
+    QVERIFY(!dialog->isVisible());
+    QVERIFY(m_window->isVisible());
+    QVERIFY(!boxes.titles.contains(QStringLiteral("Ungesicherte Daten!")));
+    QCoreApplication::processEvents();
+    deferredDeletes();
+    QVERIFY(!dialog);
+    QVERIFY(boxes.titles.contains(QStringLiteral("Ungesicherte Daten!")));
+    QCOMPARE(SettingsTabWidget::isSameFolder(m_window->mainModel()->getDataPath(true), other), opened);
+    QCOMPARE(SettingsTabWidget::isSameFolder(m_window->preferences()->getDatapath(), other), opened);
+    if (!opened) {
+        // The changes are kept, unsaved.
+        QVERIFY(m_window->mainModel()->isModified());
+        m_window->mainModel()->setModified(false);
+    }
+}
+
+TAFEL_TEST_MAIN(TestMainWindowSettings)
+#include "tst_mainwindow_settings.moc"
