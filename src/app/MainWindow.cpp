@@ -13,6 +13,7 @@
 #include "model/MyRoomModel.h"
 #include "model/MySchedModel.h"
 #include "resources/Fonts.h"
+#include "settings/SettingsTabWidget.h"
 #include "settings/WelcomeDialog.h"
 #include "widgets/LockscreenWahlfeld.h"
 #include "widgets/MyMessageBox.h"
@@ -35,6 +36,8 @@ MainWindow::MainWindow() : QMainWindow(nullptr)
 
 MainWindow::~MainWindow()
 {
+    // An open settings dialog points into the stores.
+    delete settingsDialog();
     if (pinRefused)
         return;
     // The App and the desk items go before the scene and the stores they point into.
@@ -407,6 +410,7 @@ void MainWindow::createSteuerleiste(const QString& appName)
     connect(steuerleiste, &SteuerleisteUI::displaySelected, this, &MainWindow::changeCurrentDisplay,
             Qt::UniqueConnection);
     connect(steuerleiste, &SteuerleisteUI::roomButtonClicked, this, &MainWindow::editRooms, Qt::UniqueConnection);
+    connect(steuerleiste, &SteuerleisteUI::menuButtonClicked, this, &MainWindow::showSettings, Qt::UniqueConnection);
     connect(steuerleiste, &SteuerleisteUI::saveButtonClicked, this, &MainWindow::saveActClicked,
             Qt::UniqueConnection);
 }

@@ -40,6 +40,7 @@ class QShortcut;
 class RClickMenuHost;
 class QCloseEvent;
 class QEvent;
+class SettingsTabWidget;
 class SteuerleisteUI;
 class TischKlasse;
 
@@ -151,6 +152,9 @@ public slots:
     void blockClicks() { clicksBlocked = true; }
     void enableClicks() { clicksBlocked = false; }
     void editRooms();
+    // The settings dialog, one at a time; the main window and the control bar hide while it is open.
+    void showSettings();
+    SettingsTabWidget* settingsDialog() const;
     void helpNeeded(const QString& objekt, const QString& zusatzInfo, const QString& appName, const QRectF& rect);
 
 public slots:
@@ -382,6 +386,11 @@ private:
     RClickMenuHost* rClickHost = nullptr;
     bool rClickMenuOpen = false;
     QPointer<AbstractVorfallEdit> vorfallEdit;
+    // The settings dialog: its closing, and its request for another data folder.
+    QPointer<SettingsTabWidget> settingsTabWidget;
+    QAction* einstellungenAct = nullptr;
+    void connectSettings(SettingsTabWidget* dialog);
+    void retireSettings(SettingsTabWidget* dialog);
     // Saving, autosave and restore.
 public:
     // Copies source into target, recursively; false when any entry was not copied. log gets a trace.

@@ -42,6 +42,7 @@ void MainWindow::createActions()
     exitAct->setShortcuts(QKeySequence::Quit);
     anleitungAct = action(tr("&Anleitung"), &MainWindow::anleitungClicked);
     hilfeAct = action(tr("&Hilfe"), &MainWindow::helpMenuClicked);
+    einstellungenAct = action(tr("&Einstellungen"), &MainWindow::showSettings);
     aboutAct = action(tr("A&bout"), &MainWindow::about);
     aboutQtAct = new QAction(tr("About &Qt"), this);
     connect(aboutQtAct, &QAction::triggered, qApp, &QApplication::aboutQt);
@@ -70,6 +71,8 @@ void MainWindow::createMenus()
     hilfeMenu = menuBar()->addMenu(tr("&Hilfe"));
     hilfeMenu->addAction(anleitungAct);
     hilfeMenu->addAction(hilfeAct);
+    hilfeMenu->addSeparator();
+    hilfeMenu->addAction(einstellungenAct);
     hilfeMenu->addSeparator();
     hilfeMenu->addAction(aboutAct);
     hilfeMenu->addAction(aboutQtAct);

@@ -11,6 +11,7 @@
 #include "model/MyRoomModel.h"
 #include "model/MySchedModel.h"
 #include "settings/HexKeyDialog.h"
+#include "settings/SettingsTabWidget.h"
 #include "widgets/MyMessageBox.h"
 
 #include <QAction>
@@ -21,6 +22,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -413,13 +415,25 @@ void MainWindow::zurueckDataOeffnen()
 
 void MainWindow::changeDataPath(const QString& newPath)
 {
-    show();
-    // The preference changes only once the new folder's data have been read.
-    QString folder = newPath;
-    if (!folder.isEmpty() && !settleDataFolder(&folder, false, nullptr))
+    const auto openNewFolder = [this, newPath] {
+        show();
+        // The preference changes only once the new folder's data have been read; unsaved changes are
+        // saved or dropped only after the question "Ungesicherte Daten!".
+        QString folder = newPath;
+        if (!folder.isEmpty() && !settleDataFolder(&folder, false, nullptr))
+            return;
+        open(false, folder);
+    };
+    if (auto* settings = qobject_cast<SettingsTabWidget*>(sender())) {
+        // The dialog asks from inside its button's click: it closes now and goes later, and the
+        // questions of opening come once that click is over, so that no question's event loop runs
+        // inside it.
+        settings->close();
+        retireSettings(settings);
+        QTimer::singleShot(0, this, openNewFolder);
         return;
-    model->setModified(false);
-    open(false, folder);
+    }
+    openNewFolder();
 }
 
 bool MainWindow::livesInFolder(const QString& folder, const QString& subfolder)

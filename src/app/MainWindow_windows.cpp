@@ -5,12 +5,12 @@
 #include "framework/app/AbstractApp.h"
 #include "model/MyModel.h"
 #include "model/SafeFileName.h"
+#include "settings/SettingsTabWidget.h"
 #include "widgets/MyMessageBox.h"
 
 #include <QCoreApplication>
 #include <QGraphicsProxyWidget>
 #include <QMessageBox>
-#include <QTabWidget>
 
 QString MainWindow::personNoteFileName(const QString& id)
 {
@@ -53,12 +53,8 @@ void MainWindow::closeAChildWidget()
         return;
     // The child asks from inside its own signal: it goes through the event loop.
     const QByteArray kind = child->metaObject()->className();
-    if (kind == "SettingsTabWidget") {
-        if (auto* tabs = qobject_cast<QTabWidget*>(child))
-            tabs->clear();
-        child->close();
-        QCoreApplication::processEvents();
-        child->deleteLater();
+    if (auto* settings = qobject_cast<SettingsTabWidget*>(child)) {
+        retireSettings(settings);
     } else if (kind == "NotizenEditor") {
         child->close();
         QCoreApplication::processEvents();

@@ -1,0 +1,185 @@
+#pragma once
+
+#include <QDate>
+#include <QDateTime>
+#include <QList>
+#include <QMetaObject>
+#include <QString>
+#include <QTabWidget>
+
+class MyModel;
+class MyPrefModel;
+class MyRoomModel;
+class MySchedModel;
+class QButtonGroup;
+class QCloseEvent;
+class FlickCharm;
+
+namespace Ui {
+class SettingsTabWidget;
+}
+
+// The settings dialog: three tabs (" Speichern ", " Ansicht ", " Sonstiges ") of preferences, read
+// when it is built and written back by "Übernehmen" or "Ok". A few controls act at once: restoring
+// a backup set, another data folder, the size preview, the percent templates and deleting events.
+//
+// The dialog is a top-level window that never hides or destroys itself: closing it emits
+// isAboutToClose() and wantsToBeDeleted(), and its owner shows the main window again and deletes
+// the dialog later. After either emit the dialog touches nothing of itself.
+class SettingsTabWidget : public QTabWidget
+{
+    Q_OBJECT
+
+public:
+    // The entries of the lists of the deletion group that stand for every course or App. They are
+    // recognised by their place in the list (the first entry), never by their text, so a course or
+    // an App of that name is deleted as itself.
+    static const QString AlleKurse; // "(Alle Kurse)"
+    static const QString AlleApps;  // "(Alle Apps)"
+    static const QString AlleBereiche; // "[alle Bereiche]": the scope of every course
+    // The Apps that the deletion list never offers.
+    static const QStringList& systemApps();
+    // The first entry of the backup list, which restores nothing.
+    static const QString KeineAenderung; // "(Keine Änderung)"
+    // Item data of a backup list entry: the set's date-time.
+    static constexpr int BackupTimeRole = Qt::UserRole;
+
+    // The room store, the timetable store, appName and kursName are not used; scene is the desk
+    // scene, through which the main window is measured and which every message box receives.
+    SettingsTabWidget(MyModel* model, MyRoomModel* roomModel, MySchedModel* schedModel, MyPrefModel* prefModel,
+                      QObject* scene, const QString& appName, const QString& kursName);
+    ~SettingsTabWidget() override;
+
+    // The form, for the owner's and the tests' look at the controls.
+    Ui::SettingsTabWidget* form() const { return ui; }
+
+    // Makes the connections between the form's controls and the dialog's slots; disconnectAll
+    // breaks them. The pair can be repeated in any order: afterwards each control is connected at
+    // most once. Neither touches the connections of loadSettings or of the owner.
+    void connectAll();
+    void disconnectAll();
+    bool isConnected() const { return !m_connections.isEmpty(); }
+
+    // The prefix of a backup set saved at when: program folder + "backups/yyyyMMdd-hhmmss-".
+    static QString backupPrefix(const QString& programPath, const QDateTime& when);
+    // The text of a backup list entry: "dd.MM.yy, hh:mm'ss''".
+    static QString backupEntryText(const QDateTime& when);
+    // The same folder, whatever its separators, a trailing separator or "." and ".." in it.
+    static bool isSameFolder(const QString& a, const QString& b);
+
+signals:
+    void isAboutToClose();
+    void wantsToBeDeleted();
+    void changeZoom(double zoom);
+    void stopAutoSaveTimerSignal();
+    void startAutoSaveTimerSignal();
+    void loadBackupSignal(const QString& backupPrefix);
+    void copyBackupFolderSignal();
+    void changeDataPathSignal(const QString& newPath);
+    // Connected by the owner to its save; the dialog has no use for it yet.
+    void dataMustBeSavedNow();
+
+public slots:
+    void zwischenSpeichernCheckBoxClicked();
+    void zwischenSpeichernSpinBoxChanged(int value);
+    void speicherHistoryCheckBoxClicked();
+    void speicherHistoryBackupsSpinBoxChanged(int value);
+    void backupLadenButtonClicked();
+    void backupExportButtonClicked();
+    void keyLineEditTextChanged(const QString& newKey);
+    void sperrPinLineEditTextChanged(const QString& newPin);
+    void sperrPinCheckBoxClicked();
+    void speicherOrtPushButtonClicked();
+    void abbruchPushButtonClicked();
+    void uebernehmenPushButtonClicked();
+    void okPushButtonClicked();
+    void begruessungsCheckBoxClicked();
+    void autoGroessePushButtonClicked(bool ausDatenErmitteln);
+    void autoGroessePushButtonClicked();
+    void autoDatenGroessePushButtonClicked();
+    void groesseSliderValueChanged(int value);
+    void groesseDoubleSpinBoxChanged(double value);
+    void scollBarCheckBoxClicked();
+    void tabellenNotizenCheckBoxClicked();
+    void tabelleEreignisseCheckBoxClicked();
+    void tabelleEreignisseComboBoxChanged(const QString& text);
+    void tabelleBreitCheckBoxClicked();
+    void stundenToleranzVorherSpinBoxChanged(int value);
+    void stundenToleranzNachherSpinBoxChanged(int value);
+    void sitzplanEineStelleRadioButton();
+    void sitzplanRaumVerteilenRadioButton();
+    void sitzplanAndereAnwendenCheckBoxClicked();
+    void sitzPlanAutomatischAppCheckBoxClicked();
+    void loeschenAlleDatenRadioButton();
+    void loeschenZeitraumRadioButton();
+    void loeschenVonDateEditChanged(const QDate& date);
+    void loeschenBisDateEdit(const QDate& date);
+    void loeschenAppComboBoxChanged(const QString& text);
+    void loeschenKursComboBoxChanged(const QString& text);
+    void jetztLoeschenPushButtonClicked();
+    void loeschenAppComboFill(const QString& bereich, const QString& appPreferred);
+    void loeschenAppComboFill(const QString& bereich) { loeschenAppComboFill(bereich, QString()); }
+    void help1PushButtonClicked();
+    void help2PushButtonClicked();
+    void help3PushButtonClicked();
+    // Percent templates.
+    void notenScrollBarChanged(int value);
+    void noteChangeToTemplate(const QString& name);
+    void prozTemplateSaveButtonRot(bool rot);
+    void prozTemplateComboEditChanged(const QString& text);
+    void prozTemplateComboIndexChanged(const QString& text);
+    void prozTemplateDeleteClicked();
+    void prozTemplateNewClicked();
+    bool prozTemplateSaveClicked();
+    void prozTemplateBackClicked();
+    bool prozTemplateFitsScrollbars();
+    void pultStandardPushButtonClicked();
+    // Shows the data key in its field, which hides it until asked.
+    void keyZeigenPushButtonClicked();
+
+public:
+    // Reads the settings into the controls; the constructor's step, before anything is connected.
+    void loadSettings();
+    // Writes the settings of the controls: true when everything was applied, false when the user
+    // stopped at a question. "Ok" closes only on true.
+    virtual bool applySettings();
+    // Redraws the previews of a pupil button and a desk icon at the size in the spin box.
+    void updateSizePreview();
+    // The one styling pass, run by the constructor; false: the connections are still to be broken.
+    void styleThis(bool connectionsRemoved);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    // The steps of loadSettings that belong to one group each.
+    void loadBackupList();
+    void loadDataFolder();
+    void loadDeletion();
+    // The deletion chosen: the Apps to work on, the scope, the question.
+    QStringList appsToDelete(const QString& app, const QString& kurs) const;
+    // The course and App chosen in the deletion lists, empty for "all".
+    QString chosenKurs() const;
+    QString chosenApp() const;
+    // The notes and pictures boxes from the stored preferences, while the backup history is on.
+    void restoreBackupContentBoxes();
+    void setBackupContentBoxes(bool enabled);
+
+    Ui::SettingsTabWidget* ui = nullptr;
+    MyModel* model = nullptr;
+    MyPrefModel* prefModel = nullptr;
+    QObject* scene = nullptr;
+    int widgetHeight = 0;
+    QString dataPathAtOpen;
+    quint64 keyAtOpen = 0;
+    // The PIN field's text when loaded. The store keeps only a digest of the PIN, so the field
+    // starts empty; sperrPinSetAtOpen says whether a PIN was set.
+    QString sperrPinAtOpen;
+    bool sperrPinSetAtOpen = false;
+    bool jetztLoeschenGedrueckt = false;
+    bool prozTemplateRot = false;
+    QButtonGroup* sitzplanGroup = nullptr;
+    QButtonGroup* loeschenGroup = nullptr;
+    FlickCharm* flickCharm = nullptr;
+    QList<QMetaObject::Connection> m_connections;
+};
