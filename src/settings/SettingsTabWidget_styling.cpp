@@ -148,7 +148,7 @@ void SettingsTabWidget::styleThis(bool connectionsRemoved)
                                    ui->tabelleEreignisseComboBox, ui->prozTemplateComboBox};
     // The toolkit deletes the delegate a combo box had.
     for (QComboBox* combo : combos)
-        combo->setItemDelegate(new QStyledItemDelegate());
+        combo->setItemDelegate(new QStyledItemDelegate(combo));
     for (QComboBox* combo : combos)
         combo->setStyleSheet(comboSheet);
     const QString lineSheet = QStringLiteral("padding-top: 0px; padding-bottom: 0px; margin:0px; color: ") + dunkel +
