@@ -176,6 +176,7 @@ bool MainWindow::initProgram()
     if (!settleDataFolder(&dataPath, true, &folderChosen))
         return false;
     model->setDataPath(dataPath);
+    finishKeyChange();
     if (offerRecovery()) {
         if (folderChosen)
             askToKeepKeyAndFolder(false, true);

@@ -306,6 +306,9 @@ private:
     void createSteuerleiste(const QString& appName);
     // Start-up steps.
     bool offerRecovery();
+    // A key change cut off by the end of the program is finished before the data are read, and the
+    // teacher is told what was found.
+    void finishKeyChange();
     bool loadDataFolder(bool folderChosen);
     // The data folder the preference "Datapath" names (the program folder's "daten/" when it names
     // none), whether or not it holds data.

@@ -88,6 +88,8 @@ void MainWindow::startAutoSaveTimer()
 void MainWindow::stopAutoSaveTimer()
 {
     autoSaveTimer.stop();
+    // What follows (a key change, a restore) may rewrite the files the autosave writes.
+    autosaveWriter.wait();
 }
 
 void MainWindow::saveBackup()
@@ -98,6 +100,10 @@ void MainWindow::saveBackup()
 void MainWindow::saveBackup(bool startNewTimer)
 {
     if (!model || model->isTemporary() || startupRunning || closeAccepted)
+        return;
+    // Files are changing their key: an autosave now would write one under the other key. The timer
+    // is re-armed afterwards by the settings.
+    if (model->isKeyChangeRunning())
         return;
     // The warning about a failed autosave deactivates the window: that must not autosave again.
     if (!autosaveReporting && needsAutosave(startNewTimer)) {

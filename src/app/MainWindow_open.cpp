@@ -5,6 +5,7 @@
 #include "desk/ClassroomGraphicsScene.h"
 #include "desk/PultObject.h"
 #include "model/FileWriter.h"
+#include "model/KeyChange.h"
 #include "model/MyModel.h"
 #include "model/MyPrefModel.h"
 #include "model/MyRoomModel.h"
@@ -434,4 +435,31 @@ bool MainWindow::livesInFolder(const QString& folder, const QString& subfolder)
     if (subfolder.size() < folder.size())
         return false;
     return subfolder.startsWith(folder, Qt::CaseSensitive);
+}
+
+void MainWindow::finishKeyChange()
+{
+    if (!KeyChange::isPending(model))
+        return;
+    const KeyChange::Result result = KeyChange(model).finishPending();
+    if (!result.changed) {
+        qCWarning(lcApp) << "interrupted key change not finished:" << result.failedFile << result.reason;
+        MyMessageBox::warning(
+            model, prefModel, scene, this, QStringLiteral("Key-Wechsel unterbrochen"),
+            QStringLiteral("Der letzte Wechsel des Verschlüsselungs-Keys wurde unterbrochen und konnte auch jetzt "
+                           "nicht abgeschlossen werden:\n%1:\n%2.\n\nDie Dateien tragen teils den bisherigen, "
+                           "teils den neuen Key; keine ist verloren. Der Wechsel wird beim nächsten Start erneut "
+                           "versucht.")
+                .arg(QDir::toNativeSeparators(result.failedFile), result.reason));
+        return;
+    }
+    QString text = QStringLiteral("Der letzte Wechsel des Verschlüsselungs-Keys wurde unterbrochen, bevor alle "
+                                  "Dateien den neuen Key trugen. Er wurde jetzt abgeschlossen: ");
+    text += result.converted == 0
+                ? QStringLiteral("alle Dateien trugen schon den neuen Key.")
+                : QStringLiteral("%1 Dateien trugen noch den bisherigen Key und wurden umgeschlüsselt.")
+                      .arg(result.converted);
+    if (!result.skipped.isEmpty())
+        text += QStringLiteral("\n\n") + KeyChange::skippedText(result.skipped);
+    MyMessageBox::message(model, prefModel, scene, this, QStringLiteral("Key-Wechsel abgeschlossen"), text);
 }

@@ -22,6 +22,7 @@
 #include <QSizeF>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 #include <functional>
 
@@ -93,7 +94,14 @@ public:
     bool hasKey() const { return m_key != 0; }
     // The key file lives in the program folder; fileName is relative to it.
     quint64 loadKey(const QString& fileName) const;
+    // Every key the file holds (a key file one, the note of a key change two); empty when unreadable.
+    QVector<quint64> loadKeys(const QString& fileName) const;
     bool saveKey(quint64 key, const QString& fileName);
+    // The bytes of a key file holding the keys, enciphered with the key file's own key.
+    static QByteArray keyFileBytes(const QVector<quint64>& keys);
+    // Set while the files change their key: nothing may write the main data or the autosave then.
+    void setKeyChangeRunning(bool running) { m_keyChangeRunning = running; }
+    bool isKeyChangeRunning() const { return m_keyChangeRunning; }
     // Deciphers the file with oldKey and enciphers it with newKey (0: plain). A file that does not
     // decipher and is no plain text either is left as it was, and the result is false.
     bool reEncryptFile(const QString& path, quint64 oldKey, quint64 newKey, bool quiet);
@@ -587,6 +595,7 @@ private:
     SimpleCrypt m_crypt;
     QObject* m_messageOwner;
     quint64 m_key = 0;
+    bool m_keyChangeRunning = false;
     double m_buttonTextLineHeight = 10.0;
 
     // --- key and main data file state ---

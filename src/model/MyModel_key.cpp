@@ -101,26 +101,43 @@ void MyModel::setKeyHex(const QString& text)
 
 quint64 MyModel::loadKey(const QString& fileName) const
 {
+    const QVector<quint64> keys = loadKeys(fileName);
+    if (keys.isEmpty()) {
+        qCDebug(lcModel) << "the key file holds no key";
+        return 0;
+    }
+    return keys.first();
+}
+
+QVector<quint64> MyModel::loadKeys(const QString& fileName) const
+{
+    QVector<quint64> keys;
     QFile file(m_programPath + fileName);
     if (!file.open(QIODevice::ReadOnly))
-        return 0;
+        return keys;
     const QByteArray cipher = file.readAll();
     file.close();
 
     // A cipher of its own, so that the store's cipher keeps the user key throughout.
     SimpleCrypt crypt(keyFileKey());
     const QByteArray plain = crypt.decryptBytes(cipher);
-    if (plain.size() < 8) {
-        qCDebug(lcModel) << "the key file holds no key";
-        return 0;
-    }
-    return bytesToKey(plain);
+    for (int at = 0; at + 8 <= plain.size(); at += 8)
+        keys.append(bytesToKey(plain.mid(at, 8)));
+    return keys;
+}
+
+QByteArray MyModel::keyFileBytes(const QVector<quint64>& keys)
+{
+    QByteArray plain;
+    for (const quint64 key : keys)
+        plain += keyBytes(key);
+    SimpleCrypt crypt(keyFileKey());
+    return crypt.encryptBytes(plain);
 }
 
 bool MyModel::saveKey(quint64 key, const QString& fileName)
 {
-    SimpleCrypt crypt(keyFileKey());
-    const QByteArray cipher = crypt.encryptBytes(keyBytes(key));
+    const QByteArray cipher = keyFileBytes({key});
     QString error;
     if (cipher.isEmpty() || !FileWriter::write(m_programPath + fileName, cipher, &error)) {
         qCWarning(lcModel) << "key file not written:" << error;

@@ -144,8 +144,11 @@ public:
     // Reads the settings into the controls; the constructor's step, before anything is connected.
     void loadSettings();
     // Writes the settings of the controls: true when everything was applied, false when the user
-    // stopped at a question. "Ok" closes only on true.
+    // stopped at a question, the key change failed or a PIN or template could not be stored; every
+    // preference is then as before. "Ok" closes only on true.
     virtual bool applySettings();
+    // The key in the key field, its blanks removed.
+    quint64 enteredKey() const;
     // Redraws the previews of a pupil button and a desk icon at the size in the spin box.
     void updateSizePreview();
     // The one styling pass, run by the constructor; false: the connections are still to be broken.
@@ -179,6 +182,10 @@ private:
     // starts empty; sperrPinSetAtOpen says whether a PIN was set.
     QString sperrPinAtOpen;
     bool sperrPinSetAtOpen = false;
+    // The PIN typed a second time on the pad; only it is ever stored. Unchecking the box by a click
+    // asks to remove the lock.
+    QString sperrPinConfirmed;
+    bool sperrPinRemoveAsked = false;
     bool jetztLoeschenGedrueckt = false;
     bool prozTemplateRot = false;
     QButtonGroup* sitzplanGroup = nullptr;

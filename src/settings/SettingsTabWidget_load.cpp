@@ -97,7 +97,9 @@ void SettingsTabWidget::loadSettings()
     } else {
         ui->verschluesselungHeading->setText(QStringLiteral("Verschlüsselung der Hauptdaten (empfohlen):"));
     }
-    keyAtOpen = model->loadKey(MyModel::KeyFileName);
+    // The key the store reads its files with: a key file that cannot be read must not make the
+    // dialog take 0 for the old key.
+    keyAtOpen = model->getKey();
     ui->keyLineEdit->setText(keyAtOpen == 0 ? QStringLiteral("0000000000000000") : MyModel::keyToHex(keyAtOpen));
     ui->keyLineEdit->setValidator(new HexKeyValidator(ui->keyLineEdit));
     ui->keyLineEdit->setEchoMode(QLineEdit::Password);

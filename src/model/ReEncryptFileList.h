@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class MyModel;
+
+// The files a key change brings over to the new key: every file the store enciphers with the data
+// key. Those of the data folder come first (the main data file and every note of texte/, working
+// copies included); then the program folder's backups: the autosave of the main data, the main data
+// file of every backup set and the notes kept with the sets and with removed persons and courses.
+// The room and timetable files and the pictures are never enciphered and never listed.
+class ReEncryptFileList
+{
+public:
+    explicit ReEncryptFileList(MyModel* model);
+
+    // The program folder followed by "backups/".
+    QString backupFolder() const;
+    // Full paths, each name list in name order. With temporaryData only the data folder's files and
+    // the autosave are listed.
+    QStringList files(bool temporaryData) const;
+    // The part of files() that lies in the data folder: none of them may be lost or left behind.
+    QStringList dataFolderFiles() const;
+
+    // Whether the store writes the file of texte/ enciphered (its notes are ".htm" files).
+    static bool isNoteFile(const QString& name);
+
+private:
+    static QStringList notesOf(const QString& folder);
+
+    MyModel* m_model;
+};

@@ -1,0 +1,44 @@
+#include "settings/KeyChangeRun.h"
+
+#include "model/KeyChange.h"
+#include "model/MyModel.h"
+#include "widgets/FortschrittsDialog.h"
+#include "widgets/MyMessageBox.h"
+
+#include <QDir>
+
+#include <memory>
+
+const char* const KeyChangeRun::ProgressLabel =
+    "Alle Daten und erreichbaren Backups werden mit der neuen Verschlüsselung versehen.\n\n"
+    "Unterbrechen Sie diesen Vorgang keinesfalls!";
+
+bool KeyChangeRun::change(MyModel* model, MyPrefModel* prefs, QObject* scene, quint64 newKey)
+{
+    std::unique_ptr<FortschrittsDialog> progress;
+    const KeyChange::Result result =
+        KeyChange(model).run(model->getKey(), newKey, [&](int done, int total) {
+            if (!progress) {
+                progress = std::make_unique<FortschrittsDialog>(model, scene, QString::fromUtf8(ProgressLabel),
+                                                                QString(), 0, total);
+                // Shown only when the work lasts longer than a second; it cannot be stopped.
+                progress->setMinimumDuration(1000);
+                progress->setCancelButton(nullptr);
+            }
+            progress->setValue(done);
+        });
+    progress.reset();
+
+    if (!result.changed) {
+        MyMessageBox::warning(
+            model, prefs, scene, nullptr, QStringLiteral("Verschlüsselung nicht geändert"),
+            QStringLiteral("Die Datei %1 konnte nicht mit dem neuen Key versehen werden:\n%2.\n\nEs wurde nichts "
+                           "verändert: Ihre Daten und der Key bleiben wie bisher.")
+                .arg(QDir::toNativeSeparators(result.failedFile), result.reason));
+        return false;
+    }
+    if (!result.skipped.isEmpty())
+        MyMessageBox::warning(model, prefs, scene, nullptr, QStringLiteral("Backups nicht umgeschlüsselt"),
+                              KeyChange::skippedText(result.skipped));
+    return true;
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QtGlobal>
+
+class MyModel;
+class MyPrefModel;
+class QObject;
+
+// The key change as the settings run it: every enciphered file brought over to the new key under a
+// progress dialog that cannot be cancelled, then one message for what went wrong or was left out.
+class KeyChangeRun
+{
+public:
+    static const char* const ProgressLabel;
+
+    // True when the key file and the store hold the new key. False after a message when nothing
+    // was changed (a file of the data folder fits neither key, or could not be replaced).
+    static bool change(MyModel* model, MyPrefModel* prefs, QObject* scene, quint64 newKey);
+};
