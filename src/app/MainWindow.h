@@ -154,6 +154,10 @@ public slots:
     void blockClicks() { clicksBlocked = true; }
     void enableClicks() { clicksBlocked = false; }
     void editRooms();
+    // The App editor for the App in the course; without both, for the current App and course.
+    void editApps(const QString& appName, const QString& kurs);
+    void editApps(const QString& appName) { editApps(appName, QString()); }
+    void editApps() { editApps(QString(), QString()); }
     void helpNeeded(const QString& objekt, const QString& zusatzInfo, const QString& appName,
                     const QRectF& rect);
 

@@ -339,6 +339,7 @@ void MainWindow::connectApp(AbstractApp* app)
             Qt::UniqueConnection);
     connect(app, &AbstractApp::kursChangeSignal, this, &MainWindow::changeCurrentKurs, Qt::UniqueConnection);
     connect(app, &AbstractApp::helpNeeded, this, &MainWindow::helpNeeded, Qt::UniqueConnection);
+    connect(app, &AbstractApp::editAppsSignal, this, qOverload<>(&MainWindow::editApps), Qt::UniqueConnection);
     // editKurseSignal, notizPersonNeeded and notizKursNeeded lead to the course editor and the sticky
     // notes, which this program does not have yet: they stay unconnected until those windows exist.
     app->setObjectName(app->getAppName());
