@@ -8,6 +8,7 @@
 #include "framework/app/AppFamily.h"
 #include "framework/editor/AbstractVorfallEdit.h"
 #include "framework/panels/ContextDialog.h"
+#include "framework/panels/ContextWidget.h"
 #include "model/MyModel.h"
 
 void MainWindow::editApps(const QString& appName, const QString& kurs)

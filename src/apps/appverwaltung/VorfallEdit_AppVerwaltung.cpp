@@ -376,7 +376,7 @@ void VorfallEdit_AppVerwaltung::addZensurRows()
         setRowHidden(stem + QStringLiteral("Fix"), !expert || index == 0);
         setRowHidden(stem + QStringLiteral("GewichtProz"), index == 0);
         if (earlierEmpty) {
-            for (const QString& suffix : {"Obligat", "GewichtProz", "Fix", "A", "B"})
+            for (const char* suffix : {"Obligat", "GewichtProz", "Fix", "A", "B"})
                 setRowHidden(stem + QLatin1String(suffix), true);
             if (setRowHidden(stem + QStringLiteral("Name"), true))
                 m_gewichtSpins.last()->setValue(0);
