@@ -28,7 +28,8 @@ void MainWindow::editApps(const QString& appName, const QString& kurs)
     // The editor tells of changed Apps; the desk icons, the control bar's list and the App follow.
     connect(editor, SIGNAL(pultIconsNeedUpdate()), this, SLOT(showPultIcons()), Qt::UniqueConnection);
     if (steuerleiste)
-        connect(editor, SIGNAL(pultIconsNeedUpdate()), steuerleiste, SLOT(updateAppList()), Qt::UniqueConnection);
+        connect(editor, SIGNAL(pultIconsNeedUpdate()), steuerleiste, SLOT(updateAppList()),
+                Qt::UniqueConnection);
     connect(editor, SIGNAL(pultIconsNeedUpdate()), this, SLOT(appDispatcher()), Qt::UniqueConnection);
     connect(this, &MainWindow::reDrawNecessary, editor, &AbstractVorfallEdit::reDraw, Qt::UniqueConnection);
     // A panel that asked shows the changed settings once the editor has gone.

@@ -36,7 +36,8 @@ App_AppVerwaltung::~App_AppVerwaltung() = default;
 
 double App_AppVerwaltung::appIconSize()
 {
-    return m_model->getMetaDBValue(QStringLiteral("AppIconGröße")).toDouble() * m_model->getZoomFactor(m_scene);
+    return m_model->getMetaDBValue(QStringLiteral("AppIconGröße")).toDouble() *
+           m_model->getZoomFactor(m_scene);
 }
 
 void App_AppVerwaltung::removeAppButton(AppButton* button)
@@ -219,8 +220,8 @@ void App_AppVerwaltung::sceneWasRightClicked(QPointF pos)
     const int p = m_model->getAppPositionAt(pos, m_kursName);
     if (p != -1)
         name = m_model->getAppNameAtPosition(p);
-    QList<QGraphicsItem*> items = m_scene->items(QRectF(pos, QSizeF(1, 1)), Qt::IntersectsItemBoundingRect,
-                                                 Qt::AscendingOrder);
+    QList<QGraphicsItem*> items =
+        m_scene->items(QRectF(pos, QSizeF(1, 1)), Qt::IntersectsItemBoundingRect, Qt::AscendingOrder);
     for (QGraphicsItem* item : qAsConst(items)) {
         if (item->data(0).toString() == QLatin1String("AppButton"))
             name = item->data(1).toString();
@@ -230,12 +231,13 @@ void App_AppVerwaltung::sceneWasRightClicked(QPointF pos)
 
 void App_AppVerwaltung::vorfallOeffnen(QString appName)
 {
-    auto* editor = new VorfallEdit_AppVerwaltung(QString(), appName, m_kursName, QString(), stores(), nullptr);
+    auto* editor =
+        new VorfallEdit_AppVerwaltung(QString(), appName, m_kursName, QString(), stores(), nullptr);
     connect(editor, &VorfallEdit_AppVerwaltung::appPreferencesChanged, this,
             &App_AppVerwaltung::appPreferencesChanged, Qt::UniqueConnection);
     connect(this, &AbstractApp::reDrawNecessary, editor, &AbstractVorfallEdit::reDraw, Qt::UniqueConnection);
-    connect(editor, &VorfallEdit_AppVerwaltung::pultIconsNeedUpdate, this, &App_AppVerwaltung::pultIconsNeedUpdate,
-            Qt::UniqueConnection);
+    connect(editor, &VorfallEdit_AppVerwaltung::pultIconsNeedUpdate, this,
+            &App_AppVerwaltung::pultIconsNeedUpdate, Qt::UniqueConnection);
     editor->show();
 }
 

@@ -1,11 +1,11 @@
 #include "apps/appverwaltung/VorfallEdit_AppVerwaltung.h"
 
+#include "model/Clock.h"
 #include "model/MainDataTags.h"
 #include "model/MyModel.h"
 #include "model/MySchedModel.h"
 #include "model/SafeFileName.h"
 #include "model/UserGateway.h"
-#include "model/Clock.h"
 #include "widgets/MyComboBox.h"
 #include "widgets/MyDateEdit.h"
 #include "widgets/MyExtendedSpinBox.h"
@@ -43,7 +43,8 @@ Row spin(const QString& key, const QString& caption, int min, int max)
     r.maximum = max;
     return r;
 }
-Row percent(const QString& wert, const QString& caption, int min, int max, const QString& storeKey = "Prozent")
+Row percent(const QString& wert, const QString& caption, int min, int max,
+            const QString& storeKey = "Prozent")
 {
     Row r = spin(storeKey + wert, caption, min, max);
     r.storeKey = storeKey;
@@ -102,7 +103,8 @@ QList<Row> statusRows()
         name.fallback = names.at(i);
         name.maxLength = 10;
         rows << name;
-        rows << withDefault(combo(QStringLiteral("Statusfarbe%1").arg(i), QStringLiteral("Farbe Status %1").arg(i),
+        rows << withDefault(combo(QStringLiteral("Statusfarbe%1").arg(i),
+                                  QStringLiteral("Farbe Status %1").arg(i),
                                   {"keine", "grün", "rot", "gelb", "blau"}),
                             QStringLiteral("keine"), false);
     }
@@ -113,7 +115,7 @@ QList<Row> statusRows()
 QList<Row> VorfallEdit_AppVerwaltung::sectionRows(const QString& appType, const QString& appName)
 {
     QList<Row> rows;
-    if (appType == QLatin1String("Zählen")) {
+    if (appType == QStringLiteral("Zählen")) {
         rows << spin("Schwelle1", "Schwellenwert 1", 0, 32767) << file("Icon1", "Icon Schwelle 1")
              << spin("Schwelle2", "Schwellenwert 2", 0, 32767) << file("Icon2", "Icon Schwelle 2")
              << eraseRows();
@@ -124,8 +126,9 @@ QList<Row> VorfallEdit_AppVerwaltung::sectionRows(const QString& appType, const 
                             QStringLiteral("Standard"), true, true)
              << withDefault(combo("Berechnungsmodus", "Berechnung der Durchschnittsnote", AverageModes),
                             QStringLiteral("Prozent-Durchschnitt"), true, true)
-             << withDefault(combo("Punkterundung", "Rundung der Notenpunkte", {"runden", "abrunden", "aufrunden"}),
-                            QStringLiteral("runden"), true, true)
+             << withDefault(
+                    combo("Punkterundung", "Rundung der Notenpunkte", {"runden", "abrunden", "aufrunden"}),
+                    QStringLiteral("runden"), true, true)
              << withDefault(spin("PunkterundungsStellen", "Nachkommastellen der Rundung", 0, 3),
                             QStringLiteral("0"), true, true);
     } else if (appType == QLatin1String("Bewertung+-")) {
@@ -155,8 +158,8 @@ QList<Row> VorfallEdit_AppVerwaltung::sectionRows(const QString& appType, const 
         rows << yesNo("MaterialUnabhängig", "Materialien einzeln erfassen")
              << yesNo("HalbeStriche", "'Halbe Striche' ermöglichen")
              << spin("Schwelle", "Schwellenwert für Aktion", 0, 32767)
-             << combo("Aktion", "Aktion bei Erreichen der Schwelle", {"Email Eltern"}) << reminder << eraseRows()
-             << Row{Row::EmailText, QStringLiteral("EmailText"), QStringLiteral("Email-Text")};
+             << combo("Aktion", "Aktion bei Erreichen der Schwelle", {"Email Eltern"}) << reminder
+             << eraseRows() << Row{Row::EmailText, QStringLiteral("EmailText"), QStringLiteral("Email-Text")};
     }
     if (appType == QLatin1String("Status"))
         rows << statusRows();
@@ -186,8 +189,10 @@ void VorfallEdit_AppVerwaltung::storageOf(const QString& appType, const QString&
 
 VorfallEdit_AppVerwaltung::VorfallEdit_AppVerwaltung(const QString& id, const QString& appName,
                                                      const QString& bereich, const QString& vorfallId,
-                                                     const Stores& stores, QWidget* parent, Qt::WindowFlags flags)
-    : AbstractVorfallEdit(id, appName, bereich, vorfallId, stores, QStringList(), parent, flags), kurs(bereich)
+                                                     const Stores& stores, QWidget* parent,
+                                                     Qt::WindowFlags flags)
+    : AbstractVorfallEdit(id, appName, bereich, vorfallId, stores, QStringList(), parent, flags),
+      kurs(bereich)
 {
     setObjectName(QStringLiteral("VorfallEdit_AppVerwaltung"));
     appTypes = model->getAppTypeMap(kurs);
@@ -206,8 +211,8 @@ VorfallEdit_AppVerwaltung::~VorfallEdit_AppVerwaltung() = default;
 bool VorfallEdit_AppVerwaltung::isReservedName(const QString& name)
 {
     const QString trimmed = name.trimmed();
-    return trimmed.isEmpty() || trimmed == QLatin1String("[same]") || trimmed == QLatin1String("[previous]") ||
-           trimmed == QLatin1String("[next]");
+    return trimmed.isEmpty() || trimmed == QLatin1String("[same]") ||
+           trimmed == QLatin1String("[previous]") || trimmed == QLatin1String("[next]");
 }
 
 QString VorfallEdit_AppVerwaltung::stored(const QString& key, const QString& attrName,
@@ -231,7 +236,8 @@ void VorfallEdit_AppVerwaltung::createTypwahl()
 {
     changeToNew();
     addComboBoxRow(QStringLiteral("Typ der neuen App"), QStringLiteral("[Typwahl]"),
-                   QStringList{QString()} + QStringList{"Zensur", "Status", "Bewertung15_0", "Bewertung+-", "Zählen"},
+                   QStringList{QString()} +
+                       QStringList{"Zensur", "Status", "Bewertung15_0", "Bewertung+-", "Zählen"},
                    0, true);
     finishLayout();
 }
@@ -283,9 +289,9 @@ void VorfallEdit_AppVerwaltung::addSettingRow(const SettingRow& row, bool expert
     }
     const QString owner = row.globalHomework ? Hausaufgaben : appName;
     const QString scope = row.globalHomework ? Global : bereich;
-    QString value = row.storeKey.isEmpty()
-                        ? model->getMetaAppValue(owner, scope, row.key)
-                        : model->getMetaAppValue(owner, scope, row.storeKey, QStringLiteral("Wert"), row.wert);
+    QString value = row.storeKey.isEmpty() ? model->getMetaAppValue(owner, scope, row.key)
+                                           : model->getMetaAppValue(owner, scope, row.storeKey,
+                                                                    QStringLiteral("Wert"), row.wert);
     if (value.isEmpty() && !row.fallback.isEmpty()) {
         if (row.writeDefault)
             writeStored(row.key, row.fallback);
@@ -343,8 +349,8 @@ void VorfallEdit_AppVerwaltung::addZensurRows()
         addSeparatorLine(stem + QLatin1Char('B'));
         const QString name = stored(stem + QStringLiteral("Name"));
         const int index = qMax(0, candidates.indexOf(name));
-        MyComboBox* box = addComboBoxRow(QStringLiteral("Bewertung %1").arg(i + 1), stem + QStringLiteral("Name"),
-                                         candidates, index, true);
+        MyComboBox* box = addComboBoxRow(QStringLiteral("Bewertung %1").arg(i + 1),
+                                         stem + QStringLiteral("Name"), candidates, index, true);
         m_bewertungCombos.append(box);
         changeLabelStyle(stem + QStringLiteral("Name"), c2, c4);
         changeLabelStyle(stem + QStringLiteral("Name"), c1, c2);
@@ -356,7 +362,8 @@ void VorfallEdit_AppVerwaltung::addZensurRows()
         }
         if (index != 0)
             candidates.removeAt(index);
-        for (const QString& suffix : {QStringLiteral("Obligat"), QStringLiteral("GewichtProz"), QStringLiteral("Fix")}) {
+        for (const QString& suffix :
+             {QStringLiteral("Obligat"), QStringLiteral("GewichtProz"), QStringLiteral("Fix")}) {
             const QString key = stem + suffix;
             const QString value = stored(key);
             if (suffix == QLatin1String("GewichtProz")) {
@@ -368,7 +375,8 @@ void VorfallEdit_AppVerwaltung::addZensurRows()
             addYesNoRow(obligat ? QStringLiteral("Bew. %1 notwendig").arg(i + 1)
                                 : QStringLiteral("Gew. %1 fixiert").arg(i + 1),
                         key, value == Nein,
-                        obligat ? QStringList{"zwingend", "verzichtbar"} : QStringList{"fixiert", "variabel"});
+                        obligat ? QStringList{"zwingend", "verzichtbar"}
+                                : QStringList{"fixiert", "variabel"});
             if (index != 0 && value.isEmpty())
                 writeStored(key, Ja);
         }
@@ -395,8 +403,8 @@ void VorfallEdit_AppVerwaltung::addEraseRows()
     const QDate today = Clock::today();
     eraseFromEdit = addDateEditRow(QStringLiteral("Von"), QStringLiteral("EraseFrom"), today.addYears(-1));
     eraseToEdit = addDateEditRow(QStringLiteral("Bis"), QStringLiteral("EraseTo"), today);
-    QPushButton* button = addPushButtonRow(QStringLiteral("dummy"), QStringLiteral("DoErase"),
-                                           QStringLiteral("Jetzt löschen"));
+    QPushButton* button =
+        addPushButtonRow(QStringLiteral("dummy"), QStringLiteral("DoErase"), QStringLiteral("Jetzt löschen"));
     const auto warn = [this](QString style) {
         style.replace(model->colorString2 + QLatin1Char(';'), QStringLiteral("red;"));
         style.replace(model->colorString1 + QLatin1Char(';'), QStringLiteral("yellow;"));
@@ -450,19 +458,21 @@ bool VorfallEdit_AppVerwaltung::checkName(const QString& name, bool warn)
     if (isReservedName(name)) {
         okButton->setEnabled(false);
         if (warn)
-            MyMessageBox::warning(model, prefModel, owner, this, QStringLiteral("Name nicht möglich"),
-                                  QStringLiteral("Dieser Name kann keiner App gegeben werden. Bitte wählen Sie "
-                                                 "einen anderen!"),
-                                  UserGateway::Ok);
+            MyMessageBox::warning(
+                model, prefModel, owner, this, QStringLiteral("Name nicht möglich"),
+                QStringLiteral("Dieser Name kann keiner App gegeben werden. Bitte wählen Sie "
+                               "einen anderen!"),
+                UserGateway::Ok);
         return false;
     }
     if (!nameFree(name, editedScope())) {
         okButton->setEnabled(false);
         if (warn)
-            MyMessageBox::warning(model, prefModel, owner, this, QStringLiteral("Name vergeben"),
-                                  QStringLiteral("Dieser Name ist bereits an eine andere App vergeben, deren "
-                                                 "Gültigkeitsbereich überlappt. Bitte wählen Sie einen anderen!"),
-                                  UserGateway::Ok);
+            MyMessageBox::warning(
+                model, prefModel, owner, this, QStringLiteral("Name vergeben"),
+                QStringLiteral("Dieser Name ist bereits an eine andere App vergeben, deren "
+                               "Gültigkeitsbereich überlappt. Bitte wählen Sie einen anderen!"),
+                UserGateway::Ok);
         return false;
     }
     okButton->setEnabled(true);
@@ -476,14 +486,16 @@ bool VorfallEdit_AppVerwaltung::checkScope(const QString& choice, bool warn)
     bool ok = !name.isEmpty() && name != appName;
     if (ok) {
         const QStringList others = model->getMetaAppBereiche(name);
-        ok = std::none_of(others.cbegin(), others.cend(), [&](const QString& s) { return overlaps(s, scope); });
+        ok = std::none_of(others.cbegin(), others.cend(),
+                          [&](const QString& s) { return overlaps(s, scope); });
     }
     okButton->setEnabled(ok);
     if (!ok && warn && nameEdit && !nameEdit->text().isEmpty())
-        MyMessageBox::warning(model, prefModel, owner, this, QStringLiteral("Bereich nicht möglich"),
-                              QStringLiteral("Dieser Gültigkeitsbereich würde zu einer Überlappung mit einer App "
-                                             "des selben Namens führen."),
-                              UserGateway::Ok);
+        MyMessageBox::warning(
+            model, prefModel, owner, this, QStringLiteral("Bereich nicht möglich"),
+            QStringLiteral("Dieser Gültigkeitsbereich würde zu einer Überlappung mit einer App "
+                           "des selben Namens führen."),
+            UserGateway::Ok);
     return ok;
 }
 
@@ -509,7 +521,8 @@ void VorfallEdit_AppVerwaltung::attributeChanged(const QString& key, const QStri
         expertRows(value == Nein);
     } else if (zensur && key.startsWith(QLatin1String("Bewertung")) && key.endsWith(QLatin1String("Name"))) {
         componentChosen(key.mid(9, key.size() - 13).toInt(), value);
-    } else if (zensur && key.startsWith(QLatin1String("Bewertung")) && key.endsWith(QLatin1String("GewichtProz"))) {
+    } else if (zensur && key.startsWith(QLatin1String("Bewertung")) &&
+               key.endsWith(QLatin1String("GewichtProz"))) {
         QScopedValueRollback<bool> off(m_reactionsEnabled, false);
         limitGewichte();
     }
@@ -541,23 +554,44 @@ void VorfallEdit_AppVerwaltung::chooseKind(const QString& kind)
     };
     static const QHash<QString, QList<Default>> defaults{
         {QStringLiteral("Status"),
-         {{"Statusanzahl", "3", nullptr}, {"Statusname0", "Null", nullptr}, {"Statusname1", "Eins", nullptr},
-          {"Statusname2", "Zwei", nullptr}, {"Statusname3", "Drei", nullptr}, {"Statusname4", "Vier", nullptr},
-          {"Statusfarbe0", "keine", nullptr}, {"Statusfarbe1", "grün", nullptr}, {"Statusfarbe2", "rot", nullptr},
-          {"Statusfarbe3", "gelb", nullptr}, {"Statusfarbe4", "blau", nullptr}, {"Icon", "status.png", nullptr}}},
+         {{"Statusanzahl", "3", nullptr},
+          {"Statusname0", "Null", nullptr},
+          {"Statusname1", "Eins", nullptr},
+          {"Statusname2", "Zwei", nullptr},
+          {"Statusname3", "Drei", nullptr},
+          {"Statusname4", "Vier", nullptr},
+          {"Statusfarbe0", "keine", nullptr},
+          {"Statusfarbe1", "grün", nullptr},
+          {"Statusfarbe2", "rot", nullptr},
+          {"Statusfarbe3", "gelb", nullptr},
+          {"Statusfarbe4", "blau", nullptr},
+          {"Icon", "status.png", nullptr}}},
         {QStringLiteral("Zählen"),
-         {{"Schwelle1", "3", nullptr}, {"Schwelle2", "5", nullptr}, {"Icon1", "cardyellow.png", nullptr},
-          {"Icon2", "cardred.png", nullptr}, {"Icon", "zaehlen.png", nullptr}}},
+         {{"Schwelle1", "3", nullptr},
+          {"Schwelle2", "5", nullptr},
+          {"Icon1", "cardyellow.png", nullptr},
+          {"Icon2", "cardred.png", nullptr},
+          {"Icon", "zaehlen.png", nullptr}}},
         {QStringLiteral("Bewertung+-"),
-         {{"Icon", "plusminus.png", nullptr}, {"Mehrfacheingabe", "nein", nullptr}, {"Prozent", "100", "++"},
-          {"Prozent", "80", "+"}, {"Prozent", "60", "0"}, {"Prozent", "30", "-"}, {"Prozent", "0", "--"},
+         {{"Icon", "plusminus.png", nullptr},
+          {"Mehrfacheingabe", "nein", nullptr},
+          {"Prozent", "100", "++"},
+          {"Prozent", "80", "+"},
+          {"Prozent", "60", "0"},
+          {"Prozent", "30", "-"},
+          {"Prozent", "0", "--"},
           {"Prozent", "0", "T!"}}},
         {QStringLiteral("Bewertung15_0"),
-         {{"Icon", "bew15_0.png", nullptr}, {"Mehrfacheingabe", "nein", nullptr}, {"Prozent", "0", "T!"},
-          {"Punkte", "0", "T!"}, {"Anzeigemodus", "Noten-Durchschnitt", nullptr}}},
+         {{"Icon", "bew15_0.png", nullptr},
+          {"Mehrfacheingabe", "nein", nullptr},
+          {"Prozent", "0", "T!"},
+          {"Punkte", "0", "T!"},
+          {"Anzeigemodus", "Noten-Durchschnitt", nullptr}}},
         {QStringLiteral("Zensur"),
-         {{"Icon", "waage.png", nullptr}, {"Berechnungsmodus", "Prozent-Durchschnitt", nullptr},
-          {"Punkterundung", "runden", nullptr}, {"PunkterundungsStellen", "0", nullptr},
+         {{"Icon", "waage.png", nullptr},
+          {"Berechnungsmodus", "Prozent-Durchschnitt", nullptr},
+          {"Punkterundung", "runden", nullptr},
+          {"PunkterundungsStellen", "0", nullptr},
           {"AktualisierungNotwendig", "ja", nullptr}}}};
     for (const Default& d : defaults.value(kind))
         model->setMetaAppValue(appName, kurs, QString::fromUtf8(d.key), QString::fromUtf8(d.value),
@@ -577,8 +611,8 @@ void VorfallEdit_AppVerwaltung::statusCount(int n)
 
 void VorfallEdit_AppVerwaltung::eraseChoice(const QString& choice)
 {
-    const bool range = choice == QLatin1String("Von-bis löschen");
-    const bool all = choice == QLatin1String("Alles löschen");
+    const bool range = choice == QStringLiteral("Von-bis löschen");
+    const bool all = choice == QStringLiteral("Alles löschen");
     setRowHidden(QStringLiteral("EraseFrom"), !range);
     setRowHidden(QStringLiteral("EraseTo"), !range);
     setRowHidden(QStringLiteral("DoErase"), !range && !all);
@@ -607,12 +641,13 @@ void VorfallEdit_AppVerwaltung::doErase()
     const QList<QHash<QString, QString>> events = model->getVorfallListOfApp(appName, kurs);
     QStringList ids;
     QString text;
-    if (choice == QLatin1String("Von-bis löschen")) {
+    if (choice == QStringLiteral("Von-bis löschen")) {
         const QDate from = eraseFromEdit->date();
         const QDate to = eraseToEdit->date();
         if (to < from) {
-            MyMessageBox::message(model, prefModel, owner, this, QStringLiteral("Falsche Daten"),
-                                  QStringLiteral("Das 'bis'-Datum liegt vor dem 'von'-Datum.\n\nNichts wurde gelöscht."));
+            MyMessageBox::message(
+                model, prefModel, owner, this, QStringLiteral("Falsche Daten"),
+                QStringLiteral("Das 'bis'-Datum liegt vor dem 'von'-Datum.\n\nNichts wurde gelöscht."));
             return;
         }
         for (const auto& event : events) {
@@ -621,19 +656,21 @@ void VorfallEdit_AppVerwaltung::doErase()
                 ids << event.value(QStringLiteral("ID"));
         }
         text = QString::number(ids.size()) + QStringLiteral(" Ereignisse der App '") + appName +
-               QStringLiteral("' aus der Zeit vom ") + MySchedModel::formatDate(from, QStringLiteral("dd.MM.yy")) +
-               QStringLiteral(" bis zum") + MySchedModel::formatDate(to, QStringLiteral("dd.MM.yy")) +
+               QStringLiteral("' aus der Zeit vom ") +
+               MySchedModel::formatDate(from, QStringLiteral("dd.MM.yy")) + QStringLiteral(" bis zum") +
+               MySchedModel::formatDate(to, QStringLiteral("dd.MM.yy")) +
                QStringLiteral(" werden jetzt gelöscht.\n\n Wollen Sie das?");
-    } else if (choice == QLatin1String("Alles löschen")) {
+    } else if (choice == QStringLiteral("Alles löschen")) {
         for (const auto& event : events)
             ids << event.value(QStringLiteral("ID"));
-        text = QStringLiteral("Alle ") + QString::number(ids.size()) + QStringLiteral(" Ereignisse der App '") +
-               appName + QStringLiteral("' werden jetzt gelöscht.\n\n Wollen Sie das?");
+        text = QStringLiteral("Alle ") + QString::number(ids.size()) +
+               QStringLiteral(" Ereignisse der App '") + appName +
+               QStringLiteral("' werden jetzt gelöscht.\n\n Wollen Sie das?");
     } else {
         return;
     }
-    if (MyMessageBox::warning(model, prefModel, owner, this, QStringLiteral("Achtung!"), text, UserGateway::Yes,
-                              UserGateway::No) == UserGateway::Yes)
+    if (MyMessageBox::warning(model, prefModel, owner, this, QStringLiteral("Achtung!"), text,
+                              UserGateway::Yes, UserGateway::No) == UserGateway::Yes)
         model->deleteVorfaelle(appName, kurs, ids);
 }
 
@@ -765,9 +802,10 @@ void VorfallEdit_AppVerwaltung::vorfallUebernehmen(bool closeAndUpdate)
             sum = limitGewichte();
         }
         if (sum != 100 && !m_bewertungCombos.isEmpty() && m_bewertungCombos.first()->currentText() != Keine) {
-            MyMessageBox::message(model, prefModel, owner, this, QStringLiteral("Prozentwerte falsch"),
-                                  QStringLiteral("Bitte stellen Sie die Prozentwerte so ein, dass sie zusammen "
-                                                 "100% ergeben!"));
+            MyMessageBox::message(
+                model, prefModel, owner, this, QStringLiteral("Prozentwerte falsch"),
+                QStringLiteral("Bitte stellen Sie die Prozentwerte so ein, dass sie zusammen "
+                               "100% ergeben!"));
             return;
         }
     }
@@ -808,7 +846,7 @@ void VorfallEdit_AppVerwaltung::vorfallUebernehmen(bool closeAndUpdate)
         QString settingKey, attrName, attrValue;
         storageOf(appType, key, &settingKey, &attrName, &attrValue);
         QString value = values.value(key);
-        const bool icon = (appType == QLatin1String("Zählen") &&
+        const bool icon = (appType == QStringLiteral("Zählen") &&
                            (key == QLatin1String("Icon1") || key == QLatin1String("Icon2"))) ||
                           key == QLatin1String("Icon");
         if (icon && chosenFolders.contains(key)) {
@@ -840,13 +878,14 @@ void VorfallEdit_AppVerwaltung::renameApp(const QString& newName)
     for (const QDomElement& personApp : personApps) {
         const QString id = personApp.parentNode().firstChildElement(QStringLiteral("ID")).text();
         QTextDocument note;
-        if (!id.isEmpty() &&
-            model->openTextFile(&note, SafeFileName::fromData(id + QLatin1Char('_') + oldName +
-                                                              QStringLiteral("_Notizen.htm")),
-                                false))
-            model->saveTextFile(&note, SafeFileName::fromData(id + QLatin1Char('_') + newName +
-                                                              QStringLiteral("_Notizen.htm")),
-                                false);
+        if (!id.isEmpty() && model->openTextFile(&note,
+                                                 SafeFileName::fromData(id + QLatin1Char('_') + oldName +
+                                                                        QStringLiteral("_Notizen.htm")),
+                                                 false))
+            model->saveTextFile(
+                &note,
+                SafeFileName::fromData(id + QLatin1Char('_') + newName + QStringLiteral("_Notizen.htm")),
+                false);
     }
     // The grades Apps that take this App as a component follow the rename.
     const QMap<QString, QString> all = model->getAppTypeMapAll();
@@ -858,14 +897,15 @@ void VorfallEdit_AppVerwaltung::renameApp(const QString& newName)
                 const QString key = QStringLiteral("Bewertung%1Name").arg(i);
                 if (model->getMetaAppValue(it.key(), zensurScope, key) == oldName) {
                     model->setMetaAppValue(it.key(), zensurScope, key, newName);
-                    model->setMetaAppValue(it.key(), zensurScope, QStringLiteral("AktualisierungNotwendig"), Ja);
+                    model->setMetaAppValue(it.key(), zensurScope, QStringLiteral("AktualisierungNotwendig"),
+                                           Ja);
                 }
             }
         }
     }
     model->changeAllPersonsName(oldName, newName, kurs);
-    model->setMetaAppValue(oldName, kurs, QStringLiteral("Anwendungsname"), newName, QStringLiteral("Bereich"),
-                           scope);
+    model->setMetaAppValue(oldName, kurs, QStringLiteral("Anwendungsname"), newName,
+                           QStringLiteral("Bereich"), scope);
     appName = newName;
 }
 
@@ -873,15 +913,17 @@ void VorfallEdit_AppVerwaltung::vorfallLoeschen()
 {
     if (!neuAngelegt) {
         if (appType == QLatin1String("Spezialtyp")) {
-            MyMessageBox::message(model, prefModel, owner, this, QStringLiteral("Nicht möglich"),
-                                  QStringLiteral("Apps mit 'Spezialtyp' können nicht gelöscht werden. Schließlich "
-                                                 "kann man sie auch nicht hinzufügen. :-)"));
+            MyMessageBox::message(
+                model, prefModel, owner, this, QStringLiteral("Nicht möglich"),
+                QStringLiteral("Apps mit 'Spezialtyp' können nicht gelöscht werden. Schließlich "
+                               "kann man sie auch nicht hinzufügen. :-)"));
             return;
         }
         const int answer = MyMessageBox::ask(
             UserGateway::NoIcon, model, prefModel, owner, this, QStringLiteral("Löschen der App ") + appName,
             QStringLiteral("Wollen Sie die Anwendung") + appName + QStringLiteral(" wirklich löschen?"),
-            QStringLiteral("Sie können danach nicht mehr auf die gespeicherten Vorfälle dieser Anwendung zugreifen!"),
+            QStringLiteral(
+                "Sie können danach nicht mehr auf die gespeicherten Vorfälle dieser Anwendung zugreifen!"),
             {UserGateway::Yes, UserGateway::No});
         if (answer != UserGateway::Yes)
             return;

@@ -25,7 +25,16 @@ public:
     // One row of a kind's settings.
     struct SettingRow
     {
-        enum Control { Spin, YesNo, Combo, File, Line, EraseRows, EmailText };
+        enum Control
+        {
+            Spin,
+            YesNo,
+            Combo,
+            File,
+            Line,
+            EraseRows,
+            EmailText
+        };
         Control control;
         QString key;
         QString caption;
