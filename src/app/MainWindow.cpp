@@ -411,6 +411,8 @@ void MainWindow::createSteuerleiste(const QString& appName)
             Qt::UniqueConnection);
     connect(steuerleiste, &SteuerleisteUI::roomButtonClicked, this, &MainWindow::editRooms, Qt::UniqueConnection);
     connect(steuerleiste, &SteuerleisteUI::menuButtonClicked, this, &MainWindow::showSettings, Qt::UniqueConnection);
+    connect(steuerleiste, &SteuerleisteUI::appButtonClicked, this, qOverload<>(&MainWindow::editApps),
+            Qt::UniqueConnection);
     connect(steuerleiste, &SteuerleisteUI::saveButtonClicked, this, &MainWindow::saveActClicked,
             Qt::UniqueConnection);
 }

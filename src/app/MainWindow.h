@@ -163,7 +163,12 @@ public slots:
     // The settings dialog, one at a time; the main window and the control bar hide while it is open.
     void showSettings();
     SettingsTabWidget* settingsDialog() const;
-    void helpNeeded(const QString& objekt, const QString& zusatzInfo, const QString& appName, const QRectF& rect);
+    // The App editor for the App in the course; without both, for the current App and course.
+    void editApps(const QString& appName, const QString& kurs);
+    void editApps(const QString& appName) { editApps(appName, QString()); }
+    void editApps() { editApps(QString(), QString()); }
+    void helpNeeded(const QString& objekt, const QString& zusatzInfo, const QString& appName,
+                    const QRectF& rect);
 
 public slots:
     void about();

@@ -343,6 +343,7 @@ void MainWindow::connectApp(AbstractApp* app)
     // editKurseSignal leads to the course editor, which this program does not have yet.
     connect(app, &AbstractApp::notizPersonNeeded, this, &MainWindow::openPersonNote, Qt::UniqueConnection);
     connect(app, &AbstractApp::notizKursNeeded, this, &MainWindow::openKursNote, Qt::UniqueConnection);
+    connect(app, &AbstractApp::editAppsSignal, this, qOverload<>(&MainWindow::editApps), Qt::UniqueConnection);
     app->setObjectName(app->getAppName());
 }
 

@@ -45,8 +45,8 @@ void MainWindow::createWindowHosts()
     connect(contextHost, &ContextWindowHost::vorfallNeuErstellen, this, &MainWindow::openNewVorfallEdit);
     connect(contextHost, &ContextWindowHost::contextClosed, this, &MainWindow::contextIsBeingClosed);
     connect(contextHost, &ContextWindowHost::showKursPlease, this, qOverload<>(&MainWindow::showKurs));
-    // A panel's editAppsSignal asks for the App administration's editor, which this program does not
-    // have yet; it stays unconnected until that window exists.
+    connect(contextHost, &ContextWindowHost::editAppsSignal, this,
+            qOverload<const QString&, const QString&>(&MainWindow::editApps));
 
     rClickHost = new RClickMenuHost(this);
     connect(rClickHost, &RClickMenuHost::vorfallZuBearbeiten, this,

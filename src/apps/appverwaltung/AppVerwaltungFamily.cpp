@@ -1,9 +1,12 @@
+#include "apps/appverwaltung/App_AppVerwaltung.h"
+#include "apps/appverwaltung/VorfallEdit_AppVerwaltung.h"
 #include "framework/app/AppFamily.h"
 
-// The App administration and its editor are not part of the program yet; the kind's facts are.
 TAFEL_APP_FAMILY(appverwaltung)
 {
     family.kind = QStringLiteral("Apps");
+    family.app = AppFamily::appOf<App_AppVerwaltung>();
     family.fixedName = true;
+    family.editor = AppFamily::editorOf<VorfallEdit_AppVerwaltung>();
     family.editorInMainWindow = true;
 }
