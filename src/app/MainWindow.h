@@ -399,6 +399,9 @@ public:
     int autosaveWriteCount() const { return autosaveWrites; }
     void waitForAutosave() { autosaveWriter.wait(); }
     QTimer* autosaveTimer() { return &autoSaveTimer; }
+    // A backup set of the data as they are in the stores now, with the notes and photos, before a
+    // new start deletes them. Its name stamp; empty, after a message, when the set is not whole.
+    QString makeSafetyBackupSet();
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -409,9 +412,6 @@ private:
     bool confirmTemporarySave();
     // Each file of the new set not written, as "path: reason".
     QStringList makeBackupSet(const QString& dataFolder, int maximum);
-    // A backup set of the data as they are in the stores now, with the notes and photos, before a
-    // new start deletes them. Its name stamp; empty, after a message, when the set is not whole.
-    QString makeSafetyBackupSet();
     bool writeStoreFile(const QString& path, const FileContent& content, const QString& errorTitle);
     void reportIncompleteSave(const QStringList& written, const QStringList& notWritten, bool dataSaved);
     QString errorTitleOf(const QString& path) const;

@@ -262,11 +262,12 @@ void VorfallEdit_NeuerAnfang::vorfallUebernehmen(bool)
         {{QStringLiteral("Löschen"), QMessageBox::YesRole}, {QStringLiteral("Lieber nicht"), QMessageBox::NoRole}});
     if (answer != Loeschen)
         return;
-    runSteps(currentState());
-    closeAfter(true);
+    // Stopped before anything went, the editor stays open with the teacher's choice.
+    if (runSteps(currentState()))
+        closeAfter(true);
 }
 
-void VorfallEdit_NeuerAnfang::runSteps(const Preset& chosen)
+bool VorfallEdit_NeuerAnfang::runSteps(const Preset& chosen)
 {
     bool touchesData = false;
     for (const QString& key : rowKeys())
@@ -275,13 +276,13 @@ void VorfallEdit_NeuerAnfang::runSteps(const Preset& chosen)
     // Nothing goes before everything needed is there: the templates, then a backup set of the
     // data as they are, from which the teacher can restore what this start deleted.
     if (chosen.value(QStringLiteral("factory")) && !checkTemplates())
-        return;
+        return false;
     QString stamp;
     if (touchesData && m_backup) {
         stamp = m_backup();
         if (stamp.isEmpty()) {
             qCWarning(lcSettings) << "new start stopped: no backup set";
-            return;
+            return false;
         }
     }
 
@@ -295,7 +296,7 @@ void VorfallEdit_NeuerAnfang::runSteps(const Preset& chosen)
 
     if (chosen.value(QStringLiteral("factory"))) {
         if (!restoreEmptyFiles())
-            return;
+            return true;
         m_marks.mustRestart = true;
     }
     dataStep("seats", [&] {
@@ -328,6 +329,7 @@ void VorfallEdit_NeuerAnfang::runSteps(const Preset& chosen)
         emptyBackups(stamp);
         m_marks.skipBackup = true;
     }
+    return true;
 }
 
 void VorfallEdit_NeuerAnfang::removeTeacherApps(bool keepGlobal)
@@ -447,6 +449,7 @@ bool VorfallEdit_NeuerAnfang::recreateFolder(const QString& path)
         return false;
     const QString target = resolvedPath(path);
     bool inside = false;
+    bool holdsData = false;
     for (const QString& base : {dataFolder(), programFolder()}) {
         if (base.trimmed().isEmpty())
             continue;
@@ -454,8 +457,10 @@ bool VorfallEdit_NeuerAnfang::recreateFolder(const QString& path)
         if (root == QDir::rootPath() || root.isEmpty())
             continue;
         inside = inside || target.startsWith(root + QLatin1Char('/'));
+        // The data folder may lie in the program folder: neither it nor a folder above it goes.
+        holdsData = holdsData || root == target || root.startsWith(target + QLatin1Char('/'));
     }
-    if (!inside) {
+    if (!inside || holdsData) {
         qCWarning(lcSettings) << "folder outside the data and program folders not emptied:" << path;
         return false;
     }

@@ -95,8 +95,9 @@ private:
     void setRow(const QString& key, bool first);
     // The combo shows the text; no change report follows.
     void showType(const QString& type);
-    // The rows the teacher chose, in the order of the steps.
-    void runSteps(const Preset& chosen);
+    // The rows the teacher chose, in the order of the steps. False when it stopped before anything
+    // was deleted (a template or the backup set missing).
+    bool runSteps(const Preset& chosen);
     // Every template of the factory reset is there; else false after telling the teacher which is not.
     bool checkTemplates();
     // backups/ of the program folder without the set named stamp.
