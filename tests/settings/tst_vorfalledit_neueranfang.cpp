@@ -123,6 +123,7 @@ private slots:
     void eachPresetGivesItsStoresAndMarks();
     void lieberNichtDeletesNothingAndStaysOpen();
     void aMissingTemplateKeepsTheOldFilesAndSaysSo();
+    void aFileThatCannotBeReplacedStopsTheReset();
     void noBackupSetNothingDeleted();
     void emptyingTheBackupsKeepsTheSetOfThisStart();
     void systemAppsSurviveTheTeachersAppsRemoval();
@@ -364,6 +365,26 @@ void TestVorfallEditNeuerAnfang::aMissingTemplateKeepsTheOldFilesAndSaysSo()
     // Called by itself, the reset refuses in the same way.
     QVERIFY(!editor(QStringLiteral("Werkszustand"))->restoreEmptyFiles());
     QCOMPARE(datenFile(QStringLiteral("hauptdaten.xmld")), before[0]);
+}
+
+void TestVorfallEditNeuerAnfang::aFileThatCannotBeReplacedStopsTheReset()
+{
+    // A folder in the place of the room file: the writer cannot replace it.
+    QVERIFY(QFile::remove(daten(QStringLiteral("raumliste.xmlr"))));
+    m->folder.writeFile(Daten + QStringLiteral("raumliste.xmlr/inside"), "x");
+    const auto dialog = editor(QStringLiteral("Werkszustand"));
+    answerQuestion(0);
+    okButton(*dialog)->click();
+    QCOMPARE(m->boxes.titles.value(1), QStringLiteral("Werkszustand unvollständig"));
+    QVERIFY(m->boxes.texts.value(1).contains(QStringLiteral("raumliste.xmlr")));
+    // The other files were replaced each in one step; the notes, the pupils and the rest stay, and
+    // the data still open are marked for saving, so that they go back over the templates.
+    QCOMPARE(datenFile(QStringLiteral("hauptdaten.xmld")), m->file(QStringLiteral("leerdateien/hauptdaten.xmld")));
+    QVERIFY(QFileInfo::exists(daten(QStringLiteral("texte/7b Mathematik_KursNotizen.htm"))));
+    QVERIFY(!m->model->getAllPersonIds().isEmpty());
+    QVERIFY(m->model->isModified());
+    QCOMPARE(backupCalls, 1);
+    QVERIFY(!dialog->saveNeeded() && !dialog->restartNeeded());
 }
 
 void TestVorfallEditNeuerAnfang::noBackupSetNothingDeleted()
