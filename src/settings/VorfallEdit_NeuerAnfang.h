@@ -67,8 +67,7 @@ public:
     // notes; other files of texte/ (the e-mail template) stay.
     void deleteNotesFiles();
     // Empties the folder at path and creates it again. Refused (false) for any path that is not
-    // strictly inside the data folder or the program folder, and for the data folder or a folder
-    // that holds it.
+    // strictly inside the data folder or the program folder.
     bool recreateFolder(const QString& path);
 
     QString currentType() const { return m_currentType; }
