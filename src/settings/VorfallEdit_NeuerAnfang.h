@@ -67,7 +67,8 @@ public:
     // notes; other files of texte/ (the e-mail template) stay.
     void deleteNotesFiles();
     // Empties the folder at path and creates it again. Refused (false) for any path that is not
-    // strictly inside the data folder or the program folder.
+    // strictly inside the data folder or the program folder, and for the data folder or a folder
+    // that holds it.
     bool recreateFolder(const QString& path);
 
     QString currentType() const { return m_currentType; }
