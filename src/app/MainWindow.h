@@ -433,6 +433,9 @@ public:
     int autosaveWriteCount() const { return autosaveWrites; }
     void waitForAutosave() { autosaveWriter.wait(); }
     QTimer* autosaveTimer() { return &autoSaveTimer; }
+    // A backup set of the data as they are in the stores now, with the notes and photos, before a
+    // new start deletes them. Its name stamp; empty, after a message, when the set is not whole.
+    QString makeSafetyBackupSet();
 
 protected:
     void changeEvent(QEvent* event) override;

@@ -107,13 +107,26 @@ void MainWindow::setNewData()
 
 void MainWindow::setNewDataEditor(const QString& typeOfNew)
 {
-    const VorfallEdit_NeuerAnfang::Marks marks =
-        VorfallEdit_NeuerAnfang::run(typeOfNew, model, roomModel, schedModel, prefModel, scene);
-    // The save marks the data saved itself, and only when it succeeded.
-    if (marks.mustSave && !save(!model->hasKey(), marks.skipBackup))
+    // The editor asks for the backup set only once the teacher confirmed and before it deletes.
+    QString safetySet;
+    const VorfallEdit_NeuerAnfang::Marks marks = VorfallEdit_NeuerAnfang::run(
+        typeOfNew, model, roomModel, schedModel, prefModel, scene, [this, &safetySet] {
+            safetySet = makeSafetyBackupSet();
+            return safetySet;
+        });
+    // The save marks the data saved itself, and only when it succeeded. The set made before the
+    // deletion is the one worth keeping: a set of this second would replace it by the emptied data.
+    if (marks.mustSave && !save(!model->hasKey(), marks.skipBackup || !safetySet.isEmpty()))
         return;
     if (!marks.mustRestart)
         return;
+    if (!marks.mustSave) {
+        // Only the templates were restored: the data folder holds them now, and the data still
+        // open must not go over them when the window closes.
+        model->setModified(false);
+        prefModel->setSaveState(false);
+        retireAutosave();
+    }
     MyMessageBox::message(model, prefModel, scene, this, QStringLiteral("Programm schließt"),
                           QStringLiteral("Um Ihre Änderungen wirksam werden zu lassen, wird Tafelkompass nun "
                                          "beendet. Bitte starten Sie es danach erneut"));

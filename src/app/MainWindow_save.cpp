@@ -216,6 +216,46 @@ QStringList MainWindow::makeBackupSet(const QString& dataFolder, int maximum)
     return failures;
 }
 
+QString MainWindow::makeSafetyBackupSet()
+{
+    QString dataFolder = model->getDataPath(false);
+    if (!dataFolder.endsWith(QLatin1Char('/')))
+        dataFolder += QLatin1Char('/');
+    const QString backups = model->getProgramPath() + QStringLiteral("backups/");
+    const QString stamp = MySchedModel::formatDateTime(Clock::now(), QStringLiteral("yyyyMMdd-hhmmss-"));
+    const QString prefix = backups + stamp;
+    QStringList failures;
+    if (!QDir().mkpath(backups))
+        failures.append(QDir::toNativeSeparators(backups) + QStringLiteral(": Ordner nicht erstellt"));
+    // From the stores, not the files: changes not yet saved are part of what the start deletes.
+    const FileContent contents[] = {model->fileContent(!model->hasKey()), roomModel->fileContent(),
+                                    schedModel->fileContent()};
+    for (int i = 0; failures.isEmpty() && i < dataFileNames().size(); ++i) {
+        const QString path = prefix + dataFileNames().at(i);
+        QString error;
+        const QByteArray bytes = contents[i].bytes(&error);
+        if (error.isEmpty() && FileWriter::write(path, bytes, &error))
+            continue;
+        qCWarning(lcApp) << "safety backup not written:" << dataFileNames().at(i) << error;
+        failures.append(QDir::toNativeSeparators(path) + QStringLiteral(": ") + error);
+    }
+    // Notes and photos go with a new start whatever the backup preferences say.
+    for (const QString& sub : {QStringLiteral("texte"), QStringLiteral("bilder")}) {
+        if (failures.isEmpty() && QFileInfo(dataFolder + sub).isDir() &&
+            !copyFolder(dataFolder + sub, prefix + QLatin1Char('.') + sub, true, nullptr, false))
+            failures.append(QDir::toNativeSeparators(prefix + QLatin1Char('.') + sub) +
+                            QStringLiteral(": nicht alle Dateien wurden kopiert"));
+    }
+    if (failures.isEmpty())
+        return stamp;
+    MyMessageBox::warning(model, prefModel, scene, this, QStringLiteral("Sicherung nicht erfolgreich"),
+                          QStringLiteral("Vor dem Löschen konnte keine vollständige Sicherung der Daten angelegt "
+                                         "werden:\n") +
+                              failures.join(QLatin1Char('\n')) +
+                              QStringLiteral("\n\nEs wurde nichts gelöscht."));
+    return QString();
+}
+
 bool MainWindow::writeStoreFile(const QString& path, const FileContent& content, const QString& errorTitle)
 {
     QString error;

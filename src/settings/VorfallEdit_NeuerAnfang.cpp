@@ -1,41 +1,493 @@
 #include "settings/VorfallEdit_NeuerAnfang.h"
 
-#include <QDialogButtonBox>
-#include <QLabel>
-#include <QVBoxLayout>
+#include "model/FileWriter.h"
+#include "model/MyModel.h"
+#include "model/MyRoomModel.h"
+#include "model/MySchedModel.h"
+#include "settings/SettingsLogging.h"
+#include "widgets/MyComboBox.h"
+#include "widgets/MyMessageBox.h"
+#include "widgets/MyYesNoWidget.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QSignalBlocker>
+
+const QString VorfallEdit_NeuerAnfang::Benutzerdefiniert = QStringLiteral("Benutzerdefiniert");
+const QString VorfallEdit_NeuerAnfang::NeuesHalbjahr = QStringLiteral("Neues Halbjahr");
+const QString VorfallEdit_NeuerAnfang::NeuesSchuljahr = QStringLiteral("Neues Schuljahr");
+const QString VorfallEdit_NeuerAnfang::Werkszustand = QStringLiteral("Werkszustand");
+
+namespace {
+const QString TypeKey = QStringLiteral("typeOfNew");
+const QString Ja = QStringLiteral("ja");
+const QString AlleBereiche = QStringLiteral("[alle Bereiche]");
+const QString Global = QStringLiteral("global");
+const QString EmailTemplate = QStringLiteral("texte/Hausaufgaben__EmailText.htm");
+
+const QStringList& dataFileNames()
+{
+    static const QStringList names{QStringLiteral("hauptdaten.xmld"), QStringLiteral("raumliste.xmlr"),
+                                   QStringLiteral("stundenplan.xmlt")};
+    return names;
+}
+
+struct RowInfo
+{
+    QString key;
+    QString caption;
+    QStringList labels;
+};
+
+const QList<RowInfo>& rowInfos()
+{
+    const QStringList loeschen{QStringLiteral("löschen"), QStringLiteral("behalten")};
+    static const QList<RowInfo> rows{
+        {QStringLiteral("basisData"), QStringLiteral("Schüler-Basisdaten"), loeschen},
+        {QStringLiteral("classes"), QStringLiteral("Kurse"), loeschen},
+        {QStringLiteral("seats"), QStringLiteral("Sitzpläne"), loeschen},
+        {QStringLiteral("rooms"), QStringLiteral("Räume"), loeschen},
+        {QStringLiteral("sched"), QStringLiteral("Stundenplan"), loeschen},
+        {QStringLiteral("appData"), QStringLiteral("App-Daten"), loeschen},
+        {QStringLiteral("notes"), QStringLiteral("Notizen"), loeschen},
+        {QStringLiteral("allApps"), QStringLiteral("Nicht-System-Apps löschen"), loeschen},
+        {QStringLiteral("localApps"), QStringLiteral("Kursbezogene Apps löschen"), loeschen},
+        {QStringLiteral("factory"), QStringLiteral("Werkszustand"),
+         {QStringLiteral("zurücksetzen"), QStringLiteral("nicht zur.")}},
+        {QStringLiteral("backups"), QStringLiteral("Backups"), loeschen},
+    };
+    return rows;
+}
+
+// A change of one row by the teacher brings these rows along; rows set so run no rule of their own.
+struct Rule
+{
+    QString row;
+    bool first;
+    QStringList targets;
+    bool targetFirst;
+};
+
+const QList<Rule>& rules()
+{
+    static const QList<Rule> list{
+        {"basisData", true, {"classes", "seats", "sched", "appData", "localApps"}, true},
+        {"classes", true, {"seats", "sched", "appData", "localApps"}, true},
+        {"classes", false, {"basisData"}, false},
+        {"seats", false, {"basisData"}, false},
+        {"rooms", true, {"seats", "sched"}, true},
+        {"sched", false, {"classes", "rooms", "basisData"}, false},
+        {"appData", false, {"basisData", "classes"}, false},
+        {"allApps", true, {"localApps", "appData"}, true},
+        {"localApps", false, {"classes", "allApps", "basisData"}, false},
+        {"factory",
+         true,
+         {"basisData", "classes", "seats", "rooms", "sched", "appData", "notes", "allApps", "localApps"},
+         true},
+    };
+    return list;
+}
+
+QString withSlash(const QString& folder)
+{
+    if (folder.isEmpty() || folder.endsWith(QLatin1Char('/')))
+        return folder;
+    return folder + QLatin1Char('/');
+}
+
+// The path as the file system resolves it where it exists, else cleaned of "." and "..".
+QString resolvedPath(const QString& path)
+{
+    const QFileInfo info(path);
+    const QString canonical = info.exists() ? info.canonicalFilePath() : QString();
+    return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
+}
+} // namespace
+
+const QStringList& VorfallEdit_NeuerAnfang::typeNames()
+{
+    static const QStringList names{Benutzerdefiniert, NeuesHalbjahr, NeuesSchuljahr, Werkszustand};
+    return names;
+}
+
+const QStringList& VorfallEdit_NeuerAnfang::rowKeys()
+{
+    static const QStringList keys = [] {
+        QStringList list;
+        for (const RowInfo& info : rowInfos())
+            list.append(info.key);
+        return list;
+    }();
+    return keys;
+}
 
 VorfallEdit_NeuerAnfang::Marks VorfallEdit_NeuerAnfang::run(const QString& typeOfNew, MyModel* model,
                                                             MyRoomModel* rooms, MySchedModel* sched,
-                                                            MyPrefModel* prefs, QGraphicsScene* scene)
+                                                            MyPrefModel* prefs, QGraphicsScene* scene,
+                                                            const Backup& backup)
 {
     if (Seam::isSet())
         return Seam::answer(typeOfNew);
-    VorfallEdit_NeuerAnfang editor(typeOfNew, model, rooms, sched, prefs, scene, nullptr);
+    Stores stores;
+    stores.model = model;
+    stores.roomModel = rooms;
+    stores.schedModel = sched;
+    stores.prefModel = prefs;
+    stores.scene = scene;
+    VorfallEdit_NeuerAnfang editor(typeOfNew, stores);
+    editor.setBackup(backup);
     editor.exec();
-    return {editor.mustSave(), editor.mustRestart(), editor.skipBackup()};
+    return editor.marks();
 }
 
-VorfallEdit_NeuerAnfang::VorfallEdit_NeuerAnfang(const QString& typeOfNew, MyModel* model, MyRoomModel* rooms,
-                                                 MySchedModel* sched, MyPrefModel* prefs, QGraphicsScene* scene,
-                                                 QObject* owner, QWidget* parent)
-    : QDialog(parent)
+VorfallEdit_NeuerAnfang::VorfallEdit_NeuerAnfang(const QString& typeOfNew, const Stores& stores, QWidget* parent,
+                                                 Qt::WindowFlags flags)
+    : AbstractVorfallEdit(QString(), QString(), QString(), QString(), stores, QStringList(), parent, flags)
 {
-    Q_UNUSED(model)
-    Q_UNUSED(rooms)
-    Q_UNUSED(sched)
-    Q_UNUSED(prefs)
-    Q_UNUSED(scene)
-    Q_UNUSED(owner)
-    setWindowTitle(typeOfNew);
-    auto* layout = new QVBoxLayout(this);
-    auto* label = new QLabel(QStringLiteral("„%1“ ist in dieser Version noch nicht verfügbar. Es wurde nichts "
-                                            "verändert.")
-                                 .arg(typeOfNew),
-                             this);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    layout->addWidget(label);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    layout->addWidget(buttons);
+    // The caller reads the marks after the run and deletes the editor itself.
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    m_currentType = typeNames().contains(typeOfNew) ? typeOfNew : Benutzerdefiniert;
+    setWindowTitle(QStringLiteral("Neuen Zeitraum beginnen"));
+    neuButton->hide();
+    loeschenButton->hide();
+    createFields();
+
+    const auto preset = [](const QStringList& first) {
+        Preset values;
+        for (const QString& key : rowKeys())
+            values.insert(key, first.contains(key));
+        return values;
+    };
+    m_presets = {preset({}), preset({"sched", "appData"}),
+                 preset({"basisData", "classes", "seats", "sched", "appData", "notes", "localApps"}),
+                 preset({"basisData", "classes", "seats", "rooms", "sched", "appData", "notes", "allApps",
+                         "localApps", "factory"})};
+    applyPreset(-1);
+}
+
+void VorfallEdit_NeuerAnfang::createFields()
+{
+    m_typeCombo = addComboBoxRow(QStringLiteral("Voreinstellung"), TypeKey, typeNames(),
+                                 qMax(0, typeNames().indexOf(m_currentType)), true);
+    // The rows are set from code by the presets and the rules, so the last value the base saw is
+    // no guide: every choice of the teacher counts, also one of the label already chosen.
+    disconnect(m_typeCombo, qOverload<int>(&QComboBox::currentIndexChanged), this,
+               qOverload<>(&AbstractVorfallEdit::lineChanged));
+    connect(m_typeCombo, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            [this] { lineChanged(m_typeCombo); });
+    for (const RowInfo& info : rowInfos()) {
+        MyYesNoWidget* widget = addYesNoRow(info.caption, info.key, false, info.labels);
+        disconnect(widget, &MyYesNoWidget::toggled, this, qOverload<>(&AbstractVorfallEdit::lineChanged));
+        connect(widget, &MyYesNoWidget::toggled, this, [this, widget] { lineChanged(widget); });
+        m_rows.insert(info.key, widget);
+    }
+    finishLayout();
+}
+
+int VorfallEdit_NeuerAnfang::currentTypeIndex() const
+{
+    return m_typeCombo ? qMax(0, typeNames().indexOf(m_typeCombo->currentText())) : 0;
+}
+
+void VorfallEdit_NeuerAnfang::showType(const QString& type)
+{
+    const QSignalBlocker blocker(m_typeCombo);
+    m_typeCombo->setCurrentIndex(qMax(0, typeNames().indexOf(type)));
+}
+
+void VorfallEdit_NeuerAnfang::setRow(const QString& key, bool first)
+{
+    if (MyYesNoWidget* widget = m_rows.value(key))
+        widget->setYes(first);
+}
+
+void VorfallEdit_NeuerAnfang::applyPreset(int index)
+{
+    if (index < 0)
+        index = qMax(0, typeNames().indexOf(m_currentType));
+    if (index >= m_presets.size())
+        return;
+    m_currentType = typeNames().at(index);
+    showType(m_currentType);
+    const Preset& preset = m_presets.at(index);
+    for (auto it = preset.cbegin(); it != preset.cend(); ++it)
+        setRow(it.key(), it.value());
+}
+
+VorfallEdit_NeuerAnfang::Preset VorfallEdit_NeuerAnfang::currentState() const
+{
+    Preset state;
+    for (auto it = m_rows.cbegin(); it != m_rows.cend(); ++it)
+        state.insert(it.key(), it.value()->isYes());
+    return state;
+}
+
+void VorfallEdit_NeuerAnfang::attributeChanged(const QString& attribute, const QString& value, QObject*)
+{
+    const int index = currentTypeIndex();
+    if (attribute == TypeKey && index >= 1) {
+        applyPreset(index);
+        return;
+    }
+    if (attribute != TypeKey) {
+        const bool first = value == Ja;
+        for (const Rule& rule : rules()) {
+            if (rule.row == attribute && rule.first == first) {
+                for (const QString& target : rule.targets)
+                    setRow(target, rule.targetFirst);
+            }
+        }
+    }
+    // The first kind whose preset the rows equal, else the teacher's own choice.
+    const Preset state = currentState();
+    m_currentType = Benutzerdefiniert;
+    for (int i = 0; i < m_presets.size(); ++i) {
+        if (m_presets.at(i) == state) {
+            m_currentType = typeNames().at(i);
+            break;
+        }
+    }
+    showType(m_currentType);
+}
+
+void VorfallEdit_NeuerAnfang::vorfallUebernehmen(bool)
+{
+    enum { Loeschen };
+    const int answer = MyMessageBox::choose(
+        MyMessageBox::NoIcon, model, prefModel, owner, this, QStringLiteral("Irreversible Löschung!"),
+        QStringLiteral("Achtung!\n\nWenn sie jetzt nicht abbrechen, werden die ausgewählten Daten irreversibel "
+                       "gelöscht.\n\nSie sollten das nur tun, wenn Sie eine externe Sicherung der Daten "
+                       "vorgenommen haben.\n('Export/Daten exportieren')."),
+        {{QStringLiteral("Löschen"), QMessageBox::YesRole}, {QStringLiteral("Lieber nicht"), QMessageBox::NoRole}});
+    if (answer != Loeschen)
+        return;
+    // Stopped before anything went, the editor stays open with the teacher's choice.
+    if (runSteps(currentState()))
+        closeAfter(true);
+}
+
+bool VorfallEdit_NeuerAnfang::runSteps(const Preset& chosen)
+{
+    bool touchesData = false;
+    for (const QString& key : rowKeys())
+        touchesData = touchesData || (key != QLatin1String("backups") && chosen.value(key));
+
+    // Nothing goes before everything needed is there: the templates, then a backup set of the
+    // data as they are, from which the teacher can restore what this start deleted.
+    if (chosen.value(QStringLiteral("factory")) && !checkTemplates())
+        return false;
+    QString stamp;
+    if (touchesData && m_backup) {
+        stamp = m_backup();
+        if (stamp.isEmpty()) {
+            qCWarning(lcSettings) << "new start stopped: no backup set";
+            return false;
+        }
+    }
+
+    const auto dataStep = [&](const char* key, const std::function<void()>& step) {
+        if (!chosen.value(QLatin1String(key)))
+            return;
+        step();
+        m_marks.mustSave = true;
+        m_marks.mustRestart = true;
+    };
+
+    if (chosen.value(QStringLiteral("factory"))) {
+        if (!restoreEmptyFiles())
+            return true;
+        m_marks.mustRestart = true;
+    }
+    dataStep("seats", [&] {
+        for (const QString& raumId : roomModel->getRaumIds())
+            for (const QString& kurs : model->getKurse())
+                model->deleteSitzplan(kurs, raumId);
+    });
+    dataStep("sched", [&] {
+        for (const QString& kurs : model->getKurse())
+            for (const QString& terminId : schedModel->getTermineOfKurs(kurs))
+                schedModel->deleteTermin(terminId);
+    });
+    dataStep("classes", [&] {
+        for (const QString& kurs : model->getKurse())
+            model->deleteKurs(kurs, true);
+    });
+    dataStep("rooms", [&] {
+        for (const QString& raumId : roomModel->getRaumIds())
+            roomModel->deleteRaum(raumId);
+    });
+    dataStep("appData", [&] {
+        for (const QString& appName : model->getAppTypeMapAll().keys())
+            model->deleteAllVorfaelle(appName, AlleBereiche);
+    });
+    dataStep("allApps", [&] { removeTeacherApps(false); });
+    dataStep("localApps", [&] { removeTeacherApps(true); });
+    dataStep("basisData", [&] { model->deletePersons(model->getAllPersonIds()); });
+    dataStep("notes", [&] { deleteNotesFiles(); });
+    if (chosen.value(QStringLiteral("backups"))) {
+        emptyBackups(stamp);
+        m_marks.skipBackup = true;
+    }
+    return true;
+}
+
+void VorfallEdit_NeuerAnfang::removeTeacherApps(bool keepGlobal)
+{
+    const QStringList teacherKinds = MyModel::getAppTypeList(false);
+    const QMap<QString, QString> types = model->getAppTypeMapAll();
+    for (auto it = types.cbegin(); it != types.cend(); ++it) {
+        if (!teacherKinds.contains(it.value()))
+            continue;
+        for (const QString& bereich : model->getMetaAppBereiche(it.key())) {
+            if (keepGlobal && bereich == Global)
+                continue;
+            model->removeApp(it.key(), bereich, true);
+        }
+    }
+}
+
+QString VorfallEdit_NeuerAnfang::dataFolder() const
+{
+    return withSlash(model->getDataPath(false));
+}
+
+QString VorfallEdit_NeuerAnfang::programFolder() const
+{
+    return withSlash(model->getProgramPath());
+}
+
+bool VorfallEdit_NeuerAnfang::checkTemplates()
+{
+    const QString templates = programFolder() + QStringLiteral("leerdateien/");
+    QStringList missing;
+    for (const QString& name : dataFileNames() + QStringList{EmailTemplate}) {
+        const QFileInfo info(templates + name);
+        if (programFolder().isEmpty() || !info.isFile() || !info.isReadable())
+            missing.append(QDir::toNativeSeparators(templates + name));
+    }
+    if (!dataFolder().isEmpty() && missing.isEmpty())
+        return true;
+    qCWarning(lcSettings) << "factory reset refused:" << missing.size() << "templates missing";
+    MyMessageBox::warning(model, prefModel, owner, this, QStringLiteral("Werkszustand nicht möglich"),
+                          (missing.isEmpty() ? QStringLiteral("Es ist kein Daten-Ordner bekannt.")
+                                             : QStringLiteral("Diese leeren Vorlagen fehlen:\n") +
+                                                   missing.join(QLatin1Char('\n'))) +
+                              QStringLiteral("\n\nEs wurde nichts gelöscht, die bisherigen Daten bleiben "
+                                             "unverändert."));
+    return false;
+}
+
+bool VorfallEdit_NeuerAnfang::restoreEmptyFiles()
+{
+    if (!checkTemplates())
+        return false;
+    const QString templates = programFolder() + QStringLiteral("leerdateien/");
+    const QString data = dataFolder();
+    QStringList failed;
+    QStringList replaced;
+    const auto copy = [&](const QString& name) {
+        QString error;
+        // Each file is replaced in one step: until then the old one stays whole.
+        const bool done = FileWriter::copy(templates + name, data + name, &error);
+        qCDebug(lcSettings) << name << "replaced by its template:" << done;
+        if (done)
+            replaced.append(QDir::toNativeSeparators(data + name));
+        else
+            failed.append(QDir::toNativeSeparators(data + name) + QStringLiteral(": ") + error);
+        return done;
+    };
+    for (const QString& name : dataFileNames())
+        copy(name);
+    if (failed.isEmpty()) {
+        // The notes and photos go only once the data files are the templates.
+        if (!recreateFolder(data + QStringLiteral("texte/")))
+            failed.append(QDir::toNativeSeparators(data + QStringLiteral("texte")) +
+                          QStringLiteral(": nicht geleert"));
+        copy(EmailTemplate);
+        if (!recreateFolder(data + QStringLiteral("bilder/")))
+            failed.append(QDir::toNativeSeparators(data + QStringLiteral("bilder")) +
+                          QStringLiteral(": nicht geleert"));
+    }
+    if (failed.isEmpty())
+        return true;
+    // The data still open are whole: marked changed, the next save (or the question on closing)
+    // writes them over whatever was replaced.
+    if (!replaced.isEmpty())
+        model->setModified(true);
+    MyMessageBox::warning(model, prefModel, owner, this, QStringLiteral("Werkszustand unvollständig"),
+                          QStringLiteral("Nicht ersetzt:\n") + failed.join(QLatin1Char('\n')) +
+                              (replaced.isEmpty() ? QString()
+                                                  : QStringLiteral("\n\nErsetzt:\n") +
+                                                        replaced.join(QLatin1Char('\n'))) +
+                              QStringLiteral("\n\nDie weiteren Schritte wurden nicht ausgeführt. Die bisherigen "
+                                             "Daten sind weiter geöffnet und ungespeichert."));
+    return false;
+}
+
+void VorfallEdit_NeuerAnfang::deleteNotesFiles()
+{
+    if (dataFolder().isEmpty())
+        return;
+    QDir folder(dataFolder() + QStringLiteral("texte/"));
+    QStringList names;
+    const QFileInfoList files =
+        folder.entryInfoList(QDir::Files | QDir::Writable | QDir::Hidden | QDir::System, QDir::Unsorted);
+    for (const QFileInfo& file : files) {
+        const QString name = file.fileName();
+        if (name.endsWith(QLatin1String("_Notizen.htm")) || name.endsWith(QLatin1String("_KursNotizen.htm")))
+            names.append(name);
+    }
+    names << QStringLiteral("GlobaleNotizen.htm") << MyModel::TempPrefix + QStringLiteral("GlobaleNotizen.htm");
+    for (const QString& name : names)
+        folder.remove(name);
+}
+
+bool VorfallEdit_NeuerAnfang::recreateFolder(const QString& path)
+{
+    if (path.trimmed().isEmpty())
+        return false;
+    const QString target = resolvedPath(path);
+    bool inside = false;
+    bool holdsData = false;
+    for (const QString& base : {dataFolder(), programFolder()}) {
+        if (base.trimmed().isEmpty())
+            continue;
+        const QString root = resolvedPath(base);
+        if (root == QDir::rootPath() || root.isEmpty())
+            continue;
+        inside = inside || target.startsWith(root + QLatin1Char('/'));
+        // The data folder may lie in the program folder: neither it nor a folder above it goes.
+        holdsData = holdsData || root == target || root.startsWith(target + QLatin1Char('/'));
+    }
+    if (!inside || holdsData) {
+        qCWarning(lcSettings) << "folder outside the data and program folders not emptied:" << path;
+        return false;
+    }
+    QDir folder(target);
+    const bool removed = !folder.exists() || folder.removeRecursively();
+    const bool made = QDir().mkpath(target);
+    return removed && made;
+}
+
+bool VorfallEdit_NeuerAnfang::emptyBackups(const QString& stamp)
+{
+    const QString backups = programFolder() + QStringLiteral("backups/");
+    if (stamp.isEmpty())
+        return recreateFolder(backups);
+    // The set made for this start stays: without it nothing of what went could come back.
+    if (!QFileInfo(backups).isDir())
+        return false;
+    bool success = true;
+    QDir folder(backups);
+    const QFileInfoList entries =
+        folder.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QFileInfo& entry : entries) {
+        if (entry.fileName().startsWith(stamp))
+            continue;
+        const bool removed = entry.isDir() && !entry.isSymLink() ? QDir(entry.filePath()).removeRecursively()
+                                                                 : folder.remove(entry.fileName());
+        success = success && removed;
+    }
+    return success;
 }

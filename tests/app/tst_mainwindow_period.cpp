@@ -3,15 +3,19 @@
 #include "apps/sitzplan/VorfallEdit_AlternativSitzplan.h"
 
 #include "app/MainWindow.h"
+#include "desk/ClassroomGraphicsScene.h"
 #include "model/Clock.h"
 #include "model/MyModel.h"
 #include "model/MyPrefModel.h"
 #include "model/MyRoomModel.h"
+#include "model/MySchedModel.h"
+#include "widgets/MyYesNoWidget.h"
 #include "settings/VorfallEdit_NeuerAnfang.h"
 
 #include <QDir>
 #include <QFile>
 #include <QMenu>
+#include <QPushButton>
 
 #include <memory>
 
@@ -31,6 +35,8 @@ private slots:
     void newPeriodSavesThenEnds_data();
     void newPeriodSavesThenEnds();
     void menusCarryTheCommands();
+    void factoryResetAloneLeavesTheTemplatesOnClosing();
+    void newHalfYearOnTheExampleDataKeepsThePupils();
 
 private:
     std::unique_ptr<StartedWindow> m;
@@ -137,6 +143,74 @@ void TestMainWindowPeriod::menusCarryTheCommands()
     QVERIFY(m->change());
     menus.at(0)->actions().first()->trigger();
     QVERIFY(!m->window->mainModel()->isModified());
+}
+
+void TestMainWindowPeriod::factoryResetAloneLeavesTheTemplatesOnClosing()
+{
+    QVERIFY(m->start());
+    QVERIFY(m->change());
+    // The editor put the templates in place and changed nothing in memory.
+    for (const QString& name : tafeltest::StartFolder::dataFiles())
+        m->folder.writeFile(Daten + name, m->folder.readFile(QStringLiteral("leerdateien/") + name));
+    const QByteArray before = m->folder.readFile(Daten + QStringLiteral("hauptdaten.xmld"));
+    tafeltest::Recorder<VorfallEdit_NeuerAnfang::Seam> editor({{false, true, false}});
+    m->window->setNewData();
+    QCOMPARE(editor.last(), QStringLiteral("Werkszustand"));
+    QVERIFY(m->boxes.titles.contains(QStringLiteral("Programm schließt")));
+    // No question offers to write the old data over the templates.
+    QVERIFY(!m->boxes.titles.contains(QStringLiteral("Ungesicherte Daten!")));
+    QVERIFY(!m->window->mainModel()->isModified());
+    QVERIFY(!m->window->isVisible());
+    QCOMPARE(m->folder.readFile(Daten + QStringLiteral("hauptdaten.xmld")), before);
+}
+
+void TestMainWindowPeriod::newHalfYearOnTheExampleDataKeepsThePupils()
+{
+    QVERIFY(m->start());
+    MyModel* model = m->window->mainModel();
+    // A change not saved yet belongs to what goes into the backup set.
+    QVERIFY(m->change());
+    const QStringList persons = model->getAllPersonIds();
+    const QStringList kurse = model->getKurse();
+    QVERIFY(!persons.isEmpty());
+    const auto events = [model] {
+        int count = 0;
+        for (const QString& app : model->getAppTypeMapAll().keys())
+            count += model->getVorfallListOfApp(app, QStringLiteral("[alle Bereiche]")).size();
+        return count;
+    };
+    QVERIFY(events() > 0);
+
+    // The editor as the menu entry opens it, with the window's backup set.
+    Stores stores;
+    stores.model = model;
+    stores.roomModel = m->window->rooms();
+    stores.schedModel = m->window->timetable();
+    stores.prefModel = m->window->preferences();
+    stores.scene = m->window->deskScene();
+    VorfallEdit_NeuerAnfang editor(QStringLiteral("Neues Halbjahr"), stores);
+    editor.setBackup([this] { return m->window->makeSafetyBackupSet(); });
+    MyMessageBox::setTestHook([&](const MyMessageBox::Shown& shown) {
+        m->boxes.titles.append(shown.title);
+        return shown.ownButtons.isEmpty() ? 0 : MyMessageBox::ownButtonAnswer(0);
+    });
+    for (QPushButton* button : editor.findChildren<QPushButton*>())
+        if (button->text() == QLatin1String("Ok"))
+            button->click();
+    QCOMPARE(m->boxes.titles, QStringList{QStringLiteral("Irreversible Löschung!")});
+    QCOMPARE(events(), 0);
+    QCOMPARE(model->getAllPersonIds(), persons);
+    QCOMPARE(model->getKurse(), kurse);
+    for (const QString& kurs : kurse)
+        QVERIFY(m->window->timetable()->getTermineOfKurs(kurs).isEmpty());
+    QVERIFY(editor.saveNeeded() && editor.restartNeeded() && !editor.backupsDeleted());
+
+    // The set holds the data as they were, the unsaved course included, and is offered for restore.
+    QCOMPARE(model->getBackupTimes().size(), 1);
+    const QByteArray kept = m->folder.readFile(tafeltest::Prefix + QStringLiteral("hauptdaten.xmld"));
+    QVERIFY(StartedWindow::readsBack(kept));
+    QVERIFY(kept.contains("Neu 1"));
+    QVERIFY(kept.contains("<Vorfall>"));
 }
 
 TAFEL_TEST_MAIN(TestMainWindowPeriod)
