@@ -120,9 +120,8 @@ void TestMainWindowWindows::cleanup()
     m_window->closeRClickMenu();
     m_window->enableClicks();
     deferredDeletes();
+    // The saved families bring back every App and window a test replaced.
     AppFamilies::all() = m_savedTable;
-    AppFactory::unregisterKind(QStringLiteral("Apps"));
-    AppFactory::unregisterKind(QStringLiteral("Raumbau"));
 }
 
 void TestMainWindowWindows::kindsDispatchToTheirClasses_data()

@@ -115,9 +115,8 @@ void TestMainWindowWiring::init()
 void TestMainWindowWiring::cleanup()
 {
     m_example.closeWindows();
+    // The saved families bring back every App and window a test replaced or took away.
     AppFamilies::all() = m_savedTable;
-    AppFactory::unregisterKind(QStringLiteral("Basisdaten"));
-    AppFactory::unregisterKind(QStringLiteral("Raumbau"));
     // A global App, so that the course's own Apps do not have to exist in the next course.
     if (m_window->currentKurs() != QLatin1String("7b Mathematik"))
         QVERIFY(show(QStringLiteral("Stundenplan")));
@@ -332,6 +331,8 @@ void TestMainWindowWiring::anAppThatIsNotThereKeepsTheCurrentOne()
     const QStringList previous = m_window->previousAppNames();
     const QStringList next = m_window->nextAppNames();
     model()->setModified(false);
+    // The kind's App is taken away for this test; cleanup() brings it back.
+    AppFactory::unregisterKind(kind);
     tafeltest::MessageBoxRecorder boxes;
     if (request.isEmpty())
         emit current->notizButton()->notizNeeded(QStringLiteral("Pult"), QString(), QRectF(),
