@@ -406,6 +406,7 @@ void MainWindow::createSteuerleiste(const QString& appName)
     connect(steuerleiste, &SteuerleisteUI::displaySelected, this, &MainWindow::changeCurrentDisplay,
             Qt::UniqueConnection);
     connect(steuerleiste, &SteuerleisteUI::roomButtonClicked, this, &MainWindow::editRooms, Qt::UniqueConnection);
+    connect(steuerleiste, &SteuerleisteUI::kursButtonClicked, this, &MainWindow::editKurse, Qt::UniqueConnection);
     connect(steuerleiste, &SteuerleisteUI::saveButtonClicked, this, &MainWindow::saveActClicked,
             Qt::UniqueConnection);
 }

@@ -1,6 +1,7 @@
 #include "support/TestSupport.h"
 
 #include "app/MainWindow.h"
+#include "apps/kursverwaltung/VorfallEdit_KursVerwaltung.h"
 #include "apps/sitzplan/VorfallEdit_AlternativSitzplan.h"
 #include "model/Clock.h"
 #include "model/RandomSource.h"
@@ -38,6 +39,7 @@ void prepareEnvironment()
     LockscreenWahlfeld::Seam::set(unexpectedDialog<LockscreenWahlfeld::Seam>);
     VorfallEdit_AlternativSitzplan::Seam::set(unexpectedDialog<VorfallEdit_AlternativSitzplan::Seam>);
     VorfallEdit_NeuerAnfang::Seam::set(unexpectedDialog<VorfallEdit_NeuerAnfang::Seam>);
+    VorfallEdit_KursVerwaltung::ErsterKursSeam::set(unexpectedDialog<VorfallEdit_KursVerwaltung::ErsterKursSeam>);
 }
 
 ProgramFolder::ProgramFolder() : m_previous(QDir::currentPath())

@@ -9,6 +9,7 @@
 
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 
 namespace {
@@ -49,6 +50,28 @@ VorfallEdit_KursVerwaltung::VorfallEdit_KursVerwaltung(const QString& id, const 
 }
 
 VorfallEdit_KursVerwaltung::~VorfallEdit_KursVerwaltung() = default;
+
+VorfallEdit_KursVerwaltung::ErsterKurs VorfallEdit_KursVerwaltung::runErsterKurs(const QString& appName,
+                                                                                const Stores& stores,
+                                                                                QWidget* parent)
+{
+    const QString title = QStringLiteral("Ersten Kurs anlegen.");
+    if (ErsterKursSeam::isSet())
+        return ErsterKursSeam::answer({title});
+    ErsterKurs result;
+    QPointer<VorfallEdit_KursVerwaltung> editor =
+        new VorfallEdit_KursVerwaltung(QString(), appName, Neu, QString(), stores, parent, Qt::WindowFlags(), true);
+    // The switch is the caller's to make once the modal run is over.
+    connect(editor, &AbstractVorfallEdit::newApplication, editor,
+            [&result](const QString& app, const QString&, const QString& kurs) {
+                result.appName = app;
+                result.kurs = kurs;
+            });
+    editor->exec();
+    if (editor)
+        editor->disconnect();
+    return result;
+}
 
 bool VorfallEdit_KursVerwaltung::isUsableTitle(const QString& title)
 {

@@ -3,6 +3,7 @@
 #include "framework/Stores.h"
 
 #include "framework/editor/AbstractVorfallEdit.h"
+#include "model/TestSeam.h"
 
 #include <QString>
 #include <QStringList>
@@ -24,10 +25,26 @@ public:
         DateiImport = 3
     };
 
+    // The first course, asked for while the data hold none: its window title, and the App switch
+    // the editor asked for (empty names when it asked for none or was cancelled).
+    struct ErsterKursRequest
+    {
+        QString title;
+    };
+    struct ErsterKurs
+    {
+        QString appName;
+        QString kurs;
+    };
+    using ErsterKursSeam = TestSeam<VorfallEdit_KursVerwaltung, ErsterKursRequest, ErsterKurs>;
+
     VorfallEdit_KursVerwaltung(const QString& id, const QString& appName, const QString& kursName,
                                const QString& vorfallId, const Stores& stores, QWidget* parent = nullptr,
                                Qt::WindowFlags flags = Qt::WindowFlags(), bool ersterKurs = false);
     ~VorfallEdit_KursVerwaltung() override;
+
+    // Runs the editor for a new first course modally.
+    static ErsterKurs runErsterKurs(const QString& appName, const Stores& stores, QWidget* parent);
 
     // A course title becomes a file name and a scope: it may not be empty, begin or end with a
     // blank, name a reserved scope ("[neu]", " [kurslos] ", "global") or leave no file name.
