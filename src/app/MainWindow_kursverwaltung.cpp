@@ -18,7 +18,9 @@ void MainWindow::editKurse()
 {
     if (!model || !steuerleiste)
         return;
-    auto* editor = new VorfallEdit_KursVerwaltung(QString(), Kurse, currentKursName, QString(), stores(), nullptr,
+    // Without a course of the data (none yet, the persons without a course) the editor makes one.
+    const QString kurs = model->getKurse().contains(currentKursName) ? currentKursName : QStringLiteral("[neu]");
+    auto* editor = new VorfallEdit_KursVerwaltung(QString(), Kurse, kurs, QString(), stores(), nullptr,
                                                   Qt::WindowFlags(), true);
     connect(editor, &VorfallEdit_KursVerwaltung::kurseUpdaten, this, &MainWindow::kurseUpdatedByEditor,
             Qt::UniqueConnection);

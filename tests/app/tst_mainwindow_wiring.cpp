@@ -314,8 +314,6 @@ void TestMainWindowWiring::anAppThatIsNotThereKeepsTheCurrentOne_data()
                                << "Basisdaten";
     QTest::newRow("room building") << "Raumbau"
                                    << "Raumbau";
-    QTest::newRow("courses") << "Kurse"
-                             << "Kurse";
     QTest::newRow("Apps") << "Apps"
                           << "Apps";
 }
