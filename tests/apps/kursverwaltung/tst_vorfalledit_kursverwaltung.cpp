@@ -241,6 +241,7 @@ private slots:
         QVERIFY(note.open(QIODevice::WriteOnly));
         note.write("<p>Klassenfahrt</p>");
         note.close();
+        m_fixture->schedModel()->setTerminValue("1", "Notizen", "ja", "Filename", MyModel::kursNoteFileName("10a"));
         open("10a");
         QSignalSpy renamed(m_editor.data(), &VorfallEdit_KursVerwaltung::kursUmbenannt);
         enterName("10b");
@@ -250,6 +251,9 @@ private slots:
         QCOMPARE(renamed.at(0).at(1).toString(), QStringLiteral("10b"));
         QCOMPARE(membersOf("10b"), (QStringList{"1", "2"}));
         QCOMPARE(m_fixture->schedModel()->getTerminValue("1", "Kursname"), QStringLiteral("10b"));
+        // The lesson still marks the course's note, under its new name.
+        QCOMPARE(m_fixture->schedModel()->getTerminValue("1", "Notizen", "Filename", MyModel::kursNoteFileName("10b")),
+                 QStringLiteral("ja"));
         QTextDocument document;
         QVERIFY(model->openTextFile(&document, MyModel::kursNoteFileName("10b"), false));
         QCOMPARE(document.toPlainText(), QStringLiteral("Klassenfahrt"));
