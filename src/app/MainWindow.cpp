@@ -413,6 +413,7 @@ void MainWindow::createSteuerleiste(const QString& appName)
     connect(steuerleiste, &SteuerleisteUI::menuButtonClicked, this, &MainWindow::showSettings, Qt::UniqueConnection);
     connect(steuerleiste, &SteuerleisteUI::appButtonClicked, this, qOverload<>(&MainWindow::editApps),
             Qt::UniqueConnection);
+    connect(steuerleiste, &SteuerleisteUI::kursButtonClicked, this, &MainWindow::editKurse, Qt::UniqueConnection);
     connect(steuerleiste, &SteuerleisteUI::saveButtonClicked, this, &MainWindow::saveActClicked,
             Qt::UniqueConnection);
 }

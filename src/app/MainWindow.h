@@ -167,6 +167,12 @@ public slots:
     void editApps(const QString& appName, const QString& kurs);
     void editApps(const QString& appName) { editApps(appName, QString()); }
     void editApps() { editApps(QString(), QString()); }
+    // The course editor for the current course, from the control bar and every App.
+    void editKurse();
+    // After the course editor changed courses: the control bar's list, and the current course and
+    // App follow a renamed or deleted course.
+    void kurseUpdatedByEditor();
+    void kursRenamedByEditor(const QString& oldTitle, const QString& newTitle);
     void helpNeeded(const QString& objekt, const QString& zusatzInfo, const QString& appName,
                     const QRectF& rect);
 
@@ -261,6 +267,9 @@ public:
 private:
     // False when no App was built and the current one, if any, stays.
     bool createApp(QString appTyp, QString appName, bool kursZeigen);
+    // The modal editor of the first course, while the data hold none; false when none was made.
+    // The App it asked for replaces the one asked for.
+    bool createFirstKurs(QString* appTyp, QString* appName);
     bool showNextApp();
     bool showPreviousApp();
     // "Auswahl nicht möglich." for an App of the kind.

@@ -180,7 +180,10 @@ bool MainWindow::createApp(QString appTyp, QString appName, bool kursZeigen)
     }
     emit ggfNotizSchliessen();
 
-    // 4. and 5. A course and a room to build the App for.
+    // 4. and 5. A course and a room to build the App for. A course renamed or deleted meanwhile is
+    //    none: an App under its title would write it back onto its members.
+    if (currentKursName != Kurslos && currentKursName != Neu && !model->getKurse().contains(currentKursName))
+        currentKursName.clear();
     if (currentKursName.isEmpty() || currentKursName == Neu) {
         if (currentKursName == Neu)
             MyMessageBox::information(
@@ -190,13 +193,13 @@ bool MainWindow::createApp(QString appTyp, QString appName, bool kursZeigen)
                                "nennen: 'rpx8wse'. "),
                 QMessageBox::Ok);
         const QStringList kurse = model->getKurse();
-        if (kurse.isEmpty()) {
-            // The course editor that creates the first course belongs to the course administration.
+        if (kurse.isEmpty() && !createFirstKurs(&appTyp, &appName)) {
             qCInfo(lcApp) << "no course: no App is built";
             historyStep = false;
             return false;
         }
-        currentKursName = kurse.first();
+        if (!kurse.isEmpty())
+            currentKursName = kurse.first();
         steuerleiste->updateKursList(QString());
     }
     if (currentRoomId.isEmpty()) {
@@ -340,10 +343,10 @@ void MainWindow::connectApp(AbstractApp* app)
             Qt::UniqueConnection);
     connect(app, &AbstractApp::kursChangeSignal, this, &MainWindow::changeCurrentKurs, Qt::UniqueConnection);
     connect(app, &AbstractApp::helpNeeded, this, &MainWindow::helpNeeded, Qt::UniqueConnection);
-    // editKurseSignal leads to the course editor, which this program does not have yet.
     connect(app, &AbstractApp::notizPersonNeeded, this, &MainWindow::openPersonNote, Qt::UniqueConnection);
     connect(app, &AbstractApp::notizKursNeeded, this, &MainWindow::openKursNote, Qt::UniqueConnection);
     connect(app, &AbstractApp::editAppsSignal, this, qOverload<>(&MainWindow::editApps), Qt::UniqueConnection);
+    connect(app, &AbstractApp::editKurseSignal, this, &MainWindow::editKurse, Qt::UniqueConnection);
     app->setObjectName(app->getAppName());
 }
 

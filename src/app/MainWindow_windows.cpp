@@ -7,6 +7,7 @@
 #include "model/SafeFileName.h"
 #include "settings/SettingsTabWidget.h"
 #include "widgets/MyMessageBox.h"
+#include "widgets/TemporaryDataGuard.h"
 
 #include <QCoreApplication>
 #include <QGraphicsProxyWidget>
@@ -19,9 +20,8 @@ QString MainWindow::personNoteFileName(const QString& id)
 
 QString MainWindow::kursNoteFileName(const QString& kursName)
 {
-    // A title such as "Mathe 7/8" or "../x" yields one plain name in the notes folder; the ending
-    // keeps it apart from every person's notes, which end in "_Notizen.htm".
-    return SafeFileName::fromData(kursName + QStringLiteral("_KursNotizen.htm"));
+    // A title such as "Mathe 7/8" or "../x" yields one plain name in the notes folder.
+    return MyModel::kursNoteFileName(kursName);
 }
 
 void MainWindow::notizPersonBeendet(const QString& id, bool notizHinterlassen)
@@ -69,13 +69,7 @@ void MainWindow::schredderePerson(const QString& id, ButtonItem* button)
 {
     if (!model)
         return;
-    if (model->isTemporary() &&
-        MyMessageBox::warning(model, prefModel, scene, this, QStringLiteral("Temporäre Datei!"),
-                              QStringLiteral("Sie arbeiten in einer Datei, die nicht Ihre Standard-Datei ist (zum "
-                                             "Beispiel in einer Beispieldatei).\n\nDurch den Löschvorgang werden "
-                                             "Daten (etwa das Schülerbild) unwiderruflich von der Festplatte "
-                                             "gelöscht.\n\nWollen Sie trotzdem fortfahren (nicht empfohlen)?"),
-                              QMessageBox::Yes, QMessageBox::No) != QMessageBox::Yes)
+    if (!TemporaryDataGuard::confirmDeletion(model, prefModel, scene, this))
         return;
     const QString name = model->getName(id);
     if (name.isEmpty() || id.isEmpty())

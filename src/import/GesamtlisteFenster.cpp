@@ -78,6 +78,23 @@ GesamtlisteFenster::GesamtlisteFenster(MyModel* model, MyRoomModel* roomModel, M
     m_tableView->sortByColumn(GesamtlisteModel::ColNachname, Qt::AscendingOrder);
 }
 
+QStringList GesamtlisteFenster::choose(MyModel* model, MyRoomModel* roomModel, MySchedModel* schedModel,
+                                       MyPrefModel* prefModel, QObject* sizeReference, const QString& caller,
+                                       const std::function<void(GesamtlisteFenster*)>& connectTo)
+{
+    if (Seam::isSet())
+        return Seam::answer({caller});
+    GesamtlisteModel list(model, roomModel, schedModel, sizeReference);
+    list.fillModel();
+    GesamtlisteFenster window(model, roomModel, schedModel, prefModel, &list, sizeReference);
+    QStringList chosen;
+    connect(&window, &GesamtlisteFenster::susSelected, &window, [&chosen](const QStringList& ids) { chosen = ids; });
+    if (connectTo)
+        connectTo(&window);
+    window.exec();
+    return chosen;
+}
+
 GesamtlisteFenster::~GesamtlisteFenster() = default;
 
 void GesamtlisteFenster::setupForm()

@@ -1,11 +1,15 @@
 #pragma once
 
+#include "model/TestSeam.h"
+
 #include <QDialog>
 #include <QFont>
 #include <QItemSelection>
 #include <QModelIndex>
 #include <QString>
 #include <QStringList>
+
+#include <functional>
 
 class FotoTableView;
 class GesamtlisteModel;
@@ -35,6 +39,18 @@ public:
     GesamtlisteFenster(MyModel* model, MyRoomModel* roomModel, MySchedModel* schedModel, MyPrefModel* prefModel,
                        GesamtlisteModel* gesamtlisteModel, QObject* sizeReference, QWidget* parent = nullptr);
     ~GesamtlisteFenster() override;
+
+    // Builds the whole list over the persons and runs the window modally; answers the ids chosen
+    // (empty for none). connectTo may connect the window before it runs. Test seam: while a hook is
+    // set, nothing is built and the hook's answer is the choice.
+    struct Request
+    {
+        QString caller;
+    };
+    using Seam = TestSeam<GesamtlisteFenster, Request, QStringList>;
+    static QStringList choose(MyModel* model, MyRoomModel* roomModel, MySchedModel* schedModel,
+                              MyPrefModel* prefModel, QObject* sizeReference, const QString& caller,
+                              const std::function<void(GesamtlisteFenster*)>& connectTo = {});
 
     static QString allClassesText() { return QStringLiteral("(alle)"); }
     static QString nachnamePlaceholder() { return QStringLiteral("(Nachname)"); }

@@ -320,6 +320,9 @@ public:
     // that carry the attribute attrName with oldValue get newValue.
     static void replaceAttributeValue(QDomElement element, const QString& tagName, const QString& attrName,
                                       const QString& oldValue, const QString& newValue);
+    // The course's note (also its sticky note) in texte/: the title with "_KursNotizen.htm", made
+    // safe for a file name; the ending keeps it apart from every person's notes.
+    static QString kursNoteFileName(const QString& kurstitel);
     // True when the course element existed.
     bool deleteKurs(const QString& kurstitel, bool withMembers);
     // True when a Person element was found and removed; the person's notes and photo (unless

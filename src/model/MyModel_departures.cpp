@@ -37,12 +37,12 @@ bool firstChildHasText(const QDomElement& parent, const QString& tag, const QStr
     const QDomElement child = parent.firstChildElement(tag);
     return !child.isNull() && child.text() == text;
 }
+} // namespace
 
-QString kursNotizenName(const QString& kurstitel)
+QString MyModel::kursNoteFileName(const QString& kurstitel)
 {
     return SafeFileName::fromData(kurstitel + KursNotizenEnding);
 }
-} // namespace
 
 QList<QDomElement> MyModel::getPersonAppElements(const QString& personId) const
 {
@@ -194,8 +194,8 @@ void MyModel::renameKursNotes(const QString& oldTitel, const QString& newTitel)
     // Nothing on disk is renamed: the note goes into the edited copy of the new title, so that it
     // is committed with the renamed data and a discarded rename finds the old title's files as
     // they were. The old title's file is taken into the backups once the rename is saved.
-    const QString oldName = kursNotizenName(oldTitel);
-    const QString newName = kursNotizenName(newTitel);
+    const QString oldName = kursNoteFileName(oldTitel);
+    const QString newName = kursNoteFileName(newTitel);
     if (oldName.isEmpty() || newName.isEmpty() || oldName == newName)
         return;
     const QString copyPath = tempNotePath(newName);
@@ -241,7 +241,7 @@ void MyModel::retireRenamedKursNotes()
     // Only names that no course holds again (a course renamed back keeps its note).
     QSet<QString> inUse;
     for (const QString& kurs : getKurse())
-        inUse.insert(kursNotizenName(kurs));
+        inUse.insert(kursNoteFileName(kurs));
     for (const QString& name : qAsConst(m_renamedKursNotes)) {
         QFile note(notePath(name));
         const QString found =
@@ -280,7 +280,7 @@ bool MyModel::deleteKurs(const QString& kurstitel, bool withMembers)
     }
     // Kept, not removed: discarding the unsaved deletion must not lose the notes. The edited
     // copy goes as well, and with it its registration, which the next save would commit back.
-    const QString notes = kursNotizenName(kurstitel);
+    const QString notes = kursNoteFileName(kurstitel);
     if (!notes.isEmpty()) {
         for (const QString& name : {notes, TempPrefix + notes}) {
             QFile file(notePath(name));
@@ -318,7 +318,7 @@ bool MyModel::deletePersonWithFiles(const QString& personId, const QStringList& 
         // (a course "3" beside the person 3) keeps its notes.
         QSet<QString> courseNotes;
         for (const QString& kurs : getKurse())
-            courseNotes.insert(kursNotizenName(kurs));
+            courseNotes.insert(kursNoteFileName(kurs));
         const QDir folder(getTextePath());
         const QString prefix = personId + QLatin1Char('_');
         const auto isOwnNote = [&](const QString& name) {

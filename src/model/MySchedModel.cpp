@@ -1,5 +1,7 @@
 #include "model/MySchedModel.h"
 
+#include "model/MyModel.h"
+
 #include "model/ModelLogging.h"
 
 #include <algorithm>
@@ -224,8 +226,14 @@ void MySchedModel::renameKurs(const QString& oldName, const QString& newName)
 {
     for (QDomElement termin : getTerminElements()) {
         const QDomElement kurs = termin.firstChildElement(kursnameTag);
-        if (!kurs.isNull() && kurs.text() == oldName)
-            termin.replaceChild(textElement(kursnameTag, newName), kurs);
+        if (kurs.isNull() || kurs.text() != oldName)
+            continue;
+        termin.replaceChild(textElement(kursnameTag, newName), kurs);
+        // The lesson's note mark names the course's note file, which takes the new title as well.
+        QDomElement notizen = termin.firstChildElement(QStringLiteral("Notizen"));
+        const QString filename = QStringLiteral("Filename");
+        if (!notizen.isNull() && notizen.attribute(filename) == MyModel::kursNoteFileName(oldName))
+            notizen.setAttribute(filename, MyModel::kursNoteFileName(newName));
     }
 }
 

@@ -315,6 +315,8 @@ void TestMainWindowWiring::anAppThatIsNotThereKeepsTheCurrentOne_data()
                                    << "Raumbau";
     QTest::newRow("courses") << "Kurse"
                              << "Kurse";
+    QTest::newRow("Apps") << "Apps"
+                          << "Apps";
 }
 
 void TestMainWindowWiring::anAppThatIsNotThereKeepsTheCurrentOne()

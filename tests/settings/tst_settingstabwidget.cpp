@@ -763,7 +763,9 @@ void TestSettingsTabWidget::loader_pinAndKeyAreNotShown()
                    {QStringLiteral("StundeToleranzVorher"), QStringLiteral("150")},
                    {QStringLiteral("StundeToleranzNachher"), QStringLiteral("-3")},
                    {QStringLiteral("TabelleEreignisseZeigen"), QStringLiteral("datum")}});
+    // The dialog shows the key the store reads its files with.
     QVERIFY(stores.model->saveKey(0x0123456789abcdefULL, MyModel::KeyFileName));
+    stores.model->setKey(0x0123456789abcdefULL);
     auto dialog = stores.dialog();
     Ui::SettingsTabWidget* ui = dialog->form();
     QVERIFY(ui->sperrPinCheckBox->isChecked());

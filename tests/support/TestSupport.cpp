@@ -2,6 +2,8 @@
 
 #include "app/MainWindow.h"
 #include "import/FotoAssignNameDialog.h"
+#include "import/GesamtlisteFenster.h"
+#include "apps/kursverwaltung/VorfallEdit_KursVerwaltung.h"
 #include "apps/sitzplan/VorfallEdit_AlternativSitzplan.h"
 #include "import/DateiImportFenster.h"
 #include "import/SusImportFenster.h"
@@ -45,6 +47,8 @@ void prepareEnvironment()
     DateiImportFenster::Seam::set(unexpectedDialog<DateiImportFenster::Seam>);
     ImportFenster::MergeSeam::set(unexpectedDialog<ImportFenster::MergeSeam>);
     FotoAssignNameDialog::Seam::set(unexpectedDialog<FotoAssignNameDialog::Seam>);
+    GesamtlisteFenster::Seam::set(unexpectedDialog<GesamtlisteFenster::Seam>);
+    VorfallEdit_KursVerwaltung::ErsterKursSeam::set(unexpectedDialog<VorfallEdit_KursVerwaltung::ErsterKursSeam>);
 }
 
 ProgramFolder::ProgramFolder() : m_previous(QDir::currentPath())

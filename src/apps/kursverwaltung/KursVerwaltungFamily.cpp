@@ -1,8 +1,13 @@
+#include "apps/kursverwaltung/App_KursVerwaltung.h"
+#include "apps/kursverwaltung/VorfallEdit_KursVerwaltung.h"
 #include "framework/app/AppFamily.h"
 
-// The course administration is not part of the program yet; the kind's facts are.
+// The App builds and connects its course editor itself; the family's editor serves a request for
+// the kind's editor by name.
 TAFEL_APP_FAMILY(kursverwaltung)
 {
     family.kind = QStringLiteral("Kurse");
+    family.app = AppFamily::appOf<App_KursVerwaltung>();
     family.fixedName = true;
+    family.editor = AppFamily::editorOf<VorfallEdit_KursVerwaltung>();
 }

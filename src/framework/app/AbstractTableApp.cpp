@@ -154,7 +154,7 @@ void AbstractTableApp::showTabelle()
     if (m_prefModel)
         m_prefModel->setValue(QStringLiteral("TabelleNotizenZeigen"), QStringLiteral("nein"));
     m_notesShown = preference(m_prefModel, "TabelleNotizenZeigen") == QLatin1String("ja");
-    const bool eventsShown = preference(m_prefModel, "TabelleEreignisseZeigen") != QLatin1String("nein");
+    const bool eventsShown = blockShownAtStart();
 
     AppTableModel* model = makeTableModel(m_notesShown);
     const int columns = model->columnCount();
@@ -198,6 +198,11 @@ void AbstractTableApp::showTabelle()
     m_tableButtons = m_buttons->buttons();
     m_tableButtons.append(m_helperButton);
     placeTableButtons();
+}
+
+bool AbstractTableApp::blockShownAtStart() const
+{
+    return preference(m_prefModel, "TabelleEreignisseZeigen") != QLatin1String("nein");
 }
 
 void AbstractTableApp::setUpDelegates(AppTabelle* view, QSortFilterProxyModel* proxy, int columnCount)

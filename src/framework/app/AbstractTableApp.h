@@ -103,6 +103,9 @@ protected:
     // "TabelleEreignisseZeigen" says, instead of showing and hiding the columns from
     // firstBlockColumn() on. Null while no table is shown or the table has none.
     const EventBlockColumns* eventBlocks() const { return m_eventBlocks ? &*m_eventBlocks : nullptr; }
+    // Whether the block of the App's own toolbar button starts shown: as the preference
+    // "TabelleEreignisseZeigen" says, unless the App always starts without it.
+    virtual bool blockShownAtStart() const;
     // Called once the table is shown and sorted, before its toolbar buttons are made.
     virtual void tableShown() {}
     // The delegates of the App's columns, set on the view (which has the sort proxy already)

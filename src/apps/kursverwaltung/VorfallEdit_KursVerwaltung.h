@@ -1,0 +1,99 @@
+#pragma once
+
+#include "framework/Stores.h"
+
+#include "framework/editor/AbstractVorfallEdit.h"
+#include "model/TestSeam.h"
+
+#include <QString>
+#include <QStringList>
+
+// The course editor: creates a course ("[neu]") or gives an existing one another title, its icon
+// and its missed-hours mode, fills it with pupils (by hand in the base data, from the overall
+// list, as a copy of another course, from a file) and deletes it. Apply checks everything first
+// and writes only when every check passed: create or rename, members, icon, missed-hours mode.
+class VorfallEdit_KursVerwaltung : public AbstractVorfallEdit
+{
+    Q_OBJECT
+
+public:
+    enum Modus
+    {
+        VonHand = 0,
+        Gesamtliste = 1,
+        KursKopieren = 2,
+        DateiImport = 3
+    };
+
+    // The first course, asked for while the data hold none: its window title, and the App switch
+    // the editor asked for (empty names when it asked for none or was cancelled).
+    struct ErsterKursRequest
+    {
+        QString title;
+    };
+    struct ErsterKurs
+    {
+        QString appName;
+        QString kurs;
+    };
+    using ErsterKursSeam = TestSeam<VorfallEdit_KursVerwaltung, ErsterKursRequest, ErsterKurs>;
+
+    VorfallEdit_KursVerwaltung(const QString& id, const QString& appName, const QString& kursName,
+                               const QString& vorfallId, const Stores& stores, QWidget* parent = nullptr,
+                               Qt::WindowFlags flags = Qt::WindowFlags(), bool ersterKurs = false);
+    ~VorfallEdit_KursVerwaltung() override;
+
+    // Runs the editor for a new first course modally.
+    static ErsterKurs runErsterKurs(const QString& appName, const Stores& stores, QWidget* parent);
+
+    // A course title becomes a file name and a scope: it may not be empty, begin or end with a
+    // blank, name a reserved scope ("[neu]", " [kurslos] ", "global") or leave no file name.
+    static bool isUsableTitle(const QString& title);
+
+    void createFields() override;
+    void changeToNew() override {}
+    void attributeChanged(const QString& key, const QString& value, QObject* sender) override;
+
+    QString getKursName() const { return kursName; }
+    QStringList getModusListe() const { return modusListe; }
+    bool isErsterKurs() const { return ersterKurs; }
+    bool isApplying() const { return m_applying; }
+
+signals:
+    void kurseUpdaten();
+    // The course got another title; who shows the old one follows it.
+    void kursUmbenannt(QString oldTitle, QString newTitle);
+
+public slots:
+    void vorfallUebernehmen(bool closeAndUpdate) override;
+    void vorfallUebernehmen() { vorfallUebernehmen(true); }
+    void vorfallLoeschen() override;
+    void reDraw() override;
+    void dateiImportClosed();
+    void susIdsSelected(QStringList idList);
+    // What the import and overall-list windows call when they close (their isBeingClosed): while
+    // apply waits for their modal run, the editor closes only once apply has returned.
+    void requestClose();
+
+private:
+    // The window that lets the teacher choose persons from the overall list, run modally for
+    // kursName; its choice reaches susIdsSelected. False when the program has none (nothing is
+    // then written).
+    bool runGesamtlisteFenster();
+    static bool gesamtlisteFensterVorhanden();
+    // The import window for a CSV export of the school's administration, run modally for kursName
+    // over the file; it reports its end through dateiImportClosed. False without one.
+    bool runDateiImportFenster(const QString& path);
+    static bool dateiImportFensterVorhanden();
+    void modusNichtVorhanden(const QString& modus);
+    void message(const QString& title, const QString& text);
+    // Closes now, or after the running apply.
+    void closeWhenDone();
+
+    QString kursName;
+    QStringList modusListe;
+    bool ersterKurs;
+    bool neuerKurs;
+    bool m_applying = false;
+    bool m_closeRequested = false;
+};
