@@ -728,7 +728,11 @@ void TestSettingsTabWidget::delete_entriesNamedLikeAllAreThemselves()
 
 void TestSettingsTabWidget::loader_writesDefaults()
 {
-    const QByteArray written = m_stores->folder.readFile(MyPrefModel::FileName);
+    // A dialog of its own: the shared one has been applied by earlier tests.
+    Stores stores({{QStringLiteral("Zoom"), QStringLiteral("2.00")}});
+    auto dialog = stores.dialog();
+    Ui::SettingsTabWidget* ui = dialog->form();
+    const QByteArray written = stores.folder.readFile(MyPrefModel::FileName);
     for (const auto& pair : QList<QPair<const char*, const char*>>{{"AutoSave", "2"},
                                                                    {"AutoSaveBeiDeaktivierung", "ja"},
                                                                    {"Backups", "10"},
@@ -749,11 +753,11 @@ void TestSettingsTabWidget::loader_writesDefaults()
     }
     for (const char* absent : {"<PultRatio>", "<PultIconFaktor>", "<SperrPIN>"})
         QVERIFY2(!written.contains(absent), absent);
-    QCOMPARE(m_ui->tabelleEreignisseComboBox->currentText(), QStringLiteral("Anlass"));
-    QVERIFY(m_ui->tabelleEreignisseCheckBox->isChecked());
-    QVERIFY(m_ui->sitzplanRaumVerteilenRadioButton->isChecked() || m_ui->sitzplanEineStelleRadioButton->isChecked());
-    QVERIFY(!m_ui->sperrPinCheckBox->isChecked());
-    QCOMPARE(m_ui->keyLineEdit->text(), QStringLiteral("0000000000000000"));
+    QCOMPARE(ui->tabelleEreignisseComboBox->currentText(), QStringLiteral("Anlass"));
+    QVERIFY(ui->tabelleEreignisseCheckBox->isChecked());
+    QVERIFY(ui->sitzplanRaumVerteilenRadioButton->isChecked() || ui->sitzplanEineStelleRadioButton->isChecked());
+    QVERIFY(!ui->sperrPinCheckBox->isChecked());
+    QCOMPARE(ui->keyLineEdit->text(), QStringLiteral("0000000000000000"));
 }
 
 void TestSettingsTabWidget::loader_pinAndKeyAreNotShown()
