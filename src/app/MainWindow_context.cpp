@@ -13,9 +13,6 @@
 #include "framework/panels/RClickMenuHost.h"
 #include "model/MyModel.h"
 
-#include <QGraphicsView>
-
-#include <cmath>
 
 Stores MainWindow::stores() const
 {

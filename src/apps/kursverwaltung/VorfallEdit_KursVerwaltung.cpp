@@ -198,11 +198,7 @@ void VorfallEdit_KursVerwaltung::vorfallUebernehmen(bool)
                 QStringLiteral("Bitte wählen Sie den Kurs, dessen Teilnehmer übernommen werden sollen."));
         return;
     }
-    if (modusNr == Gesamtliste && !gesamtlisteFensterVorhanden()) {
-        modusNichtVorhanden(modus);
-        return;
-    }
-    if (modusNr == DateiImport && (!dateiImportFensterVorhanden() || datei.isEmpty())) {
+    if (modusNr == DateiImport && datei.isEmpty()) {
         modusNichtVorhanden(modus);
         return;
     }
@@ -347,7 +343,7 @@ void VorfallEdit_KursVerwaltung::closeWhenDone()
 
 // The persons chosen from the whole list join the course; the window closes through its own
 // choice, the editor only after its apply has returned.
-bool VorfallEdit_KursVerwaltung::runGesamtlisteFenster()
+void VorfallEdit_KursVerwaltung::runGesamtlisteFenster()
 {
     const QStringList chosen = GesamtlisteFenster::choose(
         model, roomModel, schedModel, prefModel, owner, kursName, [this](GesamtlisteFenster* window) {
@@ -355,12 +351,6 @@ bool VorfallEdit_KursVerwaltung::runGesamtlisteFenster()
         });
     if (!chosen.isEmpty())
         susIdsSelected(chosen);
-    return true;
-}
-
-bool VorfallEdit_KursVerwaltung::gesamtlisteFensterVorhanden()
-{
-    return true;
 }
 
 // The school office's export read for this course and shown in the course import window; the
@@ -379,10 +369,5 @@ bool VorfallEdit_KursVerwaltung::runDateiImportFenster(const QString& path)
                                 connect(window, &DateiImportFenster::updateData, this,
                                         &VorfallEdit_KursVerwaltung::dateiImportClosed);
                             });
-    return true;
-}
-
-bool VorfallEdit_KursVerwaltung::dateiImportFensterVorhanden()
-{
     return true;
 }

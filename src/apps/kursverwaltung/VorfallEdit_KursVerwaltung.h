@@ -77,14 +77,12 @@ public slots:
 
 private:
     // The window that lets the teacher choose persons from the overall list, run modally for
-    // kursName; its choice reaches susIdsSelected. False when the program has none (nothing is
-    // then written).
-    bool runGesamtlisteFenster();
-    static bool gesamtlisteFensterVorhanden();
+    // kursName; its choice reaches susIdsSelected.
+    void runGesamtlisteFenster();
     // The import window for a CSV export of the school's administration, run modally for kursName
-    // over the file; it reports its end through dateiImportClosed. False without one.
+    // over the file; it reports its end through dateiImportClosed. False when the file could not
+    // be read (nothing is then written).
     bool runDateiImportFenster(const QString& path);
-    static bool dateiImportFensterVorhanden();
     void modusNichtVorhanden(const QString& modus);
     void message(const QString& title, const QString& text);
     // Closes now, or after the running apply.
