@@ -14,6 +14,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QPushButton>
+#include <QSortFilterProxyModel>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTextDocument>
@@ -174,6 +175,30 @@ private slots:
         QCOMPARE(cell(3, 3), QString());
         QCOMPARE(cell(4, 0), QStringLiteral("Schulz"));
         QCOMPARE(cell(4, 3), QStringLiteral("Brille vergessen"));
+    }
+
+    void nameEditsWhileClicksAreBlockedGetTheStoredNameBack_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("course row") << 0 << 1 << "[10a]";
+        QTest::newRow("pupil's surname") << 1 << 0 << "Berger";
+        QTest::newRow("pupil's first name") << 1 << 1 << "Anna";
+    }
+    void nameEditsWhileClicksAreBlockedGetTheStoredNameBack()
+    {
+        QFETCH(int, row);
+        QFETCH(int, column);
+        QFETCH(QString, shown);
+        notes()->showTabelle();
+        QSortFilterProxyModel* proxy = notes()->tableProxy();
+        QCOMPARE(proxy->index(row, column).data().toString(), shown);
+        notes()->setClicksBlocked(true);
+        const QPersistentModelIndex cell = proxy->index(row, column);
+        proxy->setData(cell, QStringLiteral("Zzz"), Qt::EditRole);
+        QCOMPARE(cell.data().toString(), shown);
+        QCOMPARE(fixture().model()->getName(QStringLiteral("1")), QStringLiteral("Anna Berger"));
     }
 
     void notesTableHasTheCourseRowFirst()
