@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QRegularExpression>
 #include <QResizeEvent>
+#include <QSortFilterProxyModel>
 
 #include <vector>
 
