@@ -123,7 +123,8 @@ int main(int argc, char** argv)
         figures << QStringLiteral("table of %1 pupils %2 ms").arg(rows).arg(table, 0, 'f', 1);
         const QString pupil = desk.model.getPersonsOfKurs(KursOf32, true).value(0);
         int listed = 0;
-        const double course = timeRedraw("panel redraw on resize, course filter", desk, pupil, KursOf32, &listed);
+        const double course =
+            timeRedraw("panel redraw on resize, course filter", desk, pupil, KursOf32, &listed);
         figures << QStringLiteral("panel redraw (chooser of %1) %2 ms").arg(listed).arg(course, 0, 'f', 1);
         const double all = timeRedraw("panel redraw on resize, all persons", desk, pupil, QString(), &listed);
         figures << QStringLiteral("panel redraw (chooser of %1) %2 ms").arg(listed).arg(all, 0, 'f', 1);
@@ -138,7 +139,9 @@ int main(int argc, char** argv)
         desk.show();
         int rows = 0;
         const double table = timeTable("display Tabelle, [kurslos]", desk, Kurslos, &rows);
-        figures << QStringLiteral("table of \" [kurslos] \" with %1 persons %2 ms").arg(rows).arg(table, 0, 'f', 1);
+        figures << QStringLiteral("table of \" [kurslos] \" with %1 persons %2 ms")
+                       .arg(rows)
+                       .arg(table, 0, 'f', 1);
     }
     note(QStringLiteral("%1 persons, %2 events, %3 courses: median of %4: %5")
              .arg(facts.persons)

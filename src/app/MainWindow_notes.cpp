@@ -34,8 +34,8 @@ void MainWindow::openKursNote(const QString& kursName)
     if (!model || kursName.isEmpty())
         return;
     auto* editor = new NotizenEditor(QStringLiteral("Notizen zu ") + kursName, kursName,
-                                     kursName + QStringLiteral("_KursNotizen.htm"), m_currentAppName, kursName,
-                                     stores(), false, false, nullptr, Qt::FramelessWindowHint);
+                                     kursName + QStringLiteral("_KursNotizen.htm"), m_currentAppName,
+                                     kursName, stores(), false, false, nullptr, Qt::FramelessWindowHint);
     connect(editor, &NotizenEditor::isAboutToBeClosed, this, &MainWindow::notizKursBeendet);
     if (currentApp && currentApp->metaObject()->indexOfSlot("notizKursBeendetSlot(QString,bool)") >= 0)
         connect(editor, SIGNAL(isAboutToBeClosed(QString, bool)), currentApp,

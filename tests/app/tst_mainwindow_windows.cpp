@@ -750,8 +750,9 @@ QGraphicsPixmapItem* noteIcon(ButtonItem* button)
         auto* picture = qgraphicsitem_cast<QGraphicsPixmapItem*>(child);
         if (!picture || !picture->isVisible() || picture->pixmap().isNull())
             continue;
-        if (picture == button->photoItem() || picture == button->ghostItem() || picture == button->overlayItem() ||
-            picture == button->overlay2Item() || picture == button->topLeftIconItem())
+        if (picture == button->photoItem() || picture == button->ghostItem() ||
+            picture == button->overlayItem() || picture == button->overlay2Item() ||
+            picture == button->topLeftIconItem())
             continue;
         if (picture->pos().x() == 0 && picture->pos().y() > 0)
             return picture;

@@ -59,11 +59,12 @@ Widg_Basisdaten::Widg_Basisdaten(const QString& appName, const QString& id, cons
     m_panelFont = QFont(QStringLiteral("DejaVu Sans Condensed"));
     m_panelFont.setPixelSize(qMax(1, (3 * m_lineHeight) / 5));
     buildForm();
-    for (const char* name : {"nachnameEdit", "nachnameLabel", "vornameEdit", "vornameLabel", "stufeKlasseLabel",
-                             "statusCheckBox", "mwLabel", "funktionEdit", "funktionLabel", "emailEdit", "emailLabel",
-                             "telefonEdit", "telefonLabel", "telefonEdit2", "telefonLabel2", "elternEdit",
-                             "elternLabel", "adressEdit", "adressLabel", "plzEdit", "stadtEdit", "emailElternEdit",
-                             "emailElternLabel"})
+    for (const char* name :
+         {"nachnameEdit",   "nachnameLabel",   "vornameEdit",     "vornameLabel",  "stufeKlasseLabel",
+          "statusCheckBox", "mwLabel",         "funktionEdit",    "funktionLabel", "emailEdit",
+          "emailLabel",     "telefonEdit",     "telefonLabel",    "telefonEdit2",  "telefonLabel2",
+          "elternEdit",     "elternLabel",     "adressEdit",      "adressLabel",   "plzEdit",
+          "stadtEdit",      "emailElternEdit", "emailElternLabel"})
         if (QWidget* widget = findChild<QWidget*>(QLatin1String(name)))
             m_rowWidgets.append(widget);
     m_statusCheckBox->hide();
@@ -106,7 +107,8 @@ void Widg_Basisdaten::buildForm()
         setObjectName(QStringLiteral("Widg_Basisdaten"));
     resize(310, 592);
     // The panel's own background: the colour scheme does not reach it.
-    setStyleSheet(QStringLiteral("QWidget#Widg_Basisdaten { background-color: rgb(253, 231, 146);color: rgb(90, 31, 0); }"));
+    setStyleSheet(QStringLiteral(
+        "QWidget#Widg_Basisdaten { background-color: rgb(253, 231, 146);color: rgb(90, 31, 0); }"));
     setMinimumSize(310, 0);
     setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::MinimumExpanding);
     const auto pushButton = [this](const QString& name, const QString& text) {
@@ -428,8 +430,8 @@ void Widg_Basisdaten::applyStyle()
     const auto px = [](int value) { return QString::number(value) + QStringLiteral("px"); };
 
     const QString buttonSheet = QStringLiteral("QPushButton {background-color: ") + dark +
-                                QStringLiteral("; color: ") + light + QStringLiteral("; border: 3px solid ") + dark +
-                                QStringLiteral("; border-radius: 3px;}");
+                                QStringLiteral("; color: ") + light + QStringLiteral("; border: 3px solid ") +
+                                dark + QStringLiteral("; border-radius: 3px;}");
     for (QPushButton* button : {m_prevButton, m_nextButton, m_undoButton, m_fotoButton, m_kursBelegenButton,
                                 m_kursVerlassenButton, m_deletePersonButton, m_saveButton, m_saveButton2,
                                 m_neuePersonButton, m_sendMailButton, m_sendMailParentsButton})
@@ -439,9 +441,10 @@ void Widg_Basisdaten::applyStyle()
                                QStringLiteral(";");
     for (const auto& field : LineFields)
         setSheet(m_lines.value(QLatin1String(field[0])), fieldSheet);
-    setSheet(m_kursListWidget, QStringLiteral("background-color: ") + veryLight + QStringLiteral("; border: 0px solid ") +
-                                   dark + QStringLiteral("; border-bottom: 2px solid ") + dark +
-                                   QStringLiteral("; alternate-background-color: ") + alternate + QStringLiteral(";"));
+    setSheet(m_kursListWidget,
+             QStringLiteral("background-color: ") + veryLight + QStringLiteral("; border: 0px solid ") +
+                 dark + QStringLiteral("; border-bottom: 2px solid ") + dark +
+                 QStringLiteral("; alternate-background-color: ") + alternate + QStringLiteral(";"));
 
     setSheet(m_statusCheckBox,
              QStringLiteral("QCheckBox {color: ") + dark + QStringLiteral("; background: ") + light +
@@ -454,15 +457,16 @@ void Widg_Basisdaten::applyStyle()
 
     const auto comboSheet = [&]() {
         return QStringLiteral("QComboBox {border: 1px solid ") + dark +
-               QStringLiteral("; border-radius: 3px; padding: 1px 18px 1px 3px; min-width: 6em; min-height: 30px;}"
-                              "QComboBox QAbstractItemView::item {min-height: ") +
+               QStringLiteral(
+                   "; border-radius: 3px; padding: 1px 18px 1px 3px; min-width: 6em; min-height: 30px;}"
+                   "QComboBox QAbstractItemView::item {min-height: ") +
                px(h) + QStringLiteral(";}QComboBox QAbstractItemView::item:hover {min-height: ") + px(h) +
                QStringLiteral("; color: ") + light + QStringLiteral("; background: ") + dark +
                QStringLiteral(";}QComboBox {margin: 0px; padding: 0px; min-height: ") + px(h) +
                QStringLiteral("; background-color: ") + dark + QStringLiteral("; color: ") + light +
-               QStringLiteral(";}QComboBox::drop-down {width: ") + px(b) + QStringLiteral("; image: url(") + icons +
-               QStringLiteral("dreieckabw.png);}QComboBox QListView QScrollBar {background: ") + dark +
-               QStringLiteral("; color: ") + light + QStringLiteral("; width: ") + px(b) +
+               QStringLiteral(";}QComboBox::drop-down {width: ") + px(b) + QStringLiteral("; image: url(") +
+               icons + QStringLiteral("dreieckabw.png);}QComboBox QListView QScrollBar {background: ") +
+               dark + QStringLiteral("; color: ") + light + QStringLiteral("; width: ") + px(b) +
                QStringLiteral(";}margin: 0px; padding: 0px; border: 0px; min-height: ") + px(h) +
                QStringLiteral("; background-color: ") + dark + QStringLiteral("; color: ") + light +
                QStringLiteral(";");
@@ -474,21 +478,22 @@ void Widg_Basisdaten::applyStyle()
     setSheet(m_mwCombo, comboSheet());
     setSheet(m_kursComboBox, m_nameComboBox->styleSheet());
     setSheet(m_kursCombo, m_nameComboBox->styleSheet());
-    setSheet(m_geburtstagsEdit,
-             QStringLiteral("QDateEdit {border: 3px solid ") + dark +
-                 QStringLiteral("; border-radius: 3px; padding: 1px 1px 1px 3px;}"
-                                "QDateEdit QAbstractItemView::item {color: ") +
-                 dark + QStringLiteral("; background: ") + light +
-                 QStringLiteral(";}QDateEdit QAbstractItemView::item:hover {color: ") + light +
-                 QStringLiteral("; background: ") + dark + QStringLiteral(";}QDateEdit {color: ") + light +
-                 QStringLiteral("; background: ") + dark +
-                 QStringLiteral("; height: 15px;}QDateEdit::drop-down {width: ") + px(h) + QStringLiteral(";}"));
+    setSheet(m_geburtstagsEdit, QStringLiteral("QDateEdit {border: 3px solid ") + dark +
+                                    QStringLiteral("; border-radius: 3px; padding: 1px 1px 1px 3px;}"
+                                                   "QDateEdit QAbstractItemView::item {color: ") +
+                                    dark + QStringLiteral("; background: ") + light +
+                                    QStringLiteral(";}QDateEdit QAbstractItemView::item:hover {color: ") +
+                                    light + QStringLiteral("; background: ") + dark +
+                                    QStringLiteral(";}QDateEdit {color: ") + light +
+                                    QStringLiteral("; background: ") + dark +
+                                    QStringLiteral("; height: 15px;}QDateEdit::drop-down {width: ") + px(h) +
+                                    QStringLiteral(";}"));
 
     // The sizes.
     for (QWidget* widget : std::initializer_list<QWidget*>{
-             m_nameComboBox, m_kursComboBox, m_undoButton, m_saveButton, m_saveButton2, m_prevButton, m_nextButton,
-             m_geburtstagsEdit, m_kursBelegenButton, m_kursVerlassenButton, m_kursCombo, m_deletePersonButton,
-             m_neuePersonButton})
+             m_nameComboBox, m_kursComboBox, m_undoButton, m_saveButton, m_saveButton2, m_prevButton,
+             m_nextButton, m_geburtstagsEdit, m_kursBelegenButton, m_kursVerlassenButton, m_kursCombo,
+             m_deletePersonButton, m_neuePersonButton})
         fixHeight(widget, h);
     fixHeight(m_fotoButton, h);
     limitWidth(m_fotoButton, m_photoWidth, m_photoWidth);
@@ -508,10 +513,11 @@ void Widg_Basisdaten::applyStyle()
     fixHeight(m_kursListWidget, 2 * h);
     fixHeight(m_commentLabel, m_smallLineHeight);
     fixHeight(m_commentTextEdit, 4 * q);
-    setSheet(m_commentTextEdit, QStringLiteral("QTextEdit {color: ") + dark + QStringLiteral("; background-color: ") +
-                                    veryLight + QStringLiteral(";}QTextEdit QScrollBar {background: ") + dark +
-                                    QStringLiteral("; color: ") + light + QStringLiteral("; width: ") + px(b) +
-                                    QStringLiteral(";}"));
+    setSheet(m_commentTextEdit, QStringLiteral("QTextEdit {color: ") + dark +
+                                    QStringLiteral("; background-color: ") + veryLight +
+                                    QStringLiteral(";}QTextEdit QScrollBar {background: ") + dark +
+                                    QStringLiteral("; color: ") + light + QStringLiteral("; width: ") +
+                                    px(b) + QStringLiteral(";}"));
 }
 
 void Widg_Basisdaten::showPhoto()

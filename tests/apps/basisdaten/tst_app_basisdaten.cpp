@@ -31,8 +31,8 @@ protected:
     // The main window's connection of the scene's right-clicks to the App.
     void connectRightClicks()
     {
-        connect(fixture().scene(), &ClassroomGraphicsScene::rightClicked, basis(), &AbstractApp::sceneWasRightClicked,
-                Qt::UniqueConnection);
+        connect(fixture().scene(), &ClassroomGraphicsScene::rightClicked, basis(),
+                &AbstractApp::sceneWasRightClicked, Qt::UniqueConnection);
     }
     // The proxy's row of the person, -1 when the table has none.
     int rowOf(const QString& id)
@@ -161,10 +161,14 @@ private slots:
         QTest::addColumn<int>("column");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("element");
-        QTest::newRow("Klasse") << 2 << "10a" << "Klasse";
-        QTest::newRow("Straße is the address") << 9 << "Hauptstr. 1" << "Adresse";
-        QTest::newRow("Eltern-Email") << 12 << "eltern@example.org" << "EmailEltern";
-        QTest::newRow("Vorname by the rename road") << 1 << "Anja" << "Vorname";
+        QTest::newRow("Klasse") << 2 << "10a"
+                                << "Klasse";
+        QTest::newRow("Straße is the address") << 9 << "Hauptstr. 1"
+                                               << "Adresse";
+        QTest::newRow("Eltern-Email") << 12 << "eltern@example.org"
+                                      << "EmailEltern";
+        QTest::newRow("Vorname by the rename road") << 1 << "Anja"
+                                                    << "Vorname";
     }
     void tableEditsReachTheStore()
     {
@@ -241,7 +245,9 @@ private slots:
         const QJsonArray sheets = tafeltest::XlsReader::read(path, &error);
         QVERIFY2(sheets.size() == 1, qPrintable(error));
         const QJsonArray rows = sheets.at(0).toObject().value("cells").toArray();
-        auto cell = [&rows](int r, int c) { return rows.at(r).toArray().at(c).toArray().at(1).toVariant().toString(); };
+        auto cell = [&rows](int r, int c) {
+            return rows.at(r).toArray().at(c).toArray().at(1).toVariant().toString();
+        };
         // The notes column stays out: 13 fields and the two course columns.
         QCOMPARE(sheets.at(0).toObject().value("cols").toInt(), 15);
         QStringList header;

@@ -8,20 +8,20 @@
 
 #include <QAbstractItemModelTester>
 #include <QCheckBox>
-#include <QDateEdit>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
-#include <QMessageBox>
-#include <QTemporaryDir>
-#include <QTextEdit>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTextEdit>
 #include <QUrlQuery>
 
 class TestWidgBasisdaten : public tafeltest::FamilyDeskTest
@@ -129,19 +129,25 @@ private slots:
         QTest::addColumn<QString>("bildname");
         QTest::addColumn<bool>("stillPending");
         QTest::addColumn<QStringList>("boxes");
-        QTest::newRow("course enrolled") << "1" << "enrol 11b" << QStringList{"10a", "11b"} << "" << false
-                                         << QStringList();
-        QTest::newRow("course left") << "2" << "leave 11b" << QStringList{"10a"} << "" << false
+        QTest::newRow("course enrolled")
+            << "1"
+            << "enrol 11b" << QStringList{"10a", "11b"} << "" << false << QStringList();
+        QTest::newRow("course left") << "2"
+                                     << "leave 11b" << QStringList{"10a"} << "" << false
                                      << QStringList{"Löschen von Daten!"};
-        QTest::newRow("last course left") << "1" << "leave 10a" << QStringList{"10a"} << "" << true
+        QTest::newRow("last course left") << "1"
+                                          << "leave 10a" << QStringList{"10a"} << "" << true
                                           << QStringList{"Löschen von Daten!", "Daten unvollständig"};
-        QTest::newRow("photo") << "1" << "photo" << QStringList{"10a"} << "foto.png" << false << QStringList();
-        QTest::newRow("photo cancelled") << "1" << "no photo" << QStringList{"10a"} << "" << false
-                                         << QStringList();
-        QTest::newRow("new person with photo") << "[neu]" << "photo" << QStringList{"10a"} << "foto.png" << false
-                                               << QStringList();
+        QTest::newRow("photo") << "1"
+                               << "photo" << QStringList{"10a"} << "foto.png" << false << QStringList();
+        QTest::newRow("photo cancelled") << "1"
+                                         << "no photo" << QStringList{"10a"} << "" << false << QStringList();
+        QTest::newRow("new person with photo")
+            << "[neu]"
+            << "photo" << QStringList{"10a"} << "foto.png" << false << QStringList();
         // The store tells what failed, then the panel that the notes are not saved.
-        QTest::newRow("notes not written") << "1" << "notes fail" << QStringList{"10a"} << "" << true
+        QTest::newRow("notes not written") << "1"
+                                           << "notes fail" << QStringList{"10a"} << "" << true
                                            << QStringList{"Fehler beim Speichern", "Fehler beim Speichern"};
     }
     void saveTable()
@@ -181,7 +187,8 @@ private slots:
             QCOMPARE(chooser.count(), 1);
         } else if (change == QLatin1String("notes fail")) {
             // A folder where the note's copy is written: the write fails.
-            QVERIFY(QDir().mkpath(model()->getTextePath() + MyModel::TempPrefix + id + "_Basisdaten_Notizen.htm"));
+            QVERIFY(QDir().mkpath(model()->getTextePath() + MyModel::TempPrefix + id +
+                                  "_Basisdaten_Notizen.htm"));
             p->commentTextEdit()->setPlainText(QStringLiteral("Elterngespräch"));
         }
         p->saveData();
@@ -198,7 +205,8 @@ private slots:
         QCOMPARE(p->hasUnsavedData(), stillPending);
         const bool refused = boxes.contains(QStringLiteral("Daten unvollständig"));
         // A refused save writes nothing; a failed notes write keeps only the notes pending.
-        QCOMPARE(model()->getPersonValue(stored, "Email"), refused ? QString() : QStringLiteral("x@schule.de"));
+        QCOMPARE(model()->getPersonValue(stored, "Email"),
+                 refused ? QString() : QStringLiteral("x@schule.de"));
         if (change == QLatin1String("notes fail")) {
             QCOMPARE(p->changedValues().keys(), QStringList{"Notizen"});
             QCOMPARE(p->commentTextEdit()->toPlainText(), QStringLiteral("Elterngespräch"));
@@ -233,7 +241,8 @@ private slots:
         const QString dark = model()->colorString2;
         QVERIFY(p->button("prevButton")->styleSheet().contains("background-color: " + dark));
         QVERIFY(p->lineEdit("vornameEdit")->styleSheet().contains("border-bottom: 2px solid " + dark));
-        QVERIFY(p->kursListWidget()->styleSheet().contains("alternate-background-color: " + model()->colorString4));
+        QVERIFY(p->kursListWidget()->styleSheet().contains("alternate-background-color: " +
+                                                           model()->colorString4));
         // One combo sheet for the four combo boxes, its drop-down as wide as the control height.
         const QString combo = p->nameComboBox()->styleSheet();
         QVERIFY(combo.contains(QStringLiteral("QComboBox::drop-down {width: %1px;").arg(h)));
@@ -242,12 +251,16 @@ private slots:
         QCOMPARE(p->kursComboBox()->styleSheet(), combo);
         QCOMPARE(p->kursCombo()->styleSheet(), combo);
         QVERIFY(p->nameComboBox()->isEditable());
-        QVERIFY(p->findChild<QCheckBox*>("statusCheckBox")->styleSheet().contains(
-            QStringLiteral("QCheckBox::indicator {width: %1px; height: %1px;}").arg(q)));
-        QVERIFY(p->geburtstagsEdit()->styleSheet().contains(QStringLiteral("QDateEdit::drop-down {width: %1px;}").arg(h)));
+        QVERIFY(p->findChild<QCheckBox*>("statusCheckBox")
+                    ->styleSheet()
+                    .contains(QStringLiteral("QCheckBox::indicator {width: %1px; height: %1px;}").arg(q)));
+        QVERIFY(p->geburtstagsEdit()->styleSheet().contains(
+            QStringLiteral("QDateEdit::drop-down {width: %1px;}").arg(h)));
         // The panel's own background stays the form's.
-        QCOMPARE(p->styleSheet(),
-                 QStringLiteral("QWidget#Widg_Basisdaten { background-color: rgb(253, 231, 146);color: rgb(90, 31, 0); }"));
+        QCOMPARE(
+            p->styleSheet(),
+            QStringLiteral(
+                "QWidget#Widg_Basisdaten { background-color: rgb(253, 231, 146);color: rgb(90, 31, 0); }"));
         // A new colour reaches the controls with the next redraw.
         model()->colorString2 = QStringLiteral("rgb(1,2,3)");
         p->dataNeedsUpdate();

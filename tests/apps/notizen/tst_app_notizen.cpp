@@ -14,8 +14,8 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QPushButton>
-#include <QSortFilterProxyModel>
 #include <QSignalSpy>
+#include <QSortFilterProxyModel>
 #include <QTemporaryDir>
 #include <QTextDocument>
 
@@ -46,7 +46,8 @@ protected:
     }
     QString terminMark(const QString& terminId)
     {
-        return fixture().schedModel()->getTerminValue(terminId, QStringLiteral("Notizen"), QStringLiteral("Filename"),
+        return fixture().schedModel()->getTerminValue(terminId, QStringLiteral("Notizen"),
+                                                      QStringLiteral("Filename"),
                                                       QStringLiteral("10a_KursNotizen.htm"));
     }
 
@@ -75,8 +76,9 @@ private slots:
 
     void cancelOfANewNoteDropsTheTypedText()
     {
-        NotizenEditor editor(QStringLiteral("t"), QStringLiteral("1"), QStringLiteral("1_Klebezettel_Notizen.htm"),
-                             QStringLiteral("Notizen"), QStringLiteral("10a"), fixture().stores(), false, false);
+        NotizenEditor editor(QStringLiteral("t"), QStringLiteral("1"),
+                             QStringLiteral("1_Klebezettel_Notizen.htm"), QStringLiteral("Notizen"),
+                             QStringLiteral("10a"), fixture().stores(), false, false);
         editor.form()->textEdit->setPlainText(QStringLiteral("weg"));
         QSignalSpy closed(&editor, &NotizenEditor::isAboutToBeClosed);
         editor.abbruchButtonClicked();
@@ -104,9 +106,12 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("mark");
-        QTest::newRow("with text") << "Klassenarbeit" << "ja";
-        QTest::newRow("white space counts") << " " << "ja";
-        QTest::newRow("empty") << "" << "nein";
+        QTest::newRow("with text") << "Klassenarbeit"
+                                   << "ja";
+        QTest::newRow("white space counts") << " "
+                                            << "ja";
+        QTest::newRow("empty") << ""
+                               << "nein";
     }
     void endingTheAppMarksTheCourseAppointments()
     {
@@ -161,7 +166,9 @@ private slots:
         const QJsonArray sheets = tafeltest::XlsReader::read(path, &error);
         QVERIFY2(sheets.size() == 1, qPrintable(error));
         const QJsonArray rows = sheets.at(0).toObject().value("cells").toArray();
-        auto cell = [&rows](int r, int c) { return rows.at(r).toArray().at(c).toArray().at(1).toVariant().toString(); };
+        auto cell = [&rows](int r, int c) {
+            return rows.at(r).toArray().at(c).toArray().at(1).toVariant().toString();
+        };
         QCOMPARE(sheets.at(0).toObject().value("cols").toInt(), 4);
         // The column keys, an empty row, then the course row and the pupils by surname.
         QCOMPARE(rows.size(), 2 + 3);
