@@ -15,7 +15,7 @@ void MainWindow::openPersonNote(const QString& id)
 {
     if (!model || id.isEmpty())
         return;
-    const QString title = QStringLiteral("Klebezettel für ") + model->getDisplayName(id);
+    const QString title = QStringLiteral("Notizen zu ") + model->getName(id);
     auto* editor = new NotizenEditor(title, id, personNoteFileName(id), m_currentAppName, currentKursName, stores(),
                                      false, false, nullptr, Qt::FramelessWindowHint);
     connect(editor, &NotizenEditor::isAboutToBeClosed, this, &MainWindow::notizPersonBeendet);
@@ -33,9 +33,9 @@ void MainWindow::openKursNote(const QString& kursName)
 {
     if (!model || kursName.isEmpty())
         return;
-    auto* editor = new NotizenEditor(QStringLiteral("Klebezettel für ") + kursName, kursName,
-                                     kursName + QStringLiteral("_KursNotizen.htm"), m_currentAppName, kursName,
-                                     stores(), false, false, nullptr, Qt::FramelessWindowHint);
+    auto* editor = new NotizenEditor(QStringLiteral("Notizen zu ") + kursName, kursName,
+                                     kursName + QStringLiteral("_KursNotizen.htm"), m_currentAppName,
+                                     kursName, stores(), false, false, nullptr, Qt::FramelessWindowHint);
     connect(editor, &NotizenEditor::isAboutToBeClosed, this, &MainWindow::notizKursBeendet);
     if (currentApp && currentApp->metaObject()->indexOfSlot("notizKursBeendetSlot(QString,bool)") >= 0)
         connect(editor, SIGNAL(isAboutToBeClosed(QString, bool)), currentApp,

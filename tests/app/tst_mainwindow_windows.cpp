@@ -4,6 +4,7 @@
 
 #include "app/AppFactory.h"
 #include "app/MainWindow.h"
+#include "apps/notizen/NotizenEditor.h"
 #include "apps/zaehlen/VorfallEdit_Zaehlen.h"
 #include "desk/ButtonItem.h"
 #include "desk/ClassroomGraphicsScene.h"
@@ -15,10 +16,17 @@
 #include "model/Clock.h"
 #include "model/MyModel.h"
 
+#include "ui_NotizenEditor.h"
+
 #include <QApplication>
 #include <QFile>
+#include <QGraphicsPixmapItem>
+#include <QGraphicsProxyWidget>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
+#include <QTextDocument>
+#include <QTextEdit>
 
 #include <memory>
 
@@ -78,6 +86,7 @@ private slots:
     void noteFileNamesStaySeparate();
     void shreddingAPersonKeepsTheCourseNote();
     void stickyNoteMarkIsStored();
+    void aStickyNoteFromAPupilButtonShowsTheNoteIcon();
 
 private:
     MyModel* model() const { return m_window->mainModel(); }
@@ -729,6 +738,64 @@ void TestMainWindowWindows::stickyNoteMarkIsStored()
     QVERIFY(model()->isModified());
     m_window->notizPersonBeendet(id, false);
     QCOMPARE(model()->getPersonValue(id, QStringLiteral("Klebezettel")), QStringLiteral("nein"));
+}
+
+namespace {
+// The pupil button's picture in its lower left corner (the sticky-note mark), null while none is
+// shown: the one corner picture that stands at the left edge below the top.
+QGraphicsPixmapItem* noteIcon(ButtonItem* button)
+{
+    const QList<QGraphicsItem*> children = button->childItems();
+    for (QGraphicsItem* child : children) {
+        auto* picture = qgraphicsitem_cast<QGraphicsPixmapItem*>(child);
+        if (!picture || !picture->isVisible() || picture->pixmap().isNull())
+            continue;
+        if (picture == button->photoItem() || picture == button->ghostItem() ||
+            picture == button->overlayItem() || picture == button->overlay2Item() ||
+            picture == button->topLeftIconItem())
+            continue;
+        if (picture->pos().x() == 0 && picture->pos().y() > 0)
+            return picture;
+    }
+    return nullptr;
+}
+} // namespace
+
+void TestMainWindowWindows::aStickyNoteFromAPupilButtonShowsTheNoteIcon()
+{
+    m_window->appDispatcher(QStringLiteral("Anwesenheit"));
+    AbstractApp* app = m_window->currentAppObject();
+    QVERIFY(app);
+    const QString id = firstPupil(QStringLiteral("7b Mathematik"));
+    ButtonItem* button = m_window->personButton(id);
+    QVERIFY(button);
+    m_window->notizPersonBeendet(id, false);
+    QVERIFY(!noteIcon(button));
+
+    // The App asks for the pupil's sticky note; the main window puts it above the buttons.
+    emit app->notizPersonNeeded(id);
+    NotizenEditor* editor = nullptr;
+    const QList<QGraphicsItem*> items = m_window->deskScene()->items();
+    for (QGraphicsItem* item : items) {
+        if (item->data(0).toString() == QLatin1String("NotizenPerson"))
+            if (auto* proxy = dynamic_cast<QGraphicsProxyWidget*>(item))
+                editor = qobject_cast<NotizenEditor*>(proxy->widget());
+    }
+    QVERIFY(editor);
+    QCOMPARE(editor->graphicsProxyWidget()->zValue(), 98.0);
+    QVERIFY(app->clicksBlocked());
+    QTest::keyClicks(editor->form()->textEdit, QStringLiteral("Brille vergessen"));
+    QPointer<NotizenEditor> open = editor;
+    editor->form()->okButton->click();
+    deferredDeletes();
+    QVERIFY(open.isNull());
+    QVERIFY(!app->clicksBlocked());
+    QVERIFY(noteIcon(button));
+    QCOMPARE(model()->getPersonValue(id, QStringLiteral("Klebezettel")), QStringLiteral("ja"));
+    QTextDocument stored;
+    model()->openTextFile(&stored, MainWindow::personNoteFileName(id), false);
+    QCOMPARE(stored.toPlainText(), QStringLiteral("Brille vergessen"));
+    m_window->notizPersonBeendet(id, false);
 }
 
 TAFEL_TEST_MAIN(TestMainWindowWindows)

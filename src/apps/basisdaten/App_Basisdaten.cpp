@@ -10,7 +10,9 @@
 #include "framework/table/MyTextFileDelegate.h"
 #include "model/MyModel.h"
 
+#include <QDate>
 #include <QGraphicsScene>
+#include <QPersistentModelIndex>
 #include <QSortFilterProxyModel>
 
 namespace {
@@ -171,6 +173,57 @@ void App_Basisdaten::setUpDelegates(AppTabelle* view, QSortFilterProxyModel* pro
     setColumnDelegate(view, TableModel_Basisdaten::NotizenColumn, notes);
     for (int c = TableModel_Basisdaten::FirstKursColumn; c < columnCount; ++c)
         setValueDelegate(view, c, QString(), c == TableModel_Basisdaten::FirstKursColumn ? 3 : 0);
+}
+
+void App_Basisdaten::tableShown()
+{
+    if (QSortFilterProxyModel* proxy = tableProxy())
+        connect(proxy, &QSortFilterProxyModel::dataChanged, this, &App_Basisdaten::restoreBlockedEdits,
+                Qt::UniqueConnection);
+}
+
+QString App_Basisdaten::storedCellText(const QString& id, const QString& key, const QString& shown) const
+{
+    if (id.isEmpty() || m_model->findPerson(id).isNull())
+        return shown;
+    if (key == QLatin1String("Nachname"))
+        return m_model->getNachname(id);
+    if (key == QLatin1String("Vorname"))
+        return m_model->getVorname(id);
+    const QString field = TableModel_Basisdaten::personField(key);
+    // The notes and the course columns open no editor.
+    if (field.isEmpty())
+        return shown;
+    const QString stored = m_model->getPersonValue(id, field);
+    if (field == QLatin1String("Geburtstag")) {
+        const QDate date = stored.isEmpty() ? QDate() : QDate::fromString(stored, QStringLiteral("yyyyMMdd"));
+        return date.isValid() ? date.toString(QStringLiteral("dd.MM.yy")) : QString();
+    }
+    if (field == QLatin1String("Geschlecht"))
+        return stored.toLower();
+    return stored;
+}
+
+void App_Basisdaten::restoreBlockedEdits(const QModelIndex& topLeft, const QModelIndex& bottomRight)
+{
+    QSortFilterProxyModel* proxy = tableProxy();
+    if (!m_clicksBlocked || !proxy || topLeft.model() != proxy)
+        return;
+    // Row by row through the person ids: a restored name may move its row in the sorted view.
+    QList<QPersistentModelIndex> cells;
+    for (int row = topLeft.row(); row <= bottomRight.row(); ++row)
+        for (int column = topLeft.column(); column <= bottomRight.column(); ++column)
+            cells.append(proxy->index(row, column, topLeft.parent()));
+    for (const QPersistentModelIndex& cell : qAsConst(cells)) {
+        if (!cell.isValid())
+            continue;
+        const QString shown = cell.data(Qt::DisplayRole).toString();
+        const QString stored = storedCellText(cell.data(AppTabelle::PersonIdRole).toString(),
+                                              cell.data(AppTabelle::ColumnKeyRole).toString(), shown);
+        // The write-back raises one more change, which finds the cell as stored.
+        if (stored != shown)
+            proxy->setData(cell, stored, Qt::EditRole);
+    }
 }
 
 void App_Basisdaten::tabelleDataChange(QString id, QString dataRole, QString data, QModelIndex& index)

@@ -51,12 +51,22 @@ Widg_Basisdaten::Widg_Basisdaten(const QString& appName, const QString& id, cons
     m_appName = QStringLiteral("Basisdaten");
     applyTitle();
     m_widgetHeight = MyModel::getWidgetHeight(m_owner);
+    m_scrollBarWidth = m_widgetHeight;
     m_lineHeight = (2 * m_widgetHeight) / 3;
+    m_smallLineHeight = m_widgetHeight / 2;
     m_photoHeight = m_widgetHeight + 3 * m_lineHeight;
     m_photoWidth = static_cast<int>(0.75 * m_photoHeight);
     m_panelFont = QFont(QStringLiteral("DejaVu Sans Condensed"));
     m_panelFont.setPixelSize(qMax(1, (3 * m_lineHeight) / 5));
     buildForm();
+    for (const char* name :
+         {"nachnameEdit",   "nachnameLabel",   "vornameEdit",     "vornameLabel",  "stufeKlasseLabel",
+          "statusCheckBox", "mwLabel",         "funktionEdit",    "funktionLabel", "emailEdit",
+          "emailLabel",     "telefonEdit",     "telefonLabel",    "telefonEdit2",  "telefonLabel2",
+          "elternEdit",     "elternLabel",     "adressEdit",      "adressLabel",   "plzEdit",
+          "stadtEdit",      "emailElternEdit", "emailElternLabel"})
+        if (QWidget* widget = findChild<QWidget*>(QLatin1String(name)))
+            m_rowWidgets.append(widget);
     m_statusCheckBox->hide();
     for (QWidget* child : findChildren<QWidget*>())
         if (child != m_bildLabel)
@@ -93,8 +103,12 @@ QPushButton* Widg_Basisdaten::button(const QString& objectName) const
 
 void Widg_Basisdaten::buildForm()
 {
-    setObjectName(QStringLiteral("Widg_Basisdaten"));
+    if (objectName().isEmpty())
+        setObjectName(QStringLiteral("Widg_Basisdaten"));
     resize(310, 592);
+    // The panel's own background: the colour scheme does not reach it.
+    setStyleSheet(QStringLiteral(
+        "QWidget#Widg_Basisdaten { background-color: rgb(253, 231, 146);color: rgb(90, 31, 0); }"));
     setMinimumSize(310, 0);
     setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::MinimumExpanding);
     const auto pushButton = [this](const QString& name, const QString& text) {
@@ -102,8 +116,9 @@ void Widg_Basisdaten::buildForm()
         b->setObjectName(name);
         return b;
     };
-    const auto label = [this](const QString& text) {
+    const auto label = [this](const QString& name, const QString& text) {
         auto* l = new QLabel(text, this);
+        l->setObjectName(name);
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         return l;
     };
@@ -123,6 +138,10 @@ void Widg_Basisdaten::buildForm()
     m_prevButton = pushButton(QStringLiteral("prevButton"), QStringLiteral("<"));
     m_nameComboBox = new QComboBox(this);
     m_nameComboBox->setObjectName(QStringLiteral("nameComboBox"));
+    // Typing finds a person; what is typed never becomes an entry of its own.
+    m_nameComboBox->setEditable(true);
+    m_nameComboBox->setInsertPolicy(QComboBox::NoInsert);
+    m_nameComboBox->setLayoutDirection(Qt::LeftToRight);
     m_nextButton = pushButton(QStringLiteral("nextButton"), QStringLiteral(">"));
     m_undoButton = pushButton(QStringLiteral("undoButton"), QStringLiteral("zurücksetzen"));
     m_kursComboBox = new QComboBox(this);
@@ -148,11 +167,11 @@ void Widg_Basisdaten::buildForm()
     photo->addItem(new QSpacerItem(20, 0, QSizePolicy::Minimum, QSizePolicy::Expanding), 2, 0);
     top->addLayout(photo, 2, 0);
     auto* names = new QGridLayout;
-    names->addWidget(label(QStringLiteral("Nachn.")), 1, 0);
+    names->addWidget(label(QStringLiteral("nachnameLabel"), QStringLiteral("Nachn.")), 1, 0);
     names->addWidget(addLine(QStringLiteral("nachnameEdit")), 1, 1, 1, 2);
-    names->addWidget(label(QStringLiteral("Vorn.")), 2, 0);
+    names->addWidget(label(QStringLiteral("vornameLabel"), QStringLiteral("Vorn.")), 2, 0);
     names->addWidget(addLine(QStringLiteral("vornameEdit")), 2, 1, 1, 2);
-    names->addWidget(label(QStringLiteral("Kl.")), 3, 0);
+    names->addWidget(label(QStringLiteral("stufeKlasseLabel"), QStringLiteral("Kl.")), 3, 0);
     names->addWidget(addLine(QStringLiteral("stufeKlasseEdit")), 3, 1);
     m_geburtstagsEdit = new QDateEdit(this);
     m_geburtstagsEdit->setObjectName(QStringLiteral("geburtstagsEdit"));
@@ -163,14 +182,14 @@ void Widg_Basisdaten::buildForm()
     m_geburtstagsEdit->setMinimumDate(NoDate);
     m_geburtstagsEdit->setSpecialValueText(QStringLiteral(" "));
     names->addWidget(m_geburtstagsEdit, 3, 2);
-    names->addWidget(label(QStringLiteral("m/w")), 4, 0);
+    names->addWidget(label(QStringLiteral("mwLabel"), QStringLiteral("m/w")), 4, 0);
     m_mwCombo = new QComboBox(this);
     m_mwCombo->setObjectName(QStringLiteral("mwCombo"));
     names->addWidget(m_mwCombo, 4, 1);
     m_statusCheckBox = new QCheckBox(QStringLiteral("aktiv"), this);
     m_statusCheckBox->setObjectName(QStringLiteral("statusCheckBox"));
     names->addWidget(m_statusCheckBox, 4, 2);
-    names->addWidget(label(QStringLiteral("Funkt.")), 5, 0);
+    names->addWidget(label(QStringLiteral("funktionLabel"), QStringLiteral("Funkt.")), 5, 0);
     names->addWidget(addLine(QStringLiteral("funktionEdit")), 5, 1, 1, 2);
     top->addLayout(names, 2, 1);
     main->addLayout(top, 2, 0);
@@ -178,23 +197,23 @@ void Widg_Basisdaten::buildForm()
     auto* contact = new QGridLayout;
     m_sendMailButton = pushButton(QStringLiteral("sendMailButton"), QStringLiteral("S"));
     m_sendMailParentsButton = pushButton(QStringLiteral("sendMailParentsButton"), QStringLiteral("S"));
-    contact->addWidget(label(QStringLiteral("Email")), 0, 1);
+    contact->addWidget(label(QStringLiteral("emailLabel"), QStringLiteral("Email")), 0, 1);
     contact->addWidget(addLine(QStringLiteral("emailEdit")), 0, 3, 1, 2);
     contact->addWidget(m_sendMailButton, 0, 5);
-    contact->addWidget(label(QStringLiteral("Tel.")), 1, 1);
+    contact->addWidget(label(QStringLiteral("telefonLabel"), QStringLiteral("Tel.")), 1, 1);
     contact->addWidget(addLine(QStringLiteral("telefonEdit")), 1, 3, 1, 3);
-    contact->addWidget(label(QStringLiteral("Tel.2")), 2, 1);
+    contact->addWidget(label(QStringLiteral("telefonLabel2"), QStringLiteral("Tel.2")), 2, 1);
     contact->addWidget(addLine(QStringLiteral("telefonEdit2")), 2, 3, 1, 3);
     contact->addWidget(hline(QStringLiteral("line")), 3, 1, 1, 5);
-    contact->addWidget(label(QStringLiteral("Eltern")), 4, 1);
+    contact->addWidget(label(QStringLiteral("elternLabel"), QStringLiteral("Eltern")), 4, 1);
     contact->addWidget(addLine(QStringLiteral("elternEdit")), 4, 3, 1, 3);
-    contact->addWidget(label(QStringLiteral("Adr.")), 5, 1);
+    contact->addWidget(label(QStringLiteral("adressLabel"), QStringLiteral("Adr.")), 5, 1);
     contact->addWidget(addLine(QStringLiteral("adressEdit")), 5, 3, 1, 3);
     QLineEdit* plz = addLine(QStringLiteral("plzEdit"));
     plz->setMaximumWidth(80);
     contact->addWidget(plz, 6, 3);
     contact->addWidget(addLine(QStringLiteral("stadtEdit")), 6, 4, 1, 2);
-    contact->addWidget(label(QStringLiteral("Email")), 7, 1);
+    contact->addWidget(label(QStringLiteral("emailElternLabel"), QStringLiteral("Email")), 7, 1);
     contact->addWidget(addLine(QStringLiteral("emailElternEdit")), 7, 3, 1, 2);
     contact->addWidget(m_sendMailParentsButton, 7, 5);
     main->addLayout(contact, 3, 0);
@@ -376,17 +395,129 @@ void Widg_Basisdaten::showPendingValues()
     }
 }
 
+namespace {
+// A redraw runs on every resize: a sheet that did not change is not parsed again.
+void setSheet(QWidget* widget, const QString& sheet)
+{
+    if (widget->styleSheet() != sheet)
+        widget->setStyleSheet(sheet);
+}
+
+void fixHeight(QWidget* widget, int height)
+{
+    widget->setMinimumHeight(height);
+    widget->setMaximumHeight(height);
+}
+
+void limitWidth(QWidget* widget, int minimum, int maximum)
+{
+    widget->setMinimumWidth(minimum);
+    widget->setMaximumWidth(maximum);
+}
+} // namespace
+
 void Widg_Basisdaten::applyStyle()
 {
+    // The colours afresh from the scheme, the sizes from the control height fixed at construction.
     const QString light = m_model->colorString1;
     const QString dark = m_model->colorString2;
     const QString veryLight = m_model->colorString3;
-    const QString h = QString::number(m_lineHeight);
-    setStyleSheet(QStringLiteral("QWidget#Widg_Basisdaten { background-color: rgb(253, 231, 146);color: rgb(90, 31, 0); }"
-                                 "QPushButton { color: %2; background-color: %1; min-height: %4px; }"
-                                 "QLineEdit, QComboBox, QDateEdit, QListWidget, QTextEdit { color: %2; "
-                                 "background-color: %3; min-height: %4px; }")
-                      .arg(light, dark, veryLight, h));
+    const QString alternate = m_model->colorString4;
+    const QString icons = m_model->getIconsPath();
+    const int h = m_widgetHeight;
+    const int q = m_lineHeight;
+    const int b = m_scrollBarWidth;
+    const auto px = [](int value) { return QString::number(value) + QStringLiteral("px"); };
+
+    const QString buttonSheet = QStringLiteral("QPushButton {background-color: ") + dark +
+                                QStringLiteral("; color: ") + light + QStringLiteral("; border: 3px solid ") +
+                                dark + QStringLiteral("; border-radius: 3px;}");
+    for (QPushButton* button : {m_prevButton, m_nextButton, m_undoButton, m_fotoButton, m_kursBelegenButton,
+                                m_kursVerlassenButton, m_deletePersonButton, m_saveButton, m_saveButton2,
+                                m_neuePersonButton, m_sendMailButton, m_sendMailParentsButton})
+        setSheet(button, buttonSheet);
+    const QString fieldSheet = QStringLiteral("background-color: ") + veryLight +
+                               QStringLiteral("; border: 0px solid black; border-bottom: 2px solid ") + dark +
+                               QStringLiteral(";");
+    for (const auto& field : LineFields)
+        setSheet(m_lines.value(QLatin1String(field[0])), fieldSheet);
+    setSheet(m_kursListWidget,
+             QStringLiteral("background-color: ") + veryLight + QStringLiteral("; border: 0px solid ") +
+                 dark + QStringLiteral("; border-bottom: 2px solid ") + dark +
+                 QStringLiteral("; alternate-background-color: ") + alternate + QStringLiteral(";"));
+
+    setSheet(m_statusCheckBox,
+             QStringLiteral("QCheckBox {color: ") + dark + QStringLiteral("; background: ") + light +
+                 QStringLiteral("; margin: 0px; margin-left: 5px; border-width: 0px; padding: 0px;}"
+                                "QCheckBox::indicator {width: ") +
+                 px(q) + QStringLiteral("; height: ") + px(q) +
+                 QStringLiteral(";}QCheckBox::indicator:checked {image: url(") + icons +
+                 QStringLiteral("checkbox_c.png);}QCheckBox::indicator:unchecked {image: url(") + icons +
+                 QStringLiteral("checkbox_u.png);}"));
+
+    const auto comboSheet = [&]() {
+        return QStringLiteral("QComboBox {border: 1px solid ") + dark +
+               QStringLiteral(
+                   "; border-radius: 3px; padding: 1px 18px 1px 3px; min-width: 6em; min-height: 30px;}"
+                   "QComboBox QAbstractItemView::item {min-height: ") +
+               px(h) + QStringLiteral(";}QComboBox QAbstractItemView::item:hover {min-height: ") + px(h) +
+               QStringLiteral("; color: ") + light + QStringLiteral("; background: ") + dark +
+               QStringLiteral(";}QComboBox {margin: 0px; padding: 0px; min-height: ") + px(h) +
+               QStringLiteral("; background-color: ") + dark + QStringLiteral("; color: ") + light +
+               QStringLiteral(";}QComboBox::drop-down {width: ") + px(b) + QStringLiteral("; image: url(") +
+               icons + QStringLiteral("dreieckabw.png);}QComboBox QListView QScrollBar {background: ") +
+               dark + QStringLiteral("; color: ") + light + QStringLiteral("; width: ") + px(b) +
+               QStringLiteral(";}margin: 0px; padding: 0px; border: 0px; min-height: ") + px(h) +
+               QStringLiteral("; background-color: ") + dark + QStringLiteral("; color: ") + light +
+               QStringLiteral(";");
+    };
+    setSheet(m_nameComboBox, comboSheet());
+    if (QLineEdit* chooserLine = m_nameComboBox->lineEdit())
+        setSheet(chooserLine, QStringLiteral("background: ") + dark + QStringLiteral("; color: ") + light +
+                                  QStringLiteral(";"));
+    setSheet(m_mwCombo, comboSheet());
+    setSheet(m_kursComboBox, m_nameComboBox->styleSheet());
+    setSheet(m_kursCombo, m_nameComboBox->styleSheet());
+    setSheet(m_geburtstagsEdit, QStringLiteral("QDateEdit {border: 3px solid ") + dark +
+                                    QStringLiteral("; border-radius: 3px; padding: 1px 1px 1px 3px;}"
+                                                   "QDateEdit QAbstractItemView::item {color: ") +
+                                    dark + QStringLiteral("; background: ") + light +
+                                    QStringLiteral(";}QDateEdit QAbstractItemView::item:hover {color: ") +
+                                    light + QStringLiteral("; background: ") + dark +
+                                    QStringLiteral(";}QDateEdit {color: ") + light +
+                                    QStringLiteral("; background: ") + dark +
+                                    QStringLiteral("; height: 15px;}QDateEdit::drop-down {width: ") + px(h) +
+                                    QStringLiteral(";}"));
+
+    // The sizes.
+    for (QWidget* widget : std::initializer_list<QWidget*>{
+             m_nameComboBox, m_kursComboBox, m_undoButton, m_saveButton, m_saveButton2, m_prevButton,
+             m_nextButton, m_geburtstagsEdit, m_kursBelegenButton, m_kursVerlassenButton, m_kursCombo,
+             m_deletePersonButton, m_neuePersonButton})
+        fixHeight(widget, h);
+    fixHeight(m_fotoButton, h);
+    limitWidth(m_fotoButton, m_photoWidth, m_photoWidth);
+    fixHeight(m_bildLabel, m_photoHeight);
+    limitWidth(m_bildLabel, m_photoWidth, m_photoWidth);
+    for (QWidget* widget : qAsConst(m_rowWidgets))
+        fixHeight(widget, q);
+    for (QWidget* widget : {static_cast<QWidget*>(m_lines.value(QStringLiteral("stufeKlasseEdit"))),
+                            static_cast<QWidget*>(m_mwCombo)}) {
+        fixHeight(widget, q);
+        limitWidth(widget, 3 * q, 5 * q);
+    }
+    for (QWidget* widget : {m_sendMailButton, m_sendMailParentsButton}) {
+        fixHeight(widget, q);
+        limitWidth(widget, q, q);
+    }
+    fixHeight(m_kursListWidget, 2 * h);
+    fixHeight(m_commentLabel, m_smallLineHeight);
+    fixHeight(m_commentTextEdit, 4 * q);
+    setSheet(m_commentTextEdit, QStringLiteral("QTextEdit {color: ") + dark +
+                                    QStringLiteral("; background-color: ") + veryLight +
+                                    QStringLiteral(";}QTextEdit QScrollBar {background: ") + dark +
+                                    QStringLiteral("; color: ") + light + QStringLiteral("; width: ") +
+                                    px(b) + QStringLiteral(";}"));
 }
 
 void Widg_Basisdaten::showPhoto()

@@ -98,7 +98,9 @@ private:
     QHash<QString, QString> m_changedValues;
     QList<PersonEintrag> m_personEntries;
     int m_widgetHeight = 0;
+    int m_scrollBarWidth = 0;
     int m_lineHeight = 0;
+    int m_smallLineHeight = 0;
     int m_photoHeight = 0;
     int m_photoWidth = 0;
     QFont m_panelFont;
@@ -126,6 +128,8 @@ private:
     QPushButton* m_neuePersonButton = nullptr;
     QPushButton* m_saveButton2 = nullptr;
     QHash<QString, QLineEdit*> m_lines;
+    // The controls of one text row high.
+    QList<QWidget*> m_rowWidgets;
     // The course list as edited and not saved.
     QStringList m_pendingKurse;
 };

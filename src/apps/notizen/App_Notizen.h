@@ -47,8 +47,11 @@ protected:
     int firstBlockColumn() const override { return -1; }
     void setUpDelegates(AppTabelle* view, QSortFilterProxyModel* proxy, int columnCount) override;
     bool isColumnHidden(int) const override { return false; }
+    void tableShown() override;
 
 private:
+    // While clicks are blocked a name edit is not stored: the cell gets the stored name back.
+    void restoreBlockedEdits(const QModelIndex& topLeft, const QModelIndex& bottomRight);
     NotizenEditor* addEditor(const QString& title, const QString& fileName, bool keepOpen, const QString& name,
                              const QString& tag);
 

@@ -7,12 +7,21 @@
 #include "model/MyModel.h"
 
 #include <QAbstractItemModelTester>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTextEdit>
 #include <QUrlQuery>
 
 class TestWidgBasisdaten : public tafeltest::FamilyDeskTest
@@ -108,6 +117,154 @@ private slots:
             QCOMPARE(model()->getKurseOfPerson(found), QStringList{"11b"});
             QCOMPARE(model()->getPersonValue(found, "Bildname"), QStringLiteral("emptyf.png"));
         }
+    }
+
+    // The rows of the save table that change more than the names: each makes one change in the
+    // panel, saves, and finds it in the store (or, for a failed notes write, still pending).
+    void saveTable_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QStringList>("kurse");
+        QTest::addColumn<QString>("bildname");
+        QTest::addColumn<bool>("stillPending");
+        QTest::addColumn<QStringList>("boxes");
+        QTest::newRow("course enrolled")
+            << "1"
+            << "enrol 11b" << QStringList{"10a", "11b"} << "" << false << QStringList();
+        QTest::newRow("course left") << "2"
+                                     << "leave 11b" << QStringList{"10a"} << "" << false
+                                     << QStringList{"Löschen von Daten!"};
+        QTest::newRow("last course left") << "1"
+                                          << "leave 10a" << QStringList{"10a"} << "" << true
+                                          << QStringList{"Löschen von Daten!", "Daten unvollständig"};
+        QTest::newRow("photo") << "1"
+                               << "photo" << QStringList{"10a"} << "foto.png" << false << QStringList();
+        QTest::newRow("photo cancelled") << "1"
+                                         << "no photo" << QStringList{"10a"} << "" << false << QStringList();
+        QTest::newRow("new person with photo")
+            << "[neu]"
+            << "photo" << QStringList{"10a"} << "foto.png" << false << QStringList();
+        // The store tells what failed, then the panel that the notes are not saved.
+        QTest::newRow("notes not written") << "1"
+                                           << "notes fail" << QStringList{"10a"} << "" << true
+                                           << QStringList{"Fehler beim Speichern", "Fehler beim Speichern"};
+    }
+    void saveTable()
+    {
+        QFETCH(QString, id);
+        QFETCH(QString, change);
+        QFETCH(QStringList, kurse);
+        QFETCH(QString, bildname);
+        QFETCH(bool, stillPending);
+        QFETCH(QStringList, boxes);
+        QTemporaryDir source;
+        const QString photo = source.filePath(QStringLiteral("foto.png"));
+        QImage picture(30, 40, QImage::Format_RGB32);
+        picture.fill(Qt::green);
+        QVERIFY(picture.save(photo));
+        tafeltest::MessageBoxRecorder shown({QMessageBox::Yes});
+        tafeltest::FileDialogRecorder chooser({change == QLatin1String("no photo") ? QString() : photo});
+        auto p = panel(id);
+        QLineEdit* mail = p->lineEdit("emailEdit");
+        QTest::keyClicks(mail, "x@schule.de");
+        if (id == QLatin1String("[neu]")) {
+            QTest::keyClicks(p->lineEdit("vornameEdit"), "Eva");
+            QTest::keyClicks(p->lineEdit("nachnameEdit"), "Muster");
+            p->kursCombo()->setCurrentIndex(p->kursCombo()->findText("10a"));
+            p->button("kursBelegenButton")->click();
+        }
+        const QString newId = id == QLatin1String("[neu]") ? QString() : id;
+        if (change.startsWith(QLatin1String("enrol "))) {
+            p->kursCombo()->setCurrentIndex(p->kursCombo()->findText(change.mid(6)));
+            p->button("kursBelegenButton")->click();
+        } else if (change.startsWith(QLatin1String("leave "))) {
+            QListWidget* list = p->kursListWidget();
+            list->setCurrentItem(list->findItems(change.mid(6), Qt::MatchExactly).value(0));
+            p->button("kursVerlassenButton")->click();
+        } else if (change.contains(QLatin1String("photo"))) {
+            p->button("fotoButton")->click();
+            QCOMPARE(chooser.count(), 1);
+        } else if (change == QLatin1String("notes fail")) {
+            // A folder where the note's copy is written: the write fails.
+            QVERIFY(QDir().mkpath(model()->getTextePath() + MyModel::TempPrefix + id +
+                                  "_Basisdaten_Notizen.htm"));
+            p->commentTextEdit()->setPlainText(QStringLiteral("Elterngespräch"));
+        }
+        p->saveData();
+        const QString stored =
+            newId.isEmpty() ? model()->getPersonIdByName(QStringLiteral("Eva Muster")) : newId;
+        QVERIFY(stored != QLatin1String("-1"));
+        QStringList have = model()->getKurseOfPerson(stored);
+        std::sort(have.begin(), have.end());
+        QCOMPARE(have, kurse);
+        QStringList titles;
+        for (int i = 0; i < shown.count(); ++i)
+            titles << shown.requests().at(i).title;
+        QCOMPARE(titles, boxes);
+        QCOMPARE(p->hasUnsavedData(), stillPending);
+        const bool refused = boxes.contains(QStringLiteral("Daten unvollständig"));
+        // A refused save writes nothing; a failed notes write keeps only the notes pending.
+        QCOMPARE(model()->getPersonValue(stored, "Email"),
+                 refused ? QString() : QStringLiteral("x@schule.de"));
+        if (change == QLatin1String("notes fail")) {
+            QCOMPARE(p->changedValues().keys(), QStringList{"Notizen"});
+            QCOMPARE(p->commentTextEdit()->toPlainText(), QStringLiteral("Elterngespräch"));
+        }
+        if (!bildname.isEmpty()) {
+            QCOMPARE(model()->getPersonValue(stored, "Bildname"), bildname);
+            QVERIFY(QFile::exists(model()->getBilderPath() + bildname));
+        } else if (id != QLatin1String("[neu]")) {
+            QCOMPARE(model()->getPersonValue(stored, "Bildname"), QString());
+        }
+    }
+
+    void stylesFollowTheColourSchemeAndTheControlHeight()
+    {
+        auto p = panel("1");
+        const int h = MyModel::getWidgetHeight(desk().scene());
+        const int q = (2 * h) / 3;
+        const int photoHeight = h + 3 * q;
+        const int photoWidth = int(0.75 * photoHeight);
+        QCOMPARE(p->nameComboBox()->maximumHeight(), h);
+        QCOMPARE(p->button("saveButton2")->minimumHeight(), h);
+        QCOMPARE(p->findChild<QLabel*>("bildLabel")->maximumSize(), QSize(photoWidth, photoHeight));
+        QCOMPARE(p->button("fotoButton")->maximumSize(), QSize(photoWidth, h));
+        QCOMPARE(p->lineEdit("nachnameEdit")->maximumHeight(), q);
+        QCOMPARE(p->findChild<QLabel*>("emailElternLabel")->minimumHeight(), q);
+        QCOMPARE(p->lineEdit("stufeKlasseEdit")->minimumWidth(), 3 * q);
+        QCOMPARE(p->mwCombo()->maximumWidth(), 5 * q);
+        QCOMPARE(p->button("sendMailButton")->maximumSize(), QSize(q, q));
+        QCOMPARE(p->kursListWidget()->maximumHeight(), 2 * h);
+        QCOMPARE(p->commentTextEdit()->maximumHeight(), 4 * q);
+        QCOMPARE(p->lineEdit("plzEdit")->maximumWidth(), 80);
+        const QString dark = model()->colorString2;
+        QVERIFY(p->button("prevButton")->styleSheet().contains("background-color: " + dark));
+        QVERIFY(p->lineEdit("vornameEdit")->styleSheet().contains("border-bottom: 2px solid " + dark));
+        QVERIFY(p->kursListWidget()->styleSheet().contains("alternate-background-color: " +
+                                                           model()->colorString4));
+        // One combo sheet for the four combo boxes, its drop-down as wide as the control height.
+        const QString combo = p->nameComboBox()->styleSheet();
+        QVERIFY(combo.contains(QStringLiteral("QComboBox::drop-down {width: %1px;").arg(h)));
+        QVERIFY(combo.contains(model()->getIconsPath() + "dreieckabw.png"));
+        QCOMPARE(p->mwCombo()->styleSheet(), combo);
+        QCOMPARE(p->kursComboBox()->styleSheet(), combo);
+        QCOMPARE(p->kursCombo()->styleSheet(), combo);
+        QVERIFY(p->nameComboBox()->isEditable());
+        QVERIFY(p->findChild<QCheckBox*>("statusCheckBox")
+                    ->styleSheet()
+                    .contains(QStringLiteral("QCheckBox::indicator {width: %1px; height: %1px;}").arg(q)));
+        QVERIFY(p->geburtstagsEdit()->styleSheet().contains(
+            QStringLiteral("QDateEdit::drop-down {width: %1px;}").arg(h)));
+        // The panel's own background stays the form's.
+        QCOMPARE(
+            p->styleSheet(),
+            QStringLiteral(
+                "QWidget#Widg_Basisdaten { background-color: rgb(253, 231, 146);color: rgb(90, 31, 0); }"));
+        // A new colour reaches the controls with the next redraw.
+        model()->colorString2 = QStringLiteral("rgb(1,2,3)");
+        p->dataNeedsUpdate();
+        QVERIFY(p->button("prevButton")->styleSheet().contains("background-color: rgb(1,2,3)"));
     }
 
     void tableModelRowsAndCourseColumns()
