@@ -8,6 +8,7 @@
 #include <QSet>
 #include <QTextCodec>
 #include <QTextStream>
+#include <QVector>
 
 #include <algorithm>
 #include <cstring>
@@ -55,12 +56,18 @@ public:
     // documents to the toolkit.
     void raw(const QString& text)
     {
-        const ushort* units = text.utf16();
+        const ushort* units = reinterpret_cast<const ushort*>(text.constData());
         const int length = text.size();
         // One more for the "?" of a high surrogate left waiting by the text before.
         room(3 * length + 1);
         for (int i = 0; i < length; ++i) {
             const ushort c = units[i];
+            if (c >= 0x20 && c < 0x80 && c != '&') {
+                if (m_high)
+                    settle();
+                m_data[m_size++] = char(c);
+                continue;
+            }
             if (c < 0x80) {
                 if (c == '&' && m_plain)
                     m_refused = true;
@@ -76,7 +83,7 @@ public:
     // return in text as references.
     void escaped(const QString& text, bool quotes, bool attribute, bool lineEnds)
     {
-        const ushort* units = text.utf16();
+        const ushort* units = reinterpret_cast<const ushort*>(text.constData());
         const int length = text.size();
         room(6 * length + 1);
         for (int i = 0; i < length; ++i) {
@@ -141,6 +148,9 @@ public:
     {
         settle();
         m_bytes.resize(m_size);
+        // The doubling may leave up to half the buffer unused, for as long as the content lives.
+        if (m_capacity - m_size > m_size / 8)
+            m_bytes.squeeze();
         return m_bytes;
     }
 
@@ -253,42 +263,94 @@ class Walk
 public:
     Walk(Sink& out, int indent) : m_out(out), m_indent(indent) {}
 
+    // Without recursion: files nest deeper than the call stack allows. Each node is asked for its
+    // neighbours once; the names of the open elements wait on a stack for their end tags.
     bool document(const QDomDocument& document)
     {
         bool typeWritten = false;
         QDomNode node = document.firstChild();
+        bool previousText = false;
         int depth = 0;
         while (!node.isNull()) {
             // The document type follows the declaration.
-            if (!typeWritten && depth == 0 && !isDeclaration(node)) {
+            if (depth == 0 && !typeWritten && !isDeclaration(node)) {
                 typeWritten = true;
                 if (!documentType(document.doctype()))
                     return false;
             }
-            bool entered = false;
-            if (!start(node, depth, &entered))
-                return false;
-            if (entered) {
-                node = node.firstChild();
+            QDomNode next = node.nextSibling();
+            const bool nextText = next.isText();
+            switch (node.nodeType()) {
+            case QDomNode::ElementNode: {
+                if (!previousText)
+                    indentation(depth);
+                QString name = startTag(node);
+                QDomNode first = node.firstChild();
+                if (first.isNull()) {
+                    m_out.ascii("/>");
+                    if (!nextText)
+                        lineEnd();
+                    break;
+                }
+                m_out.ascii('>');
+                if (!first.isText())
+                    lineEnd();
+                m_names.append(std::move(name));
+                node = first;
+                previousText = false;
                 ++depth;
                 continue;
             }
-            // Next: the sibling, or the end tags of the elements this was the last child of.
-            for (;;) {
-                const QDomNode next = node.nextSibling();
-                if (!next.isNull()) {
-                    node = next;
-                    break;
-                }
-                if (depth == 0) {
-                    node = QDomNode();
-                    break;
-                }
-                const bool lastWasText = node.isText();
+            case QDomNode::TextNode:
+                // Quotes are written as they are inside an element only.
+                m_out.escaped(node.nodeValue(), depth == 0, false, true);
+                break;
+            case QDomNode::CDATASectionNode:
+                m_out.ascii("<![CDATA[");
+                m_out.raw(node.nodeValue());
+                m_out.ascii("]]>");
+                break;
+            case QDomNode::CommentNode: {
+                if (!previousText)
+                    indentation(depth);
+                const QString text = node.nodeValue();
+                m_out.ascii("<!--");
+                m_out.raw(text);
+                if (text.endsWith(QLatin1Char('-')))
+                    m_out.ascii(' ');
+                m_out.ascii("-->");
+                if (!nextText)
+                    m_out.ascii('\n');
+                break;
+            }
+            case QDomNode::ProcessingInstructionNode:
+                m_out.ascii("<?");
+                m_out.raw(node.nodeName());
+                m_out.ascii(' ');
+                m_out.raw(node.nodeValue());
+                m_out.ascii("?>\n");
+                break;
+            default:
+                // Entity references, document fragments and the like: the toolkit's road.
+                return false;
+            }
+            // On to the next sibling, after the end tags of the elements this was the last child of.
+            previousText = node.isText();
+            while (next.isNull() && depth > 0) {
                 node = node.parentNode();
                 --depth;
-                end(node.toElement(), depth, lastWasText);
+                if (!previousText)
+                    indentation(depth);
+                m_out.ascii("</");
+                m_out.raw(m_names.constLast());
+                m_names.removeLast();
+                m_out.ascii('>');
+                next = node.nextSibling();
+                if (!next.isText())
+                    lineEnd();
+                previousText = false;
             }
+            node = next;
         }
         return !m_out.refused();
     }
@@ -315,70 +377,19 @@ private:
         return true;
     }
 
-    // Without a namespace the toolkit writes the name it holds, whatever prefix it was given.
-    void qualifiedName(const QDomElement& element)
+    // "<" with the name, the namespace declaration and the attributes; the name as the end tag
+    // repeats it. Without a namespace the toolkit writes the name it holds, whatever prefix it
+    // was given; with one, the prefix and the name, as nodeName() gives them.
+    QString startTag(const QDomNode& node)
     {
-        if (!element.namespaceURI().isNull()) {
-            const QString prefix = element.prefix();
-            if (!prefix.isEmpty()) {
-                m_out.raw(prefix);
-                m_out.ascii(':');
-            }
-        }
-        m_out.raw(element.tagName());
-    }
-
-    bool start(const QDomNode& node, int depth, bool* entered)
-    {
-        switch (node.nodeType()) {
-        case QDomNode::ElementNode:
-            element(node.toElement(), depth, entered);
-            return true;
-        case QDomNode::TextNode: {
-            const QDomNode parent = node.parentNode();
-            m_out.escaped(node.nodeValue(), !parent.isElement(), false, true);
-            return true;
-        }
-        case QDomNode::CDATASectionNode:
-            m_out.ascii("<![CDATA[");
-            m_out.raw(node.nodeValue());
-            m_out.ascii("]]>");
-            return true;
-        case QDomNode::CommentNode: {
-            if (!node.previousSibling().isText())
-                indentation(depth);
-            const QString text = node.nodeValue();
-            m_out.ascii("<!--");
-            m_out.raw(text);
-            if (text.endsWith(QLatin1Char('-')))
-                m_out.ascii(' ');
-            m_out.ascii("-->");
-            if (!node.nextSibling().isText())
-                m_out.ascii('\n');
-            return true;
-        }
-        case QDomNode::ProcessingInstructionNode:
-            m_out.ascii("<?");
-            m_out.raw(node.nodeName());
-            m_out.ascii(' ');
-            m_out.raw(node.nodeValue());
-            m_out.ascii("?>\n");
-            return true;
-        default:
-            // Entity references, document fragments and the like: the toolkit's road.
-            return false;
-        }
-    }
-
-    void element(const QDomElement& element, int depth, bool* entered)
-    {
-        if (!element.previousSibling().isText())
-            indentation(depth);
+        const QString space = node.namespaceURI();
+        QString name = node.nodeName();
+        if (space.isNull() && name.contains(QLatin1Char(':')))
+            name = node.toElement().tagName();
         m_out.ascii('<');
-        qualifiedName(element);
-        const QString space = element.namespaceURI();
+        m_out.raw(name);
         if (!space.isNull()) {
-            const QString prefix = element.prefix();
+            const QString prefix = node.prefix();
             if (prefix.isEmpty()) {
                 m_out.ascii(" xmlns");
             } else {
@@ -389,20 +400,9 @@ private:
             m_out.escaped(space, true, false, false);
             m_out.ascii('"');
         }
-        if (element.hasAttributes())
-            attributes(element);
-
-        const QDomNode first = element.firstChild();
-        if (first.isNull()) {
-            m_out.ascii("/>");
-            if (!element.nextSibling().isText())
-                lineEnd();
-            return;
-        }
-        m_out.ascii('>');
-        if (!first.isText())
-            lineEnd();
-        *entered = true;
+        if (node.hasAttributes())
+            attributes(node.toElement());
+        return name;
     }
 
     void attributes(const QDomElement& element)
@@ -439,19 +439,9 @@ private:
         }
     }
 
-    void end(const QDomElement& element, int depth, bool lastWasText)
-    {
-        if (!lastWasText)
-            indentation(depth);
-        m_out.ascii("</");
-        qualifiedName(element);
-        m_out.ascii('>');
-        if (!element.nextSibling().isText())
-            lineEnd();
-    }
-
     Sink& m_out;
     const int m_indent;
+    QVector<QString> m_names;
 };
 
 // The toolkit's roads, for what the pass does not write.
