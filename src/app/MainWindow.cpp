@@ -352,12 +352,15 @@ bool MainWindow::offerRecovery()
 bool MainWindow::loadDataFolder(bool folderChosen)
 {
     bool keyEntered = false;
+    // The start-up benchmark times the reading of the files within the start by these lines.
+    qCDebug(lcApp) << "start-up: reading the data files";
     for (;;) {
         const QString mainFile = dataPath + QStringLiteral("hauptdaten.xmld");
         const bool data = openDataFile(mainFile, false);
         const bool rooms = openRoomFile(dataPath + QStringLiteral("raumliste.xmlr"), false);
         const bool times = openStundenplanFile(dataPath + QStringLiteral("stundenplan.xmlt"));
         if (data && rooms && times) {
+            qCDebug(lcApp) << "start-up: data files read";
             if ((keyEntered || folderChosen) && !model->isTemporary())
                 askToKeepKeyAndFolder(keyEntered, folderChosen);
             return true;
