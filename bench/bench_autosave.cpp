@@ -7,10 +7,13 @@
 
 #include "app/MainWindow.h"
 #include "model/MyModel.h"
+#include "model/DomWriter.h"
 #include "model/MyPrefModel.h"
+#include "model/XmlText.h"
 #include "widgets/MyMessageBox.h"
 
 #include <QApplication>
+#include <QDomDocument>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QResizeEvent>
@@ -71,6 +74,41 @@ Times measure(MainWindow& window, bool enciphered, int rounds)
     return {median(gui), median(whole), median(save)};
 }
 
+template <typename Work> double medianMs(int rounds, Work work)
+{
+    QList<double> times;
+    for (int i = 0; i < rounds; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        work();
+        times.append(elapsedMs(timer));
+    }
+    std::sort(times.begin(), times.end());
+    return times.at(times.size() / 2);
+}
+
+// Where the GUI thread's part of an enciphered autosave goes: the main data's text, made by the
+// one-pass writer, beside the toolkit's road that made it before (serialise to a string, clean
+// it, convert it to UTF-8).
+void textShare(MainWindow& window, const QByteArray& mainData, double autosaveGuiMs)
+{
+    window.mainModel()->setKey(0x0123456789abcdefULL);
+    const double content = medianMs(5, [&] { window.mainModel()->fileContent(false); });
+    // The same data as the store's, read afresh (the file on disk is enciphered by now).
+    QDomDocument document;
+    if (!XmlText::parse(document, mainData))
+        note(QStringLiteral("generated main data not read"));
+    const double walked =
+        medianMs(5, [&] { DomWriter::write(document, 4, DomWriter::Target::CipherText); });
+    const double toolkit = medianMs(5, [&] { XmlText::cleaned(document.toString(4)).toUtf8(); });
+    note(QStringLiteral("enciphered autosave in the GUI thread %1 ms, of which the main data's content %2 ms "
+                        "(its text in one pass %3 ms; the toolkit's road, toString + cleaned + toUtf8, %4 ms)")
+             .arg(autosaveGuiMs, 0, 'f', 1)
+             .arg(content, 0, 'f', 1)
+             .arg(walked, 0, 'f', 1)
+             .arg(toolkit, 0, 'f', 1));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -87,11 +125,13 @@ int main(int argc, char** argv)
     const QString example = dir.path() + QStringLiteral("/beispieldaten/");
     QFile::copy(example + QStringLiteral("raumliste.xmlr"), large + QStringLiteral("raumliste.xmlr"));
     QFile::copy(example + QStringLiteral("stundenplan.xmlt"), large + QStringLiteral("stundenplan.xmlt"));
+    QByteArray mainData;
     {
         MainDataFacts facts;
         QFile file(large + QStringLiteral("hauptdaten.xmld"));
         file.open(QIODevice::WriteOnly);
-        file.write(generateMainData(MainDataShape(), &facts));
+        mainData = generateMainData(MainDataShape(), &facts);
+        file.write(mainData);
         note(QStringLiteral("large file: %1 persons, %2 events, %3 MB")
                  .arg(facts.persons)
                  .arg(facts.events)
@@ -114,8 +154,11 @@ int main(int argc, char** argv)
     while (!window.isStartupDone())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
 
+    double encipheredGui = 0;
     for (const bool enciphered : {false, true}) {
         const Times times = measure(window, enciphered, 5);
+        if (enciphered)
+            encipheredGui = times.guiThread;
         note(QStringLiteral("%1: one autosave %2 ms in the GUI thread (%3 ms until written), full save %4 ms; "
                             "GUI-thread share %5 % of the save")
                  .arg(enciphered ? QStringLiteral("enciphered") : QStringLiteral("plain"))
@@ -124,6 +167,9 @@ int main(int argc, char** argv)
                  .arg(times.save, 0, 'f', 1)
                  .arg(100.0 * times.guiThread / times.save, 0, 'f', 0));
     }
+
+    textShare(window, mainData, encipheredGui);
+    mainData.clear();
 
     // The session: 30 taps, a pad after every third, each pad deactivating and activating the
     // window with the value it sets in between.

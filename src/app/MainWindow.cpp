@@ -26,8 +26,55 @@
 #include <QKeySequence>
 #include <QMessageBox>
 #include <QResizeEvent>
+#include <QScreen>
 #include <QShortcut>
 #include <QStatusBar>
+#include <QWindow>
+
+#include <functional>
+
+namespace {
+// Tells the first exposure of a window once, then goes.
+class FirstExposure : public QObject
+{
+public:
+    FirstExposure(QWindow* window, std::function<void()> exposed) : QObject(window), m_exposed(std::move(exposed))
+    {
+        window->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Expose && m_exposed && static_cast<QWindow*>(watched)->isExposed()) {
+            const std::function<void()> exposed = std::move(m_exposed);
+            m_exposed = nullptr;
+            deleteLater();
+            exposed();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_exposed;
+};
+
+// Whether the window shown has the size it keeps: maximised, its frame fills the screen's
+// available area; full screen, the whole screen; otherwise it keeps the size it was given. A
+// window manager that still maximises it changes the size, which is the second resize.
+bool hasFinalSize(const QWidget* window)
+{
+    const QWindow* handle = window->windowHandle();
+    const QScreen* screen = handle ? handle->screen() : nullptr;
+    if (!screen)
+        return false;
+    const Qt::WindowStates state = window->windowState();
+    if (state & Qt::WindowFullScreen)
+        return window->frameGeometry().size() == screen->geometry().size();
+    if (state & Qt::WindowMaximized)
+        return window->frameGeometry().size() == screen->availableGeometry().size();
+    return true;
+}
+} // namespace
 
 MainWindow::MainWindow() : QMainWindow(nullptr)
 {
@@ -64,13 +111,22 @@ void MainWindow::resizeEvent(QResizeEvent* event)
 void MainWindow::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
-    // Maximising gives the second resize; where no window manager maximises (a bare X server),
-    // it never comes, and the start-up runs a moment after the window is shown instead.
-    if (!startupScheduled)
-        QTimer::singleShot(FallbackStartMs, this, [this] {
-            if (!startupScheduled)
+    if (startupScheduled)
+        return;
+    // Maximising gives the second resize. Where nothing changes the size of the window shown (no
+    // window manager, one that maximised it before showing it, a fixed-size screen) it never
+    // comes: the start-up runs as soon as the window is on the screen at its final size. A window
+    // that is never exposed starts a moment after it was shown.
+    QWindow* handle = windowHandle();
+    if (handle && !handle->findChild<FirstExposure*>(QString(), Qt::FindDirectChildrenOnly))
+        new FirstExposure(handle, [this] {
+            if (!startupScheduled && hasFinalSize(this))
                 scheduleStartup(1);
         });
+    QTimer::singleShot(FallbackStartMs, this, [this] {
+        if (!startupScheduled)
+            scheduleStartup(1);
+    });
 }
 
 void MainWindow::scheduleStartup(int delayMs)
@@ -83,6 +139,9 @@ void MainWindow::scheduleStartup(int delayMs)
 
 void MainWindow::openWelcome()
 {
+    // A start-up already run directly (as the tests and benchmarks do) is not run again.
+    if (scene)
+        return;
     if (!initProgram())
         QCoreApplication::quit();
 }
@@ -293,12 +352,15 @@ bool MainWindow::offerRecovery()
 bool MainWindow::loadDataFolder(bool folderChosen)
 {
     bool keyEntered = false;
+    // The start-up benchmark times the reading of the files within the start by these lines.
+    qCDebug(lcApp) << "start-up: reading the data files";
     for (;;) {
         const QString mainFile = dataPath + QStringLiteral("hauptdaten.xmld");
         const bool data = openDataFile(mainFile, false);
         const bool rooms = openRoomFile(dataPath + QStringLiteral("raumliste.xmlr"), false);
         const bool times = openStundenplanFile(dataPath + QStringLiteral("stundenplan.xmlt"));
         if (data && rooms && times) {
+            qCDebug(lcApp) << "start-up: data files read";
             if ((keyEntered || folderChosen) && !model->isTemporary())
                 askToKeepKeyAndFolder(keyEntered, folderChosen);
             return true;

@@ -1,16 +1,14 @@
 #include "model/FileWriter.h"
 
+#include "model/DomWriter.h"
 #include "model/ModelLogging.h"
-#include "model/XmlText.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QRegularExpression>
 #include <QDomDocument>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QTextStream>
 
 #include <cerrno>
 
@@ -250,13 +248,6 @@ bool FileWriter::copy(const QString& from, const QString& to, QString* errorText
 
 QByteArray FileWriter::serialize(const QDomDocument& document, int indent)
 {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QTextStream stream(&buffer);
-    stream.setCodec("UTF-8");
-    document.save(stream, indent, QDomNode::EncodingFromDocument);
-    stream.flush();
     // Control characters typed or imported into a value must not make the file unreadable.
-    return XmlText::cleaned(bytes, stream.codec());
+    return DomWriter::write(document, indent, DomWriter::Target::PlainFile);
 }

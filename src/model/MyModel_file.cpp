@@ -1,5 +1,6 @@
 #include "model/MyModel.h"
 
+#include "model/DomWriter.h"
 #include "model/FileWriter.h"
 #include "model/RandomSource.h"
 #include "model/ModelLogging.h"
@@ -140,7 +141,9 @@ FileContent MyModel::contentFor(bool enciphered) const
         return FileContent::failed(QStringLiteral("Es sind keine Daten geladen"));
     if (!enciphered)
         return FileContent::plain(FileWriter::serialize(m_document, 4));
-    return FileContent::enciphered(XmlText::cleaned(m_document.toString(4)).toUtf8(), m_crypt,
+    // The text is made here, on the document's thread, in one pass; the cipher runs where the
+    // content is finished.
+    return FileContent::enciphered(DomWriter::write(m_document, 4, DomWriter::Target::CipherText), m_crypt,
                                    char(RandomSource::generate() & 0xFF));
 }
 

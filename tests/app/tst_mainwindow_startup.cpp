@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QMap>
 #include <QResizeEvent>
+#include <QScreen>
 
 #include <functional>
 #include <memory>
@@ -72,6 +73,8 @@ private slots:
     void cleanup();
 
     void theSecondResizeStartsOnce();
+    void aWindowAtItsFinalSizeStartsOnceShown_data();
+    void aWindowAtItsFinalSizeStartsOnceShown();
     void missingPreferenceFileEnds();
     void firstAppFollowsTheLesson_data();
     void firstAppFollowsTheLesson();
@@ -136,6 +139,35 @@ void TestMainWindowStartup::theSecondResizeStartsOnce()
     for (int i = 0; i < 3; ++i)
         QApplication::sendEvent(m_window.get(), &second);
     QCOMPARE(m_window->resizeEventsSeen(), 5);
+    QCoreApplication::processEvents();
+    QCOMPARE(plain.count(), 1);
+}
+
+void TestMainWindowStartup::aWindowAtItsFinalSizeStartsOnceShown_data()
+{
+    QTest::addColumn<bool>("maximised");
+    QTest::newRow("maximised, filling the screen") << true;
+    QTest::newRow("at the size it was given") << false;
+}
+
+// Where nothing resizes the window shown (no window manager, a screen of fixed size), no second
+// resize comes: the start-up runs once the window is on the screen.
+void TestMainWindowStartup::aWindowAtItsFinalSizeStartsOnceShown()
+{
+    QFETCH(bool, maximised);
+    QFile::remove(m_folder->filePath(QStringLiteral("einstellungen.xmlp")));
+    tafeltest::Recorder<MainWindow::PlainWarningSeam> plain;
+    // Without a frame the offscreen screen maximises the window to the size it already has.
+    m_window->setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    m_window->resize(QGuiApplication::primaryScreen()->availableGeometry().size());
+    if (maximised)
+        m_window->showMaximized();
+    else
+        m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QCOMPARE(m_window->resizeEventsSeen(), 1);
+    QVERIFY(m_window->isStartupScheduled());
+    QTRY_COMPARE(plain.count(), 1);
     QCoreApplication::processEvents();
     QCOMPARE(plain.count(), 1);
 }
