@@ -6,6 +6,7 @@
 
 #include <QAbstractItemView>
 #include <QFrame>
+#include <QScreen>
 
 SteuerQComboBox::SteuerQComboBox(QWidget* parent) : QComboBox(parent)
 {
@@ -38,12 +39,21 @@ void SteuerQComboBox::showPopup()
     QFrame* container = popupContainer();
     if (!container || !model)
         return;
-    const int highest = int(model->getSceneRect().height() - height());
+    // The list ends at the box's upper edge wherever the toolkit opened it: below the box, or
+    // already above it when the box sits at the screen's bottom, as the bar does. It never reaches
+    // above the screen, where its first entries could not be seen.
+    const int boxTop = mapToGlobal(QPoint(0, 0)).y();
+    int highest = int(model->getSceneRect().height() - height());
+    if (const QScreen* shownOn = screen()) {
+        const int room = boxTop - shownOn->availableGeometry().top();
+        if (room > 0 && (highest <= 0 || room < highest))
+            highest = room;
+    }
     if (highest > 0 && container->height() > highest) {
         container->setMaximumHeight(highest);
         container->resize(container->width(), highest);
     }
-    container->move(container->x(), container->y() - height() - container->height());
+    container->move(container->x(), boxTop - container->height());
     container->setStyleSheet(QStringLiteral("QComboBoxPrivateContainer QWidget {background-color: ") + model->colorString1 +
                              QStringLiteral(";} QWidget QScrollBar {background: ") + model->colorString2 +
                              QStringLiteral("; color: ") + model->colorString1 + QStringLiteral("; width: ") +

@@ -7,6 +7,7 @@
 #include <QAbstractItemView>
 #include <QFrame>
 #include <QGraphicsScene>
+#include <QScreen>
 #include <QScrollBar>
 
 #include <memory>
@@ -83,21 +84,29 @@ void TestSteuerQComboBox::thePopupOpensAboveAndIsCapped_data()
 {
     QTest::addColumn<int>("entries");
     QTest::addColumn<int>("sceneHeight");
+    QTest::addColumn<int>("barY");
     QTest::addColumn<bool>("capped");
-    QTest::newRow("short list") << 3 << 600 << false;
-    QTest::newRow("long list") << 60 << 300 << true;
+    QTest::newRow("short list") << 3 << 600 << 500 << false;
+    QTest::newRow("short list with room below the box") << 3 << 600 << 100 << false;
+    // Where the screen ends under the box the toolkit itself opens the list above it.
+    QTest::newRow("short list at the screen's bottom") << 3 << 600 << -1 << false;
+    QTest::newRow("long list") << 60 << 300 << 500 << true;
+    QTest::newRow("long list near the screen's top") << 60 << 600 << 40 << true;
 }
 
 void TestSteuerQComboBox::thePopupOpensAboveAndIsCapped()
 {
     QFETCH(int, entries);
     QFETCH(int, sceneHeight);
+    QFETCH(int, barY);
     QFETCH(bool, capped);
     m_data->model().setSceneRect(QRectF(0, 0, 800, sceneHeight));
     auto* combo = new SteuerQComboBox(m_bar.get());
     combo->setGeometry(10, 5, 150, 30);
     for (int i = 0; i < entries; ++i)
         combo->addItem(QStringLiteral("Eintrag %1").arg(i));
+    const QRect screen = combo->screen()->availableGeometry();
+    m_bar->move(100, barY < 0 ? screen.bottom() + 1 - 35 : barY);
     m_bar->show();
     QVERIFY(!combo->popupContainer() || !combo->popupContainer()->isVisible());
 
@@ -108,17 +117,25 @@ void TestSteuerQComboBox::thePopupOpensAboveAndIsCapped()
     const QPoint toolkitPos = container->pos();
     const int toolkitHeight = container->height();
     combo->hidePopup();
+    const int boxTop = combo->mapToGlobal(QPoint(0, 0)).y();
+    if (barY < 0)
+        QVERIFY(toolkitPos.y() < boxTop);
 
     combo->model = &m_data->model();
     combo->showPopup();
     QVERIFY(container->isVisible());
-    const int highest = sceneHeight - combo->height();
+    const int highest = qMin(sceneHeight - combo->height(), boxTop - screen.top());
     QCOMPARE(container->height() == highest, capped);
     QVERIFY(container->height() <= qMax(highest, toolkitHeight));
     if (!capped)
         QCOMPARE(container->height(), toolkitHeight);
     QCOMPARE(container->x(), toolkitPos.x());
-    QCOMPARE(container->y(), toolkitPos.y() - combo->height() - container->height());
+    // The list ends at the box's upper edge and starts on the screen.
+    QCOMPARE(container->y() + container->height(), boxTop);
+    QVERIFY(container->y() >= screen.top());
+    // Opened below the box by the toolkit, the list moves up by the box's and its own height.
+    if (toolkitPos.y() >= boxTop + combo->height())
+        QCOMPARE(container->y(), toolkitPos.y() - combo->height() - container->height());
     combo->hidePopup();
 }
 

@@ -2,6 +2,7 @@
 
 #include "model/MyModel.h"
 #include "model/MySchedModel.h"
+#include "widgets/BlankDateEdit.h"
 #include "widgets/MailtoLink.h"
 #include "widgets/MyMessageBox.h"
 
@@ -40,7 +41,7 @@ const char* const LineFields[][2] = {
 };
 
 // A valid date before every birthday: the date edit shows it as blank.
-const QDate NoDate(1900, 1, 1);
+const QDate NoDate = BlankDateEdit::noDate();
 } // namespace
 
 Widg_Basisdaten::Widg_Basisdaten(const QString& appName, const QString& id, const QString& kurs,
@@ -173,14 +174,13 @@ void Widg_Basisdaten::buildForm()
     names->addWidget(addLine(QStringLiteral("vornameEdit")), 2, 1, 1, 2);
     names->addWidget(label(QStringLiteral("stufeKlasseLabel"), QStringLiteral("Kl.")), 3, 0);
     names->addWidget(addLine(QStringLiteral("stufeKlasseEdit")), 3, 1);
-    m_geburtstagsEdit = new QDateEdit(this);
+    // No birthday shows as blank, not as the date of the person shown before; a blank one can
+    // still be typed or picked from the calendar.
+    m_geburtstagsEdit = new BlankDateEdit(this);
     m_geburtstagsEdit->setObjectName(QStringLiteral("geburtstagsEdit"));
     m_geburtstagsEdit->setDisplayFormat(QStringLiteral("dd.MM.yy"));
     m_geburtstagsEdit->setCalendarPopup(true);
     m_geburtstagsEdit->setButtonSymbols(QAbstractSpinBox::NoButtons);
-    // No birthday shows as blank, not as the date of the person shown before.
-    m_geburtstagsEdit->setMinimumDate(NoDate);
-    m_geburtstagsEdit->setSpecialValueText(QStringLiteral(" "));
     names->addWidget(m_geburtstagsEdit, 3, 2);
     names->addWidget(label(QStringLiteral("mwLabel"), QStringLiteral("m/w")), 4, 0);
     m_mwCombo = new QComboBox(this);
