@@ -921,7 +921,7 @@ void VorfallEdit_AppVerwaltung::vorfallLoeschen()
         }
         const int answer = MyMessageBox::ask(
             UserGateway::NoIcon, model, prefModel, owner, this, QStringLiteral("Löschen der App ") + appName,
-            QStringLiteral("Wollen Sie die Anwendung ") + appName + QStringLiteral(" wirklich löschen?"),
+            QStringLiteral("Wollen Sie die Anwendung") + appName + QStringLiteral(" wirklich löschen?"),
             QStringLiteral(
                 "Sie können danach nicht mehr auf die gespeicherten Vorfälle dieser Anwendung zugreifen!"),
             {UserGateway::Yes, UserGateway::No});

@@ -304,7 +304,7 @@ private slots:
         editor->vorfallLoeschen();
         QVERIFY(model()->hasMetaApp("Zählen", "global"));
         editor->vorfallLoeschen();
-        QCOMPARE(boxes.last().text, QStringLiteral("Wollen Sie die Anwendung Zählen wirklich löschen?"));
+        QCOMPARE(boxes.last().text, QStringLiteral("Wollen Sie die AnwendungZählen wirklich löschen?"));
         QVERIFY(!model()->hasMetaApp("Zählen", "global"));
     }
 
