@@ -232,10 +232,12 @@ void TestMainWindowEditApps::aRenamedCurrentAppIsShownUnderItsNewName()
     // The way back knows the App under its new name too, and the rebuild is no step back.
     history.replaceInStrings(QStringLiteral("Ermahnungen"), QStringLiteral("Verwarnungen"));
     QCOMPARE(window()->previousAppNames(), history);
-    emit window()->currentAppObject()->linksButton()->buttonClicked(window()->currentAppObject()->linksButton());
+    emit window()->currentAppObject()->linksButton()->buttonClicked(
+        window()->currentAppObject()->linksButton());
     deferredDeletes();
     QCOMPARE(window()->currentAppName(), QStringLiteral("Tests"));
-    emit window()->currentAppObject()->linksButton()->buttonClicked(window()->currentAppObject()->linksButton());
+    emit window()->currentAppObject()->linksButton()->buttonClicked(
+        window()->currentAppObject()->linksButton());
     deferredDeletes();
     QCOMPARE(window()->currentAppName(), QStringLiteral("Verwarnungen"));
     QCOMPARE(boxes.count(), 0);

@@ -162,7 +162,8 @@ void TestMainWindowRaumbau::aRightClickOnTheFloorAddsATableOfTwo()
     QVERIFY(tisch->isAusgewaehlt());
     QCOMPARE(tisch->getSitze(), 2);
     const QPointF centre = tisch->pos() + QPointF(tisch->getLength() / 2, tisch->getUnit() / 2);
-    QVERIFY2(QLineF(centre, at).length() < 1e-6, qPrintable(QStringLiteral("%1,%2").arg(centre.x()).arg(centre.y())));
+    QVERIFY2(QLineF(centre, at).length() < 1e-6,
+             qPrintable(QStringLiteral("%1,%2").arg(centre.x()).arg(centre.y())));
     const double zoom = window()->mainModel()->getZoomFactor(nullptr);
     QVERIFY(QLineF(rooms()->getTischPos(room, id) * zoom, tisch->pos()).length() < 0.01 * zoom);
     QCOMPARE(window()->currentAppName(), Raumbau);

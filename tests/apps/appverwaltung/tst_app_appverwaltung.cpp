@@ -78,8 +78,10 @@ private slots:
         QTest::addColumn<int>("button");
         QTest::addColumn<int>("place");
         QTest::addColumn<QStringList>("bar");
-        QTest::newRow("a global App to the front") << 1 << 1 << QStringList{"Zählen", "Anwesenheit", "Mitarbeit"};
-        QTest::newRow("a global App to its own place") << 1 << 2 << QStringList{"Anwesenheit", "Zählen", "Mitarbeit"};
+        QTest::newRow("a global App to the front")
+            << 1 << 1 << QStringList{"Zählen", "Anwesenheit", "Mitarbeit"};
+        QTest::newRow("a global App to its own place")
+            << 1 << 2 << QStringList{"Anwesenheit", "Zählen", "Mitarbeit"};
         QTest::newRow("a course App stays") << 2 << 1 << QStringList{"Anwesenheit", "Zählen", "Mitarbeit"};
     }
     void aDragInTheBar()

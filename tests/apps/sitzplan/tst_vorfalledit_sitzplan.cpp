@@ -112,10 +112,10 @@ void TestVorfallEditSitzplan::init()
     MyModel* model = m_desk->model();
     const QStringList seats{"1", "210.00", "220.00", "2", "230.00", "240.00"};
     for (int i = 0; i < seats.size(); i += 3) {
-        model->setPersonKursValue(seats.at(i), Kurs, QStringLiteral("PosX"), seats.at(i + 1), QStringLiteral("Raum"),
-                                  m_twin);
-        model->setPersonKursValue(seats.at(i), Kurs, QStringLiteral("PosY"), seats.at(i + 2), QStringLiteral("Raum"),
-                                  m_twin);
+        model->setPersonKursValue(seats.at(i), Kurs, QStringLiteral("PosX"), seats.at(i + 1),
+                                  QStringLiteral("Raum"), m_twin);
+        model->setPersonKursValue(seats.at(i), Kurs, QStringLiteral("PosY"), seats.at(i + 2),
+                                  QStringLiteral("Raum"), m_twin);
     }
     model->setModified(false);
 }
@@ -287,7 +287,8 @@ void TestVorfallEditSitzplan::deletion()
     QSignalSpy started(editor, &AbstractVorfallEdit::newApplication);
     QTest::mouseClick(button(editor, QStringLiteral("Löschen")), Qt::LeftButton);
     QCOMPARE(boxes.count(), 1);
-    QCOMPARE(boxes.last().text, QStringLiteral("Wollen Sie den Sitzplan von 7b in Raum Raum 101 wirklich löschen?"));
+    QCOMPARE(boxes.last().text,
+             QStringLiteral("Wollen Sie den Sitzplan von 7b in Raum Raum 101 wirklich löschen?"));
     MyModel* model = m_desk->model();
     for (const char* id : {"1", "2", "3"}) {
         QCOMPARE(model->getPersonKursValue(id, Kurs, "PosX", "Raum", Edited).isEmpty(), deleted);
@@ -308,10 +309,14 @@ void TestVorfallEditSitzplan::theFamilyOpensNoEditorWithoutARoom_data()
 {
     QTest::addColumn<QString>("room");
     QTest::addColumn<QString>("id");
-    QTest::newRow("no room") << "" << "";
-    QTest::newRow("a room that is not there") << "77" << "";
-    QTest::newRow("by id") << "2" << "2";
-    QTest::newRow("by the name of an older caller") << "Physiksaal Süd" << "2";
+    QTest::newRow("no room") << ""
+                             << "";
+    QTest::newRow("a room that is not there") << "77"
+                                              << "";
+    QTest::newRow("by id") << "2"
+                           << "2";
+    QTest::newRow("by the name of an older caller") << "Physiksaal Süd"
+                                                    << "2";
 }
 
 void TestVorfallEditSitzplan::theFamilyOpensNoEditorWithoutARoom()
