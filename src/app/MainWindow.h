@@ -173,6 +173,9 @@ public slots:
     // App follow a renamed or deleted course.
     void kurseUpdatedByEditor();
     void kursRenamedByEditor(const QString& oldTitle, const QString& newTitle);
+    // After the App editor applied or deleted: the current App and the history follow a renamed
+    // App, and a deleted current App gives way to the timetable.
+    void appChangedByEditor(const QString& appName, bool newApp, bool deletedApp);
     void helpNeeded(const QString& objekt, const QString& zusatzInfo, const QString& appName,
                     const QRectF& rect);
 

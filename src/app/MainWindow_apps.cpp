@@ -368,8 +368,10 @@ void MainWindow::changeCurrentRoom(const QString& roomName)
     if (!roomModel)
         return;
     currentRoomId = roomModel->getRaumId(roomName);
-    if (currentApp)
+    if (currentApp) {
         currentApp->setKursName(currentKursName);
+        currentApp->setRoomId(currentRoomId);
+    }
     if (m_currentAppName.isEmpty() || !steuerleiste)
         return;
     if (m_currentAppName == QLatin1String("Raumbau")) {

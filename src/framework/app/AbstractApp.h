@@ -42,6 +42,8 @@ public:
     void setKursName(const QString& kursName) { m_kursName = kursName; }
     QString getKursName() const { return m_kursName; }
     QString getRoomId() const { return m_roomId; }
+    // The room builder stays while the room changes: its requests (arrows, ends) name the room shown.
+    void setRoomId(const QString& roomId) { m_roomId = roomId; }
     void setPersonButtonHashes(const QHash<ButtonItem*, QString>& buttonToId,
                                const QHash<QString, ButtonItem*>& idToButton);
     static QString getCurrentDateString();
