@@ -6,6 +6,7 @@
 
 #include <QAbstractItemView>
 #include <QFrame>
+#include <QScreen>
 
 SteuerQComboBox::SteuerQComboBox(QWidget* parent) : QComboBox(parent)
 {
@@ -38,12 +39,22 @@ void SteuerQComboBox::showPopup()
     QFrame* container = popupContainer();
     if (!container || !model)
         return;
-    const int highest = int(model->getSceneRect().height() - height());
+    // The list stands on the box's top edge, wherever the style opened it: a style that lays the
+    // current entry over the box would otherwise push the first entries off the screen.
+    const int boxTop = mapToGlobal(QPoint(0, 0)).y();
+    int highest = int(model->getSceneRect().height() - height());
+    const QScreen* shown = screen();
+    const int room = shown ? boxTop - shown->availableGeometry().top() : 0;
+    if (room > 0 && (highest <= 0 || room < highest))
+        highest = room;
     if (highest > 0 && container->height() > highest) {
         container->setMaximumHeight(highest);
         container->resize(container->width(), highest);
     }
-    container->move(container->x(), container->y() - height() - container->height());
+    container->move(container->x(), boxTop - container->height());
+    // A capped list keeps the current entry in sight.
+    if (QAbstractItemView* list = view())
+        list->scrollTo(list->currentIndex());
     container->setStyleSheet(QStringLiteral("QComboBoxPrivateContainer QWidget {background-color: ") + model->colorString1 +
                              QStringLiteral(";} QWidget QScrollBar {background: ") + model->colorString2 +
                              QStringLiteral("; color: ") + model->colorString1 + QStringLiteral("; width: ") +

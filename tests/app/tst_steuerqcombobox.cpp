@@ -7,6 +7,7 @@
 #include <QAbstractItemView>
 #include <QFrame>
 #include <QGraphicsScene>
+#include <QScreen>
 #include <QScrollBar>
 
 #include <memory>
@@ -84,8 +85,12 @@ void TestSteuerQComboBox::thePopupOpensAboveAndIsCapped_data()
     QTest::addColumn<int>("entries");
     QTest::addColumn<int>("sceneHeight");
     QTest::addColumn<bool>("capped");
-    QTest::newRow("short list") << 3 << 600 << false;
-    QTest::newRow("long list") << 60 << 300 << true;
+    QTest::addColumn<int>("current");
+    QTest::newRow("short list") << 3 << 600 << false << 0;
+    QTest::newRow("long list") << 60 << 300 << true << 0;
+    // The App list shows its current App, often one of the last entries.
+    QTest::newRow("short list, a late entry current") << 12 << 900 << false << 10;
+    QTest::newRow("long list, a late entry current") << 60 << 300 << true << 55;
 }
 
 void TestSteuerQComboBox::thePopupOpensAboveAndIsCapped()
@@ -93,11 +98,13 @@ void TestSteuerQComboBox::thePopupOpensAboveAndIsCapped()
     QFETCH(int, entries);
     QFETCH(int, sceneHeight);
     QFETCH(bool, capped);
+    QFETCH(int, current);
     m_data->model().setSceneRect(QRectF(0, 0, 800, sceneHeight));
     auto* combo = new SteuerQComboBox(m_bar.get());
     combo->setGeometry(10, 5, 150, 30);
     for (int i = 0; i < entries; ++i)
         combo->addItem(QStringLiteral("Eintrag %1").arg(i));
+    combo->setCurrentIndex(current);
     m_bar->show();
     QVERIFY(!combo->popupContainer() || !combo->popupContainer()->isVisible());
 
@@ -118,7 +125,12 @@ void TestSteuerQComboBox::thePopupOpensAboveAndIsCapped()
     if (!capped)
         QCOMPARE(container->height(), toolkitHeight);
     QCOMPARE(container->x(), toolkitPos.x());
-    QCOMPARE(container->y(), toolkitPos.y() - combo->height() - container->height());
+    // The list ends on the box's top edge and stays on the screen.
+    const int boxTop = combo->mapToGlobal(QPoint(0, 0)).y();
+    QCOMPARE(container->y() + container->height(), boxTop);
+    QVERIFY(container->y() >= combo->screen()->availableGeometry().top());
+    const QRect currentRect = combo->view()->visualRect(combo->view()->currentIndex());
+    QVERIFY(combo->view()->viewport()->rect().contains(currentRect.center()));
     combo->hidePopup();
 }
 
