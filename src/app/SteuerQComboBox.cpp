@@ -39,21 +39,22 @@ void SteuerQComboBox::showPopup()
     QFrame* container = popupContainer();
     if (!container || !model)
         return;
-    // The list ends at the box's upper edge wherever the toolkit opened it: below the box, or
-    // already above it when the box sits at the screen's bottom, as the bar does. It never reaches
-    // above the screen, where its first entries could not be seen.
+    // The list stands on the box's top edge, wherever the style opened it: a style that lays the
+    // current entry over the box would otherwise push the first entries off the screen.
     const int boxTop = mapToGlobal(QPoint(0, 0)).y();
     int highest = int(model->getSceneRect().height() - height());
-    if (const QScreen* shownOn = screen()) {
-        const int room = boxTop - shownOn->availableGeometry().top();
-        if (room > 0 && (highest <= 0 || room < highest))
-            highest = room;
-    }
+    const QScreen* shown = screen();
+    const int room = shown ? boxTop - shown->availableGeometry().top() : 0;
+    if (room > 0 && (highest <= 0 || room < highest))
+        highest = room;
     if (highest > 0 && container->height() > highest) {
         container->setMaximumHeight(highest);
         container->resize(container->width(), highest);
     }
     container->move(container->x(), boxTop - container->height());
+    // A capped list keeps the current entry in sight.
+    if (QAbstractItemView* list = view())
+        list->scrollTo(list->currentIndex());
     container->setStyleSheet(QStringLiteral("QComboBoxPrivateContainer QWidget {background-color: ") + model->colorString1 +
                              QStringLiteral(";} QWidget QScrollBar {background: ") + model->colorString2 +
                              QStringLiteral("; color: ") + model->colorString1 + QStringLiteral("; width: ") +

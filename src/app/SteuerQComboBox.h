@@ -6,8 +6,9 @@ class MyModel;
 class QFrame;
 
 // The combo box of the control bar. The bar sits at the bottom edge of the desk, so the pop-up
-// opens above the box instead of below it, is never taller than the scene or the screen above the
-// box leave room for, and takes the colour scheme with a scroll bar as wide as the bar's buttons.
+// opens above the box instead of below it, its bottom on the box's top edge, is never taller than
+// the scene or the screen above the box leaves room for, and
+// takes the colour scheme with a scroll bar as wide as the bar's buttons.
 class SteuerQComboBox : public QComboBox
 {
     Q_OBJECT

@@ -5,6 +5,7 @@
 #include "ui_SettingsTabWidget.h"
 
 #include <QFontMetrics>
+#include <QStyle>
 #include <QStyledItemDelegate>
 
 namespace {
@@ -260,8 +261,13 @@ void SettingsTabWidget::styleThis(bool connectionsRemoved)
                                                                  {"min-height", px(h)},
                                                                  {"max-height", px(h)}});
     ui->keyLineEdit->setStyleSheet(fieldSheet);
-    const int keyWidth =
-        QFontMetrics(ui->keyLineEdit->font()).horizontalAdvance(QStringLiteral("000000000000000000"));
+    // The key is shown masked at first: its dots are wider than digits, and a field too narrow for
+    // them scrolls the first places out of sight, so that a tap on the first dot edits another place.
+    const QFontMetrics keyMetrics(ui->keyLineEdit->font());
+    const QChar dot(ui->keyLineEdit->style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter, nullptr,
+                                                        ui->keyLineEdit));
+    const int keyWidth = qMax(keyMetrics.horizontalAdvance(QStringLiteral("000000000000000000")),
+                              keyMetrics.horizontalAdvance(QString(18, dot)));
     ui->keyLineEdit->setMinimumWidth(keyWidth);
     ui->keyLineEdit->setMaximumWidth(keyWidth);
     ui->keyLineEdit->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Maximum);

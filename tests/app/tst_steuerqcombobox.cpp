@@ -86,12 +86,16 @@ void TestSteuerQComboBox::thePopupOpensAboveAndIsCapped_data()
     QTest::addColumn<int>("sceneHeight");
     QTest::addColumn<int>("barY");
     QTest::addColumn<bool>("capped");
-    QTest::newRow("short list") << 3 << 600 << 500 << false;
-    QTest::newRow("short list with room below the box") << 3 << 600 << 100 << false;
+    QTest::addColumn<int>("current");
+    QTest::newRow("short list") << 3 << 600 << 500 << false << 0;
+    QTest::newRow("short list with room below the box") << 3 << 600 << 100 << false << 0;
     // Where the screen ends under the box the toolkit itself opens the list above it.
-    QTest::newRow("short list at the screen's bottom") << 3 << 600 << -1 << false;
-    QTest::newRow("long list") << 60 << 300 << 500 << true;
-    QTest::newRow("long list near the screen's top") << 60 << 600 << 40 << true;
+    QTest::newRow("short list at the screen's bottom") << 3 << 600 << -1 << false << 0;
+    QTest::newRow("long list") << 60 << 300 << 500 << true << 0;
+    QTest::newRow("long list near the screen's top") << 60 << 600 << 40 << true << 0;
+    // The App list shows its current App, often one of the last entries.
+    QTest::newRow("short list, a late entry current") << 12 << 900 << 500 << false << 10;
+    QTest::newRow("long list, a late entry current") << 60 << 300 << 500 << true << 55;
 }
 
 void TestSteuerQComboBox::thePopupOpensAboveAndIsCapped()
@@ -100,6 +104,7 @@ void TestSteuerQComboBox::thePopupOpensAboveAndIsCapped()
     QFETCH(int, sceneHeight);
     QFETCH(int, barY);
     QFETCH(bool, capped);
+    QFETCH(int, current);
     m_data->model().setSceneRect(QRectF(0, 0, 800, sceneHeight));
     auto* combo = new SteuerQComboBox(m_bar.get());
     combo->setGeometry(10, 5, 150, 30);
@@ -107,6 +112,7 @@ void TestSteuerQComboBox::thePopupOpensAboveAndIsCapped()
         combo->addItem(QStringLiteral("Eintrag %1").arg(i));
     const QRect screen = combo->screen()->availableGeometry();
     m_bar->move(100, barY < 0 ? screen.bottom() + 1 - 35 : barY);
+    combo->setCurrentIndex(current);
     m_bar->show();
     QVERIFY(!combo->popupContainer() || !combo->popupContainer()->isVisible());
 
@@ -136,6 +142,8 @@ void TestSteuerQComboBox::thePopupOpensAboveAndIsCapped()
     // Opened below the box by the toolkit, the list moves up by the box's and its own height.
     if (toolkitPos.y() >= boxTop + combo->height())
         QCOMPARE(container->y(), toolkitPos.y() - combo->height() - container->height());
+    const QRect currentRect = combo->view()->visualRect(combo->view()->currentIndex());
+    QVERIFY(combo->view()->viewport()->rect().contains(currentRect.center()));
     combo->hidePopup();
 }
 

@@ -184,6 +184,7 @@ private slots:
     void delete_entriesNamedLikeAllAreThemselves();
     void loader_writesDefaults();
     void loader_pinAndKeyAreNotShown();
+    void aTapOnTheFirstMaskedPlaceEditsTheFirstPlace();
     void loader_temporaryData();
     void styling_gradeColoursAndSizes();
 
@@ -783,6 +784,23 @@ void TestSettingsTabWidget::loader_pinAndKeyAreNotShown()
     QCOMPARE(ui->stundenToleranzVorherSpinBox->value(), 99);
     QCOMPARE(ui->stundenToleranzNachherSpinBox->value(), 0);
     QCOMPARE(stores.prefs->getValue(QStringLiteral("TabelleEreignisseZeigen")), QStringLiteral("Anlass"));
+}
+
+void TestSettingsTabWidget::aTapOnTheFirstMaskedPlaceEditsTheFirstPlace()
+{
+    Stores stores;
+    QVERIFY(stores.model->saveKey(0x0123456789abcdefULL, MyModel::KeyFileName));
+    stores.model->setKey(0x0123456789abcdefULL);
+    auto dialog = stores.dialog();
+    dialog->show();
+    QLineEdit* key = dialog->form()->keyLineEdit;
+    QCOMPARE(key->echoMode(), QLineEdit::Password);
+    // Drawing lays the masked text out, as the screen does; all sixteen dots fit in.
+    key->grab();
+    QTest::mouseClick(key, Qt::LeftButton, Qt::NoModifier, QPoint(key->contentsRect().left() + 4, key->height() / 2));
+    QCOMPARE(key->selectionStart(), 0);
+    QTest::keyClick(key, Qt::Key_F);
+    QCOMPARE(key->text(), QStringLiteral("f123456789abcdef"));
 }
 
 void TestSettingsTabWidget::loader_temporaryData()
