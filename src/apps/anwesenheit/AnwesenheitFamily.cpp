@@ -11,8 +11,7 @@ TAFEL_APP_FAMILY(anwesenheit)
     family.app = AppFamily::appOf<App_Anwesenheit>();
     family.fixedName = true;
     family.showsKursOnDesk = true;
-    family.context = [](const QString&, const QString& id, const QString& kurs,
-                        const Stores& s) -> ContextWidget* { return new Widg_Anwesenheit(id, kurs, s); };
+    family.context = AppFamily::panelOf<Widg_Anwesenheit>();
     family.editor = AppFamily::editorOf<VorfallEdit_Anwesenheit>();
     family.editorAppName = QStringLiteral("Anwesenheit");
     family.rClick = [](const AppFamily::RClickRequest& r, const Stores& s) -> AbstractRClickMenu* {

@@ -86,10 +86,11 @@ DayLook lookOf(const QHash<QString, QString>& event)
 
 } // namespace
 
+const TableAppFamily App_Anwesenheit::family{QStringLiteral("Spezialtyp"), QStringLiteral("tabelleAnwesenheit")};
+
 App_Anwesenheit::App_Anwesenheit(const QString& appName, const QString& kursName, const QString& roomId,
                                  const Stores& stores, QObject* parent)
-    : AbstractTableApp(QStringLiteral("Spezialtyp"), QStringLiteral("tabelleAnwesenheit"), appName, kursName,
-                       roomId, stores, parent)
+    : FamilyTableApp(appName, kursName, roomId, stores, parent)
 {
     createEinzelDoppelButton();
     findStunde();
@@ -452,11 +453,6 @@ void App_Anwesenheit::clear()
 }
 
 // --- the table -------------------------------------------------------------------------------
-
-AppTableModel* App_Anwesenheit::makeTableModel(bool withNotes)
-{
-    return new TableModel_Anwesenheit(m_appName, m_kursName, stores(), nullptr, withNotes);
-}
 
 int App_Anwesenheit::notesColumn() const
 {

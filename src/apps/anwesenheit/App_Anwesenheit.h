@@ -1,8 +1,7 @@
 #pragma once
 
-#include "framework/Stores.h"
-
-#include "framework/app/AbstractTableApp.h"
+#include "apps/anwesenheit/TableModel_Anwesenheit.h"
+#include "framework/app/FamilyTableApp.h"
 
 #include <QHash>
 #include <QPointer>
@@ -17,7 +16,7 @@ class VorfallEdit_EinzelDoppel;
 // The pupils' buttons are drawn from figures cached in the store, recomputed only on a change.
 // The display "Tabelle" shows the course's sums and events; of its cells only the names are
 // written back.
-class App_Anwesenheit : public AbstractTableApp
+class App_Anwesenheit : public FamilyTableApp<App_Anwesenheit, TableModel_Anwesenheit>
 {
     Q_OBJECT
 
@@ -57,7 +56,6 @@ public slots:
     void setHasEinzelDoppelVorfallEditToFalse();
 
 protected:
-    AppTableModel* makeTableModel(bool withNotes) override;
     int notesColumn() const override;
     int firstBlockColumn() const override;
     void setUpDelegates(AppTabelle* view, QSortFilterProxyModel* proxy, int columnCount) override;
@@ -77,4 +75,8 @@ private:
     bool m_doppelstunde = false;
     QPointer<VorfallEdit_EinzelDoppel> m_einzelDoppelEdit;
     bool m_hasEinzelDoppelVorfallEdit = false;
+
+    // The App kind and the table's tag, read by the base.
+    friend FamilyTableApp;
+    static const TableAppFamily family;
 };

@@ -1,30 +1,27 @@
 #include "apps/anwesenheit/ListModelAnwesenheit.h"
 
-#include "model/MyModel.h"
-
 namespace {
-const QString App = QStringLiteral("Anwesenheit");
-} // namespace
-
-ListModelAnwesenheit::ListModelAnwesenheit(const QString& kursName, const QString& personId, MyModel* model,
-                                           int rowHeight, QObject* parent)
-    : VorfallListModel({QStringLiteral("Typ"), QStringLiteral("E/S"), QStringLiteral("Dauer"), QStringLiteral("Kurs"),
-                        QStringLiteral("Datum")},
-                       App, kursName, rowHeight, parent)
+bool isAbsence(const QHash<QString, QString>& event)
 {
-    const QList<QHash<QString, QString>> events = model->getVorfallList(personId, App, kursName);
-    for (const QHash<QString, QString>& event : events) {
-        const bool absence = event.value(QStringLiteral("Typ")) == QLatin1String("Fehlstunden");
-        const QString dauer = absence ? event.value(QStringLiteral("Stundenzahl")) + QStringLiteral(" Std.")
-                                      : event.value(QStringLiteral("Verspätung")) + QStringLiteral(" Min.");
-        addRow(event.value(QStringLiteral("ID")),
-               {absence ? QStringLiteral("Fehlstd.") : QStringLiteral("Versp."), excuseLetter(event), dauer,
-                event.value(QStringLiteral("Kurs")), dateTimeOf(event)},
-               rowHeight);
-    }
+    return event.value(QStringLiteral("Typ")) == QLatin1String("Fehlstunden");
 }
 
-ListModelAnwesenheit::~ListModelAnwesenheit() = default;
+QString typText(const QHash<QString, QString>& event)
+{
+    return isAbsence(event) ? QStringLiteral("Fehlstd.") : QStringLiteral("Versp.");
+}
+
+QString dauerText(const QHash<QString, QString>& event)
+{
+    return isAbsence(event) ? event.value(QStringLiteral("Stundenzahl")) + QStringLiteral(" Std.")
+                            : event.value(QStringLiteral("Verspätung")) + QStringLiteral(" Min.");
+}
+} // namespace
+
+const QList<VorfallListModel::Column> ListModelAnwesenheit::columns{
+    {QStringLiteral("Typ"), {}, nullptr, &typText},
+    {QStringLiteral("E/S"), {}, nullptr, &excuseLetter},
+    {QStringLiteral("Dauer"), {}, nullptr, &dauerText}};
 
 QString ListModelAnwesenheit::excuseLetter(const QHash<QString, QString>& event)
 {

@@ -22,28 +22,8 @@ RClick_Anwesenheit::RClick_Anwesenheit(int x, int y, bool build, int buttonsPerR
     : AbstractRClickMenu(x, y, build, buttonsPerRow, id, bereich, appName, model, prefs, button, owner, spare, flags)
 {
     setPersonName(m_model->getName(m_id));
-    const QList<QHash<QString, QString>> events = m_model->getVorfallListOfAllKurse(m_id, App);
-    for (const QHash<QString, QString>& event : events) {
-        if (!isListed(event))
-            continue;
-        const int row = rowCount();
-        addRow();
-        if (rowCount() == row)
-            break; // a panel that was not built has no rows
-        setRow(row, rowText(event), QString(), QString(), 0);
-        setButton(row, 0, QStringLiteral("U"), QString(), QString());
-        const QString vorfallId = event.value(QStringLiteral("ID"));
-        for (int column = 0; column < 3; ++column) {
-            if (QPushButton* b = rowButton(row, column))
-                b->setObjectName(vorfallId);
-        }
-        if (QPushButton* b = rowButton(row, 0))
-            connect(b, &QPushButton::clicked, this, &RClick_Anwesenheit::entschuldigen);
-        if (QPushButton* b = rowButton(row, 1))
-            connect(b, &QPushButton::clicked, this, &RClick_Anwesenheit::entfernen);
-        if (QPushButton* b = rowButton(row, 2))
-            connect(b, &QPushButton::clicked, this, &AbstractRClickMenu::edit);
-    }
+    listEvents<RClick_Anwesenheit>(&isListed, &rowText, &RClick_Anwesenheit::entschuldigen,
+                                   &RClick_Anwesenheit::entfernen, &AbstractRClickMenu::edit);
     placeInsideMainWindow();
 }
 

@@ -3,23 +3,8 @@
 #include "apps/anwesenheit/AnwesenheitSummen.h"
 #include "apps/anwesenheit/ListModelAnwesenheit.h"
 
-Widg_Anwesenheit::Widg_Anwesenheit(const QString& id, const QString& kursName, const Stores& stores,
-                                   QWidget* parent)
-    : VorfallContextWidget(QStringLiteral("Anwesenheit"), QStringLiteral("Spezialtyp"), id, kursName, stores,
-                           parent)
-{
-    setObjectName(QStringLiteral("Widg_Anwesenheit"));
-    buildPanel();
-}
-
-Widg_Anwesenheit::~Widg_Anwesenheit() = default;
-
-QStandardItemModel* Widg_Anwesenheit::makeListModel(QWidget* parent)
-{
-    return new ListModelAnwesenheit(m_kurs, m_id, m_model, rowHeight(), parent);
-}
-
-QStringList Widg_Anwesenheit::summary(const QList<QHash<QString, QString>>& events)
+namespace {
+QStringList summary(const ContextPanelFamily::Events& events)
 {
     const AnwesenheitSummen s = AnwesenheitSummen::of(events);
     const auto n = [](int value) { return QString::number(value); };
@@ -40,3 +25,17 @@ QStringList Widg_Anwesenheit::summary(const QList<QHash<QString, QString>>& even
                                         QStringLiteral("min");
     return {gefehlt, verspaetet, schulisch};
 }
+} // namespace
+
+const ContextPanelFamily Widg_Anwesenheit::family = [] {
+    ContextPanelFamily panel;
+    panel.appType = QStringLiteral("Spezialtyp");
+    panel.objectName = QStringLiteral("Widg_Anwesenheit");
+    panel.makeList = ContextPanelFamily::listOf<ListModelAnwesenheit>();
+    panel.columnWidths = {9, 5, 9, 12};
+    panel.redrawSortColumn = 4;
+    panel.redrawSortOrder = Qt::DescendingOrder;
+    panel.selectsAlle = true;
+    panel.summaryLines = &summary;
+    return panel;
+}();

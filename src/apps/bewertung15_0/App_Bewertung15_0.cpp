@@ -10,12 +10,13 @@
 
 namespace {
 
-const QString Typ = QStringLiteral("Bewertung15_0");
 const QString KeyWert = QStringLiteral("Wert");
 const QString KeyKurs = QStringLiteral("Kurs");
 const QString Cancel = QStringLiteral("X");
 
 } // namespace
+
+const TableAppFamily App_Bewertung15_0::family{QStringLiteral("Bewertung15_0"), QStringLiteral("tabelleBewertung15_0")};
 
 const QStringList& App_Bewertung15_0::padTexts()
 {
@@ -37,17 +38,6 @@ QString App_Bewertung15_0::notizenFileName(const QString& personId, const QStrin
 {
     return VorfallContextWidget::notesFileName(personId, appName);
 }
-
-App_Bewertung15_0::App_Bewertung15_0(const QString& appName, const QString& kursName, const QString& roomId,
-                                     const Stores& stores, QObject* parent)
-    : AbstractTableApp(Typ, QStringLiteral("tabelleBewertung15_0"), appName, kursName, roomId, stores, parent)
-{
-    // Only the exact text counts; "Ja" or "yes" mean one mark a day.
-    m_mehrfacheingabe = m_model->getMetaAppValue(m_appName, m_kursName, QStringLiteral("Mehrfacheingabe")) ==
-                        QLatin1String("ja");
-}
-
-App_Bewertung15_0::~App_Bewertung15_0() = default;
 
 // --- the pupil's element and its cached values -------------------------------------------------
 

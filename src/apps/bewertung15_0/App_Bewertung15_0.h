@@ -1,20 +1,17 @@
 #pragma once
 
-#include "framework/Stores.h"
-
-#include "framework/app/AbstractTableApp.h"
+#include "apps/bewertung15_0/TableModel_Bewertung15_0.h"
+#include "framework/app/FamilyTableApp.h"
 
 #include <QHash>
 #include <QString>
 #include <QStringList>
 
-class TableModel_Bewertung15_0;
-
 // The grading App on 15 to 0 points: a tap on a pupil's button opens a pad of grade buttons over
 // it, and the choice becomes the pupil's mark of today (or a further mark, when the App takes
 // several marks a day). Each pupil's button shows today's mark at the top right and the number of
 // marks in this course at the bottom right, drawn from values cached in the pupil's App element.
-class App_Bewertung15_0 : public AbstractTableApp
+class App_Bewertung15_0 : public FamilyTableApp<App_Bewertung15_0, TableModel_Bewertung15_0>
 {
     Q_OBJECT
 
@@ -27,14 +24,7 @@ public:
     // the teacher typed.
     static QString notizenFileName(const QString& personId, const QString& appName);
 
-    App_Bewertung15_0(const QString& appName, const QString& kursName, const QString& roomId,
-                      const Stores& stores, QObject* parent);
-    ~App_Bewertung15_0() override;
-
-    void updateButtonData(ButtonItem* button, QString personId) override
-    {
-        drawCachedMarks(button, personId);
-    }
+    using FamilyTableApp::FamilyTableApp;
 
     // Whether the column counts as hidden in the table as it is shown: the averages the setting
     // "Anzeigemodus" leaves out, the notes, and every event column outside the block on screen
@@ -54,7 +44,6 @@ public slots:
     virtual void acceptResult(QString result, QString anlass);
 
 protected:
-    AppTableModel* makeTableModel(bool withNotes) override;
     int notesColumn() const override;
     void setUpDelegates(AppTabelle* view, QSortFilterProxyModel* proxy, int columnCount) override;
 
@@ -64,6 +53,11 @@ private:
 
     // The pad is modal: one at a time, for the pupil recorded here.
     QString m_padPersonId;
-    bool m_mehrfacheingabe = false;
+    // Only the exact text counts; "Ja" or "yes" mean one mark a day.
+    bool m_mehrfacheingabe = setting(QStringLiteral("Mehrfacheingabe")) == QLatin1String("ja");
     QString m_lastAnlass;
+
+    // The App kind and the table's tag, read by the base.
+    friend FamilyTableApp;
+    static const TableAppFamily family;
 };

@@ -24,11 +24,6 @@ QList<int> App_Bewertung15_0::averagesLeftOut() const
     return {};
 }
 
-AppTableModel* App_Bewertung15_0::makeTableModel(bool)
-{
-    return newTableModel<TableModel_Bewertung15_0>();
-}
-
 void App_Bewertung15_0::setUpDelegates(AppTabelle* view, QSortFilterProxyModel* proxy, int)
 {
     const QString pkt = QStringLiteral(" Pkt");

@@ -1,39 +1,12 @@
 #include "apps/bewertung15_0/RClick_Bewertung15_0.h"
 
-#include "framework/app/AbstractApp.h"
 #include "model/MyModel.h"
 #include "model/UserGateway.h"
 #include "widgets/MyMessageBox.h"
 
 #include <QPushButton>
 
-RClick_Bewertung15_0::RClick_Bewertung15_0(int x, int y, bool modal, int buttonsPerRow, const QString& id,
-                                           const QString& bereich, AbstractApp* app, MyModel* model,
-                                           MyPrefModel* prefs, ButtonItem* button, QObject* owner,
-                                           QWidget* parent, Qt::WindowFlags flags)
-    : AbstractRClickMenu(x, y, true, buttonsPerRow, id, bereich, app ? app->getAppName() : QString(), model,
-                         prefs, button, owner, 0, flags),
-      m_app(app)
-{
-    Q_UNUSED(modal)
-    Q_UNUSED(parent)
-    setPersonName(m_model->getName(m_id));
-    const QList<QHash<QString, QString>> marks = m_model->getVorfallListOfAllKurse(m_id, m_appName);
-    for (const QHash<QString, QString>& mark : marks) {
-        if (mark.value(QStringLiteral("Gezeigt")) == QLatin1String("ja"))
-            continue;
-        const int row = addEventRow(mark, rowText(mark));
-        QPushButton* remove = rowButton(row, 1);
-        QPushButton* edit = rowButton(row, 2);
-        if (QPushButton* shown = rowButton(row, 0))
-            connect(shown, &QPushButton::clicked, this, &RClick_Bewertung15_0::gezeigtSetzen);
-        if (remove)
-            connect(remove, &QPushButton::clicked, this, &RClick_Bewertung15_0::entfernen);
-        if (edit)
-            connect(edit, &QPushButton::clicked, this, &RClick_Bewertung15_0::bearbeiten);
-    }
-    placeInsideMainWindow();
-}
+const RClickPanelFamily RClick_Bewertung15_0::family{QString(), &isUnshown, &rowText};
 
 QString RClick_Bewertung15_0::rowText(const QHash<QString, QString>& vorfall)
 {
@@ -43,13 +16,6 @@ QString RClick_Bewertung15_0::rowText(const QHash<QString, QString>& vorfall)
     if (!anlass.isEmpty())
         text += anlass + QLatin1Char(',');
     return text + dateText + QStringLiteral(", ") + vorfall.value(QStringLiteral("Kurs"));
-}
-
-void RClick_Bewertung15_0::gezeigtSetzen()
-{
-    toggleGezeigt(qobject_cast<QPushButton*>(sender()));
-    if (m_app)
-        m_app->updateData(m_id);
 }
 
 void RClick_Bewertung15_0::entfernen()
@@ -71,8 +37,7 @@ void RClick_Bewertung15_0::entfernen()
         return;
     m_model->deleteVorfall(m_id, m_appName, kurs, vorfallId);
     eventsChanged(m_id, kurs);
-    if (m_app)
-        m_app->updateData(m_id);
+    redrawPerson();
     // Whoever opened the panel disposes of it, after this click.
     closeRClickMenuSlot();
 }

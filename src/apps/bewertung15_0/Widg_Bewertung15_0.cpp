@@ -1,33 +1,22 @@
 #include "apps/bewertung15_0/Widg_Bewertung15_0.h"
 
 #include "apps/bewertung15_0/BewertungStats.h"
-#include "apps/bewertung15_0/ListModelBewertung15_0.h"
+#include "framework/panels/MarkListModel.h"
 #include "model/MyModel.h"
 
 #include <QLabel>
-#include <QStandardItemModel>
 
-Widg_Bewertung15_0::Widg_Bewertung15_0(const QString& appName, const QString& id, const QString& kurs,
-                                       const Stores& stores, QWidget* parent)
-    : VorfallContextWidget(appName, QStringLiteral("Bewertung15_0"), id, kurs, stores, parent)
+namespace {
+void writeAverages(const ContextWidget& panel, const ContextPanelFamily::Events&, QLabel* first, QLabel* second,
+                   QLabel* third)
 {
-    buildPanel();
-}
-
-Widg_Bewertung15_0::~Widg_Bewertung15_0() = default;
-
-QStandardItemModel* Widg_Bewertung15_0::makeListModel(QWidget* parent)
-{
-    return new ListModelBewertung15_0(m_appName, m_id, m_kurs, m_model, rowHeight(), parent);
-}
-
-void Widg_Bewertung15_0::writeSummary(const QList<QHash<QString, QString>>&, QLabel* first, QLabel* second,
-                                      QLabel* third)
-{
+    MyModel* model = panel.model();
+    const QString appName = panel.getAppName();
+    const QString kurs = panel.getKurs();
     int total = 0, nbCount = 0, tCount = 0;
     double percent = 0, percentPoints = 0, points = 0;
     QString vorlage;
-    calculateBewertungDetails(m_model, m_prefs, m_appName, m_kurs, m_id, nullptr, &total, &nbCount, &tCount,
+    calculateBewertungDetails(model, panel.prefs(), appName, kurs, panel.getId(), nullptr, &total, &nbCount, &tCount,
                               &percent, &percentPoints, &points, &vorlage);
     // Only numbers and grade texts of our own go into these two lines: the grade is bold.
     const auto line = [&](const QString& caption, double value) {
@@ -40,7 +29,7 @@ void Widg_Bewertung15_0::writeSummary(const QList<QHash<QString, QString>>&, QLa
     };
     const QString percentLine = line(QStringLiteral("Durchschnitt (Prozent): "), percentPoints);
     const QString pointsLine = line(QStringLiteral("Durchschnitt (Punkte): "), points);
-    const QString mode = m_model->getMetaAppValue(m_appName, m_kurs, QStringLiteral("Anzeigemodus"));
+    const QString mode = model->getMetaAppValue(appName, kurs, QStringLiteral("Anzeigemodus"));
     first->setTextFormat(Qt::RichText);
     second->setTextFormat(Qt::RichText);
     if (mode == QLatin1String("beide Berechnungen")) {
@@ -57,3 +46,14 @@ void Widg_Bewertung15_0::writeSummary(const QList<QHash<QString, QString>>&, QLa
                    QStringLiteral(" Vorf. (davon ") + QString::number(total - nbCount) +
                    QStringLiteral(" gewertet)"));
 }
+} // namespace
+
+const ContextPanelFamily Widg_Bewertung15_0::family = [] {
+    ContextPanelFamily panel;
+    panel.appType = QStringLiteral("Bewertung15_0");
+    panel.makeList = ContextPanelFamily::listOf<MarkListModel>();
+    panel.columnWidths = {5, 5, 16, 12};
+    panel.redrawSortColumn = 1;
+    panel.writeSummary = &writeAverages;
+    return panel;
+}();

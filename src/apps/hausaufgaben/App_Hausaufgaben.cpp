@@ -70,11 +70,11 @@ QString shownSum(const QString& text)
 } // namespace
 
 const QString App_Hausaufgaben::Name = QStringLiteral("Hausaufgaben");
+const TableAppFamily App_Hausaufgaben::family{Spezialtyp, QStringLiteral("tabelleHausaufgaben")};
 
 App_Hausaufgaben::App_Hausaufgaben(const QString& appName, const QString& kursName, const QString& roomId,
                                    const Stores& stores, QObject* parent)
-    : AbstractTableApp(Spezialtyp, QStringLiteral("tabelleHausaufgaben"), appName, kursName, roomId, stores,
-                       parent)
+    : FamilyTableApp(appName, kursName, roomId, stores, parent)
 {
     m_material = isOn(setting(QStringLiteral("MaterialUnabhängig")));
     m_halbeStriche = isOn(setting(QStringLiteral("HalbeStriche")));
@@ -577,11 +577,6 @@ void App_Hausaufgaben::updateButtonData(ButtonItem* button, QString personId)
 int App_Hausaufgaben::firstBlockColumn() const
 {
     return TableModel_Hausaufgaben::FixedColumns;
-}
-
-AppTableModel* App_Hausaufgaben::makeTableModel(bool)
-{
-    return newTableModel<TableModel_Hausaufgaben>();
 }
 
 void App_Hausaufgaben::setUpDelegates(AppTabelle* view, QSortFilterProxyModel* proxy, int columnCount)

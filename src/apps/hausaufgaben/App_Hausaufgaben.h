@@ -1,14 +1,12 @@
 #pragma once
 
-#include "framework/Stores.h"
-
-#include "framework/app/AbstractTableApp.h"
+#include "apps/hausaufgaben/TableModel_Hausaufgaben.h"
+#include "framework/app/FamilyTableApp.h"
 
 #include <QHash>
 #include <QPointer>
 #include <QString>
 
-class TableModel_Hausaufgaben;
 class RClick_HausaufgabenMails;
 class VorfallEdit_Hausaufgaben;
 
@@ -20,7 +18,7 @@ class VorfallEdit_Hausaufgaben;
 //
 // Everything lives in the main data store: the pupil's one homework element (scope "global") holds
 // the events of every course and, per course (attribute "Kurs"), the cached display values.
-class App_Hausaufgaben : public AbstractTableApp
+class App_Hausaufgaben : public FamilyTableApp<App_Hausaufgaben, TableModel_Hausaufgaben>
 {
     Q_OBJECT
 
@@ -73,7 +71,6 @@ protected:
     // The notes column is never shown; the event columns show and hide with the button
     // "Ereignisse". The export adds the row of sums and asks above the column limit only while
     // the event columns are shown.
-    AppTableModel* makeTableModel(bool withNotes) override;
     int notesColumn() const override;
     int firstBlockColumn() const override;
     void setUpDelegates(AppTabelle* view, QSortFilterProxyModel* proxy, int columnCount) override;
@@ -115,4 +112,8 @@ private:
     ButtonItem* m_dice = nullptr;
     QPointer<RClick_HausaufgabenMails> m_mailPanel;
     QPointer<VorfallEdit_Hausaufgaben> m_mailEdit;
+
+    // The App kind and the table's tag, read by the base.
+    friend FamilyTableApp;
+    static const TableAppFamily family;
 };

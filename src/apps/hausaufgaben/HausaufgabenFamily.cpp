@@ -10,8 +10,7 @@ TAFEL_APP_FAMILY(hausaufgaben)
     family.app = AppFamily::appOf<App_Hausaufgaben>();
     family.fixedName = true;
     family.showsKursOnDesk = true;
-    family.context = [](const QString&, const QString& id, const QString& kurs,
-                        const Stores& s) -> ContextWidget* { return new Widg_Hausaufgaben(id, kurs, s); };
+    family.context = AppFamily::panelOf<Widg_Hausaufgaben>();
     family.editor = AppFamily::editorOf<VorfallEdit_Hausaufgaben>();
     family.editorInMainWindow = true;
     family.editorStartsApps = true;

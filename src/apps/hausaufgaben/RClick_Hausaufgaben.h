@@ -1,34 +1,25 @@
 #pragma once
 
-#include "framework/panels/AbstractRClickMenu.h"
-
-#include <QHash>
-#include <QPointer>
-
-class AbstractApp;
+#include "framework/panels/FamilyRClickMenu.h"
 
 // The panel at a pupil's button that lists the pupil's homework marks not yet shown and parent
 // e-mails not yet returned signed, over all the pupil's courses: per row "U"/"Ok" toggles
 // "Gezeigt", "X" removes the event (and its outbox entry) after a question, "Edit" opens it in the
 // event editor. Each event is addressed under its own course.
-class RClick_Hausaufgaben : public AbstractRClickMenu
+class RClick_Hausaufgaben : public FamilyRClickMenu<RClick_Hausaufgaben>
 {
     Q_OBJECT
 
 public:
-    RClick_Hausaufgaben(int x, int y, bool buildUi, int buttonsPerRow, const QString& id, const QString& bereich,
-                        AbstractApp* app, MyModel* model, MyPrefModel* prefs, ButtonItem* button, QObject* owner,
-                        int spare, Qt::WindowFlags flags);
-    ~RClick_Hausaufgaben() override;
+    using FamilyRClickMenu::FamilyRClickMenu;
 
+    static const RClickPanelFamily family;
+
+    // A homework mark or e-mail not shown yet.
+    static bool isListed(const QHash<QString, QString>& event);
     // "HA v. Mo, 3.11 (1), 10a" for a homework mark, "Email v. Mo, 3.11, 10a" for an e-mail.
     static QString rowText(const QHash<QString, QString>& event);
 
 public slots:
-    void gezeigtSetzen();
     void entfernen();
-
-private:
-    QPointer<AbstractApp> m_app;
-    QObject* m_sizeReference;
 };

@@ -1,27 +1,14 @@
 #include "apps/hausaufgaben/Widg_Hausaufgaben.h"
 
 #include "apps/hausaufgaben/ListModelHausaufgaben.h"
-#include "model/SafeFileName.h"
 
 namespace {
-const QString App = QStringLiteral("Hausaufgaben");
-
 QString sumText(double sum)
 {
     return QString::number(sum, 'g', 6);
 }
-} // namespace
 
-Widg_Hausaufgaben::Widg_Hausaufgaben(const QString& id, const QString& kursName, const Stores& stores,
-                                     QWidget* parent)
-    : VorfallContextWidget(App, QStringLiteral("Spezialtyp"), id, kursName, stores, parent)
-{
-    buildPanel();
-}
-
-Widg_Hausaufgaben::~Widg_Hausaufgaben() = default;
-
-QStringList Widg_Hausaufgaben::summary(const QList<QHash<QString, QString>>& events)
+QStringList summary(const ContextPanelFamily::Events& events)
 {
     double homework = 0, shown = 0, material = 0;
     int homeworkEvents = 0, materialEvents = 0, mails = 0, signedMails = 0;
@@ -55,13 +42,15 @@ QStringList Widg_Hausaufgaben::summary(const QList<QHash<QString, QString>>& eve
                        : QStringLiteral("Emails: %1 (%2 unterschr.)")
                              .arg(QString::number(mails), QString::number(signedMails))};
 }
+} // namespace
 
-QStandardItemModel* Widg_Hausaufgaben::makeListModel(QWidget* parent)
-{
-    return new ListModelHausaufgaben(m_kurs, m_id, m_model, rowHeight(), parent);
-}
-
-QString Widg_Hausaufgaben::notesFile() const
-{
-    return SafeFileName::fromData(m_id + QStringLiteral("_Hausaufgaben_Notizen.htm"));
-}
+const ContextPanelFamily Widg_Hausaufgaben::family = [] {
+    ContextPanelFamily panel;
+    panel.appType = QStringLiteral("Spezialtyp");
+    panel.makeList = ContextPanelFamily::listOf<ListModelHausaufgaben>();
+    panel.columnWidths = {9, 5, 9, 12};
+    panel.redrawSortColumn = 1;
+    panel.summaryLines = &summary;
+    panel.namedNotesFile = true;
+    return panel;
+}();

@@ -14,6 +14,7 @@
 #include <QSortFilterProxyModel>
 
 const QString App_PlusMinus::Typ = QStringLiteral("Bewertung+-");
+const TableAppFamily App_PlusMinus::family{Typ, QStringLiteral("tabellePlusMinus")};
 
 namespace {
 const QString KeyWert = QStringLiteral("Wert");
@@ -27,16 +28,6 @@ QStringList App_PlusMinus::padValues()
             QStringLiteral("T!"), QStringLiteral("0"),  QStringLiteral("NB"), QStringLiteral("--"),
             QStringLiteral("-")};
 }
-
-App_PlusMinus::App_PlusMinus(QString appName, QString kursName, QString roomId, const Stores& stores,
-                             QObject* parent)
-    : AbstractTableApp(Typ, QStringLiteral("tabellePlusMinus"), appName, kursName, roomId, stores, parent)
-{
-    m_mehrfacheingabe =
-        m_model->getMetaAppValue(appName, kursName, QStringLiteral("Mehrfacheingabe")) == QLatin1String("ja");
-}
-
-App_PlusMinus::~App_PlusMinus() = default;
 
 // --- the desk --------------------------------------------------------------------------------
 
@@ -116,11 +107,6 @@ void App_PlusMinus::updateData(QString id)
 }
 
 // --- the table -------------------------------------------------------------------------------
-
-AppTableModel* App_PlusMinus::makeTableModel(bool)
-{
-    return newTableModel<TableModel_PlusMinus>();
-}
 
 void App_PlusMinus::setUpDelegates(AppTabelle* view, QSortFilterProxyModel* proxy, int)
 {

@@ -1,17 +1,14 @@
 #pragma once
 
-#include "framework/Stores.h"
-
-#include "framework/app/AbstractTableApp.h"
-
-class TableModel_PlusMinus;
+#include "apps/plusminus/TableModel_PlusMinus.h"
+#include "framework/app/FamilyTableApp.h"
 
 // The App of kind "Bewertung+-": a tap on a pupil's button opens a pad of marks ("++" to "--",
 // "T!", "NB"); the chosen mark becomes the pupil's mark of the day in this course (or replaces or
 // takes back today's mark unless the setting "Mehrfacheingabe" is "ja"). The pupil's button shows
 // today's mark top right and the number of marks bottom right. The display "Tabelle" shows the
 // course's marks with the proposals of the evaluation.
-class App_PlusMinus : public AbstractTableApp
+class App_PlusMinus : public FamilyTableApp<App_PlusMinus, TableModel_PlusMinus>
 {
     Q_OBJECT
 
@@ -20,13 +17,7 @@ public:
     // The pad's buttons, row by row; "X" closes it, the photo (empty) does nothing.
     static QStringList padValues();
 
-    App_PlusMinus(QString appName, QString kursName, QString roomId, const Stores& stores, QObject* parent);
-    ~App_PlusMinus() override;
-
-    void updateButtonData(ButtonItem* button, QString personId) override
-    {
-        drawCachedMarks(button, personId);
-    }
+    using FamilyTableApp::FamilyTableApp;
 
     // Whether the Excel export leaves the column out: the notes column always, event columns
     // outside the block on screen.
@@ -47,11 +38,14 @@ public slots:
     void acceptResult(QString result, QString anlass, QString id);
 
 protected:
-    AppTableModel* makeTableModel(bool withNotes) override;
     int notesColumn() const override;
     void setUpDelegates(AppTabelle* view, QSortFilterProxyModel* proxy, int columnCount) override;
 
 private:
-    bool m_mehrfacheingabe = false;
+    bool m_mehrfacheingabe = setting(QStringLiteral("Mehrfacheingabe")) == QLatin1String("ja");
     QString m_lastAnlass;
+
+    // The App kind and the table's tag, read by the base.
+    friend FamilyTableApp;
+    static const TableAppFamily family;
 };

@@ -1,7 +1,7 @@
 #include "apps/plusminus/Widg_PlusMinus.h"
 
-#include "apps/plusminus/ListModelPlusMinus.h"
 #include "apps/plusminus/PlusMinusAuswertung.h"
+#include "framework/panels/MarkListModel.h"
 #include "model/MyModel.h"
 
 #include <QLabel>
@@ -10,32 +10,13 @@ namespace {
 const QString Global = QStringLiteral("global");
 // The App kind of App_PlusMinus.
 const QString Kind = QStringLiteral("Bewertung+-");
-} // namespace
 
-Widg_PlusMinus::Widg_PlusMinus(const QString& appName, const QString& id, const QString& kursName,
-                               const Stores& stores, QWidget* parent)
-    : VorfallContextWidget(appName, QStringLiteral("PlusMinus"), id, kursName, stores, parent)
+// The scope whose settings rate the events.
+QString evaluationScope(const ContextWidget& panel, const ContextPanelFamily::Events& events)
 {
-    buildPanel();
-}
-
-Widg_PlusMinus::~Widg_PlusMinus() = default;
-
-QString Widg_PlusMinus::personAppKind() const
-{
-    return Kind;
-}
-
-QStandardItemModel* Widg_PlusMinus::makeListModel(QWidget* parent)
-{
-    return new ListModelPlusMinus(m_appName, m_id, m_kurs, m_model, rowHeight(), parent);
-}
-
-QString Widg_PlusMinus::evaluationScope(const QList<QHash<QString, QString>>& events) const
-{
-    if (!m_kurs.isEmpty())
-        return m_kurs;
-    if (m_model->hasMetaApp(m_appName, Global))
+    if (!panel.getKurs().isEmpty())
+        return panel.getKurs();
+    if (panel.model()->hasMetaApp(panel.getAppName(), Global))
         return Global;
     // Marks of courses whose settings may differ cannot be rated as one; "NB" carries no worth.
     QString shared;
@@ -51,11 +32,12 @@ QString Widg_PlusMinus::evaluationScope(const QList<QHash<QString, QString>>& ev
     return shared;
 }
 
-void Widg_PlusMinus::writeSummary(const QList<QHash<QString, QString>>& events, QLabel* first, QLabel* second,
-                                  QLabel* third)
+void writeProposal(const ContextWidget& panel, const ContextPanelFamily::Events& events, QLabel* first,
+                   QLabel* second, QLabel* third)
 {
-    const QString scope = evaluationScope(events);
-    const PlusMinusAuswertung r = calculatePlusMinusDetails(m_model, m_prefs, m_appName, scope, m_id, events);
+    const QString scope = evaluationScope(panel, events);
+    const PlusMinusAuswertung r = calculatePlusMinusDetails(panel.model(), panel.prefs(), panel.getAppName(), scope,
+                                                            panel.getId(), events);
     // Only numbers and fixed texts go into the two rich-text lines.
     first->setTextFormat(Qt::RichText);
     second->setTextFormat(Qt::RichText);
@@ -85,3 +67,16 @@ void Widg_PlusMinus::writeSummary(const QList<QHash<QString, QString>>& events, 
                    QStringLiteral(" Vorf. (davon ") + QString::number(r.rated - r.nb) +
                    QStringLiteral(" gewertet)"));
 }
+} // namespace
+
+const ContextPanelFamily Widg_PlusMinus::family = [] {
+    ContextPanelFamily panel;
+    panel.appType = QStringLiteral("PlusMinus");
+    panel.personAppKind = Kind;
+    panel.makeList = ContextPanelFamily::listOf<MarkListModel>();
+    panel.columnWidths = {5, 5, 16, 12};
+    panel.redrawSortColumn = 1;
+    panel.selectsAlle = true;
+    panel.writeSummary = &writeProposal;
+    return panel;
+}();

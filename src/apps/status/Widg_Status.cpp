@@ -1,9 +1,12 @@
 #include "apps/status/Widg_Status.h"
 
+#include "apps/status/ListModelStatus.h"
+
 #include <QLabel>
 
 namespace {
-void writeCount(const QList<QHash<QString, QString>>& events, QLabel* first, QLabel* second, QLabel* third)
+void writeCount(const ContextWidget&, const ContextPanelFamily::Events& events, QLabel* first, QLabel* second,
+                QLabel* third)
 {
     const int n = events.size();
     first->setText(n == 0 ? QStringLiteral("Keine Ereignisse")
@@ -14,4 +17,12 @@ void writeCount(const QList<QHash<QString, QString>>& events, QLabel* first, QLa
 }
 } // namespace
 
-const ContextPanelFamily Widg_Status::family{QStringLiteral("Status"), {14, 14, 16}, 1, &writeCount};
+const ContextPanelFamily Widg_Status::family = [] {
+    ContextPanelFamily panel;
+    panel.appType = QStringLiteral("Status");
+    panel.makeList = ContextPanelFamily::listOf<ListModelStatus>();
+    panel.columnWidths = {14, 14, 16};
+    panel.redrawSortColumn = 1;
+    panel.writeSummary = &writeCount;
+    return panel;
+}();

@@ -1,10 +1,9 @@
 #pragma once
 
-#include "apps/status/ListModelStatus.h"
 #include "framework/panels/FamilyContextWidget.h"
 
 // The status App's context panel: the number of the pupil's status events and the events.
-class Widg_Status : public FamilyContextWidget<Widg_Status, ListModelStatus>
+class Widg_Status : public FamilyContextWidget<Widg_Status>
 {
     Q_OBJECT
 

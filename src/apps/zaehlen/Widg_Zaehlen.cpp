@@ -1,9 +1,12 @@
 #include "apps/zaehlen/Widg_Zaehlen.h"
 
+#include "apps/zaehlen/ListModelZaehlen.h"
+
 #include <QLabel>
 
 namespace {
-void writeSums(const QList<QHash<QString, QString>>& events, QLabel* first, QLabel* second, QLabel* third)
+void writeSums(const ContextWidget&, const ContextPanelFamily::Events& events, QLabel* first, QLabel* second,
+               QLabel* third)
 {
     qint64 sum = 0, raised = 0, lowered = 0;
     int n = 0, nRaised = 0, nLowered = 0;
@@ -32,4 +35,12 @@ void writeSums(const QList<QHash<QString, QString>>& events, QLabel* first, QLab
 }
 } // namespace
 
-const ContextPanelFamily Widg_Zaehlen::family{QStringLiteral("Zählen"), {4, 4, 12}, 1, &writeSums};
+const ContextPanelFamily Widg_Zaehlen::family = [] {
+    ContextPanelFamily panel;
+    panel.appType = QStringLiteral("Zählen");
+    panel.makeList = ContextPanelFamily::listOf<ListModelZaehlen>();
+    panel.columnWidths = {4, 4, 12};
+    panel.redrawSortColumn = 1;
+    panel.writeSummary = &writeSums;
+    return panel;
+}();

@@ -1,11 +1,10 @@
 #pragma once
 
-#include "apps/zaehlen/ListModelZaehlen.h"
 #include "framework/panels/FamilyContextWidget.h"
 
 // The counting App's context panel: the sum, the raised and the lowered total of the pupil's
 // events, and the events with their direction.
-class Widg_Zaehlen : public FamilyContextWidget<Widg_Zaehlen, ListModelZaehlen>
+class Widg_Zaehlen : public FamilyContextWidget<Widg_Zaehlen>
 {
     Q_OBJECT
 

@@ -17,6 +17,8 @@
 #include <QMessageBox>
 
 const QString App_Zensur::Typ = QStringLiteral("Zensur");
+// The grades App keeps its table under the grading App's tag.
+const TableAppFamily App_Zensur::family{Typ, QStringLiteral("tabelleBewertung15_0")};
 
 namespace {
 const QString Data1 = QStringLiteral("Data1");
@@ -70,7 +72,7 @@ QStringList App_Zensur::padValues()
 
 App_Zensur::App_Zensur(QString appName, QString kursName, QString roomId, const Stores& stores,
                        QObject* parent)
-    : AbstractTableApp(Typ, QStringLiteral("tabelleBewertung15_0"), appName, kursName, roomId, stores, parent)
+    : FamilyTableApp(appName, kursName, roomId, stores, parent)
 {
     berechnen();
     createUebernehmenButton();
@@ -317,11 +319,6 @@ void App_Zensur::fitHeaderHeight()
         narrowHeaders() ? model->getLongestShortLabel() : model->getLongestLongLabel();
     view->resizeColumnsToContents();
     view->horizontalHeader()->setMinimumHeight(view->fontMetrics().horizontalAdvance(longestLabel + "X"));
-}
-
-AppTableModel* App_Zensur::makeTableModel(bool)
-{
-    return newTableModel<TableModel_Zensur>();
 }
 
 void App_Zensur::setUpDelegates(AppTabelle* view, QSortFilterProxyModel*, int)

@@ -1,14 +1,11 @@
 #pragma once
 
-#include "desk/ButtonItem.h"
-#include "framework/Stores.h"
-
+#include "apps/zensur/TableModel_Zensur.h"
 #include "apps/zensur/ZensurBerechnung.h"
-#include "framework/app/AbstractTableApp.h"
+#include "desk/ButtonItem.h"
+#include "framework/app/FamilyTableApp.h"
 
 #include <QPointer>
-
-class TableModel_Zensur;
 
 // Deficient: 4 points or less; a text that is no grade (-1) counts as deficient.
 bool isDefizitaer(MyModel* model, const QString& note);
@@ -25,7 +22,7 @@ QString getAbweichungsRahmen(MyModel* model, const QString& given, const QString
 // the bottom-right quadrant faded while there is no proposal. A tap opens a pad of grades; the
 // desk button "Übernehmen" adopts the proposals. The App stores its grades on the pupils' App
 // elements ("Data1" given, "Data3" proposed, each with the attribute "Kurs") and records no events.
-class App_Zensur : public AbstractTableApp
+class App_Zensur : public FamilyTableApp<App_Zensur, TableModel_Zensur>
 {
     Q_OBJECT
 
@@ -62,7 +59,6 @@ public slots:
 
 protected:
     // The table has neither notes nor a block of columns of its own: no button for one.
-    AppTableModel* makeTableModel(bool withNotes) override;
     int notesColumn() const override { return -1; }
     int firstBlockColumn() const override { return -1; }
     void setUpDelegates(AppTabelle* view, QSortFilterProxyModel* proxy, int columnCount) override;
@@ -77,4 +73,8 @@ private:
     void writeGiven(const QString& personId, const QString& grade);
 
     QPointer<ButtonItem> m_uebernehmenButton;
+
+    // The App kind and the table's tag, read by the base.
+    friend FamilyTableApp;
+    static const TableAppFamily family;
 };

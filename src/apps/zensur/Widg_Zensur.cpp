@@ -13,11 +13,20 @@ namespace {
 const QString Keys[] = {QStringLiteral("Notenprozente"), QStringLiteral("Berechnungsmodus")};
 } // namespace
 
+const ContextPanelFamily Widg_Zensur::family = [] {
+    ContextPanelFamily panel;
+    panel.appType = QStringLiteral("Zensur");
+    panel.columnWidths = {16, 4, 3, 7, 4};
+    panel.redrawSortColumn = -1;
+    panel.selectsAlle = true;
+    panel.newEventCaption = QStringLiteral("+ Einstellungen ändern");
+    return panel;
+}();
+
 Widg_Zensur::Widg_Zensur(const QString& appName, const QString& id, const QString& kursName,
                          const Stores& stores, QWidget* parent)
-    : VorfallContextWidget(appName, App_Zensur::Typ, id, kursName, stores, parent)
+    : FamilyContextWidget(appName, id, kursName, stores, parent, BuiltByPanel)
 {
-    newEventButton()->setText(QStringLiteral("+ Einstellungen ändern"));
     buildPanel();
 }
 

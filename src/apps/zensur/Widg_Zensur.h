@@ -1,22 +1,23 @@
 #pragma once
 
-#include "framework/Stores.h"
-
 #include "apps/zensur/ZensurBerechnung.h"
-#include "framework/panels/VorfallContextWidget.h"
+#include "framework/panels/FamilyContextWidget.h"
 
 // The grades App's context panel of a pupil: the given grade (tinted by how far the proposal lies
 // from it), the proposal computed afresh, the App's percent template and computation mode, and the
 // grade's components. A tap on a component shows that App's panel; the button below the list opens
 // the App's settings.
-class Widg_Zensur : public VorfallContextWidget
+class Widg_Zensur : public FamilyContextWidget<Widg_Zensur>
 {
     Q_OBJECT
 
 public:
+    // Built by the panel: the summary fills the components that the list shows.
     Widg_Zensur(const QString& appName, const QString& id, const QString& kursName, const Stores& stores,
                 QWidget* parent = nullptr);
     ~Widg_Zensur() override;
+
+    static const ContextPanelFamily family;
 
 public slots:
     void neuerVorfall() override;
@@ -26,9 +27,6 @@ protected:
     void writeSummary(const QList<QHash<QString, QString>>& events, QLabel* first, QLabel* second,
                       QLabel* third) override;
     int summaryLineCount() const override { return 4; }
-    QList<int> columnWidths() const override { return {16, 4, 3, 7, 4}; }
-    int redrawSortColumn() const override { return -1; }
-    bool selectsAlle() const override { return true; }
     void openRow(int sourceRow) override;
     bool newEventPossible() const override { return true; }
     QString listCaption() const override { return QStringLiteral("Zusammensetzung:"); }

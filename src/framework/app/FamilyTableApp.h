@@ -5,6 +5,8 @@
 #include "framework/app/AbstractTableApp.h"
 #include "model/MyModel.h"
 
+#include <type_traits>
+
 // What an App family with a table states beyond the shared App: its kind and its table's tag.
 struct TableAppFamily
 {
@@ -13,9 +15,10 @@ struct TableAppFamily
 };
 
 // The App of a family that states its kind in App::family (a TableAppFamily) and whose table model is
-// a Table, built as Table(appName, course, the stores, scene, no parent, withNotes). The family's
-// App class derives from it with its own name, takes its constructor over and adds its desk taps,
-// its caches (updateData) and how a button shows them (drawButton).
+// a Table, built as Table(appName, course, the stores, no parent, withNotes), or without the last two
+// where the Table takes no notes flag. The family's App class derives from it with its own name,
+// takes its constructor over (or, with desk buttons of its own, calls it) and adds its desk taps,
+// its caches (updateData) and how a button shows them (drawButton; by default the cached marks).
 template <class App, class Table> class FamilyTableApp : public AbstractTableApp
 {
 public:
@@ -38,11 +41,14 @@ public:
     }
 
 protected:
-    // Draws the pupil's button from the caches.
-    virtual void drawButton(ButtonItem* button, const QString& personId) = 0;
+    // Draws the pupil's button from the caches; by default as a marks App does.
+    virtual void drawButton(ButtonItem* button, const QString& personId) { drawCachedMarks(button, personId); }
 
     AppTableModel* makeTableModel(bool withNotes) override
     {
-        return new Table(m_appName, m_kursName, stores(), nullptr, withNotes);
+        if constexpr (std::is_constructible_v<Table, QString, QString, Stores, QObject*, bool>)
+            return new Table(m_appName, m_kursName, stores(), nullptr, withNotes);
+        else
+            return newTableModel<Table>();
     }
 };

@@ -495,6 +495,16 @@ int AbstractRClickMenu::addEventRow(const QHash<QString, QString>& event, const 
     return row;
 }
 
+QList<QHash<QString, QString>> AbstractRClickMenu::eventsOfAllKurse() const
+{
+    return m_model ? m_model->getVorfallListOfAllKurse(m_id, m_appName) : QList<QHash<QString, QString>>();
+}
+
+bool AbstractRClickMenu::isUnshown(const QHash<QString, QString>& event)
+{
+    return event.value(QStringLiteral("Gezeigt")) != QLatin1String("ja");
+}
+
 QString AbstractRClickMenu::scopeOf(const QString& vorfallId) const
 {
     const QString kurs = listedKurs(vorfallId);

@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QHash>
 #include <QList>
+#include <QPushButton>
 #include <QSize>
 #include <QSizeF>
 #include <QString>
@@ -15,7 +16,6 @@ class MyPrefModel;
 class QCloseEvent;
 class QHBoxLayout;
 class QLabel;
-class QPushButton;
 class QScrollArea;
 class QSpacerItem;
 class QVBoxLayout;
@@ -48,6 +48,8 @@ public:
     static QString dayText(const QString& datum);
     // A stored date "yyyyMMdd" as "dd.MM.yyyy", read by its positions.
     static QString longDate(const QString& datum);
+    // Whether the event's signature has not been shown yet ("Gezeigt" other than "ja").
+    static bool isUnshown(const QHash<QString, QString>& event);
 
     // Whether a panel may be translucent, so that the desk shows between its rows. That needs a
     // window system that composites; the panel cannot ask an X11 server whether a compositing
@@ -119,6 +121,26 @@ protected:
     // A row for a listed event with its text: the event's course is kept, the row's buttons carry
     // the event's id as their object name, the first reads "U" (not shown). The row's index.
     int addEventRow(const QHash<QString, QString>& event, const QString& text);
+    // A row for each of the person's events of the App, of every course, that listed accepts, with
+    // its text; the row's three buttons ("U"/"Ok", "X", "Edit") lead to the panel's three slots,
+    // which find the row's event through sender(). The panel may still be under construction: it
+    // is taken as a Panel only when a button is clicked.
+    template <class Panel>
+    void listEvents(bool (*listed)(const QHash<QString, QString>& event),
+                    QString (*text)(const QHash<QString, QString>& event), void (Panel::*shown)(),
+                    void (Panel::*remove)(), void (Panel::*edit)())
+    {
+        for (const QHash<QString, QString>& event : eventsOfAllKurse()) {
+            if (!listed(event))
+                continue;
+            const int row = addEventRow(event, text(event));
+            int column = 0;
+            for (void (Panel::*slot)() : {shown, remove, edit}) {
+                if (QPushButton* b = rowButton(row, column++))
+                    connect(b, &QPushButton::clicked, this, [this, slot] { (static_cast<Panel*>(this)->*slot)(); });
+            }
+        }
+    }
     // The course a listed event is stored under; empty for an event the panel does not list.
     QString listedKurs(const QString& vorfallId) const { return m_kursOf.value(vorfallId); }
     // The scope an event is addressed under: its own course, else the panel's.
@@ -145,6 +167,7 @@ protected:
     Qt::WindowFlags m_flags;
 
 private:
+    QList<QHash<QString, QString>> eventsOfAllKurse() const;
     void build();
     void fitRowsContainer();
     void appendTrailingSpacer();

@@ -29,6 +29,8 @@ public:
     QString getAppType() const { return m_appType; }
     QString getId() const { return m_id; }
     QString getKurs() const { return m_kurs; }
+    MyModel* model() const { return m_model; }
+    MyPrefModel* prefs() const { return m_prefs; }
 
     // The delay after the last resize before the panel redraws: a window dragged to a new size
     // rebuilds the panel once, not on every step.

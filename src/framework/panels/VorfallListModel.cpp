@@ -53,6 +53,10 @@ void VorfallListModel::addEvents(const QList<Column>& columns, MyModel* model, c
     for (const QHash<QString, QString>& event : model->getVorfallList(personId, m_appName, m_kursName)) {
         QList<QVariant> values;
         for (const Column& column : columns) {
+            if (column.ofEvent) {
+                values.append(column.ofEvent(event));
+                continue;
+            }
             const QString value = event.value(column.key);
             values.append(column.shown ? column.shown(value) : value);
         }

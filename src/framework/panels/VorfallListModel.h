@@ -21,12 +21,14 @@ public:
     static constexpr int VorfallIdRole = Qt::UserRole;
 
     // A column of an App family's own: its header and the event's child key it shows, through
-    // shown when there is one.
+    // shown when there is one; a column that reads more of the event than one key shows what
+    // ofEvent makes of the whole event.
     struct Column
     {
         QString header;
         QString key;
         QString (*shown)(const QString& value) = nullptr;
+        QString (*ofEvent)(const QHash<QString, QString>& event) = nullptr;
     };
 
     VorfallListModel(const QStringList& headers, const QString& appName, const QString& kursName, int rowHeight,

@@ -53,7 +53,7 @@ private:
     std::unique_ptr<Widg_Anwesenheit> panel(const QString& kurs = "10a")
     {
         return std::make_unique<Widg_Anwesenheit>(
-            "2", kurs, Stores{model(), nullptr, nullptr, desk().prefs(), desk().scene()});
+            App, "2", kurs, Stores{model(), nullptr, nullptr, desk().prefs(), desk().scene()});
     }
     static QString label(QWidget* w, const char* name) { return w->findChild<QLabel*>(name)->text(); }
 
@@ -105,7 +105,7 @@ private slots:
         add("10a", lateness("12"), "20260313", "081530");
         add("10a", {{"Typ", "Sonstiges"}, {"Zählbar", "ja"}}, "20260314");
         add("11b", absence("4"), "20260315");
-        ListModelAnwesenheit list("10a", "2", model(), 20);
+        ListModelAnwesenheit list(App, "10a", "2", model(), 20);
         QAbstractItemModelTester tester(&list, QAbstractItemModelTester::FailureReportingMode::QtTest);
         QCOMPARE(list.columnCount(), 5);
         QCOMPARE(list.headerData(1, Qt::Horizontal).toString(), QStringLiteral("E/S"));
@@ -126,7 +126,7 @@ private slots:
         QCOMPARE(row(1), (QStringList{"Versp.", "", "12 Min.", "10a"}));
         QCOMPARE(list.index(1, 4).data().toDateTime(), QDateTime(QDate(2026, 3, 13), QTime(8, 15, 30)));
         QCOMPARE(row(0), (QStringList{"Versp.", "", " Min.", "10a"}));
-        ListModelAnwesenheit all(QString(), "2", model(), 20);
+        ListModelAnwesenheit all(App, QString(), "2", model(), 20);
         QCOMPARE(all.rowCount(), 6);
     }
 

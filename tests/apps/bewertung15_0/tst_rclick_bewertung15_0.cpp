@@ -44,7 +44,7 @@ class TestRClickBewertung15_0 : public QObject
     {
         return new RClick_Bewertung15_0(x, y, true, 3, Ben, QStringLiteral("10a"), m_fixture->app(), model(),
                                         m_fixture->prefs(), m_fixture->personButton(Ben), m_fixture->scene(),
-                                        nullptr, Qt::CustomizeWindowHint);
+                                        0, Qt::CustomizeWindowHint);
     }
     QString field(const QString& kurs, const QString& id, const QString& key)
     {

@@ -2,10 +2,10 @@
 #include "support/TestSupport.h"
 
 #include "apps/bewertung15_0/App_Bewertung15_0.h"
-#include "apps/bewertung15_0/ListModelBewertung15_0.h"
 #include "apps/bewertung15_0/TableModel_Bewertung15_0.h"
 #include "apps/bewertung15_0/Widg_Bewertung15_0.h"
 #include "desk/ClassroomGraphicsScene.h"
+#include "framework/panels/MarkListModel.h"
 #include "model/MyModel.h"
 
 #include <QAbstractItemModelTester>
@@ -119,7 +119,7 @@ private slots:
     {
         mark("10a", "2", "20260310", "ja", "080000");
         mark("10a", "4", "20260316", "nein", "091500");
-        ListModelBewertung15_0 list(App, Ben, "10a", model(), 25);
+        MarkListModel list(App, "10a", Ben, model(), 25);
         QAbstractItemModelTester tester(&list, QAbstractItemModelTester::FailureReportingMode::QtTest);
         QCOMPARE(list.columnCount(), 5);
         QStringList headers;

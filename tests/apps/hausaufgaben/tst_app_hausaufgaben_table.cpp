@@ -152,7 +152,7 @@ private slots:
         QCOMPARE(model->getPersonIdsInTableOrder("10a"), tableOrder);
 
         Widg_Hausaufgaben panel(
-            tableOrder.first(), "10a",
+            App_Hausaufgaben::Name, tableOrder.first(), "10a",
             Stores{model, nullptr, nullptr, m_desk->fixture().prefs(), m_desk->fixture().scene()});
         auto* names = panel.findChild<QComboBox*>("nameComboBox");
         QStringList stepped{panel.getId()};
@@ -174,7 +174,7 @@ private slots:
 
         // Opened for a pupil with a particle, the chooser shows that pupil.
         Widg_Hausaufgaben hagen(
-            tableOrder.last(), "10a",
+            App_Hausaufgaben::Name, tableOrder.last(), "10a",
             Stores{model, nullptr, nullptr, m_desk->fixture().prefs(), m_desk->fixture().scene()});
         QCOMPARE(hagen.findChild<QComboBox*>("nameComboBox")->currentText(),
                  QStringLiteral("Charlotte von Hagen"));

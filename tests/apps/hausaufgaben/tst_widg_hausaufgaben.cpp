@@ -45,7 +45,7 @@ private:
     std::unique_ptr<Widg_Hausaufgaben> panel(const QString& kurs = "10a")
     {
         return std::make_unique<Widg_Hausaufgaben>(
-            "2", kurs, Stores{model(), nullptr, nullptr, desk().prefs(), desk().scene()});
+            App, "2", kurs, Stores{model(), nullptr, nullptr, desk().prefs(), desk().scene()});
     }
     static QStringList lines(QWidget* w)
     {

@@ -1,8 +1,8 @@
 #include "support/MainStore.h"
 #include "support/TestSupport.h"
 
-#include "apps/plusminus/ListModelPlusMinus.h"
 #include "apps/plusminus/TableModel_PlusMinus.h"
+#include "framework/panels/MarkListModel.h"
 #include "framework/table/AppTabelle.h"
 #include "model/MyModel.h"
 
@@ -78,7 +78,7 @@ private slots:
         QAbstractItemModelTester tester(table.get(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         table->setNarrowHeaders(true);
         table->setNarrowHeaders(false);
-        auto list = std::make_unique<ListModelPlusMinus>("PM", "1", "7a", model(), 20);
+        auto list = std::make_unique<MarkListModel>("PM", "7a", "1", model(), 20);
         QAbstractItemModelTester listTester(list.get(),
                                             QAbstractItemModelTester::FailureReportingMode::QtTest);
     }
@@ -251,18 +251,18 @@ private slots:
     void eventList()
     {
         model()->setVorfallValue("1", "PM", "7a", "1", "Gezeigt", "ja");
-        ListModelPlusMinus list("PM", "1", "7a", model(), 20);
+        MarkListModel list("PM", "7a", "1", model(), 20);
         QCOMPARE(list.rowCount(), 4);
         QCOMPARE(list.columnCount(), 5);
         QCOMPARE(list.headerData(1, Qt::Horizontal).toString(), QStringLiteral("Gez."));
         // The store's order reversed.
-        QCOMPARE(list.item(0, 0)->data(ListModelPlusMinus::EventIdRole).toString(), QStringLiteral("4"));
-        QCOMPARE(list.item(3, 0)->data(ListModelPlusMinus::EventIdRole).toString(), QStringLiteral("1"));
+        QCOMPARE(list.item(0, 0)->data(MarkListModel::VorfallIdRole).toString(), QStringLiteral("4"));
+        QCOMPARE(list.item(3, 0)->data(MarkListModel::VorfallIdRole).toString(), QStringLiteral("1"));
         QCOMPARE(list.item(3, 1)->text(), QStringLiteral("gez."));
         QCOMPARE(list.item(2, 1)->text(), QString());
         QCOMPARE(list.item(3, 4)->data(Qt::DisplayRole).toDateTime(),
                  QDateTime(QDate(2024, 5, 2), QTime(8, 0)));
-        QCOMPARE(ListModelPlusMinus("PM", "4", "7a", model(), 20).rowCount(), 0);
+        QCOMPARE(MarkListModel("PM", "7a", "4", model(), 20).rowCount(), 0);
     }
 };
 

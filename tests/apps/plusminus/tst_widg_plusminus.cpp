@@ -1,9 +1,9 @@
 #include "support/AppFixture.h"
 #include "support/TestSupport.h"
 
-#include "apps/plusminus/ListModelPlusMinus.h"
 #include "apps/plusminus/Widg_PlusMinus.h"
 #include "desk/ClassroomGraphicsScene.h"
+#include "framework/panels/MarkListModel.h"
 #include "model/MyModel.h"
 
 #include <QAbstractItemModelTester>
@@ -200,7 +200,7 @@ private slots:
         QCOMPARE(edit.count(), 1);
         const QModelIndex source = p->proxyModel()->mapToSource(second);
         QCOMPARE(edit.at(0).at(3).toString(),
-                 p->listModel()->index(source.row(), 0).data(ListModelPlusMinus::EventIdRole).toString());
+                 p->listModel()->index(source.row(), 0).data(MarkListModel::VorfallIdRole).toString());
         QCOMPARE(edit.at(0).at(2).toString(), QStringLiteral("10a"));
     }
 
