@@ -42,7 +42,8 @@ QSize BlankDateEdit::roomForTheDate(QSize hint) const
     option.frame = hasFrame();
     option.subControls = QStyle::SC_ComboBoxEditField;
     option.rect = QRect(QPoint(0, 0), hint);
-    const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+    const QRect field =
+        style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
     const QFontMetrics metrics = fontMetrics();
     int text = 0;
     for (const QDateTime& shown : {minimumDateTime(), maximumDateTime(), dateTime()})

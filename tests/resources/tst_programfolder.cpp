@@ -102,7 +102,8 @@ private slots:
                 const QString icon = xml.readElementText();
                 const QPixmap picture(folder() + QStringLiteral("/icons/") + icon);
                 QVERIFY2(!picture.isNull(), qPrintable(icon + QStringLiteral(" cannot be loaded")));
-                QVERIFY2(picture.width() <= picture.height(), qPrintable(icon + QStringLiteral(" is wider than high")));
+                QVERIFY2(picture.width() <= picture.height(),
+                         qPrintable(icon + QStringLiteral(" is wider than high")));
                 ++apps;
             }
         }

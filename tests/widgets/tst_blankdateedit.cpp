@@ -155,8 +155,9 @@ void TestBlankDateEdit::itsSizeHoldsTheWholeDateBesideAWideArrow_data()
     QTest::addColumn<QString>("sheet");
     QTest::newRow("toolkit arrow") << QString();
     // As the base data panel widens the arrow to its control height.
-    QTest::newRow("wide arrow") << QStringLiteral("QDateEdit {border: 3px solid black; padding: 1px 1px 1px 3px;}"
-                                                  "QDateEdit::drop-down {width: 45px;}");
+    QTest::newRow("wide arrow") << QStringLiteral(
+        "QDateEdit {border: 3px solid black; padding: 1px 1px 1px 3px;}"
+        "QDateEdit::drop-down {width: 45px;}");
 }
 
 void TestBlankDateEdit::itsSizeHoldsTheWholeDateBesideAWideArrow()

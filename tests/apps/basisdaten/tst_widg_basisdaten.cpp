@@ -300,8 +300,8 @@ private slots:
         for (int y = 0; y < shown.height(); ++y)
             for (int x = 0; x < shown.width(); ++x)
                 darkPixels += (shown.pixel(x, y) & 0xffffff) == (dark & 0xffffff);
-        QVERIFY2(darkPixels * 2 > qint64(shown.width()) * shown.height(),
-                 qPrintable(QStringLiteral("%1 of %2 pixels dark").arg(darkPixels).arg(shown.width() * shown.height())));
+        const qint64 all = qint64(shown.width()) * shown.height();
+        QVERIFY2(darkPixels * 2 > all, qPrintable(QStringLiteral("%1 of %2 pixels dark").arg(darkPixels).arg(all)));
     }
 
     void tableModelRowsAndCourseColumns()
