@@ -5,6 +5,8 @@
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 
 BlankDateEdit::BlankDateEdit(QWidget* parent) : QDateEdit(parent)
 {
@@ -15,6 +17,41 @@ BlankDateEdit::BlankDateEdit(QWidget* parent) : QDateEdit(parent)
     connect(this, &QDateEdit::dateChanged, this, [this] { m_showsStartDate = false; });
     connect(lineEdit(), &QLineEdit::textEdited, this, [this] { m_typed = true; });
     lineEdit()->installEventFilter(this);
+}
+
+QSize BlankDateEdit::sizeHint() const
+{
+    return roomForTheDate(QDateEdit::sizeHint());
+}
+
+QSize BlankDateEdit::minimumSizeHint() const
+{
+    return roomForTheDate(QDateEdit::minimumSizeHint());
+}
+
+QSize BlankDateEdit::roomForTheDate(QSize hint) const
+{
+    // The toolkit sizes the field for its text and the style's usual arrow; an arrow widened by a
+    // style sheet then covers most of the date. Widen the hint until the text area beside the
+    // arrow holds the widest date, with the line edit's margins and the cursor.
+    if (!calendarPopup())
+        return hint;
+    QStyleOptionComboBox option;
+    option.initFrom(this);
+    option.editable = true;
+    option.frame = hasFrame();
+    option.subControls = QStyle::SC_ComboBoxEditField;
+    option.rect = QRect(QPoint(0, 0), hint);
+    const QRect field =
+        style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+    const QFontMetrics metrics = fontMetrics();
+    int text = 0;
+    for (const QDateTime& shown : {minimumDateTime(), maximumDateTime(), dateTime()})
+        text = qMax(text, metrics.horizontalAdvance(textFromDateTime(shown)));
+    const int needed = text + 2 * 2 + 2;
+    if (field.width() < needed)
+        hint.rwidth() += needed - field.width();
+    return hint;
 }
 
 bool BlankDateEdit::eventFilter(QObject* watched, QEvent* event)

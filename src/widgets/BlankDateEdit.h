@@ -19,12 +19,17 @@ public:
     static QDate noDate() { return QDate(1900, 1, 1); }
     bool isBlank() const { return date() == noDate(); }
 
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    QSize roomForTheDate(QSize hint) const;
+
     // True while the field shows today's date only as a start for the user's input.
     bool m_showsStartDate = false;
     // True when the user typed into the field since it showed the start date.

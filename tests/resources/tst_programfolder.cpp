@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QPixmap>
 #include <QSet>
+#include <QXmlStreamReader>
 
 // The assembled program folder: every picture the program asks for is there and shows something,
 // and the colour file reads back as the built-in scheme.
@@ -71,6 +72,43 @@ private slots:
         const QDir drawings = QFileInfo(QStringLiteral(TAFEL_ICON_MANIFEST)).dir();
         for (const QString& svg : drawings.entryList({QStringLiteral("*.svg")}, QDir::Files))
             QVERIFY2(sources.contains(svg), qPrintable(svg + QStringLiteral(" is drawn but never shipped")));
+    }
+
+    void appPicturesFitTheirButtons_data()
+    {
+        QTest::addColumn<QString>("dataFile");
+        QTest::newRow("leerdateien") << QStringLiteral("/leerdateien/hauptdaten.xmld");
+        QTest::newRow("beispieldaten") << QStringLiteral("/beispieldaten/hauptdaten.xmld");
+        QTest::newRow("daten") << QStringLiteral("/daten/hauptdaten.xmld");
+    }
+
+    void appPicturesFitTheirButtons()
+    {
+        // A button shows its App's picture at the height of its edge and lets the width follow:
+        // a picture wider than high spills over the neighbouring buttons of the App bar.
+        QFETCH(QString, dataFile);
+        QFile file(folder() + dataFile);
+        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
+        QXmlStreamReader xml(&file);
+        int apps = 0;
+        bool inApp = false;
+        while (!xml.atEnd()) {
+            xml.readNext();
+            if (xml.isStartElement() && xml.name() == QLatin1String("META_Anwendung"))
+                inApp = true;
+            else if (xml.isEndElement() && xml.name() == QLatin1String("META_Anwendung"))
+                inApp = false;
+            else if (inApp && xml.isStartElement() && xml.name() == QLatin1String("Icon")) {
+                const QString icon = xml.readElementText();
+                const QPixmap picture(folder() + QStringLiteral("/icons/") + icon);
+                QVERIFY2(!picture.isNull(), qPrintable(icon + QStringLiteral(" cannot be loaded")));
+                QVERIFY2(picture.width() <= picture.height(),
+                         qPrintable(icon + QStringLiteral(" is wider than high")));
+                ++apps;
+            }
+        }
+        QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+        QVERIFY(apps >= 8);
     }
 
     void manualIsShipped()

@@ -45,6 +45,8 @@ private slots:
     void aTypedDateIsReportedAndKept();
     void aTapIntoABlankFieldLetsTheDayBeTyped();
     void aFieldWithADateKeepsIt();
+    void itsSizeHoldsTheWholeDateBesideAWideArrow_data();
+    void itsSizeHoldsTheWholeDateBesideAWideArrow();
 
 private:
     std::unique_ptr<BlankDateEdit> m_edit;
@@ -146,6 +148,33 @@ void TestBlankDateEdit::aFieldWithADateKeepsIt()
     focus(*m_edit, QEvent::FocusOut, Qt::TabFocusReason);
     QCOMPARE(m_edit->date(), QDate(2012, 3, 15));
     QCOMPARE(changed.count(), 0);
+}
+
+void TestBlankDateEdit::itsSizeHoldsTheWholeDateBesideAWideArrow_data()
+{
+    QTest::addColumn<QString>("sheet");
+    QTest::newRow("toolkit arrow") << QString();
+    // As the base data panel widens the arrow to its control height.
+    QTest::newRow("wide arrow") << QStringLiteral(
+        "QDateEdit {border: 3px solid black; padding: 1px 1px 1px 3px;}"
+        "QDateEdit::drop-down {width: 45px;}");
+}
+
+void TestBlankDateEdit::itsSizeHoldsTheWholeDateBesideAWideArrow()
+{
+    QFETCH(QString, sheet);
+    m_edit->setStyleSheet(sheet);
+    m_edit->setDate(QDate(2012, 3, 15));
+    for (const QSize& size : {m_edit->sizeHint(), m_edit->minimumSizeHint()}) {
+        m_edit->resize(size);
+        m_edit->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_edit.get()));
+        const QLineEdit* text = m_edit->findChild<QLineEdit*>();
+        QVERIFY(text);
+        // The line edit keeps 2 px on either side of its text.
+        QVERIFY2(text->width() >= text->fontMetrics().horizontalAdvance(QStringLiteral("15.03.12")) + 4,
+                 qPrintable(QStringLiteral("text area %1 px of %2 px").arg(text->width()).arg(size.width())));
+    }
 }
 
 TAFEL_TEST_MAIN(TestBlankDateEdit)

@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
@@ -265,6 +266,42 @@ private slots:
         model()->colorString2 = QStringLiteral("rgb(1,2,3)");
         p->dataNeedsUpdate();
         QVERIFY(p->button("prevButton")->styleSheet().contains("background-color: rgb(1,2,3)"));
+    }
+
+    void birthdayShowsWholeAndDark_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::newRow("narrowest") << 0;
+        QTest::newRow("dialog") << 660;
+    }
+
+    void birthdayShowsWholeAndDark()
+    {
+        QFETCH(int, width);
+        model()->setPersonValue("1", "Geburtstag", "20120315");
+        auto p = panel("1");
+        // 0: as narrow as the panel's layout lets it be.
+        p->resize(width ? width : qMax(310, p->layout()->minimumSize().width()), 592);
+        p->show();
+        QVERIFY(QTest::qWaitForWindowExposed(p.get()));
+        QDateEdit* birthday = p->geburtstagsEdit();
+        QCOMPARE(birthday->text(), QStringLiteral("15.03.12"));
+        // The whole date fits into the field's text area, beside the calendar arrow.
+        const QLineEdit* text = birthday->findChild<QLineEdit*>();
+        QVERIFY(text);
+        // (The line edit keeps 2 px on either side of its text.)
+        QVERIFY2(text->width() >= text->fontMetrics().horizontalAdvance(birthday->text()) + 4,
+                 qPrintable(QStringLiteral("text area %1 px").arg(text->width())));
+        // Drawn light on dark, as the colour scheme's buttons are.
+        const QImage shown = birthday->grab().toImage();
+        const QRgb dark = QColor(0x5a, 0x1f, 0x00).rgb();
+        QCOMPARE(model()->colorString2, QStringLiteral("rgb(90,31,0)"));
+        qint64 darkPixels = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                darkPixels += (shown.pixel(x, y) & 0xffffff) == (dark & 0xffffff);
+        const qint64 all = qint64(shown.width()) * shown.height();
+        QVERIFY2(darkPixels * 2 > all, qPrintable(QStringLiteral("%1 of %2 pixels dark").arg(darkPixels).arg(all)));
     }
 
     void tableModelRowsAndCourseColumns()
