@@ -36,10 +36,10 @@ public:
 protected:
     QList<ColumnInfo> buildColumns() override;
     QStringList buildRowIds() override;
-    QList<QStandardItem*> buildRow(const QString& id) override;
+    TableRow buildRow(const QString& id) override;
 
 private:
-    QStandardItem* readOnlyCell(const QVariant& display, const QString& kurs, const QString& key,
+    TableCell readOnlyCell(const QVariant& display, const QString& kurs, const QString& key,
                                 const QVariant& sortKey) const;
 
     // The timetable entries by course name, in stored order, read once per build.

@@ -63,7 +63,7 @@ public:
 protected:
     QList<ColumnInfo> buildColumns() override;
     QStringList buildRowIds() override;
-    QList<QStandardItem*> buildRow(const QString& id) override;
+    TableRow buildRow(const QString& id) override;
 
 private:
     using Event = QHash<QString, QString>;
@@ -74,7 +74,7 @@ private:
         QList<Event> list;
     };
 
-    void fillEventCell(QStandardItem* mark, QStandardItem* second, const Event* event,
+    void fillEventCell(TableCell* mark, TableCell* second, const Event* event,
                        bool secondIsDate) const;
     QString notesText(const QString& id) const;
     void alignHeaders();

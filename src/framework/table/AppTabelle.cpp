@@ -1,12 +1,17 @@
 #include "framework/table/AppTabelle.h"
 
+#include "framework/table/AppTableModel.h"
+#include "framework/table/MyExtensionDelegate.h"
+#include "framework/table/MyTextFileDelegate.h"
 #include "model/MyModel.h"
 
 #include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QItemSelection>
 #include <QPushButton>
+#include <QSortFilterProxyModel>
 #include <QStyle>
+#include <QStyledItemDelegate>
 
 #include <algorithm>
 
@@ -125,11 +130,146 @@ void qSortLocaleAware(QStringList& texts)
     qSortLocaleAware(texts.begin(), texts.end());
 }
 
+// The measures of one fit: made by the outermost fit, shared by everything it measures.
+class AppTabelle::MeasureSession
+{
+public:
+    explicit MeasureSession(const AppTabelle* view) : m_view(view), m_own(!view->m_measures)
+    {
+        if (m_own)
+            m_view->m_measures = &m_measures;
+    }
+    ~MeasureSession()
+    {
+        if (m_own)
+            m_view->m_measures = nullptr;
+    }
+    MeasureSession(const MeasureSession&) = delete;
+    MeasureSession& operator=(const MeasureSession&) = delete;
+
+private:
+    const AppTabelle* m_view;
+    bool m_own;
+    Measures m_measures;
+};
+
+uint qHash(const AppTabelle::MeasureKey& key, uint seed)
+{
+    return qHash(key.text, seed) ^ qHash(quintptr(key.kind)) ^ uint(key.alignment) ^
+           (uint(key.fixed.width()) << 8) ^ (uint(key.fixed.height()) << 16) ^ (uint(key.space.width()) << 4) ^
+           (uint(key.space.height()) << 20) ^ uint(key.hasText);
+}
+
 void AppTabelle::fitColumnsToContents()
 {
+    const MeasureSession session(this);
     const int columns = model() ? model()->columnCount() : 0;
     for (int column = 0; column < columns; ++column) {
         if (!isColumnHidden(column))
             resizeColumnToContents(column);
     }
+}
+
+void AppTabelle::fitToContents()
+{
+    const MeasureSession session(this);
+    fitColumnsToContents();
+    resizeRowsToContents();
+}
+
+const TableCell* AppTabelle::cellOf(const QModelIndex& index) const
+{
+    const QAbstractItemModel* shown = index.model();
+    if (const auto* table = qobject_cast<const AppTableModel*>(shown))
+        return table->item(index.row(), index.column());
+    const auto* proxy = qobject_cast<const QSortFilterProxyModel*>(shown);
+    const auto* table = proxy ? qobject_cast<const AppTableModel*>(proxy->sourceModel()) : nullptr;
+    if (!table)
+        return nullptr;
+    const QModelIndex source = proxy->mapToSource(index);
+    return table->item(source.row(), source.column());
+}
+
+QSize AppTabelle::cellSizeHint(const QModelIndex& index, const QStyleOptionViewItem& option) const
+{
+    QAbstractItemDelegate* delegate = itemDelegate(index);
+    if (!delegate)
+        return QSize();
+    // The delegates of the tables size a cell as the toolkit's styled delegate does, from the text
+    // they show: a text once measured is known for every cell that shows it.
+    const QMetaObject* kind = delegate->metaObject();
+    const bool known = kind == &QStyledItemDelegate::staticMetaObject ||
+                       kind == &MyExtensionDelegate::staticMetaObject ||
+                       kind == &MyTextFileDelegate::staticMetaObject;
+    const TableCell* cell = known && m_measures ? cellOf(index) : nullptr;
+    if (!cell || cell->data(Qt::FontRole).isValid() || cell->data(Qt::DecorationRole).isValid() ||
+        cell->data(Qt::CheckStateRole).isValid())
+        return delegate->sizeHint(option, index);
+
+    auto* styled = static_cast<QStyledItemDelegate*>(delegate);
+    MeasureKey key;
+    key.kind = kind;
+    const QVariant display = cell->data(Qt::DisplayRole);
+    key.hasText = display.isValid() && !display.isNull();
+    if (key.hasText)
+        key.text = styled->displayText(display, option.locale);
+    key.alignment = cell->data(Qt::TextAlignmentRole).toInt();
+    const QVariant fixed = cell->data(Qt::SizeHintRole);
+    key.fixed = fixed.isValid() ? fixed.toSize() : QSize(-2, -2);
+    key.space = option.rect.size();
+    auto found = m_measures->constFind(key);
+    if (found != m_measures->constEnd())
+        return found.value();
+    const QSize size = delegate->sizeHint(option, index);
+    m_measures->insert(key, size);
+    return size;
+}
+
+int AppTabelle::sizeHintForColumn(int column) const
+{
+    QAbstractItemModel* shown = model();
+    const int precision = horizontalHeader()->resizeContentsPrecision();
+    const int rows = shown ? shown->rowCount() : 0;
+    // Beyond the precision the toolkit measures a part of the rows only.
+    if (!shown || precision == 0 || (precision > 0 && rows > precision))
+        return QTableView::sizeHintForColumn(column);
+    const MeasureSession session(this);
+    ensurePolished();
+    const QStyleOptionViewItem option = viewOptions();
+    int hint = 0;
+    for (int row = 0; row < rows; ++row) {
+        if (!verticalHeader()->isSectionHidden(row))
+            hint = qMax(hint, cellSizeHint(shown->index(row, column, rootIndex()), option).width());
+    }
+    return showGrid() ? hint + 1 : hint;
+}
+
+int AppTabelle::sizeHintForRow(int row) const
+{
+    QAbstractItemModel* shown = model();
+    QHeaderView* header = horizontalHeader();
+    const int precision = verticalHeader()->resizeContentsPrecision();
+    const int columns = shown ? shown->columnCount() : 0;
+    QList<int> measured;
+    for (int column = 0; column < columns; ++column) {
+        if (!header->isSectionHidden(column))
+            measured.append(column);
+    }
+    if (!shown || precision == 0 || (precision > 0 && measured.size() > precision))
+        return QTableView::sizeHintForRow(row);
+    const MeasureSession session(this);
+    ensurePolished();
+    QStyleOptionViewItem option = viewOptions();
+    int hint = 0;
+    for (int column : qAsConst(measured)) {
+        if (wordWrap()) {
+            // Wrapped text is measured in the column's width, as the toolkit does.
+            option.rect.setY(rowViewportPosition(row));
+            option.rect.setHeight(qMax(rowHeight(row), 1));
+            option.rect.setX(columnViewportPosition(column));
+            option.rect.setWidth(columnWidth(column) - (showGrid() ? 1 : 0));
+        }
+        hint = qMax(hint, cellSizeHint(shown->index(row, column, rootIndex()), option).height());
+    }
+    return showGrid() ? hint + 1 : hint;
 }

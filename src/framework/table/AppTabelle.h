@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QHash>
 #include <QModelIndex>
+#include <QSize>
 #include <QStringList>
 #include <QTableView>
 
@@ -11,6 +13,7 @@ class QContextMenuEvent;
 class QGraphicsProxyWidget;
 class QItemSelection;
 class QPushButton;
+class TableCell;
 
 // The table view of the Apps that show a table. It stands in the desk scene through a proxy
 // widget, over a sort proxy whose rows carry the person id under role 257. A right-click asks
@@ -39,6 +42,9 @@ public:
     // Fits the shown columns to their contents. A hidden column keeps its width until it is shown
     // and fitted: a table of many event columns of which one block shows measures only that block.
     void fitColumnsToContents();
+    // Fits the shown columns, then the rows, to their contents in one pass: every distinct text of
+    // a delegate is laid out once, however many cells show it.
+    void fitToContents();
     void setProxyWidget(QGraphicsProxyWidget* proxy) { m_proxyWidget = proxy; }
     QGraphicsProxyWidget* proxyWidget() const { return m_proxyWidget; }
     int itemHeight() const { return m_itemHeight; }
@@ -56,11 +62,43 @@ signals:
     void openContext(QString id);
 
 protected:
+    // The toolkit's measures of a column and a row, the same figures, with the size of each
+    // distinct cell content asked of its delegate once.
+    int sizeHintForColumn(int column) const override;
+    int sizeHintForRow(int row) const override;
+
     void contextMenuEvent(QContextMenuEvent* event) override;
     void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
 
 private:
+    // What a cell's size depends on with the delegates of the tables: the delegate's kind, the
+    // text it shows, the cell's alignment and fixed size, and the space the view offers.
+    struct MeasureKey
+    {
+        const QMetaObject* kind = nullptr;
+        QString text;
+        bool hasText = false;
+        int alignment = 0;
+        QSize fixed;
+        QSize space;
+        bool operator==(const MeasureKey& other) const
+        {
+            return kind == other.kind && hasText == other.hasText && alignment == other.alignment &&
+                   fixed == other.fixed && space == other.space && text == other.text;
+        }
+    };
+    friend uint qHash(const MeasureKey& key, uint seed);
+    using Measures = QHash<MeasureKey, QSize>;
+    class MeasureSession;
+
+    // The delegate's size hint of the cell, from the measures of this fit when its content was
+    // measured before.
+    QSize cellSizeHint(const QModelIndex& index, const QStyleOptionViewItem& option) const;
+    // The table model's cell behind a cell of the view, when the view shows an App table model
+    // (directly or through a sort proxy).
+    const TableCell* cellOf(const QModelIndex& index) const;
+
     QPushButton* m_cornerButton;
     bool m_selectingAll = false;
     bool m_allSelected = false;
@@ -70,6 +108,8 @@ private:
     QObject* m_owner;
     int m_itemHeight = 0;
     QGraphicsProxyWidget* m_proxyWidget = nullptr;
+    // The measures of the fit running now; null outside one.
+    mutable Measures* m_measures = nullptr;
 };
 
 // Calls the style's unpolish for the object, when it is a widget, and for every descendant, depth
