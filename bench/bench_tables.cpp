@@ -42,7 +42,8 @@ QByteArray vorfall(int id, int day, int m, const QByteArray& fields)
 {
     const QByteArray datum = QDate(2025, 9, 1).addDays(day).toString(QStringLiteral("yyyyMMdd")).toLatin1();
     return "<Vorfall><ID>" + QByteArray::number(id) + "</ID><Datum>" + datum + "</Datum><Uhrzeit>08" +
-           QByteArray::number(1000 + m % 5000).right(4) + "</Uhrzeit><Kurs>10a</Kurs>" + fields + "</Vorfall>";
+           QByteArray::number(1000 + m % 5000).right(4) + "</Uhrzeit><Kurs>10a</Kurs>" + fields +
+           "</Vorfall>";
 }
 
 QByteArray courseOf32()
@@ -100,12 +101,13 @@ QByteArray courseOf32()
         xml += "</Anwendung>" + app("Anwesenheit", "global", "Spezialtyp");
         for (int l = 0; l < Events; ++l) {
             const bool absent = (p + l) % 3 != 0;
-            xml += vorfall(++id, l, l,
-                           QByteArray("<Typ>") + (absent ? "Fehlstunden" : "Verspätung") + "</Typ><Stundenzahl>" +
-                               (absent ? QByteArray::number(1 + l % 2) : "0") + "</Stundenzahl><Verspätung>" +
-                               (absent ? "0" : QByteArray::number(1 + l % 20)) + "</Verspätung><Entschuldigt>" +
-                               (l % 2 ? "ja" : "nein") + "</Entschuldigt><Zählbar>" + (l % 10 ? "ja" : "nein") +
-                               "</Zählbar><Grund></Grund>");
+            xml += vorfall(
+                ++id, l, l,
+                QByteArray("<Typ>") + (absent ? "Fehlstunden" : "Verspätung") + "</Typ><Stundenzahl>" +
+                    (absent ? QByteArray::number(1 + l % 2) : "0") + "</Stundenzahl><Verspätung>" +
+                    (absent ? "0" : QByteArray::number(1 + l % 20)) + "</Verspätung><Entschuldigt>" +
+                    (l % 2 ? "ja" : "nein") + "</Entschuldigt><Zählbar>" + (l % 10 ? "ja" : "nein") +
+                    "</Zählbar><Grund></Grund>");
         }
         xml += "</Anwendung>" + app("Zählen", "global", "Zählen");
         for (int c = 0; c < Events; ++c)
@@ -149,7 +151,8 @@ template <class App> QString timeDisplay(DeskBench& desk, const char* label, con
     }
     std::vector<double> shown;
     for (int run = 0; run < Runs; ++run) {
-        shown.push_back(measure((QByteArray("display Tabelle, ") + label).constData(), [&] { app.showTabelle(); }));
+        shown.push_back(
+            measure((QByteArray("display Tabelle, ") + label).constData(), [&] { app.showTabelle(); }));
         app.hideTabelle();
         QApplication::processEvents();
     }
@@ -181,8 +184,9 @@ int main(int argc, char** argv)
     figures << timeDisplay<App_Zensur>(desk, "grades", QStringLiteral("Zeugnis"));
     figures << timeDisplay<App_Zaehlen>(desk, "counting", QStringLiteral("Zählen"));
     figures << timeDisplay<App_Status>(desk, "status", QStringLiteral("Status"));
-    note(QStringLiteral("%1 pupils x %2 events in each App, whole display \"Tabelle\", median of %3; goal under "
-                        "200 ms each:\n  %4")
+    note(QStringLiteral(
+             "%1 pupils x %2 events in each App, whole display \"Tabelle\", median of %3; goal under "
+             "200 ms each:\n  %4")
              .arg(Pupils)
              .arg(Events)
              .arg(Runs)

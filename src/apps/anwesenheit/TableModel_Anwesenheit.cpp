@@ -128,8 +128,8 @@ QString TableModel_Anwesenheit::notesOf(const QString& id) const
 }
 
 TableCell TableModel_Anwesenheit::cell(const QVariant& display, const QString& id, const QString& key,
-                                            const QVariant& sortKey, const QString& zustand,
-                                            bool editable) const
+                                       const QVariant& sortKey, const QString& zustand,
+                                       bool editable) const
 {
     TableCell item = makeCell(display, id, key, sortKey, zustand);
     item.setEditable(editable);
@@ -137,7 +137,7 @@ TableCell TableModel_Anwesenheit::cell(const QVariant& display, const QString& i
 }
 
 TableRow TableModel_Anwesenheit::numberCells(const QString& id, const AnwesenheitSummen& sums,
-                                                          const QString& zustand) const
+                                             const QString& zustand) const
 {
     const int values[] = {sums.gezaehlteStunden,     sums.unentschuldigteStunden,
                           sums.schulischeStunden,    sums.verspaetungsMinuten,
@@ -154,8 +154,8 @@ TableRow TableModel_Anwesenheit::numberCells(const QString& id, const Anwesenhei
 }
 
 TableRow TableModel_Anwesenheit::eventCells(const QString& id, int slot,
-                                                         const QHash<QString, QString>* event,
-                                                         const QString& zustand) const
+                                            const QHash<QString, QString>* event,
+                                            const QString& zustand) const
 {
     const QString n = QString::number(slot);
     const QString datumKey = QStringLiteral("Datum") + n;

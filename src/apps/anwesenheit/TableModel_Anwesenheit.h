@@ -64,11 +64,11 @@ private:
     void collect();
     QString notesOf(const QString& id) const;
     TableRow numberCells(const QString& id, const AnwesenheitSummen& sums,
-                                      const QString& zustand) const;
+                         const QString& zustand) const;
     TableRow eventCells(const QString& id, int slot, const QHash<QString, QString>* event,
-                                     const QString& zustand) const;
+                        const QString& zustand) const;
     TableCell cell(const QVariant& display, const QString& id, const QString& key,
-                        const QVariant& sortKey, const QString& zustand, bool editable) const;
+                   const QVariant& sortKey, const QString& zustand, bool editable) const;
 
     bool m_withNotes;
     QStringList m_ids;

@@ -133,7 +133,8 @@ TableRow TableModel_Bewertung15_0::buildRow(const QString& id)
     const QVariant noBackground;
 
     TableRow cells;
-    const auto add = [&](const QVariant& display, const QVariant& sortKey, bool background = true) -> TableCell& {
+    const auto add = [&](const QVariant& display, const QVariant& sortKey,
+                         bool background = true) -> TableCell& {
         TableCell cell = makeCell(display, id, keyOfColumn(cells.size()), sortKey);
         if (!background)
             cell.setData(noBackground, Qt::BackgroundRole);

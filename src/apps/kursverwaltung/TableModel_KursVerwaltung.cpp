@@ -78,7 +78,7 @@ QStringList TableModel_KursVerwaltung::buildRowIds()
 }
 
 TableCell TableModel_KursVerwaltung::readOnlyCell(const QVariant& display, const QString& kurs,
-                                                       const QString& key, const QVariant& sortKey) const
+                                                  const QString& key, const QVariant& sortKey) const
 {
     TableCell cell = makeCell(display, kurs, key, sortKey);
     // Nothing of the course table is written back: an edit would only pretend to change the data.

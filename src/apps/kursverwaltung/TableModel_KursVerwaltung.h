@@ -40,7 +40,7 @@ protected:
 
 private:
     TableCell readOnlyCell(const QVariant& display, const QString& kurs, const QString& key,
-                                const QVariant& sortKey) const;
+                           const QVariant& sortKey) const;
 
     // The timetable entries by course name, in stored order, read once per build.
     QHash<QString, QList<QHash<QString, QString>>> m_termine;

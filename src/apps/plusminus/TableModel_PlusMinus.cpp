@@ -64,8 +64,20 @@ void TableModel_PlusMinus::calculatePersonStats(const QString& personId, std::op
                                                 int* ratedCount, int* plusPlus, int* plus, int* null,
                                                 int* minus, int* minusMinus, int* nb, int* tVersuch) const
 {
-    const PlusMinusAuswertung result = calculatePlusMinusDetails(
-        m_model, m_prefs, m_appName, m_kurs, personId, m_model->getVorfallList(personId, m_appName, m_kurs));
+    calculatePersonStats(personId, m_model->getVorfallList(personId, m_appName, m_kurs), averagePercent,
+                         points, gradeText, ratedCount, plusPlus, plus, null, minus, minusMinus, nb,
+                         tVersuch);
+}
+
+void TableModel_PlusMinus::calculatePersonStats(const QString& personId,
+                                                const QList<QHash<QString, QString>>& events,
+                                                std::optional<int>* averagePercent,
+                                                std::optional<int>* points, QString* gradeText,
+                                                int* ratedCount, int* plusPlus, int* plus, int* null,
+                                                int* minus, int* minusMinus, int* nb, int* tVersuch) const
+{
+    const PlusMinusAuswertung result =
+        calculatePlusMinusDetails(m_model, m_prefs, m_appName, m_kurs, personId, events);
     *ratedCount += result.divisor();
     *plusPlus += result.plusPlus;
     *plus += result.plus;
@@ -186,7 +198,11 @@ TableRow TableModel_PlusMinus::buildRow(const QString& id)
     int rated = 0;
     int counts[7] = {0, 0, 0, 0, 0, 0, 0};
     QString grade;
-    calculatePersonStats(id, &average, &points, &grade, &rated, &counts[0], &counts[1], &counts[2],
+    // The events read for the columns just before.
+    const auto read = m_events.constFind(id);
+    const QList<Event> events =
+        read != m_events.constEnd() ? read->list : m_model->getVorfallList(id, m_appName, m_kurs);
+    calculatePersonStats(id, events, &average, &points, &grade, &rated, &counts[0], &counts[1], &counts[2],
                          &counts[3], &counts[4], &counts[5], &counts[6]);
     const QString zustand = m_model->getAppValue(id, QStringLiteral("Anwesenheit"), m_kurs,
                                                  QStringLiteral("Zustand"), QStringLiteral("Kurs"), m_kurs);

@@ -57,6 +57,11 @@ public:
                               std::optional<int>* points, QString* gradeText, int* ratedCount, int* plusPlus,
                               int* plus, int* null, int* minus, int* minusMinus, int* nb,
                               int* tVersuch) const;
+    // The same of the pupil's events as already read (the table reads each pupil's list once).
+    void calculatePersonStats(const QString& personId, const QList<QHash<QString, QString>>& events,
+                              std::optional<int>* averagePercent, std::optional<int>* points,
+                              QString* gradeText, int* ratedCount, int* plusPlus, int* plus, int* null,
+                              int* minus, int* minusMinus, int* nb, int* tVersuch) const;
     // "++" 10, "+" 9, "0" 8, "-" 7, "--" 6, "T!" 5, "NB" 4, anything else 0.
     static int getWertSortRank(const QString& value);
 

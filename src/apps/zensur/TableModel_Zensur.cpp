@@ -96,7 +96,7 @@ QStringList TableModel_Zensur::buildRowIds()
 }
 
 TableCell TableModel_Zensur::cell(const QString& id, const QString& key, const QString& text,
-                                       const QVariant& sortKey, const QString& zustand) const
+                                  const QVariant& sortKey, const QString& zustand) const
 {
     TableCell item = makeCell(text, id, key, sortKey, zustand);
     // Only the rules of the table colour a cell's background.

@@ -39,7 +39,7 @@ protected:
 
 private:
     TableCell cell(const QString& id, const QString& key, const QString& text, const QVariant& sortKey,
-                        const QString& zustand) const;
+                   const QString& zustand) const;
 
     QGraphicsScene* m_scene;
     QColor m_alarm;

@@ -12,7 +12,9 @@ class MySchedModel;
 class QContextMenuEvent;
 class QGraphicsProxyWidget;
 class QItemSelection;
+class AppTableModel;
 class QPushButton;
+class QSortFilterProxyModel;
 class TableCell;
 
 // The table view of the Apps that show a table. It stands in the desk scene through a proxy
@@ -89,7 +91,34 @@ private:
         }
     };
     friend uint qHash(const MeasureKey& key, uint seed);
-    using Measures = QHash<MeasureKey, QSize>;
+    // A cell's content as the model holds it: its display value, alignment and fixed size.
+    struct ContentKey
+    {
+        QString text;
+        QStringList texts;
+        int type = 0;
+        int alignment = 0;
+        QSize fixed;
+        bool operator==(const ContentKey& other) const
+        {
+            return type == other.type && alignment == other.alignment && fixed == other.fixed &&
+                   text == other.text && texts == other.texts;
+        }
+    };
+    // A column's measures by content, and whether its delegate measures by the shown text.
+    struct ColumnMeasures
+    {
+        bool byText = false;
+        QHash<ContentKey, QSize> sizes;
+    };
+    friend uint qHash(const ContentKey& key, uint seed);
+    // The measures of one fit: by shown text for all columns, and per column by content as its
+    // delegate shows it without a wrap.
+    struct Measures
+    {
+        QHash<MeasureKey, QSize> byText;
+        QHash<int, ColumnMeasures> byColumn;
+    };
     class MeasureSession;
 
     // The delegate's size hint of the cell, from the measures of this fit when its content was
@@ -98,6 +127,13 @@ private:
     // The table model's cell behind a cell of the view, when the view shows an App table model
     // (directly or through a sort proxy).
     const TableCell* cellOf(const QModelIndex& index) const;
+    // The App table model the view shows, with the sort proxy between them (null without one);
+    // null when the view shows something else or filters or hides rows.
+    const AppTableModel* shownTable(const QSortFilterProxyModel** proxy) const;
+    // The unwrapped size of the cell of the table model's row in the column, measured once per
+    // content in a fit; *plain false when the cell's size may depend on more than its content.
+    QSize contentSize(const AppTableModel* table, const QSortFilterProxyModel* proxy, int sourceRow,
+                      int column, const QStyleOptionViewItem& option, bool* plain) const;
 
     QPushButton* m_cornerButton;
     bool m_selectingAll = false;

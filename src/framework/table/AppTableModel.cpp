@@ -214,7 +214,8 @@ int AppTableModel::columnCount(const QModelIndex& parent) const
 
 QVariant AppTableModel::data(const QModelIndex& index, int role) const
 {
-    const TableCell* cell = index.isValid() && index.model() == this ? item(index.row(), index.column()) : nullptr;
+    const TableCell* cell =
+        index.isValid() && index.model() == this ? item(index.row(), index.column()) : nullptr;
     return cell ? cell->data(role) : QVariant();
 }
 
@@ -232,7 +233,8 @@ bool AppTableModel::setData(const QModelIndex& index, const QVariant& value, int
 
 QMap<int, QVariant> AppTableModel::itemData(const QModelIndex& index) const
 {
-    const TableCell* cell = index.isValid() && index.model() == this ? item(index.row(), index.column()) : nullptr;
+    const TableCell* cell =
+        index.isValid() && index.model() == this ? item(index.row(), index.column()) : nullptr;
     return cell ? cell->itemData() : QMap<int, QVariant>();
 }
 
@@ -313,19 +315,15 @@ TableCell AppTableModel::makeCell(const QVariant& display, const QString& rowId,
     // two brushes per cell. The colours are checked, so that a change of scheme still shows.
     const QColor background = m_model ? m_model->color1 : QColor(253, 231, 146);
     const QColor foreground = m_model ? m_model->color2 : QColor(90, 31, 0);
-    if (m_backgroundBrush.color() != background || m_backgroundBrush.style() != Qt::SolidPattern)
+    if (m_backgroundBrush.color() != background || m_backgroundBrush.style() != Qt::SolidPattern) {
         m_backgroundBrush = QBrush(background);
-    if (m_foregroundBrush.color() != foreground || m_foregroundBrush.style() != Qt::SolidPattern)
+        m_background = m_backgroundBrush;
+    }
+    if (m_foregroundBrush.color() != foreground || m_foregroundBrush.style() != Qt::SolidPattern) {
         m_foregroundBrush = QBrush(foreground);
-    TableCell cell;
-    cell.setData(display, Qt::DisplayRole);
-    cell.setData(m_backgroundBrush, Qt::BackgroundRole);
-    cell.setData(m_foregroundBrush, Qt::ForegroundRole);
-    cell.setData(int(Qt::AlignTop), Qt::TextAlignmentRole);
-    cell.setData(rowId, AppTabelle::PersonIdRole);
-    cell.setData(key, AppTabelle::ColumnKeyRole);
-    if (extra.isValid())
-        cell.setData(extra, AppTabelle::ExtraRole);
-    cell.setData(sortKey.isValid() ? sortKey : display, AppTabelle::SortRole);
-    return cell;
+        m_foreground = m_foregroundBrush;
+    }
+    static const QVariant top(int(Qt::AlignTop));
+    return TableCell(display, m_background, m_foreground, top, rowId, key, extra,
+                     sortKey.isValid() ? sortKey : display);
 }

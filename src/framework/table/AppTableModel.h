@@ -127,4 +127,7 @@ private:
     bool m_shortLabels = false;
     mutable QBrush m_backgroundBrush;
     mutable QBrush m_foregroundBrush;
+    // The two brushes as the cells hold them.
+    mutable QVariant m_background;
+    mutable QVariant m_foreground;
 };

@@ -68,7 +68,7 @@ private:
     TableCell eventCell(const QString& id, const QString& key, const QString& value);
     // A cell of the text in that colour, sorted by sortKey (the text when invalid).
     TableCell colouredCell(const QString& text, const QString& id, const QString& key,
-                            const QColor& colour, const QVariant& sortKey = QVariant()) const;
+                           const QColor& colour, const QVariant& sortKey = QVariant()) const;
     void collect();
     QString notesOf(const QString& id) const;
 

@@ -68,8 +68,8 @@ QMap<int, QVariant> TableCell::itemData() const
 {
     QMap<int, QVariant> roles;
     for (int role : {int(Qt::DisplayRole), int(Qt::BackgroundRole), int(Qt::ForegroundRole),
-                     int(Qt::TextAlignmentRole), int(AppTabelle::PersonIdRole), int(AppTabelle::ColumnKeyRole),
-                     int(AppTabelle::ExtraRole), int(AppTabelle::SortRole)}) {
+                     int(Qt::TextAlignmentRole), int(AppTabelle::PersonIdRole),
+                     int(AppTabelle::ColumnKeyRole), int(AppTabelle::ExtraRole), int(AppTabelle::SortRole)}) {
         const QVariant value = *slot(role);
         if (value.isValid())
             roles.insert(role, value);

@@ -17,6 +17,16 @@ public:
         Qt::ItemFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsEditable | Qt::ItemIsDragEnabled |
                       Qt::ItemIsDropEnabled);
 
+    TableCell() = default;
+    // A cell of the roles every table cell has, made at once.
+    TableCell(const QVariant& display, const QVariant& background, const QVariant& foreground,
+              const QVariant& alignment, const QVariant& id, const QVariant& key, const QVariant& extra,
+              const QVariant& sort)
+        : m_display(display), m_background(background), m_foreground(foreground), m_alignment(alignment),
+          m_id(id), m_key(key), m_extra(extra), m_sort(sort)
+    {
+    }
+
     QVariant data(int role = Qt::DisplayRole) const;
     void setData(const QVariant& value, int role);
     // The roles that hold a value, as the toolkit's item models list them.

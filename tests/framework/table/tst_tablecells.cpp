@@ -2,7 +2,6 @@
 #include "support/TestSupport.h"
 
 #include "apps/anwesenheit/TableModel_Anwesenheit.h"
-#include "desk/ClassroomGraphicsScene.h"
 #include "apps/basisdaten/TableModel_Basisdaten.h"
 #include "apps/bewertung15_0/TableModel_Bewertung15_0.h"
 #include "apps/hausaufgaben/TableModel_Hausaufgaben.h"
@@ -12,6 +11,7 @@
 #include "apps/status/TableModel_Status.h"
 #include "apps/zaehlen/TableModel_Zaehlen.h"
 #include "apps/zensur/TableModel_Zensur.h"
+#include "desk/ClassroomGraphicsScene.h"
 #include "framework/table/AppTabelle.h"
 #include "framework/table/MyExtensionDelegate.h"
 #include "framework/table/MyTextFileDelegate.h"
@@ -48,7 +48,8 @@ QByteArray vorfall(int id, int day, int m, const QByteArray& fields)
 {
     const QByteArray datum = QDate(2025, 9, 1).addDays(day).toString(QStringLiteral("yyyyMMdd")).toLatin1();
     return "<Vorfall><ID>" + QByteArray::number(id) + "</ID><Datum>" + datum + "</Datum><Uhrzeit>08" +
-           QByteArray::number(1000 + m % 5000).right(4) + "</Uhrzeit><Kurs>10a</Kurs>" + fields + "</Vorfall>";
+           QByteArray::number(1000 + m % 5000).right(4) + "</Uhrzeit><Kurs>10a</Kurs>" + fields +
+           "</Vorfall>";
 }
 
 // A course of five pupils (one with a name title, umlauts, two of one surname) with marks of both
@@ -60,8 +61,9 @@ QByteArray document()
     static const char* const plusMinus[] = {"++", "+", "0", "-", "--", "T!", "NB"};
     static const char* const firstNames[] = {"Anna", "Bernd", "Carla", "Dieter", "Émile"};
     static const char* const lastNames[] = {"Zander", "Abel", "Meier", "Özer", "Abel"};
-    QByteArray xml = "<!DOCTYPE schoolxbel>\n<schoolxbel version=\"1.0\"><META_DB><PersonMaxID>6</PersonMaxID>"
-                     "<VorfallMaxID>100000</VorfallMaxID>";
+    QByteArray xml =
+        "<!DOCTYPE schoolxbel>\n<schoolxbel version=\"1.0\"><META_DB><PersonMaxID>6</PersonMaxID>"
+        "<VorfallMaxID>100000</VorfallMaxID>";
     for (int points = 1; points <= 15; ++points)
         xml += "<Prozent Wert=\"" + QByteArray::number(points) + "\">" + QByteArray::number(15 + 5 * points) +
                "</Prozent>";
@@ -85,8 +87,9 @@ QByteArray document()
         const QByteArray first = p <= Pupils ? firstNames[p - 1] : "Fritz";
         const QByteArray last = p <= Pupils ? lastNames[p - 1] : "Fremd";
         xml += "<Person><ID>" + n + "</ID><Name>" + first + " " + last + "</Name><Vorname>" + first +
-               "</Vorname><Nachname>" + last + "</Nachname>" + (p == 3 ? "<Namenstitel>Dr.</Namenstitel>" : "") +
-               "<Geschlecht>" + (p % 2 ? "w" : "m") + "</Geschlecht><Email>s" + n +
+               "</Vorname><Nachname>" + last + "</Nachname>" +
+               (p == 3 ? "<Namenstitel>Dr.</Namenstitel>" : "") + "<Geschlecht>" + (p % 2 ? "w" : "m") +
+               "</Geschlecht><Email>s" + n +
                "@example.org</Email><Kurs><Kurstitel>10a</Kurstitel><Status>aktiv</Status></Kurs>";
         if (p > Pupils) {
             xml += "</Person>";
@@ -122,7 +125,9 @@ QString variantText(const QVariant& value)
     switch (value.userType()) {
     case QMetaType::QBrush: {
         const QBrush brush = value.value<QBrush>();
-        return QStringLiteral("brush(%1,%2)").arg(brush.color().name(QColor::HexArgb)).arg(int(brush.style()));
+        return QStringLiteral("brush(%1,%2)")
+            .arg(brush.color().name(QColor::HexArgb))
+            .arg(int(brush.style()));
     }
     case QMetaType::QColor:
         return QStringLiteral("color(%1)").arg(value.value<QColor>().name(QColor::HexArgb));
@@ -204,13 +209,14 @@ QStringList dumpExport(AppTableModel& table)
         parameters.columnCount = proxy.columnCount();
         parameters.leftOut = [](int column) { return column == 3; };
         parameters.sumRow = sumRow;
-        const auto workbook = XlsTableExport::buildWorkbook(&proxy, parameters,
-                                                            qMin(proxy.columnCount() - 1, XlsTableExport::ColumnLimit));
+        const auto workbook = XlsTableExport::buildWorkbook(
+            &proxy, parameters, qMin(proxy.columnCount() - 1, XlsTableExport::ColumnLimit));
         const QByteArray bytes = workbook ? workbook->bytes() : QByteArray();
         lines << QStringLiteral("export sum %1: %2 bytes sha256 %3")
                      .arg(sumRow)
                      .arg(bytes.size())
-                     .arg(QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex()));
+                     .arg(QString::fromLatin1(
+                         QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex()));
     }
     return lines;
 }
@@ -292,17 +298,18 @@ class TestTableCells : public QObject
         const QStringList names{QStringLiteral("Noten"), QStringLiteral("Mitarbeit")};
         for (int i = 0; i < 10; ++i) {
             const QString prefix = QStringLiteral("Bewertung") + QString::number(i);
-            model()->setMetaAppValue(zeugnis, Kurs, prefix + "Name", i < names.size() ? names.at(i) : "(keine)");
+            model()->setMetaAppValue(zeugnis, Kurs, prefix + "Name",
+                                     i < names.size() ? names.at(i) : "(keine)");
             model()->setMetaAppValue(zeugnis, Kurs, prefix + "GewichtProz", i < names.size() ? "50" : "");
             model()->setMetaAppValue(zeugnis, Kurs, prefix + "Fix", QString());
             model()->setMetaAppValue(zeugnis, Kurs, prefix + "Obligat", QString());
         }
         model()->setMetaAppValue(zeugnis, Kurs, QStringLiteral("Berechnungsmodus"),
                                  QStringLiteral("Prozent-Durchschnitt"));
-        model()->setMetaAppValue(QStringLiteral("Mitarbeit"), Kurs, QStringLiteral("Prozent"), QStringLiteral("65"),
-                                 QStringLiteral("Wert"), QStringLiteral("+"));
-        model()->setMetaAppValue(QStringLiteral("Mitarbeit"), Kurs, QStringLiteral("Prozent"), QStringLiteral("100"),
-                                 QStringLiteral("Wert"), QStringLiteral("++"));
+        model()->setMetaAppValue(QStringLiteral("Mitarbeit"), Kurs, QStringLiteral("Prozent"),
+                                 QStringLiteral("65"), QStringLiteral("Wert"), QStringLiteral("+"));
+        model()->setMetaAppValue(QStringLiteral("Mitarbeit"), Kurs, QStringLiteral("Prozent"),
+                                 QStringLiteral("100"), QStringLiteral("Wert"), QStringLiteral("++"));
 
         const QString anwesenheit = QStringLiteral("Anwesenheit");
         for (int p = 1; p <= Pupils; ++p) {
@@ -311,14 +318,22 @@ class TestTableCells : public QObject
                 const QString datum = QDate(2026, 3, 2).addDays(e * 2).toString(QStringLiteral("yyyyMMdd"));
                 if (e % 3 == 2)
                     add(id, anwesenheit,
-                        {{"Datum", datum}, {"Uhrzeit", "081000"}, {"Typ", "Verspätung"}, {"Stundenzahl", "0"},
-                         {"Verspätung", QString::number(5 * e)}, {"Entschuldigt", "nein"},
+                        {{"Datum", datum},
+                         {"Uhrzeit", "081000"},
+                         {"Typ", "Verspätung"},
+                         {"Stundenzahl", "0"},
+                         {"Verspätung", QString::number(5 * e)},
+                         {"Entschuldigt", "nein"},
                          {"Zählbar", e % 2 ? "ja" : "nein"}});
                 else
                     add(id, anwesenheit,
-                        {{"Datum", datum}, {"Uhrzeit", "08" + QString::number(1000 + e)}, {"Typ", "Fehlstunden"},
-                         {"Stundenzahl", QString::number(1 + e % 3)}, {"Entschuldigt", e % 2 ? "ja" : "nein"},
-                         {"Zählbar", "ja"}, {"Verspätung", "0"}});
+                        {{"Datum", datum},
+                         {"Uhrzeit", "08" + QString::number(1000 + e)},
+                         {"Typ", "Fehlstunden"},
+                         {"Stundenzahl", QString::number(1 + e % 3)},
+                         {"Entschuldigt", e % 2 ? "ja" : "nein"},
+                         {"Zählbar", "ja"},
+                         {"Verspätung", "0"}});
             }
         }
 
@@ -341,24 +356,28 @@ class TestTableCells : public QObject
                 const QString datum = QDate(2026, 2, 2).addDays(e).toString(QStringLiteral("yyyyMMdd"));
                 if (!model()->hasPersonApp(id, zaehlen, Kurs))
                     model()->addAppToPerson(id, zaehlen, zaehlen, QStringLiteral("global"));
-                model()->createVorfall(id, zaehlen, Kurs,
-                                       {{"Datum", datum}, {"Kurs", Kurs}, {"Wert", QString::number(e % 4 - 1)}});
+                model()->createVorfall(
+                    id, zaehlen, Kurs,
+                    {{"Datum", datum}, {"Kurs", Kurs}, {"Wert", QString::number(e % 4 - 1)}});
                 if (e % 2 == 0) {
                     if (!model()->hasPersonApp(id, status, Kurs))
                         model()->addAppToPerson(id, status, status, QStringLiteral("global"));
-                    model()->createVorfall(id, status, Kurs,
-                                           {{"Datum", datum}, {"Kurs", Kurs}, {"Statusname", states.at((p + e) % 3)}});
+                    model()->createVorfall(
+                        id, status, Kurs,
+                        {{"Datum", datum}, {"Kurs", Kurs}, {"Statusname", states.at((p + e) % 3)}});
                 }
             }
         }
-        model()->setAppValue(QStringLiteral("2"), status, QStringLiteral("global"), QStringLiteral("Statusname"), QStringLiteral("Zwei"),
-                             QStringLiteral("Kurs"), Kurs);
+        model()->setAppValue(QStringLiteral("2"), status, QStringLiteral("global"),
+                             QStringLiteral("Statusname"), QStringLiteral("Zwei"), QStringLiteral("Kurs"),
+                             Kurs);
         // A note of one pupil for every App with a notes column.
         for (const QString& appName : {anwesenheit, zaehlen, status, QStringLiteral("Noten"),
                                        QStringLiteral("Mitarbeit"), QStringLiteral("Hausaufgaben")}) {
             QTextDocument note;
             note.setPlainText(QStringLiteral("Notiz zu ") + appName);
-            model()->saveTextFile(&note, QStringLiteral("3_") + appName + QStringLiteral("_Notizen.htm"), false);
+            model()->saveTextFile(&note, QStringLiteral("3_") + appName + QStringLiteral("_Notizen.htm"),
+                                  false);
         }
     }
 
@@ -368,19 +387,27 @@ class TestTableCells : public QObject
     {
         return {
             {"Anwesenheit",
-             [](const Stores& s) { return std::make_unique<TableModel_Anwesenheit>("Anwesenheit", Kurs, s); }},
+             [](const Stores& s) {
+                 return std::make_unique<TableModel_Anwesenheit>("Anwesenheit", Kurs, s);
+             }},
             {"Hausaufgaben",
-             [](const Stores& s) { return std::make_unique<TableModel_Hausaufgaben>("Hausaufgaben", Kurs, s); }},
+             [](const Stores& s) {
+                 return std::make_unique<TableModel_Hausaufgaben>("Hausaufgaben", Kurs, s);
+             }},
             {"Bewertung15_0",
              [](const Stores& s) { return std::make_unique<TableModel_Bewertung15_0>("Noten", Kurs, s); }},
             {"PlusMinus",
              [](const Stores& s) { return std::make_unique<TableModel_PlusMinus>("Mitarbeit", Kurs, s); }},
-            {"Zensur", [](const Stores& s) { return std::make_unique<TableModel_Zensur>("Zeugnis", Kurs, s); }},
-            {"Zaehlen", [](const Stores& s) { return std::make_unique<TableModel_Zaehlen>("Zählen", Kurs, s); }},
-            {"Status", [](const Stores& s) { return std::make_unique<TableModel_Status>("Status", Kurs, s); }},
+            {"Zensur",
+             [](const Stores& s) { return std::make_unique<TableModel_Zensur>("Zeugnis", Kurs, s); }},
+            {"Zaehlen",
+             [](const Stores& s) { return std::make_unique<TableModel_Zaehlen>("Zählen", Kurs, s); }},
+            {"Status",
+             [](const Stores& s) { return std::make_unique<TableModel_Status>("Status", Kurs, s); }},
             {"Basisdaten",
              [](const Stores& s) { return std::make_unique<TableModel_Basisdaten>("Basisdaten", Kurs, s); }},
-            {"Notizen", [](const Stores& s) { return std::make_unique<TableModel_Notizen>("Notizen", Kurs, s); }},
+            {"Notizen",
+             [](const Stores& s) { return std::make_unique<TableModel_Notizen>("Notizen", Kurs, s); }},
             {"KursVerwaltung",
              [](const Stores& s) {
                  return std::make_unique<TableModel_KursVerwaltung>("Kursverwaltung", QString(), s);
@@ -453,7 +480,8 @@ private slots:
         QSignalSpy inserted(table.get(), &QAbstractItemModel::rowsInserted);
         QSignalSpy removed(table.get(), &QAbstractItemModel::rowsRemoved);
         QSignalSpy reset(table.get(), &QAbstractItemModel::modelReset);
-        QVERIFY(model()->setPersonNames(QStringLiteral("2"), QStringLiteral("Bernhard"), QStringLiteral("Adler")));
+        QVERIFY(model()->setPersonNames(QStringLiteral("2"), QStringLiteral("Bernhard"),
+                                        QStringLiteral("Adler")));
         table->updateRow(QStringLiteral("2"));
         table->updateRow(QStringLiteral("1"));
         for (const QList<QVariant>& signal : qAsConst(changed)) {
