@@ -333,13 +333,41 @@ int AppTabelle::sizeHintForRow(int row) const
     QHeaderView* header = horizontalHeader();
     const int precision = verticalHeader()->resizeContentsPrecision();
     const int columns = shown ? shown->columnCount() : 0;
-    QList<int> measured;
-    for (int column = 0; column < columns; ++column) {
-        if (!header->isSectionHidden(column))
-            measured.append(column);
-    }
-    if (!shown || precision == 0 || (precision > 0 && measured.size() > precision))
+    if (!shown || precision == 0)
         return QTableView::sizeHintForRow(row);
+    // The shown columns the toolkit measures: those on screen, then alternately one more to the
+    // left and to the right, up to the precision (all of them without one).
+    QList<int> measured;
+    const int left = qMax(0, header->visualIndexAt(0));
+    int right = header->visualIndexAt(viewport()->width());
+    if (right == -1)
+        right = columns - 1;
+    int column = left;
+    for (; column <= right && measured.size() != precision; ++column) {
+        const int logical = header->logicalIndex(column);
+        if (!header->isSectionHidden(logical))
+            measured.append(logical);
+    }
+    int idxLeft = left;
+    int idxRight = column - 1;
+    while (measured.size() != precision && (idxLeft > 0 || idxRight < columns - 1)) {
+        int logical = -1;
+        if ((measured.size() % 2 && idxLeft > 0) || idxRight == columns - 1) {
+            while (idxLeft > 0 && logical < 0) {
+                --idxLeft;
+                if (!header->isSectionHidden(header->logicalIndex(idxLeft)))
+                    logical = header->logicalIndex(idxLeft);
+            }
+        } else {
+            while (idxRight < columns - 1 && logical < 0) {
+                ++idxRight;
+                if (!header->isSectionHidden(header->logicalIndex(idxRight)))
+                    logical = header->logicalIndex(idxRight);
+            }
+        }
+        if (logical >= 0)
+            measured.append(logical);
+    }
     const MeasureSession session(this);
     ensurePolished();
     QStyleOptionViewItem option = viewOptions();

@@ -25,6 +25,7 @@
 #include <QDate>
 #include <QFile>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QSize>
 #include <QSortFilterProxyModel>
@@ -440,6 +441,13 @@ class TestTableCells : public QObject
             for (int c = 5; c < proxy.columnCount(); c += 3)
                 shown->setColumnHidden(c, false);
             shown->fitColumnsToContents();
+        }
+        QCOMPARE(measures(view), measures(reference));
+        // Beyond the precision a row is measured in some of its columns.
+        for (AppTabelle* shown : {&view, static_cast<AppTabelle*>(&reference)}) {
+            shown->verticalHeader()->setResizeContentsPrecision(3);
+            shown->horizontalScrollBar()->setValue(shown->horizontalScrollBar()->maximum() / 2);
+            shown->resizeRowsToContents();
         }
         QCOMPARE(measures(view), measures(reference));
     }
