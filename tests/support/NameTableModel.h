@@ -50,7 +50,7 @@ protected:
                 {QStringLiteral("Vorname"), QStringLiteral("Vorname"), QStringLiteral("Vorn.")}};
     }
     QStringList buildRowIds() override { return m_model->getPersonsOfKurs(m_kurs, false); }
-    QList<QStandardItem*> buildRow(const QString& id) override
+    TableRow buildRow(const QString& id) override
     {
         const QString nachname = m_model->getNachname(id);
         const QString vorname = m_model->getVorname(id);

@@ -6,7 +6,6 @@
 #include "model/MySchedModel.h"
 
 #include <QDate>
-#include <QStandardItem>
 #include <QTextDocument>
 
 namespace {
@@ -60,9 +59,8 @@ TableModel_Anwesenheit::TableModel_Anwesenheit(const QString& appName, const QSt
                                                const Stores& stores, QObject* parent, bool withNotes)
     : AppTableModel(appName, kursName, stores, parent), m_withNotes(withNotes)
 {
+    setHeaderAlignment(Qt::AlignLeft);
     build();
-    for (int c = 0; c < columnCount(); ++c)
-        setHeaderData(c, Qt::Horizontal, int(Qt::AlignLeft), Qt::TextAlignmentRole);
 }
 
 TableModel_Anwesenheit::~TableModel_Anwesenheit() = default;
@@ -129,23 +127,23 @@ QString TableModel_Anwesenheit::notesOf(const QString& id) const
     return document.toPlainText();
 }
 
-QStandardItem* TableModel_Anwesenheit::cell(const QVariant& display, const QString& id, const QString& key,
-                                            const QVariant& sortKey, const QString& zustand,
-                                            bool editable) const
+TableCell TableModel_Anwesenheit::cell(const QVariant& display, const QString& id, const QString& key,
+                                       const QVariant& sortKey, const QString& zustand,
+                                       bool editable) const
 {
-    QStandardItem* item = makeCell(display, id, key, sortKey, zustand);
-    item->setEditable(editable);
+    TableCell item = makeCell(display, id, key, sortKey, zustand);
+    item.setEditable(editable);
     return item;
 }
 
-QList<QStandardItem*> TableModel_Anwesenheit::numberCells(const QString& id, const AnwesenheitSummen& sums,
-                                                          const QString& zustand) const
+TableRow TableModel_Anwesenheit::numberCells(const QString& id, const AnwesenheitSummen& sums,
+                                             const QString& zustand) const
 {
     const int values[] = {sums.gezaehlteStunden,     sums.unentschuldigteStunden,
                           sums.schulischeStunden,    sums.verspaetungsMinuten,
                           sums.gezaehlteFehlzeiten,  sums.unentschuldigteFehlzeiten,
                           sums.schulischeFehlzeiten, sums.verspaetungen};
-    QList<QStandardItem*> cells;
+    TableRow cells;
     for (int i = 0; i < 8; ++i) {
         const int n = values[i];
         // Negated, so that an ascending sort lists the largest totals first and the empty cells last.
@@ -155,9 +153,9 @@ QList<QStandardItem*> TableModel_Anwesenheit::numberCells(const QString& id, con
     return cells;
 }
 
-QList<QStandardItem*> TableModel_Anwesenheit::eventCells(const QString& id, int slot,
-                                                         const QHash<QString, QString>* event,
-                                                         const QString& zustand) const
+TableRow TableModel_Anwesenheit::eventCells(const QString& id, int slot,
+                                            const QHash<QString, QString>* event,
+                                            const QString& zustand) const
 {
     const QString n = QString::number(slot);
     const QString datumKey = QStringLiteral("Datum") + n;
@@ -171,11 +169,11 @@ QList<QStandardItem*> TableModel_Anwesenheit::eventCells(const QString& id, int 
     }
     const QDate date = MySchedModel::stringToDate(event->value(QStringLiteral("Datum")));
     // Read-only: the table stores no date, so an edit would only change what the table shows.
-    QStandardItem* dateCell =
+    TableCell dateCell =
         cell(MySchedModel::formatDate(date, QStringLiteral("dd.MM.")), id, datumKey, date, zustand, false);
 
     const QString typ = event->value(Typ);
-    QStandardItem* valueCell = nullptr;
+    TableCell valueCell;
     if (typ == Fehlstunden) {
         const QString hours = event->value(QStringLiteral("Stundenzahl"));
         valueCell = cell(QStringList{hours, QStringLiteral(" Std.")}, id, wertKey,
@@ -189,11 +187,11 @@ QList<QStandardItem*> TableModel_Anwesenheit::eventCells(const QString& id, int 
     }
 
     const QString letter = letterOf(*event);
-    QStandardItem* letterCell = cell(letter, id, statusKey, -int(letter.at(0).unicode()), zustand, false);
+    TableCell letterCell = cell(letter, id, statusKey, -int(letter.at(0).unicode()), zustand, false);
     return {dateCell, valueCell, letterCell};
 }
 
-QList<QStandardItem*> TableModel_Anwesenheit::buildRow(const QString& id)
+TableRow TableModel_Anwesenheit::buildRow(const QString& id)
 {
     const QString zustand = m_model->getAppValue(id, Anwesenheit, m_kurs, QStringLiteral("Zustand"),
                                                  QStringLiteral("Kurs"), m_kurs);
@@ -201,7 +199,7 @@ QList<QStandardItem*> TableModel_Anwesenheit::buildRow(const QString& id)
     const QString vorname = m_model->getVorname(id);
     const QList<QHash<QString, QString>> events = m_events.value(id);
 
-    QList<QStandardItem*> cells{
+    TableRow cells{
         cell(nachname, id, Nachname, MyModel::tableNameKey(nachname, vorname), zustand, true),
         cell(vorname, id, Vorname, MyModel::tableNameKey(vorname, nachname), zustand, true)};
     const AnwesenheitSummen sums =

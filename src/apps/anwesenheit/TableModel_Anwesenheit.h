@@ -58,17 +58,17 @@ public:
 protected:
     QList<ColumnInfo> buildColumns() override;
     QStringList buildRowIds() override;
-    QList<QStandardItem*> buildRow(const QString& id) override;
+    TableRow buildRow(const QString& id) override;
 
 private:
     void collect();
     QString notesOf(const QString& id) const;
-    QList<QStandardItem*> numberCells(const QString& id, const AnwesenheitSummen& sums,
-                                      const QString& zustand) const;
-    QList<QStandardItem*> eventCells(const QString& id, int slot, const QHash<QString, QString>* event,
-                                     const QString& zustand) const;
-    QStandardItem* cell(const QVariant& display, const QString& id, const QString& key,
-                        const QVariant& sortKey, const QString& zustand, bool editable) const;
+    TableRow numberCells(const QString& id, const AnwesenheitSummen& sums,
+                         const QString& zustand) const;
+    TableRow eventCells(const QString& id, int slot, const QHash<QString, QString>* event,
+                        const QString& zustand) const;
+    TableCell cell(const QVariant& display, const QString& id, const QString& key,
+                   const QVariant& sortKey, const QString& zustand, bool editable) const;
 
     bool m_withNotes;
     QStringList m_ids;

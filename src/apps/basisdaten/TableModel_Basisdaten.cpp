@@ -4,7 +4,6 @@
 #include "model/MySchedModel.h"
 
 #include <QSet>
-#include <QStandardItem>
 
 namespace {
 const QString KurslosName = QStringLiteral(" [kurslos] ");
@@ -32,9 +31,8 @@ TableModel_Basisdaten::TableModel_Basisdaten(const QString& appName, const QStri
                                              const Stores& stores, QObject* parent)
     : AppTableModel(appName, kursName, stores, parent)
 {
+    setHeaderAlignment(Qt::AlignLeft);
     build();
-    for (int c = 0; c < columnCount(); ++c)
-        setHeaderData(c, Qt::Horizontal, int(Qt::AlignLeft), Qt::TextAlignmentRole);
 }
 
 QString TableModel_Basisdaten::personField(const QString& columnKey)
@@ -85,9 +83,9 @@ QList<AppTableModel::ColumnInfo> TableModel_Basisdaten::buildColumns()
     return columns;
 }
 
-QList<QStandardItem*> TableModel_Basisdaten::buildRow(const QString& id)
+TableRow TableModel_Basisdaten::buildRow(const QString& id)
 {
-    QList<QStandardItem*> cells;
+    TableRow cells;
     if (!m_model)
         return cells;
     const QString nachname = m_model->getNachname(id);

@@ -10,7 +10,6 @@
 #include <QBrush>
 #include <QDate>
 #include <QGraphicsScene>
-#include <QStandardItem>
 #include <QTextDocument>
 
 namespace {
@@ -45,9 +44,8 @@ TableModel_Bewertung15_0::TableModel_Bewertung15_0(const QString& appName, const
 {
     m_warning = m_model->color5;
     m_warning.setAlpha(170);
+    setHeaderAlignment(Qt::AlignLeft);
     build();
-    for (int c = 0; c < columnCount(); ++c)
-        setHeaderData(c, Qt::Horizontal, int(Qt::AlignLeft), Qt::TextAlignmentRole);
 }
 
 TableModel_Bewertung15_0::~TableModel_Bewertung15_0() = default;
@@ -126,7 +124,7 @@ QList<AppTableModel::ColumnInfo> TableModel_Bewertung15_0::buildColumns()
     return columns;
 }
 
-QList<QStandardItem*> TableModel_Bewertung15_0::buildRow(const QString& id)
+TableRow TableModel_Bewertung15_0::buildRow(const QString& id)
 {
     const Pupil& pupil = m_pupils[id];
     const Stats& s = pupil.stats;
@@ -134,13 +132,14 @@ QList<QStandardItem*> TableModel_Bewertung15_0::buildRow(const QString& id)
     const QString vorname = m_model->getVorname(id);
     const QVariant noBackground;
 
-    QList<QStandardItem*> cells;
-    const auto add = [&](const QVariant& display, const QVariant& sortKey, bool background = true) {
-        QStandardItem* cell = makeCell(display, id, keyOfColumn(cells.size()), sortKey);
+    TableRow cells;
+    const auto add = [&](const QVariant& display, const QVariant& sortKey,
+                         bool background = true) -> TableCell& {
+        TableCell cell = makeCell(display, id, keyOfColumn(cells.size()), sortKey);
         if (!background)
-            cell->setData(noBackground, Qt::BackgroundRole);
+            cell.setData(noBackground, Qt::BackgroundRole);
         cells.append(cell);
-        return cell;
+        return cells.last();
     };
     // A statistic: nothing shown while nothing counts; low points on the warning colour.
     const auto addPoints = [&](const std::optional<int>& points, const QString& text, const QVariant& sortKey,
@@ -149,9 +148,9 @@ QList<QStandardItem*> TableModel_Bewertung15_0::buildRow(const QString& id)
             add(QString(), emptySort, false);
             return;
         }
-        QStandardItem* cell = add(text, sortKey);
+        TableCell& cell = add(text, sortKey);
         if (*points <= 4)
-            cell->setData(QBrush(m_warning), Qt::BackgroundRole);
+            cell.setData(QBrush(m_warning), Qt::BackgroundRole);
     };
     const auto number = [](const std::optional<int>& value) {
         return value ? QString::number(*value) : QString();
@@ -194,17 +193,17 @@ QList<QStandardItem*> TableModel_Bewertung15_0::buildRow(const QString& id)
     return cells;
 }
 
-void TableModel_Bewertung15_0::appendEventCells(QList<QStandardItem*>& cells, const QString& id,
+void TableModel_Bewertung15_0::appendEventCells(TableRow& cells, const QString& id,
                                                 const Pupil& pupil) const
 {
     // Each cell is made once with its final text and sort value: a course's table has many.
     const QBrush eventBackground(m_model->color3);
     const auto add = [&](const QVariant& display, const QVariant& sortKey, bool event) {
-        QStandardItem* cell = makeCell(display, id, keyOfColumn(cells.size()), sortKey);
+        TableCell cell = makeCell(display, id, keyOfColumn(cells.size()), sortKey);
         if (event)
-            cell->setData(eventBackground, Qt::BackgroundRole);
+            cell.setData(eventBackground, Qt::BackgroundRole);
         else if (!sortKey.isValid())
-            cell->setData(QVariant(), AppTabelle::SortRole);
+            cell.setData(QVariant(), AppTabelle::SortRole);
         cells.append(cell);
     };
     const auto shownText = [](const Event& event) {

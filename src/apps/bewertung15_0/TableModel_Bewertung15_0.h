@@ -64,7 +64,7 @@ public:
 protected:
     QList<ColumnInfo> buildColumns() override;
     QStringList buildRowIds() override;
-    QList<QStandardItem*> buildRow(const QString& id) override;
+    TableRow buildRow(const QString& id) override;
 
 private:
     using Event = QHash<QString, QString>;
@@ -75,7 +75,7 @@ private:
         QList<Event> events;
         Stats stats;
     };
-    void appendEventCells(QList<QStandardItem*>& cells, const QString& id, const Pupil& pupil) const;
+    void appendEventCells(TableRow& cells, const QString& id, const Pupil& pupil) const;
 
     QStringList m_ids;
     QStringList m_dateKeys;

@@ -35,8 +35,7 @@ void TableModel_Hausaufgaben::setShortLabels(bool shortLabels)
 
 void TableModel_Hausaufgaben::alignHeaders()
 {
-    for (int c = 0; c < columnCount(); ++c)
-        setHeaderData(c, Qt::Horizontal, int(Qt::AlignLeft), Qt::TextAlignmentRole);
+    setHeaderAlignment(Qt::AlignLeft);
 }
 
 QString TableModel_Hausaufgaben::formatWert(double value)
@@ -135,7 +134,7 @@ QString TableModel_Hausaufgaben::notesText(const QString& id) const
     return document.toPlainText();
 }
 
-QList<QStandardItem*> TableModel_Hausaufgaben::buildRow(const QString& id)
+TableRow TableModel_Hausaufgaben::buildRow(const QString& id)
 {
     const Stats s = calculateHausaufgabenStats(id);
     const QString nachname = m_model->getNachname(id);
@@ -143,7 +142,7 @@ QList<QStandardItem*> TableModel_Hausaufgaben::buildRow(const QString& id)
     const QList<ColumnInfo> infos = columns();
     const QList<QHash<QString, QString>> events = m_events.value(id);
 
-    QList<QStandardItem*> cells;
+    TableRow cells;
     for (int c = 0; c < infos.size(); ++c) {
         const QString& key = infos.at(c).key;
         // A figure: empty with the sort key 1 when 0, so that ascending puts the largest first and

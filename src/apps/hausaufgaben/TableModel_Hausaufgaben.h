@@ -65,7 +65,7 @@ public:
 protected:
     QList<ColumnInfo> buildColumns() override;
     QStringList buildRowIds() override;
-    QList<QStandardItem*> buildRow(const QString& id) override;
+    TableRow buildRow(const QString& id) override;
 
 private:
     QString notesText(const QString& id) const;

@@ -4,7 +4,6 @@
 #include "model/MyRoomModel.h"
 #include "model/MySchedModel.h"
 
-#include <QStandardItem>
 #include <QTextDocument>
 #include <QTime>
 
@@ -21,11 +20,8 @@ TableModel_KursVerwaltung::TableModel_KursVerwaltung(const QString& appName, con
                                                      const Stores& stores, QObject* parent)
     : AppTableModel(appName, kursName, stores, parent)
 {
+    setHeaderAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     build();
-    for (int c = 0; c < columnCount(); ++c) {
-        if (QStandardItem* header = horizontalHeaderItem(c))
-            header->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    }
 }
 
 QString TableModel_KursVerwaltung::terminText(const QHash<QString, QString>& termin,
@@ -81,16 +77,16 @@ QStringList TableModel_KursVerwaltung::buildRowIds()
     return m_model->getKurse();
 }
 
-QStandardItem* TableModel_KursVerwaltung::readOnlyCell(const QVariant& display, const QString& kurs,
-                                                       const QString& key, const QVariant& sortKey) const
+TableCell TableModel_KursVerwaltung::readOnlyCell(const QVariant& display, const QString& kurs,
+                                                  const QString& key, const QVariant& sortKey) const
 {
-    QStandardItem* cell = makeCell(display, kurs, key, sortKey);
+    TableCell cell = makeCell(display, kurs, key, sortKey);
     // Nothing of the course table is written back: an edit would only pretend to change the data.
-    cell->setEditable(false);
+    cell.setEditable(false);
     return cell;
 }
 
-QList<QStandardItem*> TableModel_KursVerwaltung::buildRow(const QString& kurs)
+TableRow TableModel_KursVerwaltung::buildRow(const QString& kurs)
 {
     const QStringList members = m_model->getPersonsOfKurs(kurs, false);
     int w = 0;
@@ -105,7 +101,7 @@ QList<QStandardItem*> TableModel_KursVerwaltung::buildRow(const QString& kurs)
     m_model->openTextFile(&document, MyModel::kursNoteFileName(kurs), false);
     const QString notes = document.toPlainText();
 
-    QList<QStandardItem*> row{
+    TableRow row{
         readOnlyCell(kurs, kurs, Kursname, MyModel::getSortKey(kurs, false)),
         readOnlyCell(QString::number(members.size()), kurs, Personen, -members.size()),
         readOnlyCell(QString::number(m) + QLatin1Char('/') + QString::number(w), kurs, Mw, -(1000 * m + w)),

@@ -36,11 +36,11 @@ public:
 protected:
     QList<ColumnInfo> buildColumns() override;
     QStringList buildRowIds() override;
-    QList<QStandardItem*> buildRow(const QString& id) override;
+    TableRow buildRow(const QString& id) override;
 
 private:
-    QStandardItem* readOnlyCell(const QVariant& display, const QString& kurs, const QString& key,
-                                const QVariant& sortKey) const;
+    TableCell readOnlyCell(const QVariant& display, const QString& kurs, const QString& key,
+                           const QVariant& sortKey) const;
 
     // The timetable entries by course name, in stored order, read once per build.
     QHash<QString, QList<QHash<QString, QString>>> m_termine;

@@ -4,7 +4,6 @@
 #include "model/MySchedModel.h"
 
 #include <QDate>
-#include <QStandardItem>
 
 namespace {
 const QString Nachname = QStringLiteral("Nachname");
@@ -17,9 +16,8 @@ TableModel_Notizen::TableModel_Notizen(const QString& appName, const QString& ku
                                        QObject* parent)
     : AppTableModel(appName, kursName, stores, parent)
 {
+    setHeaderAlignment(Qt::AlignLeft);
     build();
-    for (int c = 0; c < columnCount(); ++c)
-        setHeaderData(c, Qt::Horizontal, int(Qt::AlignLeft), Qt::TextAlignmentRole);
 }
 
 QString TableModel_Notizen::kursNoteFileName(const QString& kursName)
@@ -49,7 +47,7 @@ QStringList TableModel_Notizen::buildRowIds()
     return ids;
 }
 
-QList<QStandardItem*> TableModel_Notizen::buildRow(const QString& id)
+TableRow TableModel_Notizen::buildRow(const QString& id)
 {
     const bool kursRow = id.isEmpty();
     const QString fileName = kursRow ? kursNoteFileName(m_kurs) : personNoteFileName(id);

@@ -29,7 +29,7 @@ public:
 protected:
     QList<ColumnInfo> buildColumns() override;
     QStringList buildRowIds() override;
-    QList<QStandardItem*> buildRow(const QString& id) override;
+    TableRow buildRow(const QString& id) override;
 
 private:
     // One document reused for every row.

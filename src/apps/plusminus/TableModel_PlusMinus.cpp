@@ -16,7 +16,7 @@ const QString KeyDatum = QStringLiteral("Datum");
 const QString KeyAnlass = QStringLiteral("Anlass");
 const QColor EventBackground(255, 245, 190);
 
-void setBackground(QStandardItem* cell, const QColor& colour)
+void setBackground(TableCell* cell, const QColor& colour)
 {
     cell->setData(QBrush(colour), Qt::BackgroundRole);
 }
@@ -47,8 +47,7 @@ void TableModel_PlusMinus::setNarrowHeaders(bool narrow)
 
 void TableModel_PlusMinus::alignHeaders()
 {
-    for (int c = 0; c < columnCount(); ++c)
-        setHeaderData(c, Qt::Horizontal, int(Qt::AlignLeft), Qt::TextAlignmentRole);
+    setHeaderAlignment(Qt::AlignLeft);
 }
 
 int TableModel_PlusMinus::getWertSortRank(const QString& value)
@@ -65,8 +64,20 @@ void TableModel_PlusMinus::calculatePersonStats(const QString& personId, std::op
                                                 int* ratedCount, int* plusPlus, int* plus, int* null,
                                                 int* minus, int* minusMinus, int* nb, int* tVersuch) const
 {
-    const PlusMinusAuswertung result = calculatePlusMinusDetails(
-        m_model, m_prefs, m_appName, m_kurs, personId, m_model->getVorfallList(personId, m_appName, m_kurs));
+    calculatePersonStats(personId, m_model->getVorfallList(personId, m_appName, m_kurs), averagePercent,
+                         points, gradeText, ratedCount, plusPlus, plus, null, minus, minusMinus, nb,
+                         tVersuch);
+}
+
+void TableModel_PlusMinus::calculatePersonStats(const QString& personId,
+                                                const QList<QHash<QString, QString>>& events,
+                                                std::optional<int>* averagePercent,
+                                                std::optional<int>* points, QString* gradeText,
+                                                int* ratedCount, int* plusPlus, int* plus, int* null,
+                                                int* minus, int* minusMinus, int* nb, int* tVersuch) const
+{
+    const PlusMinusAuswertung result =
+        calculatePlusMinusDetails(m_model, m_prefs, m_appName, m_kurs, personId, events);
     *ratedCount += result.divisor();
     *plusPlus += result.plusPlus;
     *plus += result.plus;
@@ -153,7 +164,7 @@ QString TableModel_PlusMinus::notesText(const QString& id) const
     return document.toPlainText();
 }
 
-void TableModel_PlusMinus::fillEventCell(QStandardItem* mark, QStandardItem* second, const Event* event,
+void TableModel_PlusMinus::fillEventCell(TableCell* mark, TableCell* second, const Event* event,
                                          bool secondIsDate) const
 {
     if (!event) {
@@ -180,14 +191,18 @@ void TableModel_PlusMinus::fillEventCell(QStandardItem* mark, QStandardItem* sec
     }
 }
 
-QList<QStandardItem*> TableModel_PlusMinus::buildRow(const QString& id)
+TableRow TableModel_PlusMinus::buildRow(const QString& id)
 {
     std::optional<int> average;
     std::optional<int> points;
     int rated = 0;
     int counts[7] = {0, 0, 0, 0, 0, 0, 0};
     QString grade;
-    calculatePersonStats(id, &average, &points, &grade, &rated, &counts[0], &counts[1], &counts[2],
+    // The events read for the columns just before.
+    const auto read = m_events.constFind(id);
+    const QList<Event> events =
+        read != m_events.constEnd() ? read->list : m_model->getVorfallList(id, m_appName, m_kurs);
+    calculatePersonStats(id, events, &average, &points, &grade, &rated, &counts[0], &counts[1], &counts[2],
                          &counts[3], &counts[4], &counts[5], &counts[6]);
     const QString zustand = m_model->getAppValue(id, QStringLiteral("Anwesenheit"), m_kurs,
                                                  QStringLiteral("Zustand"), QStringLiteral("Kurs"), m_kurs);
@@ -195,18 +210,18 @@ QList<QStandardItem*> TableModel_PlusMinus::buildRow(const QString& id)
     const QString vorname = m_model->getVorname(id);
     const QList<ColumnInfo> infos = columns();
 
-    QList<QStandardItem*> cells;
+    TableRow cells;
     for (int c = 0; c < infos.size(); ++c) {
         const QString& key = infos.at(c).key;
-        QStandardItem* cell = nullptr;
+        TableCell cell;
         // A number cell: empty (no background, sort key 0) without a value.
         auto number = [&](const std::optional<int>& value, bool alarm) {
             cell =
                 makeCell(value ? QString::number(*value) : QString(), id, key, value ? -*value : 0, zustand);
             if (!value)
-                cell->setData(QVariant(), Qt::BackgroundRole);
+                cell.setData(QVariant(), Qt::BackgroundRole);
             else if (alarm)
-                setBackground(cell, m_alarm);
+                setBackground(&cell, m_alarm);
         };
         switch (c) {
         case Nachname:
@@ -224,9 +239,9 @@ QList<QStandardItem*> TableModel_PlusMinus::buildRow(const QString& id)
         case NotenVorschlag:
             cell = makeCell(grade, id, key, grade.isEmpty() ? 0 : -average.value_or(0), zustand);
             if (grade.isEmpty())
-                cell->setData(QVariant(), Qt::BackgroundRole);
+                cell.setData(QVariant(), Qt::BackgroundRole);
             else if (points && *points <= 4)
-                setBackground(cell, m_alarm);
+                setBackground(&cell, m_alarm);
             break;
         case Notizen: {
             const QString text = notesText(id);
@@ -239,30 +254,32 @@ QList<QStandardItem*> TableModel_PlusMinus::buildRow(const QString& id)
                 number(count == 0 ? std::nullopt : std::optional<int>(count), false);
             } else {
                 cell = makeCell(QString(), id, key, QVariant(), zustand);
-                cell->setData(QVariant(), AppTabelle::SortRole);
+                cell.setData(QVariant(), AppTabelle::SortRole);
             }
         }
-        cell->setData(QBrush(m_color2), Qt::ForegroundRole);
+        cell.setData(QBrush(m_color2), Qt::ForegroundRole);
         cells.append(cell);
     }
 
+    // The cell of a column, null beyond the row.
+    const auto at = [&cells](int column) { return column < cells.size() ? &cells[column] : nullptr; };
     const PupilEvents pupil = m_events.value(id);
     for (int k = 0; k < m_dateKeys.size(); ++k) {
         const int column = FixedColumns + 2 * k;
         auto it = pupil.byDate.constFind(m_dateKeys.at(k));
-        fillEventCell(cells.value(column), cells.value(column + 1),
+        fillEventCell(at(column), at(column + 1),
                       it == pupil.byDate.constEnd() ? nullptr : &it.value(), false);
     }
     for (int k = 0; k < m_anlassKeys.size(); ++k) {
         const int column = m_anlassColumnsBegin + 2 * k;
         auto it = pupil.byAnlass.constFind(m_anlassKeys.at(k));
-        fillEventCell(cells.value(column), cells.value(column + 1),
+        fillEventCell(at(column), at(column + 1),
                       it == pupil.byAnlass.constEnd() ? nullptr : &it.value(), true);
     }
     for (int k = 0; k < pupil.list.size(); ++k) {
         const int column = m_reiheColumnsBegin + 3 * k;
-        fillEventCell(cells.value(column), cells.value(column + 1), &pupil.list.at(k), true);
-        fillEventCell(nullptr, cells.value(column + 2), &pupil.list.at(k), false);
+        fillEventCell(at(column), at(column + 1), &pupil.list.at(k), true);
+        fillEventCell(nullptr, at(column + 2), &pupil.list.at(k), false);
     }
     return cells;
 }

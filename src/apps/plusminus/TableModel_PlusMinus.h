@@ -57,13 +57,18 @@ public:
                               std::optional<int>* points, QString* gradeText, int* ratedCount, int* plusPlus,
                               int* plus, int* null, int* minus, int* minusMinus, int* nb,
                               int* tVersuch) const;
+    // The same of the pupil's events as already read (the table reads each pupil's list once).
+    void calculatePersonStats(const QString& personId, const QList<QHash<QString, QString>>& events,
+                              std::optional<int>* averagePercent, std::optional<int>* points,
+                              QString* gradeText, int* ratedCount, int* plusPlus, int* plus, int* null,
+                              int* minus, int* minusMinus, int* nb, int* tVersuch) const;
     // "++" 10, "+" 9, "0" 8, "-" 7, "--" 6, "T!" 5, "NB" 4, anything else 0.
     static int getWertSortRank(const QString& value);
 
 protected:
     QList<ColumnInfo> buildColumns() override;
     QStringList buildRowIds() override;
-    QList<QStandardItem*> buildRow(const QString& id) override;
+    TableRow buildRow(const QString& id) override;
 
 private:
     using Event = QHash<QString, QString>;
@@ -74,7 +79,7 @@ private:
         QList<Event> list;
     };
 
-    void fillEventCell(QStandardItem* mark, QStandardItem* second, const Event* event,
+    void fillEventCell(TableCell* mark, TableCell* second, const Event* event,
                        bool secondIsDate) const;
     QString notesText(const QString& id) const;
     void alignHeaders();

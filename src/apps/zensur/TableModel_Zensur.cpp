@@ -30,9 +30,8 @@ TableModel_Zensur::TableModel_Zensur(const QString& appName, const QString& kurs
 {
     m_alarm = stores.model->color5;
     m_alarm.setAlpha(170);
+    setHeaderAlignment(Qt::AlignLeft);
     build();
-    for (int c = 0; c < columnCount(); ++c)
-        setHeaderData(c, Qt::Horizontal, int(Qt::AlignLeft), Qt::TextAlignmentRole);
 }
 
 TableModel_Zensur::~TableModel_Zensur() = default;
@@ -96,16 +95,16 @@ QStringList TableModel_Zensur::buildRowIds()
     return ids;
 }
 
-QStandardItem* TableModel_Zensur::cell(const QString& id, const QString& key, const QString& text,
-                                       const QVariant& sortKey, const QString& zustand) const
+TableCell TableModel_Zensur::cell(const QString& id, const QString& key, const QString& text,
+                                  const QVariant& sortKey, const QString& zustand) const
 {
-    QStandardItem* item = makeCell(text, id, key, sortKey, zustand);
+    TableCell item = makeCell(text, id, key, sortKey, zustand);
     // Only the rules of the table colour a cell's background.
-    item->setData(QVariant(), Qt::BackgroundRole);
+    item.setData(QVariant(), Qt::BackgroundRole);
     return item;
 }
 
-QList<QStandardItem*> TableModel_Zensur::buildRow(const QString& id)
+TableRow TableModel_Zensur::buildRow(const QString& id)
 {
     const QString nachname = m_model->getNachname(id);
     const QString vorname = m_model->getVorname(id);
@@ -141,28 +140,28 @@ QList<QStandardItem*> TableModel_Zensur::buildRow(const QString& id)
             difference = alarm;
     }
 
-    QList<QStandardItem*> row;
-    QStandardItem* c = cell(id, "Nachname", nachname, MyModel::tableNameKey(nachname, vorname), zustand);
-    c->setData(QBrush(m_model->color1), Qt::BackgroundRole);
+    TableRow row;
+    TableCell c = cell(id, "Nachname", nachname, MyModel::tableNameKey(nachname, vorname), zustand);
+    c.setData(QBrush(m_model->color1), Qt::BackgroundRole);
     row.append(c);
     c = cell(id, "Vorname", vorname, MyModel::tableNameKey(vorname, nachname), zustand);
-    c->setData(QBrush(m_model->color1), Qt::BackgroundRole);
+    c.setData(QBrush(m_model->color1), Qt::BackgroundRole);
     row.append(c);
     c = cell(id, "Note", given, -gp, zustand);
     if (givenLow)
-        c->setData(alarm, Qt::BackgroundRole);
+        c.setData(alarm, Qt::BackgroundRole);
     row.append(c);
     c = cell(id, "(Punkte)", given.isEmpty() ? QString() : QString::number(gp), -gp, zustand);
-    c->setData(difference, Qt::BackgroundRole);
+    c.setData(difference, Qt::BackgroundRole);
     row.append(c);
     const int resultSort = resultPresent ? -resultPoints : 1000;
     c = cell(id, "Errechnet", resultPresent ? result : QString(), resultSort, zustand);
     if (resultLow)
-        c->setData(alarm, Qt::BackgroundRole);
+        c.setData(alarm, Qt::BackgroundRole);
     row.append(c);
     c = cell(id, "(PunkteErr)", resultPresent ? QString::number(resultPoints) : QString(), resultSort,
              zustand);
-    c->setData(difference, Qt::BackgroundRole);
+    c.setData(difference, Qt::BackgroundRole);
     row.append(c);
 
     const bool percentMode = isPercentMode(m_berechnungsmodus);
@@ -188,16 +187,16 @@ QList<QStandardItem*> TableModel_Zensur::buildRow(const QString& id)
             sortKey = -points.value(i).value_or(-1);
         }
         c = cell(id, name, text, sortKey, zustand);
-        c->setData(hint, Qt::SizeHintRole);
+        c.setData(hint, Qt::SizeHintRole);
         if (text.isEmpty() && obligat)
-            c->setData(alarm, Qt::BackgroundRole);
+            c.setData(alarm, Qt::BackgroundRole);
         row.append(c);
         const bool shown = !text.isEmpty() && weights.value(i).has_value();
         const int weight = shown ? int(*weights.value(i)) : 0;
         c = cell(id, "Gewicht " + name, shown ? QString::number(weight) : QString(), shown ? -weight : 1000,
                  zustand);
         if (!shown && obligat)
-            c->setData(alarm, Qt::BackgroundRole);
+            c.setData(alarm, Qt::BackgroundRole);
         row.append(c);
     }
     return row;

@@ -35,11 +35,11 @@ public:
 protected:
     QList<ColumnInfo> buildColumns() override;
     QStringList buildRowIds() override;
-    QList<QStandardItem*> buildRow(const QString& id) override;
+    TableRow buildRow(const QString& id) override;
 
 private:
-    QStandardItem* cell(const QString& id, const QString& key, const QString& text, const QVariant& sortKey,
-                        const QString& zustand) const;
+    TableCell cell(const QString& id, const QString& key, const QString& text, const QVariant& sortKey,
+                   const QString& zustand) const;
 
     QGraphicsScene* m_scene;
     QColor m_alarm;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QHash>
 #include <QModelIndex>
+#include <QSize>
 #include <QStringList>
 #include <QTableView>
 
@@ -10,7 +12,10 @@ class MySchedModel;
 class QContextMenuEvent;
 class QGraphicsProxyWidget;
 class QItemSelection;
+class AppTableModel;
 class QPushButton;
+class QSortFilterProxyModel;
+class TableCell;
 
 // The table view of the Apps that show a table. It stands in the desk scene through a proxy
 // widget, over a sort proxy whose rows carry the person id under role 257. A right-click asks
@@ -39,6 +44,9 @@ public:
     // Fits the shown columns to their contents. A hidden column keeps its width until it is shown
     // and fitted: a table of many event columns of which one block shows measures only that block.
     void fitColumnsToContents();
+    // Fits the shown columns, then the rows, to their contents in one pass: every distinct text of
+    // a delegate is laid out once, however many cells show it.
+    void fitToContents();
     void setProxyWidget(QGraphicsProxyWidget* proxy) { m_proxyWidget = proxy; }
     QGraphicsProxyWidget* proxyWidget() const { return m_proxyWidget; }
     int itemHeight() const { return m_itemHeight; }
@@ -56,11 +64,77 @@ signals:
     void openContext(QString id);
 
 protected:
+    // The toolkit's measures of a column and a row, the same figures, with the size of each
+    // distinct cell content asked of its delegate once.
+    int sizeHintForColumn(int column) const override;
+    int sizeHintForRow(int row) const override;
+
     void contextMenuEvent(QContextMenuEvent* event) override;
     void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
 
 private:
+    // What a cell's size depends on with the delegates of the tables: the delegate's kind, the
+    // text it shows, the cell's alignment and fixed size, and the space the view offers.
+    struct MeasureKey
+    {
+        const QMetaObject* kind = nullptr;
+        QString text;
+        bool hasText = false;
+        int alignment = 0;
+        QSize fixed;
+        QSize space;
+        bool operator==(const MeasureKey& other) const
+        {
+            return kind == other.kind && hasText == other.hasText && alignment == other.alignment &&
+                   fixed == other.fixed && space == other.space && text == other.text;
+        }
+    };
+    friend uint qHash(const MeasureKey& key, uint seed);
+    // A cell's content as the model holds it: its display value, alignment and fixed size.
+    struct ContentKey
+    {
+        QString text;
+        QStringList texts;
+        int type = 0;
+        int alignment = 0;
+        QSize fixed;
+        bool operator==(const ContentKey& other) const
+        {
+            return type == other.type && alignment == other.alignment && fixed == other.fixed &&
+                   text == other.text && texts == other.texts;
+        }
+    };
+    // A column's measures by content, and whether its delegate measures by the shown text.
+    struct ColumnMeasures
+    {
+        bool byText = false;
+        QHash<ContentKey, QSize> sizes;
+    };
+    friend uint qHash(const ContentKey& key, uint seed);
+    // The measures of one fit: by shown text for all columns, and per column by content as its
+    // delegate shows it without a wrap.
+    struct Measures
+    {
+        QHash<MeasureKey, QSize> byText;
+        QHash<int, ColumnMeasures> byColumn;
+    };
+    class MeasureSession;
+
+    // The delegate's size hint of the cell, from the measures of this fit when its content was
+    // measured before.
+    QSize cellSizeHint(const QModelIndex& index, const QStyleOptionViewItem& option) const;
+    // The table model's cell behind a cell of the view, when the view shows an App table model
+    // (directly or through a sort proxy).
+    const TableCell* cellOf(const QModelIndex& index) const;
+    // The App table model the view shows, with the sort proxy between them (null without one);
+    // null when the view shows something else or filters or hides rows.
+    const AppTableModel* shownTable(const QSortFilterProxyModel** proxy) const;
+    // The unwrapped size of the cell of the table model's row in the column, measured once per
+    // content in a fit; *plain false when the cell's size may depend on more than its content.
+    QSize contentSize(const AppTableModel* table, const QSortFilterProxyModel* proxy, int sourceRow,
+                      int column, const QStyleOptionViewItem& option, bool* plain) const;
+
     QPushButton* m_cornerButton;
     bool m_selectingAll = false;
     bool m_allSelected = false;
@@ -70,6 +144,8 @@ private:
     QObject* m_owner;
     int m_itemHeight = 0;
     QGraphicsProxyWidget* m_proxyWidget = nullptr;
+    // The measures of the fit running now; null outside one.
+    mutable Measures* m_measures = nullptr;
 };
 
 // Calls the style's unpolish for the object, when it is a widget, and for every descendant, depth

@@ -57,8 +57,7 @@ AppTabelle* AppTableDisplay::show(AppTableModel* model, const QString& tag, cons
     // The toolbar hides the blocks not on screen before the columns are measured.
     m_toolbar->setView(view);
     view->styleThis();
-    view->fitColumnsToContents();
-    view->resizeRowsToContents();
+    view->fitToContents();
     view->setSortingEnabled(true);
 
     QGraphicsProxyWidget* item = m_scene ? m_scene->addWidget(view) : nullptr;

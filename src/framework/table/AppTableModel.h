@@ -3,13 +3,16 @@
 #include "framework/Stores.h"
 
 #include "framework/table/EventBlockColumns.h"
+#include "framework/table/TableCell.h"
 
+#include <QAbstractTableModel>
 #include <QBrush>
 #include <QList>
-#include <QStandardItemModel>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <QVector>
 
 #include <optional>
 
@@ -17,7 +20,6 @@ class MyModel;
 class MyPrefModel;
 class MyRoomModel;
 class MySchedModel;
-class QStandardItem;
 
 // The base of the Apps' table models: one row per person (or course) read from the stores, the
 // columns named by a key (role 258) with a long and a short header label. An App family adds its
@@ -25,8 +27,12 @@ class QStandardItem;
 // every view, delegate and export reads, and turns store changes into the model's signals:
 // reload() is a reset, updateRow() a change, an insertion or a removal of one row.
 //
+// The model serves the cells from the rows it built, held as values: a table of thousands of
+// cells is opened without an item object per cell. Cells can be edited through setData as in the
+// toolkit's item models (a change of a value is one dataChanged of that cell).
+//
 // The stores emit nothing; the App calls these after it has written to a store.
-class AppTableModel : public QStandardItemModel
+class AppTableModel : public QAbstractTableModel
 {
     Q_OBJECT
 
@@ -63,11 +69,26 @@ public:
     void updateRow(const QString& id);
     void removeRowOf(const QString& id);
 
+    // The cell as the model holds it; null outside the table.
+    const TableCell* item(int row, int column) const;
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+    QMap<int, QVariant> itemData(const QModelIndex& index) const override;
+    bool setItemData(const QModelIndex& index, const QMap<int, QVariant>& roles) override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    bool setHeaderData(int section, Qt::Orientation orientation, const QVariant& value,
+                       int role = Qt::EditRole) override;
+    bool removeRows(int row, int count, const QModelIndex& parent = QModelIndex()) override;
+
     // A cell with the roles of the Apps' tables: the row id (257), the column key (258), an extra
     // value (259, when valid) and the sort key (266; the display text when invalid), in the colours
     // of the colour scheme.
-    QStandardItem* makeCell(const QVariant& display, const QString& rowId, const QString& key,
-                            const QVariant& sortKey = QVariant(), const QVariant& extra = QVariant()) const;
+    TableCell makeCell(const QVariant& display, const QString& rowId, const QString& key,
+                       const QVariant& sortKey = QVariant(), const QVariant& extra = QVariant()) const;
 
     // The three blocks of event columns of a marks table (by date, by occasion, in stored order)
     // as the table is built now, for a table that has them; the base has none.
@@ -79,9 +100,11 @@ protected:
     // The row ids in their first order.
     virtual QStringList buildRowIds() = 0;
     // The cells of one row, one per column.
-    virtual QList<QStandardItem*> buildRow(const QString& id) = 0;
+    virtual TableRow buildRow(const QString& id) = 0;
     // Builds the table on construction of the derived model; call from its constructor.
     void build();
+    // The alignment of every column title, kept when the table is built afresh.
+    void setHeaderAlignment(Qt::Alignment alignment);
 
     QString m_appName;
     QString m_kurs;
@@ -94,9 +117,17 @@ protected:
 private:
     void fill();
     void applyLabels();
+    void appendRow(const TableRow& cells);
 
     QList<ColumnInfo> m_columns;
+    QVariant m_headerAlignment;
+    QVector<TableRow> m_rows;
+    // The roles of the column titles, the label under the display role.
+    QVector<QMap<int, QVariant>> m_headers;
     bool m_shortLabels = false;
     mutable QBrush m_backgroundBrush;
     mutable QBrush m_foregroundBrush;
+    // The two brushes as the cells hold them.
+    mutable QVariant m_background;
+    mutable QVariant m_foreground;
 };

@@ -4,7 +4,6 @@
 #include "model/MySchedModel.h"
 
 #include <QBrush>
-#include <QStandardItem>
 #include <QTextDocument>
 
 namespace {
@@ -26,9 +25,8 @@ EventTableModel::~EventTableModel() = default;
 
 void EventTableModel::buildTable()
 {
+    setHeaderAlignment(Qt::AlignLeft);
     build();
-    for (int c = 0; c < columnCount(); ++c)
-        setHeaderData(c, Qt::Horizontal, int(Qt::AlignLeft), Qt::TextAlignmentRole);
 }
 
 QString EventTableModel::dateKey(const QString& datum)
@@ -84,24 +82,26 @@ QString EventTableModel::notesOf(const QString& id) const
     return document.toPlainText();
 }
 
-QList<QStandardItem*> EventTableModel::buildRow(const QString& id)
+TableRow EventTableModel::buildRow(const QString& id)
 {
     const QString n = m_model->getNachname(id);
     const QString v = m_model->getVorname(id);
-    QList<QStandardItem*> cells{makeCell(n, id, Nachname, MyModel::tableNameKey(n, v)),
+    TableRow cells{makeCell(n, id, Nachname, MyModel::tableNameKey(n, v)),
                                 makeCell(v, id, Vorname, MyModel::tableNameKey(v, n)),
-                                aktuellCell(id, Aktuell), makeCell(notesOf(id), id, Notizen)};
+                   aktuellCell(id, Aktuell), makeCell(notesOf(id), id, Notizen)};
+    cells.reserve(cells.size() + m_dates.size());
     const QMap<QString, QString> values = m_values.value(id);
+    // The date columns follow the four fixed ones in the order of m_dates.
     for (const QString& datum : qAsConst(m_dates))
-        cells.append(eventCell(id, dateKey(datum), values.value(datum)));
+        cells.append(eventCell(id, keyOfColumn(cells.size()), values.value(datum)));
     return cells;
 }
 
-QStandardItem* EventTableModel::colouredCell(const QString& text, const QString& id, const QString& key,
-                                             const QColor& colour, const QVariant& sortKey) const
+TableCell EventTableModel::colouredCell(const QString& text, const QString& id, const QString& key,
+                                        const QColor& colour, const QVariant& sortKey) const
 {
-    QStandardItem* cell = makeCell(text, id, key, sortKey);
-    cell->setData(QBrush(colour), Qt::BackgroundRole);
+    TableCell cell = makeCell(text, id, key, sortKey);
+    cell.setData(QBrush(colour), Qt::BackgroundRole);
     return cell;
 }
 
@@ -110,14 +110,14 @@ QColor EventTableModel::aktuellColour(const QString& value) const
     return m_look.aktuellColour ? m_look.aktuellColour(value) : m_model->color1;
 }
 
-QStandardItem* EventTableModel::aktuellCell(const QString& id, const QString& key)
+TableCell EventTableModel::aktuellCell(const QString& id, const QString& key)
 {
     const QString value = m_look.aktuell ? m_look.aktuell(id) : QString();
     return colouredCell(value, id, key, aktuellColour(value),
                         m_look.aktuellSortKey ? m_look.aktuellSortKey(value) : QVariant());
 }
 
-QStandardItem* EventTableModel::eventCell(const QString& id, const QString& key, const QString& value)
+TableCell EventTableModel::eventCell(const QString& id, const QString& key, const QString& value)
 {
     return colouredCell(value, id, key, m_look.eventColour ? m_look.eventColour(value) : m_model->color1,
                         m_look.eventSortKey ? m_look.eventSortKey(value) : QVariant());

@@ -60,15 +60,15 @@ protected:
 
     QList<ColumnInfo> buildColumns() override;
     QStringList buildRowIds() override;
-    QList<QStandardItem*> buildRow(const QString& id) override;
+    TableRow buildRow(const QString& id) override;
 
 private:
     // The cell of the current value and of an event value of a date column, as the look says.
-    QStandardItem* aktuellCell(const QString& id, const QString& key);
-    QStandardItem* eventCell(const QString& id, const QString& key, const QString& value);
+    TableCell aktuellCell(const QString& id, const QString& key);
+    TableCell eventCell(const QString& id, const QString& key, const QString& value);
     // A cell of the text in that colour, sorted by sortKey (the text when invalid).
-    QStandardItem* colouredCell(const QString& text, const QString& id, const QString& key,
-                                const QColor& colour, const QVariant& sortKey = QVariant()) const;
+    TableCell colouredCell(const QString& text, const QString& id, const QString& key,
+                           const QColor& colour, const QVariant& sortKey = QVariant()) const;
     void collect();
     QString notesOf(const QString& id) const;
 

@@ -57,11 +57,11 @@ protected:
         return columns;
     }
     QStringList buildRowIds() override { return m_model->getPersonsOfKurs(m_kurs, false); }
-    QList<QStandardItem*> buildRow(const QString& id) override
+    TableRow buildRow(const QString& id) override
     {
-        QList<QStandardItem*> row{makeCell(m_model->getNachname(id), id, "Nachname"),
-                                  makeCell(m_model->getVorname(id), id, "Vorname"), makeCell(id, id, "Wert"),
-                                  makeCell(QString(), id, "Notizen")};
+        TableRow row{makeCell(m_model->getNachname(id), id, "Nachname"),
+                     makeCell(m_model->getVorname(id), id, "Vorname"), makeCell(id, id, "Wert"),
+                     makeCell(QString(), id, "Notizen")};
         for (int c = 4; c < 10; ++c)
             row.append(makeCell(QString::number(c), id, "E" + QString::number(c)));
         return row;
