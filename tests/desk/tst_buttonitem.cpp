@@ -184,22 +184,22 @@ private slots:
     }
 
     // A corner shows its text as plain text where rich text would show it unchanged: the picture
-    // is the one rich text gives. A text with white space that rich text folds is drawn as rich
-    // text; folded, it reads as the plain one, so the two buttons must look the same.
+    // is the one rich text gives. A text with white space that rich text folds (leading, doubled)
+    // is drawn as rich text; folded, it reads as the plain one, so the two buttons look the same.
     void plainCornerTextsLookAsRichText_data()
     {
         QTest::addColumn<QString>("plain");
         QTest::addColumn<QString>("folded");
         QTest::addColumn<QString>("colour");
         QTest::newRow("figure") << QStringLiteral("12") << QStringLiteral(" 12") << QStringLiteral("white");
-        QTest::newRow("half") << QStringLiteral("0.5") << QStringLiteral("0.5 ") << QStringLiteral("yellow");
+        QTest::newRow("half") << QStringLiteral("0.5") << QStringLiteral(" 0.5") << QStringLiteral("yellow");
         QTest::newRow("grey count") << QStringLiteral("7") << QStringLiteral("\n7")
                                     << QStringLiteral("lightgray");
-        QTest::newRow("hex colour") << QStringLiteral("-3") << QStringLiteral("-3\t")
+        QTest::newRow("hex colour") << QStringLiteral("-3") << QStringLiteral("\t-3")
                                     << QStringLiteral("#ff0000");
         QTest::newRow("status name") << QStringLiteral("in Arbeit") << QStringLiteral("in  Arbeit")
                                      << QStringLiteral("white");
-        QTest::newRow("mark") << QStringLiteral("++") << QStringLiteral("++ ") << QStringLiteral("red");
+        QTest::newRow("mark") << QStringLiteral("++") << QStringLiteral("  ++") << QStringLiteral("red");
     }
     void plainCornerTextsLookAsRichText()
     {
