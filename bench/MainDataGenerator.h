@@ -5,6 +5,8 @@
 // writes its plain form (indentation 4).
 
 #include <QByteArray>
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 #include <QXmlStreamWriter>
@@ -17,6 +19,9 @@ struct MainDataShape
     int events = 200000; // spread evenly over the persons
     int courses = 40;
     int coursesPerPerson = 2;
+    // Also a global App of each kind a tap records in (counting, status, plus/minus, grading on
+    // 15 to 0 points), which take half of every person's marks.
+    bool everyTapKind = false;
 };
 
 // What the generated file holds, for lookups in the benchmarks.
@@ -28,6 +33,8 @@ struct MainDataFacts
     // The global Apps every person has, and the course App every person has once per course.
     QStringList globalApps{QStringLiteral("Anwesenheit"), QStringLiteral("Hausaufgaben")};
     QString courseApp = QStringLiteral("Mitarbeit");
+    // With everyTapKind: the kind of each further global App.
+    QList<QPair<QString, QString>> tapApps;
 };
 
 namespace detail {
@@ -101,7 +108,8 @@ inline QByteArray generateMainData(const MainDataShape& shape = MainDataShape(),
     xml.writeStartElement(QStringLiteral("META_DB"));
     value(xml, QStringLiteral("PersonMaxID"), QString::number(shape.persons));
     value(xml, QStringLiteral("VorfallMaxID"), QString::number(shape.events));
-    value(xml, QStringLiteral("AnwendungMaxPosition"), QStringLiteral("3"));
+    value(xml, QStringLiteral("AnwendungMaxPosition"),
+          shape.everyTapKind ? QStringLiteral("6") : QStringLiteral("3"));
     value(xml, QStringLiteral("ButtonGröße"), QStringLiteral("60"));
     value(xml, QStringLiteral("AppIconGröße"), QStringLiteral("80"));
     value(xml, QStringLiteral("PultIconGröße"), QStringLiteral("60"));
@@ -136,6 +144,38 @@ inline QByteArray generateMainData(const MainDataShape& shape = MainDataShape(),
     };
     writeApp(out.globalApps.at(0), QStringLiteral("global"), QStringLiteral("Spezialtyp"), 1);
     writeApp(out.globalApps.at(1), QStringLiteral("global"), QStringLiteral("Spezialtyp"), 2);
+    out.tapApps.clear();
+    if (shape.everyTapKind) {
+        out.tapApps = {{QStringLiteral("Ermahnungen"), QStringLiteral("Zählen")},
+                       {QStringLiteral("Projekt"), QStringLiteral("Status")},
+                       {QStringLiteral("Plusminus"), QStringLiteral("Bewertung+-")},
+                       {QStringLiteral("Tests"), QStringLiteral("Bewertung15_0")}};
+        const QList<QPair<QString, QString>> settings[] = {
+            {{QStringLiteral("Schwelle1"), QStringLiteral("3")},
+             {QStringLiteral("Schwelle2"), QStringLiteral("6")},
+             {QStringLiteral("Icon1"), QStringLiteral("cardyellow.png")},
+             {QStringLiteral("Icon2"), QStringLiteral("cardred.png")}},
+            {{QStringLiteral("Statusanzahl"), QStringLiteral("3")},
+             {QStringLiteral("Statusname0"), QStringLiteral("offen")},
+             {QStringLiteral("Statusname1"), QStringLiteral("in Arbeit")},
+             {QStringLiteral("Statusname2"), QStringLiteral("fertig")},
+             {QStringLiteral("Statusfarbe0"), QStringLiteral("keine")},
+             {QStringLiteral("Statusfarbe1"), QStringLiteral("gelb")},
+             {QStringLiteral("Statusfarbe2"), QStringLiteral("grün")}},
+            {{QStringLiteral("Mehrfacheingabe"), QStringLiteral("nein")}},
+            {{QStringLiteral("Mehrfacheingabe"), QStringLiteral("nein")}}};
+        for (int i = 0; i < out.tapApps.size(); ++i) {
+            xml.writeStartElement(QStringLiteral("META_Anwendung"));
+            qualified(xml, QStringLiteral("Anwendungsname"), QStringLiteral("Bereich"),
+                      QStringLiteral("global"), out.tapApps.at(i).first);
+            value(xml, QStringLiteral("Typ"), out.tapApps.at(i).second);
+            value(xml, QStringLiteral("Position"), QString::number(3 + i));
+            value(xml, QStringLiteral("Icon"), out.tapApps.at(i).first + QStringLiteral(".png"));
+            for (const auto& setting : settings[i])
+                value(xml, setting.first, setting.second);
+            xml.writeEndElement();
+        }
+    }
     for (const QString& course : qAsConst(out.courseTitles))
         writeApp(out.courseApp, course, QStringLiteral("Bewertung15_0"), 0);
 
@@ -177,12 +217,17 @@ inline QByteArray generateMainData(const MainDataShape& shape = MainDataShape(),
         // Two fifths attendance, one fifth homework, the rest marks spread over the person's courses.
         const int attendance = events * 2 / 5;
         const int homework = events / 5;
-        const int marks = events - attendance - homework;
+        const int allMarks = events - attendance - homework;
+        // With every tap kind, half of the marks go to the further Apps, in equal shares.
+        const int tapKindShare = shape.everyTapKind ? allMarks / 2 / 4 : 0;
+        const int marks = allMarks - 4 * tapKindShare;
         const auto writeEvents = [&](const QString& app, const QString& scope, int count, int kind) {
             xml.writeStartElement(QStringLiteral("Anwendung"));
             qualified(xml, QStringLiteral("Anwendungsname"), QStringLiteral("Bereich"), scope, app);
             value(xml, QStringLiteral("Typ"),
-                  kind == 2 ? QStringLiteral("Bewertung15_0") : QStringLiteral("Spezialtyp"));
+                  kind == 2 || kind == 6 ? QStringLiteral("Bewertung15_0")
+                  : kind >= 3            ? out.tapApps.at(kind - 3).second
+                                         : QStringLiteral("Spezialtyp"));
             for (const QString& course : qAsConst(courses)) {
                 qualified(xml, QStringLiteral("Data1"), QStringLiteral("Kurs"), course,
                           QString::number(random.below(16)));
@@ -205,6 +250,29 @@ inline QByteArray generateMainData(const MainDataShape& shape = MainDataShape(),
                     value(xml, QStringLiteral("Typ"), QStringLiteral("Hausaufgaben"));
                     value(xml, QStringLiteral("Wert"), QStringLiteral("1"));
                     value(xml, QStringLiteral("Gezeigt"), QStringLiteral("nein"));
+                } else if (kind == 3) {
+                    value(xml, QStringLiteral("Wert"),
+                          random.below(3) ? QStringLiteral("1") : QStringLiteral("-1"));
+                } else if (kind == 4) {
+                    static const QStringList names{QStringLiteral("offen"), QStringLiteral("in Arbeit"),
+                                                   QStringLiteral("fertig")};
+                    value(xml, QStringLiteral("Statusname"), names.at(random.below(3)));
+                } else if (kind == 5) {
+                    static const QStringList marksPlusMinus{QStringLiteral("++"), QStringLiteral("+"),
+                                                            QStringLiteral("0"), QStringLiteral("-"),
+                                                            QStringLiteral("--")};
+                    value(xml, QStringLiteral("Wert"), marksPlusMinus.at(random.below(5)));
+                    value(xml, QStringLiteral("Anlass"), QStringLiteral("Mündlich"));
+                } else if (kind == 6) {
+                    static const QStringList grades{
+                        QStringLiteral("1+"), QStringLiteral("1"), QStringLiteral("1-"),
+                        QStringLiteral("2+"), QStringLiteral("2"), QStringLiteral("2-"),
+                        QStringLiteral("3+"), QStringLiteral("3"), QStringLiteral("3-"),
+                        QStringLiteral("4+"), QStringLiteral("4"), QStringLiteral("4-"),
+                        QStringLiteral("5+"), QStringLiteral("5"), QStringLiteral("5-"),
+                        QStringLiteral("6")};
+                    value(xml, QStringLiteral("Wert"), grades.at(random.below(16)));
+                    value(xml, QStringLiteral("Anlass"), QStringLiteral("Test"));
                 } else {
                     value(xml, QStringLiteral("Wert"), QString::number(random.below(16)));
                     value(xml, QStringLiteral("Anlass"), QStringLiteral("Mündlich"));
@@ -219,6 +287,8 @@ inline QByteArray generateMainData(const MainDataShape& shape = MainDataShape(),
             const int share = marks / courses.size() + (k < marks % courses.size() ? 1 : 0);
             writeEvents(out.courseApp, courses.at(k), share, 2);
         }
+        for (int k = 0; k < out.tapApps.size(); ++k)
+            writeEvents(out.tapApps.at(k).first, QStringLiteral("global"), tapKindShare, 3 + k);
         xml.writeEndElement();
     }
     xml.writeEndElement();

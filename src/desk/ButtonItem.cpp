@@ -104,6 +104,7 @@ ButtonItem::CornerText ButtonItem::makeCornerText(bool withMargin)
         if (!withMargin)
             item->document()->setDocumentMargin(0);
     }
+    group.itemColour = group.front->defaultTextColor();
     return group;
 }
 
@@ -326,13 +327,51 @@ void ButtonItem::centerBottomText()
     m_bottomItem->setX(m_size / 2 - m_bottomItem->boundingRect().width() / 2);
 }
 
+bool ButtonItem::isPlainCornerText(const QString& text, const QString& colour)
+{
+    if (!QColor::isValidColor(colour))
+        return false;
+    for (const QChar c : colour) {
+        if (!c.isLetterOrNumber() && c != QLatin1Char('#'))
+            return false;
+    }
+    // Rich text folds runs of white space into one blank and drops it at the ends.
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (!c.isSpace())
+            continue;
+        if (c != QLatin1Char(' ') || i == 0 || i == text.size() - 1 || text.at(i + 1).isSpace())
+            return false;
+    }
+    return true;
+}
+
 void ButtonItem::setCornerText(CornerText& group, const QString& text, const QString& colour, bool redraw)
 {
-    const QString shadow = frontHtml(QStringLiteral("black"), text);
-    group.shadowA->setHtml(shadow);
-    group.shadowB->setHtml(shadow);
-    group.front->setHtml(frontHtml(colour, text));
-    group.colour = colour;
+    // The corners are set again on every tap, mostly to what they show already.
+    if (!group.shown || text != group.text || colour != group.colour) {
+        if (isPlainCornerText(text, colour)) {
+            // Bold comes from the corner font, the colour from the item: the same picture as the
+            // rich text form, without parsing it.
+            const QColor black(Qt::black);
+            group.shadowA->setPlainText(text);
+            group.shadowA->setDefaultTextColor(black);
+            group.shadowB->setPlainText(text);
+            group.shadowB->setDefaultTextColor(black);
+            group.front->setPlainText(text);
+            group.front->setDefaultTextColor(QColor(colour));
+        } else {
+            const QString shadow = frontHtml(QStringLiteral("black"), text);
+            for (QGraphicsTextItem* item : {group.shadowA, group.shadowB, group.front})
+                item->setDefaultTextColor(group.itemColour);
+            group.shadowA->setHtml(shadow);
+            group.shadowB->setHtml(shadow);
+            group.front->setHtml(frontHtml(colour, text));
+        }
+        group.text = text;
+        group.colour = colour;
+        group.shown = true;
+    }
     if (redraw)
         reDraw();
 }

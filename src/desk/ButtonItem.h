@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QFont>
 #include <QGraphicsObject>
 #include <QPainterPath>
@@ -171,8 +172,16 @@ private:
         QGraphicsTextItem* shadowB = nullptr;
         QGraphicsTextItem* front = nullptr;
         QString colour;
+        QString text;
+        // Whether text and colour are on the items; until the first set they are empty.
+        bool shown = false;
+        // The items' own text colour, which the rich text form leaves in force.
+        QColor itemColour;
     };
     static QString cornerPlainText(const CornerText& group);
+    // Whether the rich text form would show the text as it stands (no white space it folds) in a
+    // colour it reads as QColor does: then the corner is drawn as plain text in that colour.
+    static bool isPlainCornerText(const QString& text, const QString& colour);
     void showLabel(GraphicsTextEditableItem* line, const QString& text, const QString& colour);
     QString fittedLabel(const GraphicsTextEditableItem* line, const QString& text, const QString& colour) const;
 

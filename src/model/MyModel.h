@@ -6,6 +6,7 @@
 #include "model/PersonEintrag.h"
 #include "model/SimpleCrypt.h"
 #include "model/SitzplatzEintrag.h"
+#include "model/VorfallRef.h"
 
 #include <QColor>
 #include <QDate>
@@ -413,6 +414,10 @@ public:
                                                   const QString& bereich) const;
     QList<QHash<QString, QString>> getVorfallListOfAllKurse(const QString& personId,
                                                             const QString& appName) const;
+    // Visits the events getVorfallList lists, in its order, read in place: a tap looks at every
+    // event of a pupil and copies none of them.
+    void forEachVorfall(const QString& personId, const QString& appName, const QString& bereich,
+                        const std::function<void(const VorfallRef&)>& visit) const;
     QList<QHash<QString, QString>> getVorfallListOfApp(const QString& appName, const QString& bereich,
                                                        const QString& key = QString(),
                                                        const QString& value = QString()) const;
@@ -629,6 +634,11 @@ private:
     // are unique by their counter, which keeps "first in document order" true for every hit.
     mutable QHash<QString, QDomElement> m_personIndex;
     mutable bool m_personIndexBuilt = false;
+    // The event findVorfall found or createVorfall made last: a tap writes several fields of one
+    // event, each write looking it up by id. A hit is checked against the document (still an
+    // event of the App element asked for, holding that id); event ids are unique by their
+    // counter, so it is the first with that id there as well.
+    mutable QDomElement m_lastVorfall;
     // Notes names of course titles renamed since the data were read; in memory only, so that a
     // discarded rename leaves their files alone.
     QStringList m_renamedKursNotes;
@@ -663,6 +673,33 @@ private:
                    const QString* kurs = nullptr);
     // The instance by the lookup rule; isGlobal tells whether the name is global.
     QDomElement lookupMetaApp(const QString& appName, const QString& bereich, bool* isGlobal) const;
+    // The App instances (META_Anwendung children of the root with a name), in document order, so
+    // that an App's settings are found without walking every person of the root. Built lazily and
+    // checked before every answer: each entry must still be in the document as recorded (same
+    // root, same name element, name and scope) and the root must end in the same child (an
+    // instance is appended at its end); anything changed rebuilds the index first. A name the
+    // index does not know is looked for in the document. The store's writers of instances drop it.
+    struct MetaAppEntry
+    {
+        QDomElement app;
+        QDomElement name;
+        QString appName;
+        QString scope;
+    };
+    // visit(instance, name element) for every instance in document order, until visit is false.
+    using MetaAppVisit = std::function<bool(const QDomElement& app, const QDomElement& name)>;
+    void forEachIndexedMetaApp(const MetaAppVisit& visit) const;
+    // The instances of one name in document order, checked against the document.
+    const QVector<int>& metaAppsNamed(const QString& appName) const;
+    bool metaAppIndexHolds() const;
+    bool metaAppEntryHolds(const MetaAppEntry& entry) const;
+    void rebuildMetaAppIndex() const;
+    void dropMetaAppIndex() const;
+    mutable QVector<MetaAppEntry> m_metaApps;
+    mutable QHash<QString, QVector<int>> m_metaAppsByName;
+    mutable QDomElement m_metaAppRoot;
+    mutable QDomNode m_metaAppLastChild;
+    mutable bool m_metaAppIndexBuilt = false;
     QString nextVorfallId();
     // A new META_Anwendung or Anwendung element holding only the name with its scope.
     QDomElement newAppElement(const QString& tag, const QString& appName, const QString& bereich);

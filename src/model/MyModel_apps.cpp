@@ -13,18 +13,6 @@ bool isGradingKind(const QString& typ)
            typ == QLatin1String("Bewertung+-");
 }
 
-// Calls visit(instance, nameElement) for every META_Anwendung that has an Anwendungsname, in document
-// order, until visit returns false.
-template <typename Visit> void forEachMetaApp(const QDomElement& root, Visit visit)
-{
-    for (QDomElement app = root.firstChildElement(TagMetaApp); !app.isNull();
-         app = app.nextSiblingElement(TagMetaApp)) {
-        const QDomElement name = app.firstChildElement(TagAnwendungsname);
-        if (!name.isNull() && !visit(app, name))
-            return;
-    }
-}
-
 // The scope filter of the type and position maps: global Apps and, with a scope, that scope's.
 bool visibleIn(const QDomElement& name, const QString& bereich)
 {
@@ -47,7 +35,7 @@ QStringList MyModel::getAppTypeList(bool all)
 QStringList MyModel::getMetaAppBereiche(const QString& appName) const
 {
     QStringList scopes;
-    forEachMetaApp(m_document.documentElement(), [&](const QDomElement&, const QDomElement& name) {
+    forEachIndexedMetaApp([&](const QDomElement&, const QDomElement& name) {
         if (name.text() == appName) {
             const QString scope = name.attribute(AttrBereich);
             if (!scope.isEmpty() && !scopes.contains(scope))
@@ -58,42 +46,125 @@ QStringList MyModel::getMetaAppBereiche(const QString& appName) const
     return scopes;
 }
 
+// --- the index of the App instances ----------------------------------------------------------
+
+void MyModel::rebuildMetaAppIndex() const
+{
+    m_metaApps.clear();
+    m_metaAppsByName.clear();
+    const QDomElement root = m_document.documentElement();
+    for (QDomElement app = root.firstChildElement(TagMetaApp); !app.isNull();
+         app = app.nextSiblingElement(TagMetaApp)) {
+        const QDomElement name = app.firstChildElement(TagAnwendungsname);
+        if (name.isNull())
+            continue;
+        m_metaAppsByName[name.text()].append(m_metaApps.size());
+        m_metaApps.append({app, name, name.text(), name.attribute(AttrBereich)});
+    }
+    m_metaAppRoot = root;
+    m_metaAppLastChild = root.lastChild();
+    m_metaAppIndexBuilt = true;
+}
+
+void MyModel::dropMetaAppIndex() const
+{
+    m_metaApps.clear();
+    m_metaAppsByName.clear();
+    m_metaAppRoot = QDomElement();
+    m_metaAppLastChild = QDomNode();
+    m_metaAppIndexBuilt = false;
+}
+
+bool MyModel::metaAppEntryHolds(const MetaAppEntry& entry) const
+{
+    return entry.app.parentNode() == m_metaAppRoot && entry.app.tagName() == TagMetaApp &&
+           entry.app.firstChildElement(TagAnwendungsname) == entry.name &&
+           VorfallRef::elementHasText(entry.name, entry.appName) &&
+           entry.name.attribute(AttrBereich) == entry.scope;
+}
+
+bool MyModel::metaAppIndexHolds() const
+{
+    // An instance is added at the end of the root: a new last child tells of it. Every entry is
+    // checked, so that a renamed, re-scoped or removed instance is never answered, whoever changed
+    // it through a handle the store gave out.
+    const QDomElement root = m_document.documentElement();
+    if (!m_metaAppIndexBuilt || root != m_metaAppRoot || root.lastChild() != m_metaAppLastChild)
+        return false;
+    for (const MetaAppEntry& entry : qAsConst(m_metaApps)) {
+        if (!metaAppEntryHolds(entry))
+            return false;
+    }
+    return true;
+}
+
+void MyModel::forEachIndexedMetaApp(const MetaAppVisit& visit) const
+{
+    if (!metaAppIndexHolds())
+        rebuildMetaAppIndex();
+    // A copy: visit may change the instances.
+    const QVector<MetaAppEntry> entries = m_metaApps;
+    for (const MetaAppEntry& entry : entries) {
+        if (!visit(entry.app, entry.name))
+            return;
+    }
+}
+
+const QVector<int>& MyModel::metaAppsNamed(const QString& appName) const
+{
+    static const QVector<int> none;
+    if (!metaAppIndexHolds())
+        rebuildMetaAppIndex();
+    auto hit = m_metaAppsByName.constFind(appName);
+    if (hit != m_metaAppsByName.constEnd())
+        return *hit;
+    // A name the index does not know is looked for in the document, as the other indexes of the
+    // stores check a miss.
+    bool found = false;
+    const QDomElement root = m_document.documentElement();
+    for (QDomElement app = root.firstChildElement(TagMetaApp); !app.isNull() && !found;
+         app = app.nextSiblingElement(TagMetaApp)) {
+        const QDomElement name = app.firstChildElement(TagAnwendungsname);
+        found = !name.isNull() && VorfallRef::elementHasText(name, appName);
+    }
+    if (!found)
+        return none;
+    rebuildMetaAppIndex();
+    hit = m_metaAppsByName.constFind(appName);
+    return hit != m_metaAppsByName.constEnd() ? *hit : none;
+}
+
 bool MyModel::hasMetaApp(const QString& appName, const QString& bereich) const
 {
     // The scopes of a name are its non-empty Bereich values.
     if (bereich.isEmpty())
         return false;
-    bool found = false;
-    forEachMetaApp(m_document.documentElement(), [&](const QDomElement&, const QDomElement& name) {
-        found = name.attribute(AttrBereich) == bereich && name.text() == appName;
-        return !found;
-    });
-    return found;
+    for (int i : metaAppsNamed(appName)) {
+        if (m_metaApps.at(i).scope == bereich)
+            return true;
+    }
+    return false;
 }
 
 QDomElement MyModel::lookupMetaApp(const QString& appName, const QString& bereich, bool* isGlobal) const
 {
-    // One walk: the first instance of the name, the first of the name in the scope, and whether any
-    // instance of the name is global.
-    QDomElement firstOfName;
+    // The first instance of the name when any instance of it is global, else the first of the name
+    // in the scope.
     QDomElement firstInScope;
     bool global = false;
-    forEachMetaApp(m_document.documentElement(), [&](const QDomElement& app, const QDomElement& name) {
-        if (name.text() != appName)
-            return true;
-        if (firstOfName.isNull())
-            firstOfName = app;
-        const QString scope = name.attribute(AttrBereich);
-        if (firstInScope.isNull() && scope == bereich)
-            firstInScope = app;
-        if (scope == ScopeGlobal)
+    const QVector<int>& named = metaAppsNamed(appName);
+    for (int i : named) {
+        const MetaAppEntry& entry = m_metaApps.at(i);
+        if (entry.scope == ScopeGlobal) {
             global = true;
-        // Once the name is known to be global, its first instance is the answer.
-        return !global;
-    });
+            break;
+        }
+        if (firstInScope.isNull() && entry.scope == bereich)
+            firstInScope = entry.app;
+    }
     if (isGlobal)
         *isGlobal = global;
-    return global ? firstOfName : firstInScope;
+    return global ? m_metaApps.at(named.first()).app : firstInScope;
 }
 
 QDomElement MyModel::findMetaApp(const QString& appName, const QString& bereich) const
@@ -116,7 +187,7 @@ QString MyModel::getMetaAppValue(const QString& appName, const QString& bereich,
 QMap<QString, QString> MyModel::getAppTypeMap(const QString& bereich) const
 {
     QMap<QString, QString> types;
-    forEachMetaApp(m_document.documentElement(), [&](const QDomElement& app, const QDomElement& name) {
+    forEachIndexedMetaApp([&](const QDomElement& app, const QDomElement& name) {
         const QDomElement typ = app.firstChildElement(TagTyp);
         if (!typ.isNull() && visibleIn(name, bereich))
             types.insert(name.text(), typ.text());
@@ -128,7 +199,7 @@ QMap<QString, QString> MyModel::getAppTypeMap(const QString& bereich) const
 QMap<QString, QString> MyModel::getAppTypeMapAll() const
 {
     QMap<QString, QString> types;
-    forEachMetaApp(m_document.documentElement(), [&](const QDomElement& app, const QDomElement& name) {
+    forEachIndexedMetaApp([&](const QDomElement& app, const QDomElement& name) {
         const QDomElement typ = app.firstChildElement(TagTyp);
         if (!typ.isNull())
             types.insert(name.text(), typ.text());
@@ -150,7 +221,7 @@ QStringList MyModel::getAppsOfBereich(const QString& bereich) const
 QStringList MyModel::getAllMetaAppNames() const
 {
     QStringList names;
-    forEachMetaApp(m_document.documentElement(), [&](const QDomElement& app, const QDomElement& name) {
+    forEachIndexedMetaApp([&](const QDomElement& app, const QDomElement& name) {
         if (!app.firstChildElement(TagTyp).isNull())
             names.append(name.text());
         return true;
@@ -161,7 +232,7 @@ QStringList MyModel::getAllMetaAppNames() const
 QMultiMap<int, QString> MyModel::getAppPositions(const QString& bereich) const
 {
     QMultiMap<int, QString> positions;
-    forEachMetaApp(m_document.documentElement(), [&](const QDomElement& app, const QDomElement& name) {
+    forEachIndexedMetaApp([&](const QDomElement& app, const QDomElement& name) {
         const QDomElement position = app.firstChildElement(TagPosition);
         if (position.isNull() || !visibleIn(name, bereich))
             return true;
@@ -191,7 +262,7 @@ QMap<QString, QString> MyModel::getGradingApps(const QString& bereich) const
 QMap<QString, QString> MyModel::getAppsWithNotenprozente(const QString& vorlage) const
 {
     QMap<QString, QString> users;
-    forEachMetaApp(m_document.documentElement(), [&](const QDomElement& app, const QDomElement& name) {
+    forEachIndexedMetaApp([&](const QDomElement& app, const QDomElement& name) {
         const QDomElement prozente = app.firstChildElement(QStringLiteral("Notenprozente"));
         if (isGradingKind(app.firstChildElement(TagTyp).text()) && !prozente.isNull() &&
             prozente.text() == vorlage && !name.text().isEmpty())
@@ -242,6 +313,7 @@ bool MyModel::createMetaApp(const QString& appName, const QString& typ, const QS
     QDomElement root = m_document.documentElement();
     if (root.isNull())
         return false;
+    dropMetaAppIndex();
     QDomElement app = newAppElement(TagMetaApp, appName, bereich);
     appendTextElement(app, TagTyp, typ);
     appendTextElement(app, TagPosition, bereich == ScopeGlobal ? newAppPosition() : QStringLiteral("0"));
@@ -266,6 +338,7 @@ void MyModel::createNotizenApp()
     QDomElement root = m_document.documentElement();
     if (root.isNull())
         return;
+    dropMetaAppIndex();
     root.appendChild(newAppElement(TagMetaApp, notizen, ScopeGlobal));
     setMetaAppValue(notizen, ScopeGlobal, TagTyp, QStringLiteral("Spezialtyp"));
 }
@@ -277,6 +350,9 @@ bool MyModel::setMetaAppValue(const QString& appName, const QString& bereich, co
     QDomElement app = findMetaApp(appName, bereich);
     if (app.isNull())
         return false;
+    // A new name or scope of the instance itself.
+    if (key == TagAnwendungsname)
+        dropMetaAppIndex();
     return replaceValue(app, key, value, attrName, attrValue, true);
 }
 
@@ -304,6 +380,7 @@ bool MyModel::setMetaAppBereich(const QString& appName, const QString& bereich)
     QDomElement name = findMetaApp(appName, ScopeGlobal).firstChildElement(TagAnwendungsname);
     if (name.isNull() || name.attribute(AttrBereich) != ScopeGlobal)
         return false;
+    dropMetaAppIndex();
     name.setAttribute(AttrBereich, bereich);
     return true;
 }
@@ -316,6 +393,7 @@ bool MyModel::setMetaAppGlobal(const QString& appName, const QString& bereich)
     QDomElement name = findMetaApp(appName, bereich).firstChildElement(TagAnwendungsname);
     if (name.isNull() || name.attribute(AttrBereich) != bereich)
         return false;
+    dropMetaAppIndex();
     name.setAttribute(AttrBereich, ScopeGlobal);
     return true;
 }

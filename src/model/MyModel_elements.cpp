@@ -169,11 +169,21 @@ QDomElement MyModel::findVorfall(const QString& personId, const QString& appName
                                  const QString& vorfallId) const
 {
     const QDomElement app = findPersonApp(personId, appName, bereich);
+    if (app.isNull())
+        return QDomElement();
+    if (!m_lastVorfall.isNull() && m_lastVorfall.parentNode() == app &&
+        m_lastVorfall.tagName() == TagVorfall) {
+        const QDomElement id = m_lastVorfall.firstChildElement(TagId);
+        if (!id.isNull() && hasText(id, vorfallId))
+            return m_lastVorfall;
+    }
     for (QDomElement vorfall = app.firstChildElement(TagVorfall); !vorfall.isNull();
          vorfall = vorfall.nextSiblingElement(TagVorfall)) {
         const QDomElement id = vorfall.firstChildElement(TagId);
-        if (!id.isNull() && hasText(id, vorfallId))
+        if (!id.isNull() && hasText(id, vorfallId)) {
+            m_lastVorfall = vorfall;
             return vorfall;
+        }
     }
     return QDomElement();
 }
@@ -276,6 +286,8 @@ void MyModel::deleteElement(QDomElement element)
         return;
     if (element.tagName() == TagPerson)
         dropPersonIndex();
+    else if (element.tagName() == TagMetaApp)
+        dropMetaAppIndex();
     DocumentStore::deleteElement(element);
 }
 

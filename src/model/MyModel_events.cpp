@@ -34,9 +34,18 @@ bool matchesAllCourses(const QString& kurs)
     return kurs.isEmpty() || kurs == ScopeAll;
 }
 
+// The element's text, shared with the document where it is one text node (no copy is made).
+QString textOf(const QDomElement& element)
+{
+    const QDomNode first = element.firstChild();
+    if (first.isText() && first.nextSibling().isNull())
+        return first.nodeValue();
+    return element.text();
+}
+
 qint64 number(const QDomElement& element)
 {
-    return element.text().toLongLong();
+    return textOf(element).toLongLong();
 }
 } // namespace
 
@@ -116,6 +125,7 @@ QString MyModel::createVorfall(const QString& personId, const QString& appName, 
         appendTextElement(vorfall, key, text);
     };
     append(TagId, id);
+    m_lastVorfall = vorfall;
     static const QStringList first{TagDatum, TagUhrzeit, TagKurs};
     for (const QString& key : first) {
         if (values.contains(key))
@@ -146,11 +156,11 @@ QHash<QString, QString> MyModel::getLastVorfall(const QString& personId, const Q
         const qint64 time = number(vorfall.firstChildElement(TagUhrzeit));
         if (date < bestDate || (date == bestDate && time <= bestTime))
             continue;
-        if (!bereich.isEmpty() && vorfall.firstChildElement(TagKurs).text() != bereich)
+        if (!bereich.isEmpty() && !VorfallRef::elementHasText(vorfall.firstChildElement(TagKurs), bereich))
             continue;
         if (!key.isEmpty()) {
             const QDomElement field = vorfall.firstChildElement(key);
-            if (field.isNull() || field.text() != value)
+            if (field.isNull() || !VorfallRef::elementHasText(field, value))
                 continue;
         }
         best = vorfall;
@@ -183,6 +193,33 @@ QList<QHash<QString, QString>> MyModel::getVorfallListOfAllKurse(const QString& 
             list += getVorfallList(personId, appName, title);
     }
     return list;
+}
+
+void MyModel::forEachVorfall(const QString& personId, const QString& appName, const QString& bereich,
+                             const std::function<void(const VorfallRef&)>& visit) const
+{
+    // The walk of getVorfallList and getVorfallListOfAllKurse, visiting where they copy.
+    const auto walk = [&](const QString& kurs) {
+        const QDomElement app = findPersonApp(personId, appName, kurs);
+        const bool all = matchesAllCourses(kurs);
+        for (QDomElement vorfall = app.firstChildElement(TagVorfall); !vorfall.isNull();
+             vorfall = vorfall.nextSiblingElement(TagVorfall)) {
+            // The fields are walked once, for the course and for what visit reads.
+            const VorfallRef event(vorfall);
+            if (all || event.firstHasValue(TagKurs, kurs))
+                visit(event);
+        }
+    };
+    if (!bereich.isEmpty()) {
+        walk(bereich);
+        return;
+    }
+    QStringList titles = getKurseOfPerson(personId);
+    titles.removeDuplicates();
+    for (const QString& title : qAsConst(titles)) {
+        if (!title.isEmpty())
+            walk(title);
+    }
 }
 
 QList<QHash<QString, QString>> MyModel::getVorfallListOfApp(const QString& appName, const QString& bereich,

@@ -183,6 +183,53 @@ private slots:
         QCOMPARE(m_button->bottomRightText(), QStringLiteral("12"));
     }
 
+    // A corner shows its text as plain text where rich text would show it unchanged: the picture
+    // is the one rich text gives. A text with white space that rich text folds (leading, doubled)
+    // is drawn as rich text; folded, it reads as the plain one, so the two buttons look the same.
+    void plainCornerTextsLookAsRichText_data()
+    {
+        QTest::addColumn<QString>("plain");
+        QTest::addColumn<QString>("folded");
+        QTest::addColumn<QString>("colour");
+        QTest::newRow("figure") << QStringLiteral("12") << QStringLiteral(" 12") << QStringLiteral("white");
+        QTest::newRow("half") << QStringLiteral("0.5") << QStringLiteral(" 0.5") << QStringLiteral("yellow");
+        QTest::newRow("grey count") << QStringLiteral("7") << QStringLiteral("\n7")
+                                    << QStringLiteral("lightgray");
+        QTest::newRow("hex colour") << QStringLiteral("-3") << QStringLiteral("\t-3")
+                                    << QStringLiteral("#ff0000");
+        QTest::newRow("status name") << QStringLiteral("in Arbeit") << QStringLiteral("in  Arbeit")
+                                     << QStringLiteral("white");
+        QTest::newRow("mark") << QStringLiteral("++") << QStringLiteral("  ++") << QStringLiteral("red");
+    }
+    void plainCornerTextsLookAsRichText()
+    {
+        QFETCH(QString, plain);
+        QFETCH(QString, folded);
+        QFETCH(QString, colour);
+        auto* rich = new ButtonItem(60, m_desk->model(), nullptr, m_desk->scene());
+        m_desk->scene()->addItem(rich);
+        rich->setPos(300, 100);
+        for (ButtonItem* button : {m_button, rich}) {
+            const QString text = button == m_button ? plain : folded;
+            button->setTopRightText(text, colour, true);
+            button->setMiddleRightText(text, colour, true);
+            button->setBottomRightText(text, colour, true);
+            button->setLeftText(text, colour, true);
+        }
+        QCOMPARE(m_button->topRightText(), rich->topRightText());
+        QCOMPARE(m_button->leftText(), rich->leftText());
+        QCOMPARE(render(m_desk->scene(), m_button), render(m_desk->scene(), rich));
+        // From rich text back to plain text: the item's own colour is no longer the corner's.
+        rich->setTopRightText(plain, colour, true);
+        rich->setMiddleRightText(plain, colour, true);
+        rich->setBottomRightText(plain, colour, true);
+        rich->setLeftText(plain, colour, true);
+        QCOMPARE(render(m_desk->scene(), m_button), render(m_desk->scene(), rich));
+        // And a corner set again to what it shows stays as it is.
+        m_button->setTopRightText(plain, colour, true);
+        QCOMPARE(render(m_desk->scene(), m_button), render(m_desk->scene(), rich));
+    }
+
     void longNamesAreCutToTheLabelWidth_data()
     {
         QTest::addColumn<QString>("name");

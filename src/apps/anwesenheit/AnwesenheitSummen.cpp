@@ -1,5 +1,7 @@
 #include "apps/anwesenheit/AnwesenheitSummen.h"
 
+#include "model/VorfallRef.h"
+
 #include <cmath>
 
 namespace {
@@ -39,7 +41,7 @@ AnwesenheitSummen AnwesenheitSummen::of(const QList<QHash<QString, QString>>& ev
     return sums;
 }
 
-void AnwesenheitSummen::add(const QHash<QString, QString>& event)
+template <typename Event> void AnwesenheitSummen::addEvent(AnwesenheitSummen& sums, const Event& event)
 {
     const QString typ = event.value(Typ);
     const bool zaehlbar = event.value(Zaehlbar) == Ja;
@@ -48,28 +50,38 @@ void AnwesenheitSummen::add(const QHash<QString, QString>& event)
         if (number(hours) <= 0)
             return;
         if (!zaehlbar) {
-            schulischeStunden = addTruncated(schulischeStunden, hours);
-            ++schulischeFehlzeiten;
+            sums.schulischeStunden = addTruncated(sums.schulischeStunden, hours);
+            ++sums.schulischeFehlzeiten;
             return;
         }
-        gezaehlteStunden = addTruncated(gezaehlteStunden, hours);
-        ++gezaehlteFehlzeiten;
+        sums.gezaehlteStunden = addTruncated(sums.gezaehlteStunden, hours);
+        ++sums.gezaehlteFehlzeiten;
         const QString entschuldigt = event.value(Entschuldigt);
         if (entschuldigt != Ja) {
-            unentschuldigteStunden = addTruncated(unentschuldigteStunden, hours);
-            ++unentschuldigteFehlzeiten;
+            sums.unentschuldigteStunden = addTruncated(sums.unentschuldigteStunden, hours);
+            ++sums.unentschuldigteFehlzeiten;
             if (entschuldigt != Nie)
-                offeneStunden = addTruncated(offeneStunden, hours);
+                sums.offeneStunden = addTruncated(sums.offeneStunden, hours);
         }
     } else if (typ == Verspaetung) {
         const QString minutes = event.value(Verspaetung);
         if (number(minutes) <= 0)
             return;
         if (zaehlbar) {
-            verspaetungsMinuten = addTruncated(verspaetungsMinuten, minutes);
-            ++verspaetungen;
+            sums.verspaetungsMinuten = addTruncated(sums.verspaetungsMinuten, minutes);
+            ++sums.verspaetungen;
         } else {
-            schulischeMinuten = addTruncated(schulischeMinuten, minutes);
+            sums.schulischeMinuten = addTruncated(sums.schulischeMinuten, minutes);
         }
     }
+}
+
+void AnwesenheitSummen::add(const QHash<QString, QString>& event)
+{
+    addEvent(*this, event);
+}
+
+void AnwesenheitSummen::add(const VorfallRef& event)
+{
+    addEvent(*this, event);
 }

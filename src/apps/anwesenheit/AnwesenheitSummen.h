@@ -4,6 +4,8 @@
 #include <QList>
 #include <QString>
 
+class VorfallRef;
+
 // The attendance figures of one person, summed once for the desk, the table and the context panel
 // so that all three show the same numbers. Hours and minutes are decimal texts ("1.5"); a text
 // that is no number counts 0. Each addition is made in floating point and the running total cut
@@ -28,8 +30,13 @@ struct AnwesenheitSummen
     // Only the events whose "Kurs" is kurs, unless kurs is empty.
     static AnwesenheitSummen of(const QList<QHash<QString, QString>>& events, const QString& kurs = QString());
     void add(const QHash<QString, QString>& event);
+    // The same for an event read where the store keeps it.
+    void add(const VorfallRef& event);
 
     // The running total plus a decimal text, cut toward zero; a text that is no number adds 0.
     static int addTruncated(int total, const QString& number);
     static double number(const QString& text);
+
+private:
+    template <typename Event> static void addEvent(AnwesenheitSummen& sums, const Event& event);
 };

@@ -360,8 +360,14 @@ void App_Anwesenheit::updateData(QString id)
     ButtonItem* button = m_idToButton.value(id);
     if (!button)
         return;
-    const QList<QHash<QString, QString>> events = m_model->getVorfallList(id, App, m_kursName);
-    const AnwesenheitSummen sums = AnwesenheitSummen::of(events, m_kursName);
+    // One walk over the pupil's events gives the sums and the event of the day; none is copied.
+    AnwesenheitSummen sums;
+    VorfallOfTheDayPick pick;
+    m_model->forEachVorfall(id, App, m_kursName, [&](const VorfallRef& event) {
+        if (m_kursName.isEmpty() || event.hasValue(Kurs, m_kursName))
+            sums.add(event);
+        pick.see(event);
+    });
     setPersonValue(id, QStringLiteral("Data1"), QString::number(sums.gezaehlteStunden));
     setPersonValue(id, QStringLiteral("Data2"), QString::number(sums.unentschuldigteStunden));
     setPersonValue(id, QStringLiteral("Data3"), QString::number(sums.verspaetungsMinuten));
@@ -372,7 +378,7 @@ void App_Anwesenheit::updateData(QString id)
     button->setBottomRightText(figure(sums.verspaetungsMinuten), White, false);
 
     // The state of the day follows today's event only; events of other days leave "anwesend".
-    const QHash<QString, QString> event = vorfallOfTheDay(events);
+    const QHash<QString, QString> event = pick.fields();
     const DayLook look = event.isEmpty() ? DayLook() : lookOf(event);
     if (!event.isEmpty())
         setPersonValue(id, Stand, event.value(QStringLiteral("Datum")));

@@ -405,7 +405,12 @@ void App_Hausaufgaben::showLockMessage(const QString& personId)
 App_Hausaufgaben::Sums App_Hausaufgaben::sums(const QString& personId) const
 {
     Sums sums;
-    for (const QHash<QString, QString>& event : m_model->getVorfallList(personId, Name, m_kursName)) {
+    // The events of the day of the two halves come from the same walk.
+    VorfallOfTheDayPick homework(Typ, TypHausaufgaben);
+    VorfallOfTheDayPick material(Typ, TypMaterial);
+    m_model->forEachVorfall(personId, Name, m_kursName, [&](const VorfallRef& event) {
+        homework.see(event);
+        material.see(event);
         const QString typ = event.value(Typ);
         const double wert = double(event.value(Wert).toFloat());
         if (typ == TypHausaufgaben) {
@@ -415,10 +420,12 @@ App_Hausaufgaben::Sums App_Hausaufgaben::sums(const QString& personId) const
         } else if (typ == TypEmail) {
             sums.mail += wert;
             ++sums.mails;
-            if (event.value(Gezeigt) != Ja)
+            if (!event.hasValue(Gezeigt, Ja))
                 sums.unsignedMail = true;
         }
-    }
+    });
+    sums.homeworkToday = homework.found();
+    sums.materialToday = material.found();
     return sums;
 }
 
@@ -466,9 +473,7 @@ void App_Hausaufgaben::updateData(QString id)
     button->setTopRightText(shownSum(data1), Yellow, true);
     button->setBottomRightText(shownSum(data3), Yellow, true);
 
-    const bool homeworkToday = !getVorfallOfTheDay(id, Typ, TypHausaufgaben).isEmpty();
-    const bool materialToday = m_material && !getVorfallOfTheDay(id, Typ, TypMaterial).isEmpty();
-    drawFaded(button, id, homeworkToday, materialToday);
+    drawFaded(button, id, sum.homeworkToday, m_material && sum.materialToday);
 }
 
 void App_Hausaufgaben::createMail(const QString& personId, int schwelle)

@@ -85,6 +85,9 @@ private:
         double mail = 0;
         int mails = 0;
         bool unsignedMail = false;
+        // Whether the pupil has an event of the day of each half.
+        bool homeworkToday = false;
+        bool materialToday = false;
     };
 
     void tap(ButtonItem* button, const QString& stateKey, const QString& typ);

@@ -69,10 +69,16 @@ void App_Zaehlen::updateData(QString id)
     if (id.isEmpty() || !button)
         return;
     qint64 counter = 0;
-    for (const QHash<QString, QString>& event : m_model->getVorfallListOfAllKurse(id, m_appName)) {
-        if (event.value(QStringLiteral("Kurs")) == m_kursName)
+    // The pupil's events of this course, counted while the pupil is a member of it (the events of
+    // the pupil's courses are those of the courses that list the pupil), read in place.
+    const auto add = [&](const VorfallRef& event) {
+        if (event.hasValue(QStringLiteral("Kurs"), m_kursName))
             counter += event.value(Wert).toInt();
-    }
+    };
+    if (m_kursName.isEmpty())
+        m_model->forEachVorfall(id, m_appName, QString(), add);
+    else if (m_model->getPersonsOfKurs(m_kursName, false).contains(id))
+        m_model->forEachVorfall(id, m_appName, m_kursName, add);
     const QString text = QString::number(counter);
     setCachedValue(id, Data1, text);
     // On the right in the middle, between the "+" and the "-" of the overlay, where no counter of

@@ -343,25 +343,34 @@ void AbstractApp::createAnwendung(QString) {}
 QHash<QString, QString> AbstractApp::getVorfallOfTheDay(const QString& personId, const QString& key,
                                                         const QString& value) const
 {
-    return vorfallOfTheDay(m_model->getVorfallList(personId, m_appName, m_kursName), key, value);
+    VorfallOfTheDayPick pick(key, value);
+    m_model->forEachVorfall(personId, m_appName, m_kursName,
+                            [&pick](const VorfallRef& event) { pick.see(event); });
+    return pick.fields();
 }
 
-QHash<QString, QString> AbstractApp::vorfallOfTheDay(const QList<QHash<QString, QString>>& events,
-                                                     const QString& key, const QString& value)
+AbstractApp::VorfallOfTheDayPick::VorfallOfTheDayPick(const QString& key, const QString& value)
+    : m_today(getCurrentDateString()), m_key(key), m_value(value)
 {
-    const QString today = getCurrentDateString();
-    QHash<QString, QString> found;
-    for (const QHash<QString, QString>& event : events) {
-        if (event.value(QStringLiteral("Datum")) != today)
-            continue;
-        if (!key.isEmpty() && event.value(key) != value)
-            continue;
-        // Times are "hhmmss": as texts they sort as times; the later of equals in the file wins.
-        if (found.isEmpty() ||
-            event.value(QStringLiteral("Uhrzeit")) >= found.value(QStringLiteral("Uhrzeit")))
-            found = event;
+}
+
+void AbstractApp::VorfallOfTheDayPick::see(const VorfallRef& event)
+{
+    if (!event.hasValue(QStringLiteral("Datum"), m_today))
+        return;
+    if (!m_key.isEmpty() && !event.hasValue(m_key, m_value))
+        return;
+    // Times are "hhmmss": as texts they sort as times; the later of equals in the file wins.
+    const QString time = event.value(QStringLiteral("Uhrzeit"));
+    if (m_found.isNull() || time >= m_time) {
+        m_found = event.element();
+        m_time = time;
     }
-    return found;
+}
+
+QHash<QString, QString> AbstractApp::VorfallOfTheDayPick::fields() const
+{
+    return m_found.isNull() ? QHash<QString, QString>() : VorfallRef::fieldsOf(m_found);
 }
 
 QString AbstractApp::ensureVorfallOfTheDay(const QString& personId, const QHash<QString, QString>& fields,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/Stores.h"
+#include "model/VorfallRef.h"
 
 #include <QHash>
 #include <QList>
@@ -56,10 +57,24 @@ public:
     // With a key, only events whose field key holds value count (an App keeping several kinds).
     QHash<QString, QString> getVorfallOfTheDay(const QString& personId, const QString& key = QString(),
                                                const QString& value = QString()) const;
-    // The same rule over an event list the caller has read already.
-    static QHash<QString, QString> vorfallOfTheDay(const QList<QHash<QString, QString>>& events,
-                                                   const QString& key = QString(),
-                                                   const QString& value = QString());
+    // The same rule over events seen one by one where the store keeps them (MyModel::forEachVorfall),
+    // for a road that also sums the pupil's events: only the event found is copied.
+    class VorfallOfTheDayPick
+    {
+    public:
+        explicit VorfallOfTheDayPick(const QString& key = QString(), const QString& value = QString());
+        void see(const VorfallRef& event);
+        bool found() const { return !m_found.isNull(); }
+        // Empty when no event of the day was seen.
+        QHash<QString, QString> fields() const;
+
+    private:
+        QString m_today;
+        QString m_key;
+        QString m_value;
+        QDomElement m_found;
+        QString m_time;
+    };
     // The id of the event of the day, created when there is none (today's date, the time now, the
     // course and the fields given), after createAnwendung when the person has no element of this
     // App yet; empty when it could not be created. *created tells whether it is new. With a

@@ -97,8 +97,15 @@ void AbstractTableApp::refreshCachedMarks(const QString& personId, bool createKe
     ButtonItem* button = personId.isEmpty() ? nullptr : m_idToButton.value(personId);
     if (!button)
         return;
-    const QString today = getVorfallOfTheDay(personId).value(QStringLiteral("Wert"));
-    const QString count = QString::number(m_model->getVorfallList(personId, m_appName, m_kursName).size());
+    // One walk over the pupil's events gives today's mark and their number.
+    VorfallOfTheDayPick pick;
+    int events = 0;
+    m_model->forEachVorfall(personId, m_appName, m_kursName, [&](const VorfallRef& event) {
+        pick.see(event);
+        ++events;
+    });
+    const QString today = pick.fields().value(QStringLiteral("Wert"));
+    const QString count = QString::number(events);
     for (const auto& entry :
          {std::make_pair(QStringLiteral("Data1"), today), std::make_pair(QStringLiteral("Data3"), count)}) {
         // A redraw alone leaves the data unmodified.
