@@ -80,16 +80,20 @@ private slots:
 
     void theNotesOkGoesBackToTheCourseAdministration_data()
     {
+        QTest::addColumn<QString>("start");
         QTest::addColumn<QString>("kurs");
         // A tap on another course makes it current; a tap on the current one opens its attendance.
-        QTest::newRow("another course") << "7b Physik";
-        QTest::newRow("after a second course") << "Informatik-AG";
+        QTest::newRow("another course") << "Stundenplan" << "7b Physik";
+        QTest::newRow("after a second course") << "Stundenplan" << "Informatik-AG";
+        QTest::newRow("from the attendance") << "Anwesenheit" << "7b Physik";
     }
     void theNotesOkGoesBackToTheCourseAdministration()
     {
+        QFETCH(QString, start);
         QFETCH(QString, kurs);
-        m_window->appDispatcher(QStringLiteral("Stundenplan"), m_window->currentRoom(),
-                                QStringLiteral("7b Mathematik"));
+        m_window->appDispatcher(start, m_window->currentRoom(), QStringLiteral("7b Mathematik"));
+        settle();
+        m_example.closeWindows();
         m_window->appDispatcher(QStringLiteral("Kurse"));
         settle();
         auto* kurse = qobject_cast<App_KursVerwaltung*>(m_window->currentAppObject());
@@ -108,7 +112,7 @@ private slots:
                                    QStringLiteral("RechtsButton")})
             QCOMPARE(visibleDeskButtons(m_window->desk()->scene(), tag), 1);
         const QStringList before = m_window->previousAppNames();
-        QCOMPARE(before.last(), QStringLiteral("Stundenplan"));
+        QCOMPARE(before.last(), start);
 
         AbstractApp* current = m_window->currentAppObject();
         QVERIFY(current);
