@@ -97,7 +97,19 @@ App_Anwesenheit::App_Anwesenheit(const QString& appName, const QString& kursName
     showBeginn();
 }
 
-App_Anwesenheit::~App_Anwesenheit() = default;
+App_Anwesenheit::~App_Anwesenheit()
+{
+    // An App deleted without clear() leaves no modal lesson editor behind either.
+    closeLessonEditors();
+}
+
+void App_Anwesenheit::closeLessonEditors()
+{
+    // They delete themselves once closed.
+    for (VorfallEdit_EinzelDoppel* edit : {m_einzelDoppelEdit.data(), m_tapEdit.data()})
+        if (edit)
+            edit->close();
+}
 
 // --- the lesson ------------------------------------------------------------------------------
 
@@ -209,7 +221,15 @@ void App_Anwesenheit::toggleEinzelDoppel(ButtonItem*)
     if (m_clicksBlocked)
         return;
     m_einzelDoppelButton->setZValue(5);
-    openEinzelDoppelEdit(m_beginn, m_doppelstunde);
+    // A second tap while an editor is open brings that one forward: one Ok ends the question.
+    for (VorfallEdit_EinzelDoppel* open : {m_einzelDoppelEdit.data(), m_tapEdit.data()}) {
+        if (open && open->isVisible()) {
+            open->raise();
+            open->activateWindow();
+            return;
+        }
+    }
+    m_tapEdit = openEinzelDoppelEdit(m_beginn, m_doppelstunde);
 }
 
 void App_Anwesenheit::setHasEinzelDoppelVorfallEditToFalse()
@@ -447,9 +467,8 @@ void App_Anwesenheit::viewportResize()
 
 void App_Anwesenheit::clear()
 {
-    // The lesson editor opened at start asks about this App's lesson only.
-    if (m_einzelDoppelEdit)
-        m_einzelDoppelEdit->close();
+    // The lesson editors ask about this App's lesson only.
+    closeLessonEditors();
     if (m_einzelDoppelButton) {
         m_einzelDoppelButton->hide();
         m_einzelDoppelButton->deleteLater();

@@ -69,11 +69,14 @@ private:
     QString personValue(const QString& personId, const QString& key) const;
     void setPersonValue(const QString& personId, const QString& key, const QString& value);
     VorfallEdit_EinzelDoppel* openEinzelDoppelEdit(const QTime& beginn, bool doppelstunde);
+    void closeLessonEditors();
 
     ButtonItem* m_einzelDoppelButton = nullptr;
     QTime m_beginn;
     bool m_doppelstunde = false;
     QPointer<VorfallEdit_EinzelDoppel> m_einzelDoppelEdit;
+    // The lesson editor a tap on the lesson button opened; one at a time, closed with the App.
+    QPointer<VorfallEdit_EinzelDoppel> m_tapEdit;
     bool m_hasEinzelDoppelVorfallEdit = false;
 
     // The App kind and the table's tag, read by the base.
