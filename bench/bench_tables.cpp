@@ -4,6 +4,7 @@
 // through the App as the teacher opens it (model, sort proxy, view, delegates, sorting, sizing,
 // toolbar), median of several runs. Goal: every table under 200 ms. Build in release mode.
 
+#include "support/MarksDocumentXml.h"
 #include "BenchSupport.h"
 #include "DeskBench.h"
 
@@ -25,32 +26,16 @@
 
 using namespace tafelbench;
 
+using namespace marksxml;
+
 namespace {
 
 const int Pupils = 32;
 const int Events = 200;
 const int Runs = 5;
 
-QByteArray app(const char* name, const char* bereich, const char* typ)
-{
-    return QByteArray("<Anwendung><Anwendungsname Bereich=\"") + bereich + "\">" + name +
-           "</Anwendungsname><Typ>" + typ + "</Typ>";
-}
-
-// One event a school day from September on; two marks a day in the marks Apps.
-QByteArray vorfall(int id, int day, int m, const QByteArray& fields)
-{
-    const QByteArray datum = QDate(2025, 9, 1).addDays(day).toString(QStringLiteral("yyyyMMdd")).toLatin1();
-    return "<Vorfall><ID>" + QByteArray::number(id) + "</ID><Datum>" + datum + "</Datum><Uhrzeit>08" +
-           QByteArray::number(1000 + m % 5000).right(4) + "</Uhrzeit><Kurs>10a</Kurs>" + fields +
-           "</Vorfall>";
-}
-
 QByteArray courseOf32()
 {
-    static const char* const grades[] = {"1+", "1", "1-", "2+", "2", "2-", "3+", "3",  "3-",
-                                         "4+", "4", "4-", "5+", "5", "5-", "6",  "T!", "NB"};
-    static const char* const plusMinus[] = {"++", "+", "0", "-", "--", "T!", "NB"};
     static const char* const states[] = {"Null", "Eins", "Zwei"};
     QByteArray xml =
         "<!DOCTYPE schoolxbel>\n<schoolxbel version=\"1.0\"><META_DB><VorfallMaxID>1000000</VorfallMaxID>";
@@ -85,13 +70,13 @@ QByteArray courseOf32()
         xml += app("Noten", "10a", "Bewertung15_0");
         for (int m = 0; m < Events; ++m)
             xml += vorfall(++id, m / 2, m,
-                           QByteArray("<Wert>") + grades[(p + m) % 18] + "</Wert><Anlass>" +
+                           QByteArray("<Wert>") + Grades[(p + m) % 18] + "</Wert><Anlass>" +
                                (m % 3 ? "Test " + QByteArray::number(m % 40) : "") + "</Anlass><Gezeigt>" +
                                (m % 2 ? "ja" : "nein") + "</Gezeigt>");
         xml += "</Anwendung>" + app("Mitarbeit", "10a", "Bewertung+-");
         for (int m = 0; m < Events; ++m)
             xml += vorfall(++id, m / 2, m,
-                           QByteArray("<Wert>") + plusMinus[(p + m) % 7] + "</Wert><Anlass>" +
+                           QByteArray("<Wert>") + PlusMinus[(p + m) % 7] + "</Wert><Anlass>" +
                                (m % 4 ? "Stunde " + QByteArray::number(m % 30) : "") + "</Anlass>");
         xml += "</Anwendung>" + app("Hausaufgaben", "global", "Spezialtyp");
         for (int h = 0; h < Events; ++h)

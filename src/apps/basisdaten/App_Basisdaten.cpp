@@ -177,12 +177,11 @@ void App_Basisdaten::setUpDelegates(AppTabelle* view, QSortFilterProxyModel* pro
 
 void App_Basisdaten::tableShown()
 {
-    if (QSortFilterProxyModel* proxy = tableProxy())
-        connect(proxy, &QSortFilterProxyModel::dataChanged, this, &App_Basisdaten::restoreBlockedEdits,
-                Qt::UniqueConnection);
+    restoreEditsWhileBlocked();
 }
 
-QString App_Basisdaten::storedCellText(const QString& id, const QString& key, const QString& shown) const
+std::optional<QString> App_Basisdaten::storedCellText(const QString& id, const QString& key,
+                                                      const QString& shown) const
 {
     if (id.isEmpty() || m_model->findPerson(id).isNull())
         return shown;
@@ -202,28 +201,6 @@ QString App_Basisdaten::storedCellText(const QString& id, const QString& key, co
     if (field == QLatin1String("Geschlecht"))
         return stored.toLower();
     return stored;
-}
-
-void App_Basisdaten::restoreBlockedEdits(const QModelIndex& topLeft, const QModelIndex& bottomRight)
-{
-    QSortFilterProxyModel* proxy = tableProxy();
-    if (!m_clicksBlocked || !proxy || topLeft.model() != proxy)
-        return;
-    // Row by row through the person ids: a restored name may move its row in the sorted view.
-    QList<QPersistentModelIndex> cells;
-    for (int row = topLeft.row(); row <= bottomRight.row(); ++row)
-        for (int column = topLeft.column(); column <= bottomRight.column(); ++column)
-            cells.append(proxy->index(row, column, topLeft.parent()));
-    for (const QPersistentModelIndex& cell : qAsConst(cells)) {
-        if (!cell.isValid())
-            continue;
-        const QString shown = cell.data(Qt::DisplayRole).toString();
-        const QString stored = storedCellText(cell.data(AppTabelle::PersonIdRole).toString(),
-                                              cell.data(AppTabelle::ColumnKeyRole).toString(), shown);
-        // The write-back raises one more change, which finds the cell as stored.
-        if (stored != shown)
-            proxy->setData(cell, stored, Qt::EditRole);
-    }
 }
 
 void App_Basisdaten::tabelleDataChange(QString id, QString dataRole, QString data, QModelIndex& index)

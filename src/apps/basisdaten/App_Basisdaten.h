@@ -46,16 +46,15 @@ protected:
     int firstBlockColumn() const override;
     void setUpDelegates(AppTabelle* view, QSortFilterProxyModel* proxy, int columnCount) override;
     void tableShown() override;
+    // The text a cell of the person shows for the column, as the store holds it: edits while
+    // clicks are blocked are not stored, and the cells get these texts back.
+    std::optional<QString> storedCellText(const QString& id, const QString& key,
+                                          const QString& shown) const override;
     // The course columns always start hidden, whatever the preference of the events says.
     bool blockShownAtStart() const override { return false; }
 
 private:
     void placeButtons();
-    // While clicks are blocked an edit is not stored: the cells get the stored values back, so
-    // that the table shows what the store holds.
-    void restoreBlockedEdits(const QModelIndex& topLeft, const QModelIndex& bottomRight);
-    // The text a cell of the person shows for the column, as the store holds it.
-    QString storedCellText(const QString& id, const QString& key, const QString& shown) const;
 
     ButtonItem* m_plusButton = nullptr;
     HelperButton* m_trashButton = nullptr;

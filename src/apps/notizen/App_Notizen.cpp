@@ -178,40 +178,20 @@ AppTableModel* App_Notizen::makeTableModel(bool)
 
 void App_Notizen::tableShown()
 {
-    if (QSortFilterProxyModel* proxy = tableProxy())
-        connect(proxy, &QSortFilterProxyModel::dataChanged, this, &App_Notizen::restoreBlockedEdits,
-                Qt::UniqueConnection);
+    restoreEditsWhileBlocked();
 }
 
-void App_Notizen::restoreBlockedEdits(const QModelIndex& topLeft, const QModelIndex& bottomRight)
+std::optional<QString> App_Notizen::storedCellText(const QString& id, const QString& key, const QString&) const
 {
-    QSortFilterProxyModel* proxy = tableProxy();
-    if (!m_clicksBlocked || !proxy || topLeft.model() != proxy)
-        return;
-    QList<QPersistentModelIndex> cells;
-    for (int row = topLeft.row(); row <= bottomRight.row(); ++row)
-        for (int column = topLeft.column(); column <= bottomRight.column(); ++column)
-            cells.append(proxy->index(row, column, topLeft.parent()));
-    for (const QPersistentModelIndex& cell : qAsConst(cells)) {
-        if (!cell.isValid())
-            continue;
-        const QString id = cell.data(AppTabelle::PersonIdRole).toString();
-        const QString key = cell.data(AppTabelle::ColumnKeyRole).toString();
-        const bool nachname = key == QLatin1String("Nachname");
-        if (!nachname && key != QLatin1String("Vorname"))
-            continue;
-        // The course row names the course; a member row the pupil as the table shows them.
-        QString stored;
-        if (id.isEmpty())
-            stored = nachname ? QStringLiteral("[Kurs:]") : QLatin1Char('[') + m_kursName + QLatin1Char(']');
-        else if (!m_model->findPerson(id).isNull())
-            stored = nachname ? m_model->getNachname(id) : m_model->getVorname(id);
-        else
-            continue;
-        // The write-back raises one more change, which finds the cell as stored.
-        if (cell.data(Qt::DisplayRole).toString() != stored)
-            proxy->setData(cell, stored, Qt::EditRole);
-    }
+    const bool nachname = key == QLatin1String("Nachname");
+    if (!nachname && key != QLatin1String("Vorname"))
+        return std::nullopt;
+    // The course row names the course; a member row the pupil as the table shows them.
+    if (id.isEmpty())
+        return nachname ? QStringLiteral("[Kurs:]") : QLatin1Char('[') + m_kursName + QLatin1Char(']');
+    if (m_model->findPerson(id).isNull())
+        return std::nullopt;
+    return nachname ? m_model->getNachname(id) : m_model->getVorname(id);
 }
 
 void App_Notizen::setUpDelegates(AppTabelle* view, QSortFilterProxyModel* proxy, int)

@@ -48,10 +48,12 @@ protected:
     void setUpDelegates(AppTabelle* view, QSortFilterProxyModel* proxy, int columnCount) override;
     bool isColumnHidden(int) const override { return false; }
     void tableShown() override;
+    // The names as stored: while clicks are blocked a name edit is not stored, and the cell gets
+    // the stored name back.
+    std::optional<QString> storedCellText(const QString& id, const QString& key,
+                                          const QString& shown) const override;
 
 private:
-    // While clicks are blocked a name edit is not stored: the cell gets the stored name back.
-    void restoreBlockedEdits(const QModelIndex& topLeft, const QModelIndex& bottomRight);
     NotizenEditor* addEditor(const QString& title, const QString& fileName, bool keepOpen, const QString& name,
                              const QString& tag);
 

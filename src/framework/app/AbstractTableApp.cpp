@@ -301,6 +301,40 @@ AppTableModel* AbstractTableApp::shownTableModel() const
     return m_display->model();
 }
 
+std::optional<QString> AbstractTableApp::storedCellText(const QString&, const QString&, const QString&) const
+{
+    return std::nullopt;
+}
+
+void AbstractTableApp::restoreEditsWhileBlocked()
+{
+    if (QSortFilterProxyModel* proxy = tableProxy())
+        connect(proxy, &QSortFilterProxyModel::dataChanged, this, &AbstractTableApp::restoreBlockedEdits,
+                Qt::UniqueConnection);
+}
+
+void AbstractTableApp::restoreBlockedEdits(const QModelIndex& topLeft, const QModelIndex& bottomRight)
+{
+    QSortFilterProxyModel* proxy = tableProxy();
+    if (!m_clicksBlocked || !proxy || topLeft.model() != proxy)
+        return;
+    // Row by row through the person ids: a restored name may move its row in the sorted view.
+    QList<QPersistentModelIndex> cells;
+    for (int row = topLeft.row(); row <= bottomRight.row(); ++row)
+        for (int column = topLeft.column(); column <= bottomRight.column(); ++column)
+            cells.append(proxy->index(row, column, topLeft.parent()));
+    for (const QPersistentModelIndex& cell : qAsConst(cells)) {
+        if (!cell.isValid())
+            continue;
+        const QString shown = cell.data(Qt::DisplayRole).toString();
+        const std::optional<QString> stored = storedCellText(cell.data(AppTabelle::PersonIdRole).toString(),
+                                                             cell.data(AppTabelle::ColumnKeyRole).toString(), shown);
+        // The write-back raises one more change, which finds the cell as stored.
+        if (stored && *stored != shown)
+            proxy->setData(cell, *stored, Qt::EditRole);
+    }
+}
+
 QSortFilterProxyModel* AbstractTableApp::tableProxy() const
 {
     return m_display->proxy();

@@ -108,6 +108,13 @@ protected:
     virtual bool blockShownAtStart() const;
     // Called once the table is shown and sorted, before its toolbar buttons are made.
     virtual void tableShown() {}
+    // The text the store holds for the cell of row id and column key, for an App whose table
+    // is edited in place; nothing for a cell the store does not back.
+    virtual std::optional<QString> storedCellText(const QString& id, const QString& key,
+                                                  const QString& shown) const;
+    // From now on a cell of the shown table edited while clicks are blocked gets the stored
+    // text back, so that the screen shows what is stored (storedCellText).
+    void restoreEditsWhileBlocked();
     // The delegates of the App's columns, set on the view (which has the sort proxy already)
     // before it is styled; the base hides the notes column and the block afterwards as told.
     virtual void setUpDelegates(AppTabelle* view, QSortFilterProxyModel* proxy, int columnCount);
@@ -142,6 +149,7 @@ protected:
 private:
     void placeTableButtons();
     QSizeF tableSize();
+    void restoreBlockedEdits(const QModelIndex& topLeft, const QModelIndex& bottomRight);
 
     QString m_appType;
     QString m_tableTag;

@@ -1,3 +1,4 @@
+#include "support/MarksDocumentXml.h"
 #include "support/DeskFixture.h"
 #include "support/TestSupport.h"
 
@@ -34,32 +35,17 @@
 #include <functional>
 #include <memory>
 
+using namespace marksxml;
+
 namespace {
 
 const QString Kurs = QStringLiteral("10a");
 const int Pupils = 5;
 
-QByteArray app(const char* name, const char* bereich, const char* typ)
-{
-    return QByteArray("<Anwendung><Anwendungsname Bereich=\"") + bereich + "\">" + name +
-           "</Anwendungsname><Typ>" + typ + "</Typ>";
-}
-
-QByteArray vorfall(int id, int day, int m, const QByteArray& fields)
-{
-    const QByteArray datum = QDate(2025, 9, 1).addDays(day).toString(QStringLiteral("yyyyMMdd")).toLatin1();
-    return "<Vorfall><ID>" + QByteArray::number(id) + "</ID><Datum>" + datum + "</Datum><Uhrzeit>08" +
-           QByteArray::number(1000 + m % 5000).right(4) + "</Uhrzeit><Kurs>10a</Kurs>" + fields +
-           "</Vorfall>";
-}
-
 // A course of five pupils (one with a name title, umlauts, two of one surname) with marks of both
 // kinds, homework, attendance, counts and states, and a pupil of another course.
 QByteArray document()
 {
-    static const char* const grades[] = {"1+", "1", "1-", "2+", "2", "2-", "3+", "3",  "3-",
-                                         "4+", "4", "4-", "5+", "5", "5-", "6",  "T!", "NB"};
-    static const char* const plusMinus[] = {"++", "+", "0", "-", "--", "T!", "NB"};
     static const char* const firstNames[] = {"Anna", "Bernd", "Carla", "Dieter", "Émile"};
     static const char* const lastNames[] = {"Zander", "Abel", "Meier", "Özer", "Abel"};
     QByteArray xml =
@@ -100,13 +86,13 @@ QByteArray document()
         xml += app("Noten", "10a", "Bewertung15_0");
         for (int m = 0; m < marks; ++m)
             xml += vorfall(++id, m / 2, m,
-                           QByteArray("<Wert>") + grades[(p + m) % 18] + "</Wert><Anlass>" +
+                           QByteArray("<Wert>") + Grades[(p + m) % 18] + "</Wert><Anlass>" +
                                (m % 3 ? "Test " + QByteArray::number(m % 4) : "") + "</Anlass><Gezeigt>" +
                                (m % 2 ? "ja" : "nein") + "</Gezeigt>");
         xml += "</Anwendung>" + app("Mitarbeit", "10a", "Bewertung+-");
         for (int m = 0; m < marks; ++m)
             xml += vorfall(++id, m / 2 + 1, m,
-                           QByteArray("<Wert>") + plusMinus[(p + m) % 7] + "</Wert><Anlass>" +
+                           QByteArray("<Wert>") + PlusMinus[(p + m) % 7] + "</Wert><Anlass>" +
                                (m % 4 ? "Stunde " + QByteArray::number(m % 3) : "") + "</Anlass>");
         xml += "</Anwendung>" + app("Hausaufgaben", "global", "Spezialtyp");
         for (int h = 0; h < marks / 2; ++h)
