@@ -4,9 +4,9 @@
 // (model, sort proxy, view, delegates, sorting, sizing, toolbar) per App, median of several runs.
 // Build in release mode.
 
-#include "support/MarksDocumentXml.h"
 #include "BenchSupport.h"
 #include "DeskBench.h"
+#include "MarksCourse.h"
 
 #include "apps/bewertung15_0/App_Bewertung15_0.h"
 #include "apps/hausaufgaben/App_Hausaufgaben.h"
@@ -33,75 +33,6 @@ const int Marks = 400;
 const int Homework = 200;
 const int Runs = 7;
 
-QByteArray courseOf32()
-{
-    QByteArray xml =
-        "<!DOCTYPE schoolxbel>\n<schoolxbel version=\"1.0\"><META_DB><VorfallMaxID>100000</VorfallMaxID>";
-    for (int points = 1; points <= 15; ++points)
-        xml += "<Prozent Wert=\"" + QByteArray::number(points) + "\">" + QByteArray::number(15 + 5 * points) +
-               "</Prozent>";
-    xml += "</META_DB><META_Kurs><Kurstitel>10a</Kurstitel>";
-    for (int p = 1; p <= Pupils; ++p)
-        xml += "<ID>" + QByteArray::number(p) + "</ID>";
-    xml += "</META_Kurs>"
-           "<META_Anwendung><Anwendungsname Bereich=\"10a\">Noten</Anwendungsname><Typ>Bewertung15_0</Typ>"
-           "</META_Anwendung>"
-           "<META_Anwendung><Anwendungsname Bereich=\"10a\">Mitarbeit</Anwendungsname><Typ>Bewertung+-</Typ>"
-           "</META_Anwendung>"
-           "<META_Anwendung><Anwendungsname Bereich=\"10a\">Zeugnis</Anwendungsname><Typ>Zensur</Typ>"
-           "</META_Anwendung>"
-           "<META_Anwendung><Anwendungsname "
-           "Bereich=\"global\">Hausaufgaben</Anwendungsname><Typ>Spezialtyp</Typ>"
-           "<Schwelle>0</Schwelle></META_Anwendung>";
-    int id = 0;
-    for (int p = 1; p <= Pupils; ++p) {
-        const QByteArray n = QByteArray::number(p);
-        xml += "<Person><ID>" + n + "</ID><Name>Vorname" + n + " Nachname" + n + "</Name><Vorname>Vorname" +
-               n + "</Vorname><Nachname>Nachname" + n + "</Nachname>";
-        xml += app("Noten", "10a", "Bewertung15_0");
-        for (int m = 0; m < Marks; ++m) {
-            xml += vorfall(++id, m / 2, m,
-                           QByteArray("<Wert>") + Grades[(p + m) % 18] + "</Wert><Anlass>" +
-                               (m % 3 ? "Test " + QByteArray::number(m % 40) : "") + "</Anlass><Gezeigt>" +
-                               (m % 2 ? "ja" : "nein") + "</Gezeigt>");
-        }
-        xml += "</Anwendung>" + app("Mitarbeit", "10a", "Bewertung+-");
-        for (int m = 0; m < Marks; ++m) {
-            xml += vorfall(++id, m / 2, m,
-                           QByteArray("<Wert>") + PlusMinus[(p + m) % 7] + "</Wert><Anlass>" +
-                               (m % 4 ? "Stunde " + QByteArray::number(m % 30) : "") + "</Anlass>");
-        }
-        xml += "</Anwendung>" + app("Hausaufgaben", "global", "Spezialtyp");
-        for (int h = 0; h < Homework; ++h) {
-            xml += vorfall(++id, h, h,
-                           QByteArray("<Typ>") + (h % 3 ? "Hausaufgaben" : "Material") + "</Typ><Wert>" +
-                               (h % 4 ? "1" : "0.5") + "</Wert><Gezeigt>nein</Gezeigt>");
-        }
-        xml += "</Anwendung>" + app("Zeugnis", "10a", "Zensur") + "</Anwendung></Person>";
-    }
-    return xml + "</schoolxbel>\n";
-}
-
-void addComponents(MyModel& model)
-{
-    const QString zeugnis = QStringLiteral("Zeugnis");
-    const QString kurs = QStringLiteral("10a");
-    const QStringList names{QStringLiteral("Noten"), QStringLiteral("Mitarbeit")};
-    for (int i = 0; i < 10; ++i) {
-        const QString prefix = QStringLiteral("Bewertung") + QString::number(i);
-        model.setMetaAppValue(zeugnis, kurs, prefix + "Name", i < names.size() ? names.at(i) : "(keine)");
-        model.setMetaAppValue(zeugnis, kurs, prefix + "GewichtProz", i < names.size() ? "50" : "");
-        model.setMetaAppValue(zeugnis, kurs, prefix + "Fix", QString());
-        model.setMetaAppValue(zeugnis, kurs, prefix + "Obligat", QString());
-    }
-    model.setMetaAppValue(zeugnis, kurs, QStringLiteral("Berechnungsmodus"),
-                          QStringLiteral("Prozent-Durchschnitt"));
-    model.setMetaAppValue(QStringLiteral("Mitarbeit"), kurs, QStringLiteral("Prozent"), QStringLiteral("65"),
-                          QStringLiteral("Wert"), QStringLiteral("+"));
-    model.setMetaAppValue(QStringLiteral("Mitarbeit"), kurs, QStringLiteral("Prozent"), QStringLiteral("100"),
-                          QStringLiteral("Wert"), QStringLiteral("++"));
-}
-
 double timeDisplay(const char* name, AbstractApp& app)
 {
     std::vector<double> shown;
@@ -123,7 +54,7 @@ int main(int argc, char** argv)
     prepareDeskBench(bench, QDateTime(QDate(2026, 3, 16), QTime(8, 12, 0)));
 
     DeskBench desk;
-    if (!desk.readMainData(courseOf32())) {
+    if (!desk.readMainData(courseOf32(Marks, Homework, 0))) {
         note(QStringLiteral("the main data could not be read"));
         return 1;
     }
