@@ -43,6 +43,9 @@ QString MyModel::getDataPath(bool regular) const
 
 void MyModel::setModified(bool changed)
 {
+    // Marked or not, a write may have changed the events read so far.
+    if (changed)
+        ++m_revision;
     if (changed && m_unmarkedWrites > 0)
         return;
     m_modified = changed;

@@ -26,6 +26,8 @@
 #include <QVector>
 
 #include <functional>
+#include <memory>
+#include <vector>
 
 class MyPrefModel;
 class QFile;
@@ -414,8 +416,8 @@ public:
                                                   const QString& bereich) const;
     QList<QHash<QString, QString>> getVorfallListOfAllKurse(const QString& personId,
                                                             const QString& appName) const;
-    // Visits the events getVorfallList lists, in its order, read in place: a tap looks at every
-    // event of a pupil and copies none of them.
+    // Visits the events getVorfallList lists, in its order, from the store's reading of them: a tap
+    // looks at every event of a pupil and copies none of them. visit must not write to the store.
     void forEachVorfall(const QString& personId, const QString& appName, const QString& bereich,
                         const std::function<void(const VorfallRef&)>& visit) const;
     QList<QHash<QString, QString>> getVorfallListOfApp(const QString& appName, const QString& bereich,
@@ -639,6 +641,36 @@ private:
     // event of the App element asked for, holding that id); event ids are unique by their
     // counter, so it is the first with that id there as well.
     mutable QDomElement m_lastVorfall;
+    // The events of one person's App in one course (the walk of getVorfallList), read once and kept
+    // while the data stay as they were read: a tap reads a pupil's events several times, and after
+    // years of marks each walk through the document costs more than a frame allows. Every write
+    // of the store counts (m_revision); a reading of an older count is read again, except where
+    // the writer knows what it changed: the event writers put the one event they wrote into the
+    // readings of its App element, the writers of a person's or an App element's own values leave
+    // the readings as they are. Each answer is also checked against the document (the App element
+    // found for the pupil, the element's last child), so that an event appended or removed past
+    // the writers is noticed.
+    struct EventReading
+    {
+        quint64 revision = 0;
+        QDomElement personApp;
+        QDomNode lastChild;
+        bool allCourses = false;
+        QString kurs;
+        // Shared with a visit in progress, which a writer never changes under it.
+        std::shared_ptr<std::vector<VorfallRecord>> events;
+    };
+    std::shared_ptr<const std::vector<VorfallRecord>> eventReading(const QString& personId, const QString& appName,
+                                                                   const QString& kurs) const;
+    // After a write that began at revision before and changed only what the arguments name: the
+    // readings that were current then are current again, those of personApp brought up to date.
+    enum class EventWrite { Created, Changed, Deleted, OwnValues };
+    void keepEventReadings(quint64 before, const QDomElement& personApp, EventWrite write,
+                           const QDomElement& vorfall = QDomElement());
+    void dropEventReadings() const;
+    mutable QHash<QString, EventReading> m_eventReadings;
+    // Counts every write of the store's (marked as a change or not) and every document read.
+    quint64 m_revision = 0;
     // Notes names of course titles renamed since the data were read; in memory only, so that a
     // discarded rename leaves their files alone.
     QStringList m_renamedKursNotes;

@@ -211,11 +211,16 @@ QString MyModel::getVorfallValue(const QString& personId, const QString& appName
 bool MyModel::setPersonValue(const QString& personId, const QString& key, const QString& value,
                              const QString& attrName, const QString& attrValue)
 {
+    const quint64 before = m_revision;
     setModified(true);
     QDomElement person = findPerson(personId);
     if (person.isNull())
         return false;
-    return replaceValue(person, key, value, attrName, attrValue, true);
+    const bool written = replaceValue(person, key, value, attrName, attrValue, true);
+    // A value of the person's own, beside the App elements holding the events.
+    if (key != TagAnwendung && key != TagId)
+        keepEventReadings(before, person, EventWrite::OwnValues);
+    return written;
 }
 
 bool MyModel::setMetaDBValue(const QString& key, const QString& value, const QString& attrName,
@@ -244,6 +249,7 @@ bool MyModel::replaceValue(QDomElement& parent, const QString& key, const QStrin
         return true;
     if (key == TagId && parent.tagName() == TagPerson)
         dropPersonIndex();
+    ++m_revision;
     const QDomElement fresh = newValueElement(parent.ownerDocument(), key, value, attrName, attrValue);
     if (old.isNull())
         return appendTo(parent, fresh);
@@ -256,8 +262,14 @@ bool MyModel::setChildValue(QDomElement parent, const QString& key, const QStrin
 {
     if (parent.isNull())
         return false;
+    const quint64 before = m_revision;
     setModified(true);
-    return replaceValue(parent, key, value, attrName, attrValue, create);
+    const bool written = replaceValue(parent, key, value, attrName, attrValue, create);
+    // A value of a person's App element of its own (a display cache, a flag) beside its events.
+    if (key != TagVorfall && key != TagAnwendungsname && parent.tagName() == TagAnwendung &&
+        parent.parentNode().toElement().tagName() == TagPerson)
+        keepEventReadings(before, parent, EventWrite::OwnValues);
+    return written;
 }
 
 bool MyModel::setAppValue(const QString& personId, const QString& appName, const QString& bereich,
@@ -273,17 +285,21 @@ bool MyModel::setAppValue(const QString& personId, const QString& appName, const
 bool MyModel::setVorfallValue(const QString& personId, const QString& appName, const QString& bereich,
                               const QString& vorfallId, const QString& key, const QString& value)
 {
+    const quint64 before = m_revision;
     setModified(true);
     QDomElement vorfall = findVorfall(personId, appName, bereich, vorfallId);
     if (vorfall.isNull())
         return false;
-    return replaceValue(vorfall, key, value, QString(), QString(), true);
+    const bool written = replaceValue(vorfall, key, value, QString(), QString(), true);
+    keepEventReadings(before, vorfall.parentNode().toElement(), EventWrite::Changed, vorfall);
+    return written;
 }
 
 void MyModel::deleteElement(QDomElement element)
 {
     if (element.isNull())
         return;
+    ++m_revision;
     if (element.tagName() == TagPerson)
         dropPersonIndex();
     else if (element.tagName() == TagMetaApp)

@@ -7,6 +7,8 @@
 
 #include <QSet>
 
+#include <algorithm>
+
 using namespace MainDataTags;
 
 namespace {
@@ -101,6 +103,7 @@ QString MyModel::nextVorfallId()
 QString MyModel::createVorfall(const QString& personId, const QString& appName, const QString& bereich,
                                const QHash<QString, QString>& values)
 {
+    const quint64 before = m_revision;
     setModified(true);
     if (values.isEmpty())
         return QString();
@@ -137,6 +140,8 @@ QString MyModel::createVorfall(const QString& personId, const QString& appName, 
         if (key != TagId && !first.contains(key))
             append(key, values.value(key));
     }
+    // Besides the event, only the counter of the ids changed.
+    keepEventReadings(before, app, EventWrite::Created, vorfall);
     return id;
 }
 
@@ -145,27 +150,37 @@ QHash<QString, QString> MyModel::getLastVorfall(const QString& personId, const Q
                                                 const QString& value) const
 {
     // A query: it never marks the data changed, or every tap and every redraw would report unsaved
-    // changes.
-    const QDomElement app = findPersonApp(personId, appName, bereich);
+    // changes. Fields are read as their first child of the name.
     qint64 bestDate = 0;
     qint64 bestTime = 0;
-    QDomElement best;
-    for (QDomElement vorfall = app.firstChildElement(TagVorfall); !vorfall.isNull();
-         vorfall = vorfall.nextSiblingElement(TagVorfall)) {
-        const qint64 date = number(vorfall.firstChildElement(TagDatum));
-        const qint64 time = number(vorfall.firstChildElement(TagUhrzeit));
+    const auto better = [&](const VorfallRef& event) {
+        const qint64 date = event.firstValue(TagDatum).toLongLong();
+        const qint64 time = event.firstValue(TagUhrzeit).toLongLong();
         if (date < bestDate || (date == bestDate && time <= bestTime))
-            continue;
-        if (!bereich.isEmpty() && !VorfallRef::elementHasText(vorfall.firstChildElement(TagKurs), bereich))
-            continue;
-        if (!key.isEmpty()) {
-            const QDomElement field = vorfall.firstChildElement(key);
-            if (field.isNull() || !VorfallRef::elementHasText(field, value))
-                continue;
-        }
-        best = vorfall;
+            return false;
+        if (!key.isEmpty() && !event.firstHasValue(key, value, false))
+            return false;
         bestDate = date;
         bestTime = time;
+        return true;
+    };
+    QDomElement best;
+    if (bereich != ScopeAll) {
+        // The reading of the course holds the events whose course is bereich (all without one).
+        const std::shared_ptr<const std::vector<VorfallRecord>> events = eventReading(personId, appName, bereich);
+        for (const VorfallRecord& record : *events) {
+            if (better(VorfallRef(record)))
+                best = record.element;
+        }
+    } else {
+        const QDomElement app = findPersonApp(personId, appName, bereich);
+        for (QDomElement vorfall = app.firstChildElement(TagVorfall); !vorfall.isNull();
+             vorfall = vorfall.nextSiblingElement(TagVorfall)) {
+            const VorfallRecord record = VorfallRecord::read(vorfall);
+            const VorfallRef event(record);
+            if (event.firstHasValue(TagKurs, bereich, false) && better(event))
+                best = vorfall;
+        }
     }
     // An event without id cannot be changed by id: the caller makes a new one instead.
     if (best.isNull() || best.firstChildElement(TagId).text().isEmpty())
@@ -200,15 +215,10 @@ void MyModel::forEachVorfall(const QString& personId, const QString& appName, co
 {
     // The walk of getVorfallList and getVorfallListOfAllKurse, visiting where they copy.
     const auto walk = [&](const QString& kurs) {
-        const QDomElement app = findPersonApp(personId, appName, kurs);
-        const bool all = matchesAllCourses(kurs);
-        for (QDomElement vorfall = app.firstChildElement(TagVorfall); !vorfall.isNull();
-             vorfall = vorfall.nextSiblingElement(TagVorfall)) {
-            // The fields are walked once, for the course and for what visit reads.
-            const VorfallRef event(vorfall);
-            if (all || event.firstHasValue(TagKurs, kurs))
-                visit(event);
-        }
+        // Held for the visit: a reading dropped meanwhile stays whole until it ends.
+        const std::shared_ptr<const std::vector<VorfallRecord>> events = eventReading(personId, appName, kurs);
+        for (const VorfallRecord& record : *events)
+            visit(VorfallRef(record));
     };
     if (!bereich.isEmpty()) {
         walk(bereich);
@@ -220,6 +230,122 @@ void MyModel::forEachVorfall(const QString& personId, const QString& appName, co
         if (!title.isEmpty())
             walk(title);
     }
+}
+
+namespace {
+// Readings kept at most; beyond, those of an older count go, then all.
+const int MaxEventReadings = 512;
+
+QString readingKey(const QString& personId, const QString& appName, const QString& kurs)
+{
+    return personId + QChar(0x1f) + appName + QChar(0x1f) + kurs;
+}
+
+bool inReading(const VorfallRecord& record, bool allCourses, const QString& kurs)
+{
+    return allCourses || VorfallRef(record).firstHasValue(TagKurs, kurs);
+}
+} // namespace
+
+std::shared_ptr<const std::vector<VorfallRecord>>
+MyModel::eventReading(const QString& personId, const QString& appName, const QString& kurs) const
+{
+    const QDomElement app = findPersonApp(personId, appName, kurs);
+    const QString key = readingKey(personId, appName, kurs);
+    auto found = m_eventReadings.find(key);
+    if (found != m_eventReadings.end() && found->revision == m_revision && found->personApp == app &&
+        found->lastChild == app.lastChild())
+        return found->events;
+
+    if (found == m_eventReadings.end() && m_eventReadings.size() >= MaxEventReadings) {
+        for (auto it = m_eventReadings.begin(); it != m_eventReadings.end();)
+            it = it->revision == m_revision ? std::next(it) : m_eventReadings.erase(it);
+        if (m_eventReadings.size() >= MaxEventReadings)
+            m_eventReadings.clear();
+    }
+    EventReading reading;
+    reading.revision = m_revision;
+    reading.personApp = app;
+    reading.lastChild = app.lastChild();
+    reading.allCourses = matchesAllCourses(kurs);
+    reading.kurs = kurs;
+    reading.events = std::make_shared<std::vector<VorfallRecord>>();
+    for (QDomElement vorfall = app.firstChildElement(TagVorfall); !vorfall.isNull();
+         vorfall = vorfall.nextSiblingElement(TagVorfall)) {
+        VorfallRecord record = VorfallRecord::read(vorfall);
+        if (inReading(record, reading.allCourses, kurs))
+            reading.events->push_back(std::move(record));
+    }
+    const std::shared_ptr<const std::vector<VorfallRecord>> events = reading.events;
+    m_eventReadings.insert(key, std::move(reading));
+    return events;
+}
+
+void MyModel::keepEventReadings(quint64 before, const QDomElement& personApp, EventWrite write,
+                                const QDomElement& vorfall)
+{
+    for (auto it = m_eventReadings.begin(); it != m_eventReadings.end();) {
+        EventReading& reading = *it;
+        if (reading.revision != before) {
+            ++it;
+            continue;
+        }
+        if (reading.personApp != personApp || write == EventWrite::OwnValues) {
+            reading.revision = m_revision;
+            if (reading.personApp == personApp)
+                reading.lastChild = personApp.lastChild();
+            ++it;
+            continue;
+        }
+        // A visit in progress keeps its reading as it began; this one is read again.
+        std::vector<VorfallRecord>& events = *reading.events;
+        bool kept = reading.events.use_count() == 1;
+        const auto at = std::find_if(events.begin(), events.end(),
+                                     [&vorfall](const VorfallRecord& record) { return record.element == vorfall; });
+        if (kept) {
+            switch (write) {
+            case EventWrite::Created:
+                // Appended: the last of its App element, so also of the reading.
+                if (at == events.end() && personApp.lastChildElement(TagVorfall) == vorfall) {
+                    VorfallRecord record = VorfallRecord::read(vorfall);
+                    if (inReading(record, reading.allCourses, reading.kurs))
+                        events.push_back(std::move(record));
+                } else {
+                    kept = false;
+                }
+                break;
+            case EventWrite::Changed:
+                if (at != events.end()) {
+                    *at = VorfallRecord::read(vorfall);
+                    // Moved to another course: it leaves this reading.
+                    if (!inReading(*at, reading.allCourses, reading.kurs))
+                        events.erase(at);
+                } else {
+                    // Whether it came into this course, and where, the document tells.
+                    kept = !inReading(VorfallRecord::read(vorfall), reading.allCourses, reading.kurs);
+                }
+                break;
+            case EventWrite::Deleted:
+                if (at != events.end())
+                    events.erase(at);
+                break;
+            case EventWrite::OwnValues:
+                break;
+            }
+        }
+        if (!kept) {
+            it = m_eventReadings.erase(it);
+            continue;
+        }
+        reading.revision = m_revision;
+        reading.lastChild = personApp.lastChild();
+        ++it;
+    }
+}
+
+void MyModel::dropEventReadings() const
+{
+    m_eventReadings.clear();
 }
 
 QList<QHash<QString, QString>> MyModel::getVorfallListOfApp(const QString& appName, const QString& bereich,
@@ -274,11 +400,14 @@ MyModel::getVorfallListsOfPersons(const QStringList& personIds, const QStringLis
 bool MyModel::deleteVorfall(const QString& personId, const QString& appName, const QString& bereich,
                             const QString& vorfallId)
 {
+    const quint64 before = m_revision;
     setModified(true);
     const QDomElement vorfall = findVorfall(personId, appName, bereich, vorfallId);
     if (vorfall.isNull())
         return false;
+    const QDomElement app = vorfall.parentNode().toElement();
     deleteElement(vorfall);
+    keepEventReadings(before, app, EventWrite::Deleted, vorfall);
     return true;
 }
 

@@ -111,6 +111,8 @@ bool MyModel::read(QWidget* parent, QIODevice* device)
     }
 
     m_document = result.document;
+    ++m_revision;
+    dropEventReadings();
     dropPersonIndex();
     m_renamedKursNotes.clear();
     return true;

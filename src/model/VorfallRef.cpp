@@ -1,54 +1,64 @@
 #include "model/VorfallRef.h"
 
-void VorfallRef::scan() const
+VorfallRecord VorfallRecord::read(const QDomElement& vorfall)
 {
-    m_scanned = true;
-    for (QDomNode child = m_vorfall.firstChild(); !child.isNull(); child = child.nextSibling()) {
+    VorfallRecord record;
+    record.element = vorfall;
+    for (QDomNode child = vorfall.firstChild(); !child.isNull(); child = child.nextSibling()) {
         if (child.isElement())
-            m_fields.append({child.nodeName(), child.toElement()});
+            record.fields.append({child.nodeName(), VorfallRef::textOf(child.toElement())});
     }
+    return record;
 }
 
-QDomElement VorfallRef::last(const QString& key) const
+const QString* VorfallRef::last(const QString& key) const
 {
-    if (!m_scanned)
-        scan();
-    for (int i = m_fields.size() - 1; i >= 0; --i) {
-        if (m_fields.at(i).name == key)
-            return m_fields.at(i).element;
+    for (int i = m_record.fields.size() - 1; i >= 0; --i) {
+        if (m_record.fields.at(i).first == key)
+            return &m_record.fields.at(i).second;
     }
-    return QDomElement();
+    return nullptr;
 }
 
-QDomElement VorfallRef::first(const QString& key) const
+const QString* VorfallRef::first(const QString& key) const
 {
-    if (!m_scanned)
-        scan();
-    for (const Field& field : m_fields) {
-        if (field.name == key)
-            return field.element;
+    for (const auto& field : m_record.fields) {
+        if (field.first == key)
+            return &field.second;
     }
-    return QDomElement();
+    return nullptr;
 }
 
 QString VorfallRef::value(const QString& key) const
 {
-    return last(key).text();
+    const QString* text = last(key);
+    return text ? *text : QString();
 }
 
 bool VorfallRef::hasValue(const QString& key, const QString& text) const
 {
-    return elementHasText(last(key), text);
+    const QString* field = last(key);
+    return field ? *field == text : text.isEmpty();
 }
 
-bool VorfallRef::firstHasValue(const QString& key, const QString& text) const
+bool VorfallRef::firstHasValue(const QString& key, const QString& text, bool missingMatchesEmpty) const
 {
-    return elementHasText(first(key), text);
+    const QString* field = first(key);
+    return field ? *field == text : missingMatchesEmpty && text.isEmpty();
+}
+
+QString VorfallRef::firstValue(const QString& key) const
+{
+    const QString* text = first(key);
+    return text ? *text : QString();
 }
 
 QHash<QString, QString> VorfallRef::fields() const
 {
-    return fieldsOf(m_vorfall);
+    QHash<QString, QString> fields;
+    for (const auto& field : m_record.fields)
+        fields.insert(field.first, field.second);
+    return fields;
 }
 
 QHash<QString, QString> VorfallRef::fieldsOf(const QDomElement& vorfall)
@@ -69,4 +79,14 @@ bool VorfallRef::elementHasText(const QDomElement& element, const QString& text)
     if (first.isText() && first.nextSibling().isNull())
         return first.nodeValue() == text;
     return element.text() == text;
+}
+
+QString VorfallRef::textOf(const QDomElement& element)
+{
+    const QDomNode first = element.firstChild();
+    if (first.isNull())
+        return QString();
+    if (first.isText() && first.nextSibling().isNull())
+        return first.nodeValue();
+    return element.text();
 }

@@ -5,41 +5,48 @@
 #include <QString>
 #include <QVarLengthArray>
 
-// One event ("Vorfall") of the main data read in place, for the roads that look at many events of
-// a pupil on every tap (the event of the day, the sums a button shows): nothing of the event is
-// copied until asked for, and its fields are walked once, at the first question, however many
-// are asked. A field reads as it does in an event list: the text of the event's child of that
-// name, of two such children the later one, the empty text when there is none.
+#include <utility>
+
+// One event ("Vorfall") of the main data as the store keeps it read for the roads that look at
+// many events of a pupil on every tap (the event of the day, the sums a button shows): its element
+// and its fields in document order, each field's text shared with the document.
+struct VorfallRecord
+{
+    QDomElement element;
+    QVarLengthArray<std::pair<QString, QString>, 8> fields;
+
+    static VorfallRecord read(const QDomElement& vorfall);
+};
+
+// A look at one event read in place. A field reads as it does in an event list: the text of the
+// event's child of that name, of two such children the later one, the empty text when there is
+// none.
 class VorfallRef
 {
 public:
-    explicit VorfallRef(const QDomElement& vorfall) : m_vorfall(vorfall) {}
+    explicit VorfallRef(const VorfallRecord& record) : m_record(record) {}
 
     QString value(const QString& key) const;
-    // Whether value(key) is text, without making the field's text.
+    // Whether value(key) is text, without copying the field's text.
     bool hasValue(const QString& key, const QString& text) const;
-    // The same for the first child of that name, as the course filter of the event lists reads it.
-    bool firstHasValue(const QString& key, const QString& text) const;
+    // The same for the first child of that name, as the course filter of the event lists reads it;
+    // without such a child, whether missingMatchesEmpty and text is empty.
+    bool firstHasValue(const QString& key, const QString& text, bool missingMatchesEmpty = true) const;
+    QString firstValue(const QString& key) const;
     // The event as an event list holds it: every child's name to its text.
     QHash<QString, QString> fields() const;
-    const QDomElement& element() const { return m_vorfall; }
+    const QDomElement& element() const { return m_record.element; }
 
     static QHash<QString, QString> fieldsOf(const QDomElement& vorfall);
     // Whether the element's text is text, read without a copy where it is one text node; a null
     // element reads as the empty text.
     static bool elementHasText(const QDomElement& element, const QString& text);
+    // The element's text, shared with the document where it is one text node.
+    static QString textOf(const QDomElement& element);
 
 private:
-    struct Field
-    {
-        QString name;
-        QDomElement element;
-    };
-    void scan() const;
-    QDomElement last(const QString& key) const;
-    QDomElement first(const QString& key) const;
+    const QString* last(const QString& key) const;
+    const QString* first(const QString& key) const;
 
-    QDomElement m_vorfall;
-    mutable bool m_scanned = false;
-    mutable QVarLengthArray<Field, 12> m_fields;
+    const VorfallRecord& m_record;
 };
