@@ -707,10 +707,11 @@ private:
     QDomElement lookupMetaApp(const QString& appName, const QString& bereich, bool* isGlobal) const;
     // The App instances (META_Anwendung children of the root with a name), in document order, so
     // that an App's settings are found without walking every person of the root. Built lazily and
-    // checked before every answer: each entry must still be in the document as recorded (same
-    // root, same name element, name and scope) and the root must end in the same child (an
-    // instance is appended at its end); anything changed rebuilds the index first. A name the
-    // index does not know is looked for in the document. The store's writers of instances drop it.
+    // checked before every answer: the root must end in the same child (an instance is appended at
+    // its end), the entries asked for must still be in the document as recorded (same root, same
+    // name element, name and scope), and after any write of the store every entry; anything changed
+    // rebuilds the index first. A name the index does not know is looked for in the document. The
+    // store's writers of instances drop it.
     struct MetaAppEntry
     {
         QDomElement app;
@@ -723,7 +724,7 @@ private:
     void forEachIndexedMetaApp(const MetaAppVisit& visit) const;
     // The instances of one name in document order, checked against the document.
     const QVector<int>& metaAppsNamed(const QString& appName) const;
-    bool metaAppIndexHolds() const;
+    bool metaAppIndexHolds(bool everyEntry) const;
     bool metaAppEntryHolds(const MetaAppEntry& entry) const;
     void rebuildMetaAppIndex() const;
     void dropMetaAppIndex() const;
@@ -732,6 +733,8 @@ private:
     mutable QDomElement m_metaAppRoot;
     mutable QDomNode m_metaAppLastChild;
     mutable bool m_metaAppIndexBuilt = false;
+    // The store's write count when every entry was last found as recorded.
+    mutable quint64 m_metaAppIndexCheckedAt = 0;
     QString nextVorfallId();
     // A new META_Anwendung or Anwendung element holding only the name with its scope.
     QDomElement newAppElement(const QString& tag, const QString& appName, const QString& bereich);

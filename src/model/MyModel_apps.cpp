@@ -4,6 +4,8 @@
 #include "model/ModelLogging.h"
 #include "model/UserGateway.h"
 
+#include <algorithm>
+
 using namespace MainDataTags;
 
 namespace {
@@ -64,6 +66,7 @@ void MyModel::rebuildMetaAppIndex() const
     m_metaAppRoot = root;
     m_metaAppLastChild = root.lastChild();
     m_metaAppIndexBuilt = true;
+    m_metaAppIndexCheckedAt = m_revision;
 }
 
 void MyModel::dropMetaAppIndex() const
@@ -83,24 +86,29 @@ bool MyModel::metaAppEntryHolds(const MetaAppEntry& entry) const
            entry.name.attribute(AttrBereich) == entry.scope;
 }
 
-bool MyModel::metaAppIndexHolds() const
+bool MyModel::metaAppIndexHolds(bool everyEntry) const
 {
     // An instance is added at the end of the root: a new last child tells of it. Every entry is
     // checked, so that a renamed, re-scoped or removed instance is never answered, whoever changed
-    // it through a handle the store gave out.
+    // it through a handle the store gave out; until the store writes again, a lookup by name
+    // checks the entries of its name only (metaAppsNamed), as an App's settings are read many
+    // times in a row and the store may hold hundreds of instances.
     const QDomElement root = m_document.documentElement();
     if (!m_metaAppIndexBuilt || root != m_metaAppRoot || root.lastChild() != m_metaAppLastChild)
         return false;
+    if (!everyEntry && m_metaAppIndexCheckedAt == m_revision)
+        return true;
     for (const MetaAppEntry& entry : qAsConst(m_metaApps)) {
         if (!metaAppEntryHolds(entry))
             return false;
     }
+    m_metaAppIndexCheckedAt = m_revision;
     return true;
 }
 
 void MyModel::forEachIndexedMetaApp(const MetaAppVisit& visit) const
 {
-    if (!metaAppIndexHolds())
+    if (!metaAppIndexHolds(true))
         rebuildMetaAppIndex();
     // A copy: visit may change the instances.
     const QVector<MetaAppEntry> entries = m_metaApps;
@@ -113,11 +121,19 @@ void MyModel::forEachIndexedMetaApp(const MetaAppVisit& visit) const
 const QVector<int>& MyModel::metaAppsNamed(const QString& appName) const
 {
     static const QVector<int> none;
-    if (!metaAppIndexHolds())
+    if (!metaAppIndexHolds(false))
         rebuildMetaAppIndex();
     auto hit = m_metaAppsByName.constFind(appName);
-    if (hit != m_metaAppsByName.constEnd())
-        return *hit;
+    if (hit != m_metaAppsByName.constEnd()) {
+        const bool holds = std::all_of(hit->cbegin(), hit->cend(),
+                                       [this](int i) { return metaAppEntryHolds(m_metaApps.at(i)); });
+        if (holds)
+            return *hit;
+        rebuildMetaAppIndex();
+        hit = m_metaAppsByName.constFind(appName);
+        if (hit != m_metaAppsByName.constEnd())
+            return *hit;
+    }
     // A name the index does not know is looked for in the document, as the other indexes of the
     // stores check a miss.
     bool found = false;

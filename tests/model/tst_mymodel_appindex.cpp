@@ -19,6 +19,8 @@ private slots:
     void answersAsAFreshStore_data();
     void answersAsAFreshStore();
     void answersAfterReadingAnotherDocument();
+    void aLookupByNameNoticesAHandleChange_data();
+    void aLookupByNameNoticesAHandleChange();
 };
 
 namespace {
@@ -234,6 +236,54 @@ void TestMyModelAppIndex::answersAfterReadingAnotherDocument()
     QVERIFY(tafeltest::readBytes(model, fixture()));
     tafeltest::MainStore first(fixture());
     QCOMPARE(answers(model), answers(first.model()));
+}
+
+void TestMyModelAppIndex::aLookupByNameNoticesAHandleChange_data()
+{
+    QTest::addColumn<QString>("appName");
+    QTest::addColumn<QString>("bereich");
+    QTest::addColumn<Change>("change");
+    QTest::newRow("scope") << QStringLiteral("Tests") << QStringLiteral("11b") << Change([](MyModel& m) {
+        m.findMetaApp(QStringLiteral("Tests"), Global)
+            .firstChildElement(QStringLiteral("Anwendungsname"))
+            .setAttribute(QStringLiteral("Bereich"), QStringLiteral("11b"));
+    });
+    QTest::newRow("name text") << QStringLiteral("Ermahnungen") << Global << Change([](MyModel& m) {
+        m.findMetaApp(QStringLiteral("Ermahnungen"), Global)
+            .firstChildElement(QStringLiteral("Anwendungsname"))
+            .firstChild()
+            .setNodeValue(QStringLiteral("Umbenannt"));
+    });
+    QTest::newRow("removed") << QStringLiteral("Mitarbeit") << QStringLiteral("10a") << Change([](MyModel& m) {
+        QDomElement app = m.findMetaApp(QStringLiteral("Mitarbeit"), QStringLiteral("10a"));
+        app.parentNode().removeChild(app);
+    });
+}
+
+void TestMyModelAppIndex::aLookupByNameNoticesAHandleChange()
+{
+    // Between two writes of the store a lookup checks only the instances of its name: a change of
+    // one of those through a handle is still never answered from the index.
+    QFETCH(QString, appName);
+    QFETCH(QString, bereich);
+    QFETCH(Change, change);
+    tafeltest::MainStore store(fixture());
+    QVERIFY(store.isLoaded());
+    MyModel& model = store.model();
+    answers(model);
+    change(model);
+    const QStringList keys{QStringLiteral("Typ"), QStringLiteral("Notenprozente"), QStringLiteral("Schwelle1")};
+    QStringList now;
+    for (const QString& key : keys)
+        now << model.getMetaAppValue(appName, bereich, key);
+    now << (model.hasMetaApp(appName, bereich) ? "has" : "-");
+    tafeltest::MainStore fresh(written(model));
+    QVERIFY(fresh.isLoaded());
+    QStringList expected;
+    for (const QString& key : keys)
+        expected << fresh.model().getMetaAppValue(appName, bereich, key);
+    expected << (fresh.model().hasMetaApp(appName, bereich) ? "has" : "-");
+    QCOMPARE(now, expected);
 }
 
 TAFEL_TEST_MAIN(TestMyModelAppIndex)
