@@ -28,6 +28,7 @@
 #include <QFile>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 using namespace tafelbench;
@@ -152,19 +153,26 @@ private:
     QStringList m_pupils;
 };
 
-// Taps walking the pupils of the course, one tap before them marking the data changed.
-Figures tapCourse(const TapApp& app, const QString& appName, const QByteArray& data, const QString& kurs,
-                  int taps)
+// Taps walking the pupils of a course on the example data and on the large file in turn, one
+// tap on each before them marking the data changed: the two desks meet the same load of the
+// machine, so that their ratio holds from run to run.
+std::pair<Figures, Figures> tapCourses(const TapApp& app, const QByteArray& example, const QByteArray& large,
+                                       int taps)
 {
-    TapDesk desk(app, appName, data);
-    if (!desk.start(kurs.isEmpty() ? largestCourse(desk.model()) : kurs) || desk.pupils().isEmpty())
-        return Figures();
-    const QStringList& pupils = desk.pupils();
-    desk.tap(pupils.first());
-    std::vector<double> times;
-    for (int i = 0; i < taps; ++i)
-        times.push_back(desk.tap(pupils.at((i + 1) % pupils.size())));
-    return figuresOf(times);
+    TapDesk small(app, app.exampleName, example);
+    TapDesk big(app, app.largeName, large);
+    if (!small.start(app.exampleKurs) || small.pupils().isEmpty() || !big.start(largestCourse(big.model())) ||
+        big.pupils().isEmpty())
+        return {};
+    small.tap(small.pupils().first());
+    big.tap(big.pupils().first());
+    std::vector<double> smallTimes;
+    std::vector<double> bigTimes;
+    for (int i = 0; i < taps; ++i) {
+        smallTimes.push_back(small.tap(small.pupils().at((i + 1) % small.pupils().size())));
+        bigTimes.push_back(big.tap(big.pupils().at((i + 1) % big.pupils().size())));
+    }
+    return {figuresOf(smallTimes), figuresOf(bigTimes)};
 }
 
 // Gives the pupil exactly count events of the App in the course, older ones dated before today.
@@ -311,8 +319,9 @@ int main(int argc, char** argv)
     for (const TapApp& app : apps) {
         if (!chosen(app))
             continue;
-        const Figures small = tapCourse(app, app.exampleName, example, app.exampleKurs, taps);
-        const Figures big = tapCourse(app, app.largeName, large, QString(), taps);
+        const std::pair<Figures, Figures> both = tapCourses(app, example, large, taps);
+        const Figures& small = both.first;
+        const Figures& big = both.second;
         const QString line =
             QStringLiteral(
                 "%1: example data median %2 ms, worst %3 ms; large file median %4 ms, worst %5 ms; "
