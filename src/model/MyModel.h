@@ -668,6 +668,10 @@ private:
     void keepEventReadings(quint64 before, const QDomElement& personApp, EventWrite write,
                            const QDomElement& vorfall = QDomElement());
     void dropEventReadings() const;
+    bool readingHolds(const EventReading& reading, const QDomElement& personApp) const;
+    // The event of that id in the reading of the course made already, else a null element.
+    QDomElement vorfallInReading(const QString& personId, const QString& appName, const QString& bereich,
+                                 const QDomElement& personApp, const QString& vorfallId) const;
     mutable QHash<QString, EventReading> m_eventReadings;
     // Counts every write of the store's (marked as a change or not) and every document read.
     quint64 m_revision = 0;

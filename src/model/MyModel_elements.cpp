@@ -177,7 +177,9 @@ QDomElement MyModel::findVorfall(const QString& personId, const QString& appName
         if (!id.isNull() && hasText(id, vorfallId))
             return m_lastVorfall;
     }
-    for (QDomElement vorfall = app.firstChildElement(TagVorfall); !vorfall.isNull();
+    // The pupil's events of the course as read for the taps hold the id most often.
+    QDomElement vorfall = vorfallInReading(personId, appName, bereich, app, vorfallId);
+    for (vorfall = vorfall.isNull() ? app.firstChildElement(TagVorfall) : vorfall; !vorfall.isNull();
          vorfall = vorfall.nextSiblingElement(TagVorfall)) {
         const QDomElement id = vorfall.firstChildElement(TagId);
         if (!id.isNull() && hasText(id, vorfallId)) {

@@ -253,8 +253,7 @@ MyModel::eventReading(const QString& personId, const QString& appName, const QSt
     const QDomElement app = findPersonApp(personId, appName, kurs);
     const QString key = readingKey(personId, appName, kurs);
     auto found = m_eventReadings.find(key);
-    if (found != m_eventReadings.end() && found->revision == m_revision && found->personApp == app &&
-        found->lastChild == app.lastChild())
+    if (found != m_eventReadings.end() && readingHolds(*found, app))
         return found->events;
 
     if (found == m_eventReadings.end() && m_eventReadings.size() >= MaxEventReadings) {
@@ -279,6 +278,26 @@ MyModel::eventReading(const QString& personId, const QString& appName, const QSt
     const std::shared_ptr<const std::vector<VorfallRecord>> events = reading.events;
     m_eventReadings.insert(key, std::move(reading));
     return events;
+}
+
+bool MyModel::readingHolds(const EventReading& reading, const QDomElement& personApp) const
+{
+    return reading.revision == m_revision && reading.personApp == personApp &&
+           reading.lastChild == personApp.lastChild();
+}
+
+QDomElement MyModel::vorfallInReading(const QString& personId, const QString& appName, const QString& bereich,
+                                      const QDomElement& personApp, const QString& vorfallId) const
+{
+    // Only a reading made already: none is made here, inside the writers that look events up.
+    const auto found = m_eventReadings.constFind(readingKey(personId, appName, bereich));
+    if (found == m_eventReadings.constEnd() || !readingHolds(*found, personApp))
+        return QDomElement();
+    for (const VorfallRecord& record : *found->events) {
+        if (VorfallRef(record).firstHasValue(TagId, vorfallId, false))
+            return record.element;
+    }
+    return QDomElement();
 }
 
 void MyModel::keepEventReadings(quint64 before, const QDomElement& personApp, EventWrite write,

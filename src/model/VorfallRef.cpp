@@ -11,10 +11,18 @@ VorfallRecord VorfallRecord::read(const QDomElement& vorfall)
     return record;
 }
 
+namespace {
+// Most names differ in length: those are told apart without a call.
+bool sameName(const QString& name, const QString& key)
+{
+    return name.size() == key.size() && name == key;
+}
+} // namespace
+
 const QString* VorfallRef::last(const QString& key) const
 {
     for (int i = m_record.fields.size() - 1; i >= 0; --i) {
-        if (m_record.fields.at(i).first == key)
+        if (sameName(m_record.fields.at(i).first, key))
             return &m_record.fields.at(i).second;
     }
     return nullptr;
@@ -23,7 +31,7 @@ const QString* VorfallRef::last(const QString& key) const
 const QString* VorfallRef::first(const QString& key) const
 {
     for (const auto& field : m_record.fields) {
-        if (field.first == key)
+        if (sameName(field.first, key))
             return &field.second;
     }
     return nullptr;
