@@ -14,21 +14,27 @@ using namespace MainDataTags;
 namespace {
 const QString CounterVorfall = QStringLiteral("VorfallMaxID");
 
+// The field's text as QDomElement::text() makes it, shared with the document where it is one
+// text node that is not empty (text() makes a copy of every text): an event list reads every
+// field of every event.
+QString fieldText(const QDomElement& field)
+{
+    const QDomNode first = field.firstChild();
+    if (first.isText() && first.nextSibling().isNull()) {
+        const QString value = first.nodeValue();
+        // An empty node reads as text() reads it, never as a null text.
+        if (!value.isEmpty())
+            return value;
+    }
+    return field.text();
+}
+
 QHash<QString, QString> eventFields(const QDomElement& vorfall)
 {
     QHash<QString, QString> fields;
     for (QDomElement child = vorfall.firstChildElement(); !child.isNull(); child = child.nextSiblingElement())
-        fields.insert(child.tagName(), child.text());
+        fields.insert(child.tagName(), fieldText(child));
     return fields;
-}
-
-QList<QHash<QString, QString>> eventList(const QList<QDomElement>& vorfaelle)
-{
-    QList<QHash<QString, QString>> list;
-    list.reserve(vorfaelle.size());
-    for (const QDomElement& vorfall : vorfaelle)
-        list.append(eventFields(vorfall));
-    return list;
 }
 
 bool matchesAllCourses(const QString& kurs)
@@ -48,6 +54,37 @@ QString textOf(const QDomElement& element)
 qint64 number(const QDomElement& element)
 {
     return textOf(element).toLongLong();
+}
+
+// The events of a person's App element that filterVorfaelle keeps, each as eventFields makes it.
+// Each event's fields are walked once, for its course (the text of its first "Kurs" field) and for
+// its copy: a table reads every event of its course.
+QList<QHash<QString, QString>> eventList(const QDomElement& personApp, const QString& kurs)
+{
+    QList<QHash<QString, QString>> list;
+    const bool all = matchesAllCourses(kurs);
+    for (QDomElement vorfall = personApp.firstChildElement(TagVorfall); !vorfall.isNull();
+         vorfall = vorfall.nextSiblingElement(TagVorfall)) {
+        QHash<QString, QString> fields;
+        // Of another course once its first course field says so, and when it has none.
+        bool courseRead = all;
+        bool matches = all;
+        for (QDomElement child = vorfall.firstChildElement(); !child.isNull();
+             child = child.nextSiblingElement()) {
+            const QString name = child.tagName();
+            const QString text = fieldText(child);
+            if (!courseRead && name == TagKurs) {
+                courseRead = true;
+                matches = text == kurs;
+                if (!matches)
+                    break;
+            }
+            fields.insert(name, text);
+        }
+        if (matches)
+            list.append(fields);
+    }
+    return list;
 }
 } // namespace
 
@@ -193,7 +230,7 @@ QList<QHash<QString, QString>> MyModel::getVorfallList(const QString& personId, 
 {
     if (bereich.isEmpty())
         return getVorfallListOfAllKurse(personId, appName);
-    return eventList(findVorfaelle(personId, appName, bereich));
+    return eventList(findPersonApp(personId, appName, bereich), bereich);
 }
 
 QList<QHash<QString, QString>> MyModel::getVorfallListOfAllKurse(const QString& personId,
@@ -409,7 +446,7 @@ MyModel::getVorfallListsOfPersons(const QStringList& personIds, const QStringLis
             const QString scope = name.attribute(AttrBereich);
             if (scope != ScopeGlobal && scope != kurs && !allScopes)
                 continue;
-            byApp.insert(name.text(), eventList(filterVorfaelle(app, kurs)));
+            byApp.insert(name.text(), eventList(app, kurs));
         }
         result.insert(id.text(), byApp);
     }

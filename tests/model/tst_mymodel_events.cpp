@@ -22,6 +22,8 @@ private slots:
     void getLastVorfall();
     void getVorfallList_data();
     void getVorfallList();
+    void getVorfallList_fieldsAsTheElementsRead_data();
+    void getVorfallList_fieldsAsTheElementsRead();
     void getVorfallListOfApp_filtersByField();
     void getVorfallListsOfPersons();
     void deleteVorfall_byId();
@@ -307,6 +309,63 @@ void TestMyModelEvents::getVorfallList()
         QCOMPARE(::ids(m_model->getVorfallListOfAllKurse(person, app)), ids);
     else
         QCOMPARE(eventIds(person, app, bereich).join(QLatin1Char(',')), ids);
+}
+
+void TestMyModelEvents::getVorfallList_fieldsAsTheElementsRead_data()
+{
+    QTest::addColumn<QString>("bereich");
+    QTest::addColumn<QString>("ids");
+    // The first course field decides; an event without one is of no course.
+    QTest::newRow("one course") << Mathe << "1,2,4";
+    QTest::newRow("all scopes") << All << "1,2,3,4,5";
+}
+
+void TestMyModelEvents::getVorfallList_fieldsAsTheElementsRead()
+{
+    QFETCH(QString, bereich);
+    QFETCH(QString, ids);
+    // Fields empty, of CDATA, with markup inside, given twice; the course after other fields.
+    const QByteArray xml =
+        "<schoolxbel version=\"1.0\"><META_DB><PersonMaxID>1</PersonMaxID><VorfallMaxID>5</VorfallMaxID>"
+        "</META_DB><META_Kurs><Kurstitel>Mathe 5a</Kurstitel><ID>1</ID></META_Kurs>"
+        "<META_Anwendung><Anwendungsname Bereich=\"Mathe 5a\">Mitarbeit</Anwendungsname>"
+        "<Typ>Bewertung15_0</Typ></META_Anwendung>"
+        "<Person><ID>1</ID><Name>Anna</Name>"
+        "<Anwendung><Anwendungsname Bereich=\"Mathe 5a\">Mitarbeit</Anwendungsname><Typ>Bewertung15_0</Typ>"
+        "<Vorfall><ID>1</ID><Kurs>Mathe 5a</Kurs><Wert></Wert><Anlass><![CDATA[a < b]]></Anlass></Vorfall>"
+        "<Vorfall><ID>2</ID><Wert>3</Wert><Wert>4</Wert><Anlass>Test <b>fett</b> &amp; mehr</Anlass>"
+        "<Kurs>Mathe 5a</Kurs></Vorfall>"
+        "<Vorfall><ID>3</ID><Kurs>Physik 9b</Kurs><Kurs>Mathe 5a</Kurs></Vorfall>"
+        "<Vorfall><ID>4</ID><Kurs>Mathe 5a</Kurs><Kurs>Physik 9b</Kurs><Wert/></Vorfall>"
+        "<Vorfall><ID>5</ID><Wert>1</Wert></Vorfall>"
+        "</Anwendung></Person></schoolxbel>";
+    MyModel model(m_prefs, nullptr);
+    QVERIFY(tafeltest::readBytes(model, xml));
+    const QString person = QStringLiteral("1");
+
+    // Each event as its elements read: every child's name to its text, of two the later one.
+    QList<QHash<QString, QString>> expected;
+    const QList<QDomElement> vorfaelle = model.findVorfaelle(person, Mitarbeit, bereich);
+    for (const QDomElement& vorfall : vorfaelle) {
+        QHash<QString, QString> fields;
+        for (QDomElement child = vorfall.firstChildElement(); !child.isNull();
+             child = child.nextSiblingElement())
+            fields.insert(child.tagName(), child.text());
+        expected.append(fields);
+    }
+    QCOMPARE(::ids(expected), ids);
+
+    const QList<QHash<QString, QString>> lists[] = {
+        model.getVorfallList(person, Mitarbeit, bereich),
+        model.getVorfallListsOfPersons({person}, {Mitarbeit}, bereich).value(person).value(Mitarbeit)};
+    for (const QList<QHash<QString, QString>>& list : lists) {
+        QCOMPARE(list, expected);
+        // An empty field reads as an empty text, never as a null one.
+        for (int i = 0; i < list.size(); ++i) {
+            for (auto field = expected.at(i).constBegin(); field != expected.at(i).constEnd(); ++field)
+                QCOMPARE(list.at(i).value(field.key()).isNull(), field.value().isNull());
+        }
+    }
 }
 
 void TestMyModelEvents::getVorfallListOfApp_filtersByField()

@@ -14,11 +14,6 @@
 
 namespace {
 
-QString shortDate(const QString& datum)
-{
-    return MySchedModel::formatDate(MyModel::stringToDate(datum), QStringLiteral("dd.MM."));
-}
-
 TableModel_Bewertung15_0::Stats statsFrom(const BewertungSums& sums, const MyModel* model)
 {
     TableModel_Bewertung15_0::Stats stats;
@@ -89,20 +84,21 @@ QList<AppTableModel::ColumnInfo> TableModel_Bewertung15_0::buildColumns()
     // The pupils and their events, read once per build.
     m_ids = m_model->getPersonsOfKurs(m_kurs, true);
     m_pupils.clear();
-    MarkColumnKeys keys;
+    m_keys = MarkColumnKeys();
     int reihe = 0;
     for (const QString& id : qAsConst(m_ids)) {
         const BewertungSums sums = sumBewertungen(m_model, m_appName, m_kurs, id);
         Pupil pupil;
         pupil.events = sums.events;
+        pupil.marks = MarkColumnKeys::marksOf(pupil.events);
         pupil.stats = statsFrom(sums, m_model);
-        keys.add(pupil.events, pupil.byDate, pupil.byAnlass);
-        reihe = qMax(reihe, pupil.events.size());
+        m_keys.add(pupil.marks, pupil.byDate, pupil.byAnlass);
+        reihe = qMax(reihe, pupil.marks.size());
         m_pupils.insert(id, pupil);
     }
-    keys.finish();
-    m_dateKeys = keys.dateKeys();
-    m_anlassKeys = keys.anlassKeys();
+    m_keys.finish();
+    m_dateKeys = m_keys.dateKeys();
+    m_anlassKeys = m_keys.anlassKeys();
 
     const ColumnInfo anlassColumn{QStringLiteral("Anlass"), QStringLiteral("Anlass"), QStringLiteral("Anl.")};
     const ColumnInfo datumColumn{QStringLiteral("Datum"), QStringLiteral("Datum"), QStringLiteral("Dat")};
@@ -132,10 +128,12 @@ TableRow TableModel_Bewertung15_0::buildRow(const QString& id)
     const QString vorname = m_model->getVorname(id);
     const QVariant noBackground;
 
+    const QVariant rowId = id;
     TableRow cells;
+    cells.reserve(columnCount());
     const auto add = [&](const QVariant& display, const QVariant& sortKey,
                          bool background = true) -> TableCell& {
-        TableCell cell = makeCell(display, id, keyOfColumn(cells.size()), sortKey);
+        TableCell cell = makeCell(display, rowId, cells.size(), sortKey);
         if (!background)
             cell.setData(noBackground, Qt::BackgroundRole);
         cells.append(cell);
@@ -189,72 +187,83 @@ TableRow TableModel_Bewertung15_0::buildRow(const QString& id)
     const QString notesText = notes.toPlainText();
     add(notesText, notesText);
 
-    appendEventCells(cells, id, pupil);
+    appendEventCells(cells, rowId, pupil);
     return cells;
 }
 
-void TableModel_Bewertung15_0::appendEventCells(TableRow& cells, const QString& id,
-                                                const Pupil& pupil) const
+void TableModel_Bewertung15_0::appendEventCells(TableRow& cells, const QVariant& id, const Pupil& pupil)
 {
-    // Each cell is made once with its final text and sort value: a course's table has many.
-    const QBrush eventBackground(m_model->color3);
+    // Each cell is made once with its final text and sort value: a course's table has many, so the
+    // values that repeat are made once for the row.
+    const QVariant eventBackground = QBrush(m_model->color3);
+    const QVariant noValue;
     const auto add = [&](const QVariant& display, const QVariant& sortKey, bool event) {
-        TableCell cell = makeCell(display, id, keyOfColumn(cells.size()), sortKey);
+        TableCell cell = makeCell(display, id, cells.size(), sortKey);
         if (event)
             cell.setData(eventBackground, Qt::BackgroundRole);
         else if (!sortKey.isValid())
-            cell.setData(QVariant(), AppTabelle::SortRole);
-        cells.append(cell);
+            cell.setData(noValue, AppTabelle::SortRole);
+        cells.append(std::move(cell));
     };
-    const auto shownText = [](const Event& event) {
-        return event.value(QStringLiteral("Gezeigt")) == QLatin1String("ja") ? QStringLiteral("j")
-                                                                             : QStringLiteral("n");
+    const QVariant emptyText = QString();
+    const QVariant noMark = -1;
+    const QVariant shownYes = QStringLiteral("j");
+    const QVariant shownNo = QStringLiteral("n");
+    const auto shownText = [&](const Mark& mark) -> const QVariant& {
+        return mark.gezeigt == QLatin1String("ja") ? shownYes : shownNo;
     };
+    QVector<QVariant> points;
+    points.reserve(pupil.marks.size());
+    for (const Mark& mark : pupil.marks) {
+        auto known = m_points.constFind(mark.wert);
+        if (known == m_points.constEnd())
+            known = m_points.insert(mark.wert, bewertungToPunkte(mark.wert));
+        points.append(known.value());
+    }
 
     for (const QString& key : m_dateKeys) {
         const auto found = pupil.byDate.constFind(key);
         if (found == pupil.byDate.constEnd()) {
-            add(QString(), -1, false);
-            add(QString(), QString(), false);
-            add(QString(), QString(), false);
+            add(emptyText, noMark, false);
+            add(emptyText, emptyText, false);
+            add(emptyText, emptyText, false);
             continue;
         }
-        const QString wert = found->value(QStringLiteral("Wert"));
-        const QString anlass = found->value(QStringLiteral("Anlass"));
-        add(wert, bewertungToPunkte(wert), true);
+        const Mark& mark = pupil.marks.at(found.value());
+        const QVariant anlass = mark.anlass;
+        add(mark.wert, points.at(found.value()), true);
         add(anlass, anlass, true);
-        add(shownText(*found), shownText(*found), true);
+        add(shownText(mark), shownText(mark), true);
     }
     // A missing occasion sorts before every real date.
-    const QDate noDate(1971, 1, 1);
+    const QVariant noDate = QDate(1971, 1, 1);
     for (const QString& key : m_anlassKeys) {
         const auto found = pupil.byAnlass.constFind(key);
         if (found == pupil.byAnlass.constEnd()) {
-            add(QString(), -1, false);
-            add(QString(), noDate, false);
-            add(QString(), QString(), false);
+            add(emptyText, noMark, false);
+            add(emptyText, noDate, false);
+            add(emptyText, emptyText, false);
             continue;
         }
-        const QString wert = found->value(QStringLiteral("Wert"));
-        const QString datum = found->value(QStringLiteral("Datum"));
-        add(wert, bewertungToPunkte(wert), true);
-        add(shortDate(datum), MyModel::stringToDate(datum), true);
-        add(shownText(*found), shownText(*found), true);
+        const Mark& mark = pupil.marks.at(found.value());
+        const MarkColumnKeys::Date date = m_keys.date(mark.datum);
+        add(mark.wert, points.at(found.value()), true);
+        add(date.shortText, date.date, true);
+        add(shownText(mark), shownText(mark), true);
     }
-    for (const Event& event : pupil.events) {
-        const QString wert = event.value(QStringLiteral("Wert"));
-        const QString datum = event.value(QStringLiteral("Datum"));
-        const QString anlass = event.value(QStringLiteral("Anlass"));
-        const QString gezeigt = event.value(QStringLiteral("Gezeigt"));
-        add(wert, bewertungToPunkte(wert), true);
-        add(shortDate(datum), MyModel::stringToDate(datum), true);
+    for (int i = 0; i < pupil.marks.size(); ++i) {
+        const Mark& mark = pupil.marks.at(i);
+        const MarkColumnKeys::Date date = m_keys.date(mark.datum);
+        const QVariant anlass = mark.anlass;
+        add(mark.wert, points.at(i), true);
+        add(date.shortText, date.date, true);
         add(anlass, anlass, true);
-        const QString shown = gezeigt == QLatin1String("ja")     ? QStringLiteral("j")
-                              : gezeigt == QLatin1String("nein") ? QStringLiteral("n")
-                                                                 : QString();
+        const QVariant& shown = mark.gezeigt == QLatin1String("ja")     ? shownYes
+                                : mark.gezeigt == QLatin1String("nein") ? shownNo
+                                                                        : emptyText;
         add(shown, shown, true);
     }
     // Groups beyond the pupil's own events stay empty, without a sort value.
     while (cells.size() < columnCount())
-        add(QString(), QVariant(), false);
+        add(emptyText, noValue, false);
 }

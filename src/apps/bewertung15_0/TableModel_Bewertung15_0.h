@@ -3,6 +3,7 @@
 #include "framework/Stores.h"
 
 #include "framework/table/AppTableModel.h"
+#include "framework/table/MarkColumnKeys.h"
 
 #include <QHash>
 #include <QList>
@@ -68,19 +69,26 @@ protected:
 
 private:
     using Event = QHash<QString, QString>;
+    using Mark = MarkColumnKeys::Mark;
     struct Pupil
     {
-        QHash<QString, Event> byDate;
-        QHash<QString, Event> byAnlass;
+        // The events as read; their fields are shared with the marks.
         QList<Event> events;
+        QVector<Mark> marks;
+        // The position in marks of the mark under each date and occasion key.
+        QHash<QString, int> byDate;
+        QHash<QString, int> byAnlass;
         Stats stats;
     };
-    void appendEventCells(TableRow& cells, const QString& id, const Pupil& pupil) const;
+    void appendEventCells(TableRow& cells, const QVariant& id, const Pupil& pupil);
 
     QStringList m_ids;
     QStringList m_dateKeys;
     QStringList m_anlassKeys;
+    MarkColumnKeys m_keys;
     QHash<QString, Pupil> m_pupils;
+    // The points of each mark text met, read once: a course has thousands of marks of few texts.
+    QHash<QString, int> m_points;
     QColor m_warning;
     int m_eventColumnsBegin = FixedColumns;
     int m_anlassColumnsBegin = FixedColumns;

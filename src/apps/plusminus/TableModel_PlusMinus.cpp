@@ -101,17 +101,18 @@ QList<AppTableModel::ColumnInfo> TableModel_PlusMinus::buildColumns()
 {
     m_events.clear();
     m_reiheCount = 0;
-    MarkColumnKeys keys;
+    m_keys = MarkColumnKeys();
     const QStringList ids = buildRowIds();
     for (const QString& id : ids) {
         PupilEvents& pupil = m_events[id];
         pupil.list = m_model->getVorfallList(id, m_appName, m_kurs);
-        keys.add(pupil.list, pupil.byDate, pupil.byAnlass);
-        m_reiheCount = qMax(m_reiheCount, int(pupil.list.size()));
+        pupil.marks = MarkColumnKeys::marksOf(pupil.list);
+        m_keys.add(pupil.marks, pupil.byDate, pupil.byAnlass);
+        m_reiheCount = qMax(m_reiheCount, int(pupil.marks.size()));
     }
-    keys.finish();
-    m_dateKeys = keys.dateKeys();
-    m_anlassKeys = keys.anlassKeys();
+    m_keys.finish();
+    m_dateKeys = m_keys.dateKeys();
+    m_anlassKeys = m_keys.anlassKeys();
 
     QList<ColumnInfo> columns{
         {QStringLiteral("Nachname"), QStringLiteral("Nachname"), QStringLiteral("Name")},
@@ -164,33 +165,6 @@ QString TableModel_PlusMinus::notesText(const QString& id) const
     return document.toPlainText();
 }
 
-void TableModel_PlusMinus::fillEventCell(TableCell* mark, TableCell* second, const Event* event,
-                                         bool secondIsDate) const
-{
-    if (!event) {
-        if (mark)
-            mark->setData(-1, AppTabelle::SortRole);
-        if (second)
-            second->setData(secondIsDate ? QVariant(QDate()) : QVariant(QString()), AppTabelle::SortRole);
-        return;
-    }
-    if (mark) {
-        mark->setData(event->value(KeyWert), Qt::DisplayRole);
-        mark->setData(getWertSortRank(event->value(KeyWert)), AppTabelle::SortRole);
-        setBackground(mark, EventBackground);
-    }
-    if (second && secondIsDate) {
-        const QDate date = MyModel::stringToDate(event->value(KeyDatum));
-        second->setData(MySchedModel::formatDate(date, QStringLiteral("dd.MM.")), Qt::DisplayRole);
-        second->setData(date, AppTabelle::SortRole);
-        setBackground(second, EventBackground);
-    } else if (second) {
-        second->setData(event->value(KeyAnlass), Qt::DisplayRole);
-        second->setData(event->value(KeyAnlass), AppTabelle::SortRole);
-        setBackground(second, EventBackground);
-    }
-}
-
 TableRow TableModel_PlusMinus::buildRow(const QString& id)
 {
     std::optional<int> average;
@@ -199,6 +173,7 @@ TableRow TableModel_PlusMinus::buildRow(const QString& id)
     int counts[7] = {0, 0, 0, 0, 0, 0, 0};
     QString grade;
     // The events read for the columns just before.
+    const PupilEvents pupil = m_events.value(id);
     const auto read = m_events.constFind(id);
     const QList<Event> events =
         read != m_events.constEnd() ? read->list : m_model->getVorfallList(id, m_appName, m_kurs);
@@ -208,16 +183,23 @@ TableRow TableModel_PlusMinus::buildRow(const QString& id)
                                                  QStringLiteral("Zustand"), QStringLiteral("Kurs"), m_kurs);
     const QString nachname = m_model->getNachname(id);
     const QString vorname = m_model->getVorname(id);
-    const QList<ColumnInfo> infos = columns();
+    const int columnsOfRow = columnCount();
+
+    // The values that repeat over a row's thousands of cells, made once for the row.
+    const QVariant rowId = id;
+    const QVariant extra = zustand;
+    const QVariant foreground = QBrush(m_color2);
+    const QVariant noValue;
+    const QVariant emptyText = QString();
 
     TableRow cells;
-    for (int c = 0; c < infos.size(); ++c) {
-        const QString& key = infos.at(c).key;
+    cells.reserve(columnsOfRow);
+    for (int c = 0; c < columnsOfRow; ++c) {
         TableCell cell;
         // A number cell: empty (no background, sort key 0) without a value.
         auto number = [&](const std::optional<int>& value, bool alarm) {
             cell =
-                makeCell(value ? QString::number(*value) : QString(), id, key, value ? -*value : 0, zustand);
+                makeCell(value ? QString::number(*value) : QString(), rowId, c, value ? -*value : 0, extra);
             if (!value)
                 cell.setData(QVariant(), Qt::BackgroundRole);
             else if (alarm)
@@ -225,10 +207,10 @@ TableRow TableModel_PlusMinus::buildRow(const QString& id)
         };
         switch (c) {
         case Nachname:
-            cell = makeCell(nachname, id, key, MyModel::tableNameKey(nachname, vorname), zustand);
+            cell = makeCell(nachname, rowId, c, MyModel::tableNameKey(nachname, vorname), extra);
             break;
         case Vorname:
-            cell = makeCell(vorname, id, key, MyModel::tableNameKey(vorname, nachname), zustand);
+            cell = makeCell(vorname, rowId, c, MyModel::tableNameKey(vorname, nachname), extra);
             break;
         case Durchschnitt:
             number(average, false);
@@ -237,7 +219,7 @@ TableRow TableModel_PlusMinus::buildRow(const QString& id)
             number(points, points && *points <= 4);
             break;
         case NotenVorschlag:
-            cell = makeCell(grade, id, key, grade.isEmpty() ? 0 : -average.value_or(0), zustand);
+            cell = makeCell(grade, rowId, c, grade.isEmpty() ? 0 : -average.value_or(0), extra);
             if (grade.isEmpty())
                 cell.setData(QVariant(), Qt::BackgroundRole);
             else if (points && *points <= 4)
@@ -245,7 +227,7 @@ TableRow TableModel_PlusMinus::buildRow(const QString& id)
             break;
         case Notizen: {
             const QString text = notesText(id);
-            cell = makeCell(text, id, key, text, zustand);
+            cell = makeCell(text, rowId, c, text, extra);
             break;
         }
         default:
@@ -253,33 +235,77 @@ TableRow TableModel_PlusMinus::buildRow(const QString& id)
                 const int count = counts[c - AnzahlPlusPlus];
                 number(count == 0 ? std::nullopt : std::optional<int>(count), false);
             } else {
-                cell = makeCell(QString(), id, key, QVariant(), zustand);
-                cell.setData(QVariant(), AppTabelle::SortRole);
+                cell = makeCell(emptyText, rowId, c, noValue, extra);
+                cell.setData(noValue, AppTabelle::SortRole);
             }
         }
-        cell.setData(QBrush(m_color2), Qt::ForegroundRole);
-        cells.append(cell);
+        cell.setData(foreground, Qt::ForegroundRole);
+        cells.append(std::move(cell));
     }
 
+    // The event cells: a mark and the date or the occasion beside it; without an event of the
+    // key only their sort values, -1 for the mark and the empty date or text beside it.
+    const QVariant background = QBrush(EventBackground);
+    const QVariant noMark = -1;
+    const QVariant noDate = QDate();
+    QVector<QVariant> ranks;
+    ranks.reserve(pupil.marks.size());
+    for (const Mark& mark : pupil.marks)
+        ranks.append(getWertSortRank(mark.wert));
     // The cell of a column, null beyond the row.
     const auto at = [&cells](int column) { return column < cells.size() ? &cells[column] : nullptr; };
-    const PupilEvents pupil = m_events.value(id);
+    const auto fillMark = [&](TableCell* cell, int event) {
+        if (!cell)
+            return;
+        if (event < 0) {
+            cell->setData(noMark, AppTabelle::SortRole);
+            return;
+        }
+        cell->setData(pupil.marks.at(event).wert, Qt::DisplayRole);
+        cell->setData(ranks.at(event), AppTabelle::SortRole);
+        cell->setData(background, Qt::BackgroundRole);
+    };
+    const auto fillDate = [&](TableCell* cell, int event) {
+        if (!cell)
+            return;
+        if (event < 0) {
+            cell->setData(noDate, AppTabelle::SortRole);
+            return;
+        }
+        const MarkColumnKeys::Date date = m_keys.date(pupil.marks.at(event).datum);
+        cell->setData(date.shortText, Qt::DisplayRole);
+        cell->setData(date.date, AppTabelle::SortRole);
+        cell->setData(background, Qt::BackgroundRole);
+    };
+    const auto fillAnlass = [&](TableCell* cell, int event) {
+        if (!cell)
+            return;
+        if (event < 0) {
+            cell->setData(emptyText, AppTabelle::SortRole);
+            return;
+        }
+        const QVariant anlass = pupil.marks.at(event).anlass;
+        cell->setData(anlass, Qt::DisplayRole);
+        cell->setData(anlass, AppTabelle::SortRole);
+        cell->setData(background, Qt::BackgroundRole);
+    };
     for (int k = 0; k < m_dateKeys.size(); ++k) {
         const int column = FixedColumns + 2 * k;
-        auto it = pupil.byDate.constFind(m_dateKeys.at(k));
-        fillEventCell(at(column), at(column + 1),
-                      it == pupil.byDate.constEnd() ? nullptr : &it.value(), false);
+        const int event = pupil.byDate.value(m_dateKeys.at(k), -1);
+        fillMark(at(column), event);
+        fillAnlass(at(column + 1), event);
     }
     for (int k = 0; k < m_anlassKeys.size(); ++k) {
         const int column = m_anlassColumnsBegin + 2 * k;
-        auto it = pupil.byAnlass.constFind(m_anlassKeys.at(k));
-        fillEventCell(at(column), at(column + 1),
-                      it == pupil.byAnlass.constEnd() ? nullptr : &it.value(), true);
+        const int event = pupil.byAnlass.value(m_anlassKeys.at(k), -1);
+        fillMark(at(column), event);
+        fillDate(at(column + 1), event);
     }
-    for (int k = 0; k < pupil.list.size(); ++k) {
+    for (int k = 0; k < pupil.marks.size(); ++k) {
         const int column = m_reiheColumnsBegin + 3 * k;
-        fillEventCell(at(column), at(column + 1), &pupil.list.at(k), true);
-        fillEventCell(nullptr, at(column + 2), &pupil.list.at(k), false);
+        fillMark(at(column), k);
+        fillDate(at(column + 1), k);
+        fillAnlass(at(column + 2), k);
     }
     return cells;
 }

@@ -3,6 +3,7 @@
 #include "framework/Stores.h"
 
 #include "framework/table/AppTableModel.h"
+#include "framework/table/MarkColumnKeys.h"
 
 #include <QColor>
 #include <QHash>
@@ -72,15 +73,16 @@ protected:
 
 private:
     using Event = QHash<QString, QString>;
+    using Mark = MarkColumnKeys::Mark;
     struct PupilEvents
     {
-        QHash<QString, Event> byDate;
-        QHash<QString, Event> byAnlass;
         QList<Event> list;
+        QVector<Mark> marks;
+        // The position in marks of the mark under each date and occasion key.
+        QHash<QString, int> byDate;
+        QHash<QString, int> byAnlass;
     };
 
-    void fillEventCell(TableCell* mark, TableCell* second, const Event* event,
-                       bool secondIsDate) const;
     QString notesText(const QString& id) const;
     void alignHeaders();
 
@@ -92,6 +94,7 @@ private:
     QStringList m_anlassKeys;
     int m_reiheCount = 0;
     QHash<QString, PupilEvents> m_events;
+    MarkColumnKeys m_keys;
     int m_anlassColumnsBegin = FixedColumns;
     int m_reiheColumnsBegin = FixedColumns;
     int m_columnCount = FixedColumns;

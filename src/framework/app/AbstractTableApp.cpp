@@ -237,7 +237,19 @@ void AbstractTableApp::setColumnDelegate(AppTabelle* view, int column, QStyledIt
 
 void AbstractTableApp::setValueDelegate(AppTabelle* view, int column, const QString& suffix, int lineWidth)
 {
-    setColumnDelegate(view, column, new MyExtensionDelegate(m_model, m_scene, suffix, false, lineWidth));
+    // Delegates of one suffix and width draw and measure alike. One each keeps a marks table of
+    // thousands of event columns quick to set up: the view compares a new delegate with every
+    // column's before it takes it.
+    if (m_valueDelegatesView != view) {
+        m_valueDelegates.clear();
+        m_valueDelegatesView = view;
+    }
+    QPointer<MyExtensionDelegate>& shared = m_valueDelegates[qMakePair(suffix, lineWidth)];
+    if (!shared) {
+        shared = new MyExtensionDelegate(m_model, m_scene, suffix, false, lineWidth);
+        shared->setParent(view);
+    }
+    view->setItemDelegateForColumn(column, shared);
 }
 
 void AbstractTableApp::placeTableButtons()

@@ -6,7 +6,9 @@
 #include "framework/table/EventBlockColumns.h"
 #include "framework/table/XlsTableExport.h"
 
+#include <QHash>
 #include <QModelIndex>
+#include <QPair>
 #include <QPointer>
 #include <QString>
 
@@ -15,6 +17,7 @@
 
 class AppTableDisplay;
 class AppTableModel;
+class MyExtensionDelegate;
 class QSortFilterProxyModel;
 class QStyledItemDelegate;
 template <class Button> class AppTableToolbarButtons;
@@ -129,7 +132,8 @@ protected:
     // The view takes the delegate over for the column.
     static void setColumnDelegate(AppTabelle* view, int column, QStyledItemDelegate* delegate);
     // A read-only value with the suffix behind it and a separator of that width (hundredths of an
-    // inch; 0: none) at its left edge.
+    // inch; 0: none) at its left edge. The columns of one view with the same suffix and width share
+    // one delegate.
     void setValueDelegate(AppTabelle* view, int column, const QString& suffix, int lineWidth);
 
     // The pupil's button of a marks App drawn from its cached values, brought up to date first
@@ -156,6 +160,9 @@ private:
     AppTableDisplay* m_display;
     std::unique_ptr<AppTableToolbarButtons<ButtonItem>> m_buttons;
     std::optional<EventBlockColumns> m_eventBlocks;
+    // The value delegates of the view last set up, by suffix and line width.
+    QPointer<AppTabelle> m_valueDelegatesView;
+    QHash<QPair<QString, int>, QPointer<MyExtensionDelegate>> m_valueDelegates;
     bool m_notesShown = false;
     bool m_cleared = false;
 };

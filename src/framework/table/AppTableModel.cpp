@@ -124,6 +124,10 @@ void AppTableModel::appendRow(const TableRow& cells)
 void AppTableModel::fill()
 {
     m_columns = buildColumns();
+    m_columnKeys.clear();
+    m_columnKeys.reserve(m_columns.size());
+    for (const ColumnInfo& column : qAsConst(m_columns))
+        m_columnKeys.append(column.key);
     m_headers = QVector<QMap<int, QVariant>>(m_columns.size());
     const QStringList ids = buildRowIds();
     m_rows.reserve(ids.size());
@@ -147,6 +151,7 @@ void AppTableModel::reload()
     beginResetModel();
     m_rows.clear();
     m_columns.clear();
+    m_columnKeys.clear();
     m_headers.clear();
     fill();
     endResetModel();
@@ -310,6 +315,21 @@ bool AppTableModel::removeRows(int row, int count, const QModelIndex& parent)
 
 TableCell AppTableModel::makeCell(const QVariant& display, const QString& rowId, const QString& key,
                                   const QVariant& sortKey, const QVariant& extra) const
+{
+    return newCell(display, rowId, key, sortKey, extra);
+}
+
+TableCell AppTableModel::makeCell(const QVariant& display, const QVariant& rowId, int column,
+                                  const QVariant& sortKey, const QVariant& extra) const
+{
+    static const QVariant noKey = QString();
+    return newCell(display, rowId,
+                   column >= 0 && column < m_columnKeys.size() ? m_columnKeys.at(column) : noKey, sortKey,
+                   extra);
+}
+
+TableCell AppTableModel::newCell(const QVariant& display, const QVariant& rowId, const QVariant& key,
+                                 const QVariant& sortKey, const QVariant& extra) const
 {
     // One brush of each colour for all cells: a table of thousands of cells would otherwise make
     // two brushes per cell. The colours are checked, so that a change of scheme still shows.

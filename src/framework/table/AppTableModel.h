@@ -89,6 +89,10 @@ public:
     // of the colour scheme.
     TableCell makeCell(const QVariant& display, const QString& rowId, const QString& key,
                        const QVariant& sortKey = QVariant(), const QVariant& extra = QVariant()) const;
+    // The same for a cell of a column of the table as it is built, for a row of thousands of cells:
+    // the row id as the row's cells share it, the column's key as the column's cells share it.
+    TableCell makeCell(const QVariant& display, const QVariant& rowId, int column,
+                       const QVariant& sortKey = QVariant(), const QVariant& extra = QVariant()) const;
 
     // The three blocks of event columns of a marks table (by date, by occasion, in stored order)
     // as the table is built now, for a table that has them; the base has none.
@@ -118,8 +122,12 @@ private:
     void fill();
     void applyLabels();
     void appendRow(const TableRow& cells);
+    TableCell newCell(const QVariant& display, const QVariant& rowId, const QVariant& key,
+                      const QVariant& sortKey, const QVariant& extra) const;
 
     QList<ColumnInfo> m_columns;
+    // The columns' keys as the cells hold them.
+    QVector<QVariant> m_columnKeys;
     QVariant m_headerAlignment;
     QVector<TableRow> m_rows;
     // The roles of the column titles, the label under the display role.

@@ -4,18 +4,22 @@
 #include "model/MyModel.h"
 #include "model/MySchedModel.h"
 
-#include <QDate>
-
 namespace {
 
 // Sorts after every occasion that has a name.
 const QString Anonymous = QStringLiteral("zzzzzz");
 
-QString uniqueKey(const QHash<QString, MarkColumnKeys::Event>& taken, const QString& base)
+// The first of base, base-1, base-2 ... not taken. Keys are only ever added, so a base's search
+// goes on where its last one ended (tried): a pupil's occasions repeat many times.
+QString uniqueKey(const QHash<QString, int>& taken, QHash<QString, int>& tried, const QString& base)
 {
-    QString key = base;
-    for (int i = 1; taken.contains(key); ++i)
-        key = base + QLatin1Char('-') + QString::number(i);
+    if (!taken.contains(base))
+        return base;
+    int& i = tried[base];
+    QString key;
+    do
+        key = base + QLatin1Char('-') + QString::number(++i);
+    while (taken.contains(key));
     return key;
 }
 
@@ -29,21 +33,44 @@ void appendOnce(QStringList& list, QSet<QString>& seen, const QString& entry)
 
 } // namespace
 
-void MarkColumnKeys::add(const QList<Event>& events, QHash<QString, Event>& byDate, QHash<QString, Event>& byAnlass)
+QVector<MarkColumnKeys::Mark> MarkColumnKeys::marksOf(const QList<Event>& events)
 {
-    for (const Event& event : events) {
-        const QString datum = event.value(QStringLiteral("Datum"));
-        const QString dateKey = uniqueKey(byDate, datum);
-        byDate.insert(dateKey, event);
+    static const QString wert = QStringLiteral("Wert");
+    static const QString datum = QStringLiteral("Datum");
+    static const QString anlass = QStringLiteral("Anlass");
+    static const QString gezeigt = QStringLiteral("Gezeigt");
+    QVector<Mark> marks;
+    marks.reserve(events.size());
+    for (const Event& event : events)
+        marks.append(Mark{event.value(wert), event.value(datum), event.value(anlass), event.value(gezeigt)});
+    return marks;
+}
+
+MarkColumnKeys::Date MarkColumnKeys::date(const QString& datum)
+{
+    auto found = m_dates.constFind(datum);
+    if (found == m_dates.constEnd()) {
+        const QDate date = MyModel::stringToDate(datum);
+        found = m_dates.insert(datum, Date{date, MySchedModel::formatDate(date, QStringLiteral("dd.MM."))});
+    }
+    return found.value();
+}
+
+void MarkColumnKeys::add(const QVector<Mark>& marks, QHash<QString, int>& byDate,
+                         QHash<QString, int>& byAnlass)
+{
+    QHash<QString, int> datesTried;
+    QHash<QString, int> anlassTried;
+    for (int i = 0; i < marks.size(); ++i) {
+        const Mark& mark = marks.at(i);
+        const QString dateKey = uniqueKey(byDate, datesTried, mark.datum);
+        byDate.insert(dateKey, i);
         appendOnce(m_dateKeys, m_dateSeen, dateKey);
 
-        const QString anlass = event.value(QStringLiteral("Anlass"));
-        const QString anlassKey =
-            uniqueKey(byAnlass, anlass.isEmpty() ? MySchedModel::formatDate(MyModel::stringToDate(datum),
-                                                                            QStringLiteral("dd.MM."))
-                                                 : anlass);
-        byAnlass.insert(anlassKey, event);
-        appendOnce(m_anlassKeys, m_anlassSeen, anlass.isEmpty() ? Anonymous + anlassKey : anlassKey);
+        const QString anlassKey = uniqueKey(byAnlass, anlassTried,
+                                            mark.anlass.isEmpty() ? date(mark.datum).shortText : mark.anlass);
+        byAnlass.insert(anlassKey, i);
+        appendOnce(m_anlassKeys, m_anlassSeen, mark.anlass.isEmpty() ? Anonymous + anlassKey : anlassKey);
     }
 }
 
