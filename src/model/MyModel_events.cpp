@@ -14,49 +14,17 @@ using namespace MainDataTags;
 namespace {
 const QString CounterVorfall = QStringLiteral("VorfallMaxID");
 
-// The field's text as QDomElement::text() makes it, shared with the document where it is one
-// text node that is not empty (text() makes a copy of every text): an event list reads every
-// field of every event.
-QString fieldText(const QDomElement& field)
-{
-    const QDomNode first = field.firstChild();
-    if (first.isText() && first.nextSibling().isNull()) {
-        const QString value = first.nodeValue();
-        // An empty node reads as text() reads it, never as a null text.
-        if (!value.isEmpty())
-            return value;
-    }
-    return field.text();
-}
-
-QHash<QString, QString> eventFields(const QDomElement& vorfall)
-{
-    QHash<QString, QString> fields;
-    for (QDomElement child = vorfall.firstChildElement(); !child.isNull(); child = child.nextSiblingElement())
-        fields.insert(child.tagName(), fieldText(child));
-    return fields;
-}
-
 bool matchesAllCourses(const QString& kurs)
 {
     return kurs.isEmpty() || kurs == ScopeAll;
 }
 
-// The element's text, shared with the document where it is one text node (no copy is made).
-QString textOf(const QDomElement& element)
-{
-    const QDomNode first = element.firstChild();
-    if (first.isText() && first.nextSibling().isNull())
-        return first.nodeValue();
-    return element.text();
-}
-
 qint64 number(const QDomElement& element)
 {
-    return textOf(element).toLongLong();
+    return VorfallRef::textOf(element).toLongLong();
 }
 
-// The events of a person's App element that filterVorfaelle keeps, each as eventFields makes it.
+// The events of a person's App element that filterVorfaelle keeps, each as VorfallRef::fieldsOf makes it.
 // Each event's fields are walked once, for its course (the text of its first "Kurs" field) and for
 // its copy: a table reads every event of its course.
 QList<QHash<QString, QString>> eventList(const QDomElement& personApp, const QString& kurs)
@@ -72,7 +40,7 @@ QList<QHash<QString, QString>> eventList(const QDomElement& personApp, const QSt
         for (QDomElement child = vorfall.firstChildElement(); !child.isNull();
              child = child.nextSiblingElement()) {
             const QString name = child.tagName();
-            const QString text = fieldText(child);
+            const QString text = VorfallRef::textOf(child);
             if (!courseRead && name == TagKurs) {
                 courseRead = true;
                 matches = text == kurs;
@@ -222,7 +190,7 @@ QHash<QString, QString> MyModel::getLastVorfall(const QString& personId, const Q
     // An event without id cannot be changed by id: the caller makes a new one instead.
     if (best.isNull() || best.firstChildElement(TagId).text().isEmpty())
         return QHash<QString, QString>();
-    return eventFields(best);
+    return VorfallRef::fieldsOf(best);
 }
 
 QList<QHash<QString, QString>> MyModel::getVorfallList(const QString& personId, const QString& appName,
@@ -417,7 +385,7 @@ QList<QHash<QString, QString>> MyModel::getVorfallListOfApp(const QString& appNa
                 if (field.isNull() || field.text() != value)
                     continue;
             }
-            list.append(eventFields(vorfall));
+            list.append(VorfallRef::fieldsOf(vorfall));
         }
     }
     return list;

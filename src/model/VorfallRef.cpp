@@ -73,7 +73,7 @@ QHash<QString, QString> VorfallRef::fieldsOf(const QDomElement& vorfall)
 {
     QHash<QString, QString> fields;
     for (QDomElement child = vorfall.firstChildElement(); !child.isNull(); child = child.nextSiblingElement())
-        fields.insert(child.tagName(), child.text());
+        fields.insert(child.tagName(), textOf(child));
     return fields;
 }
 
@@ -92,9 +92,11 @@ bool VorfallRef::elementHasText(const QDomElement& element, const QString& text)
 QString VorfallRef::textOf(const QDomElement& element)
 {
     const QDomNode first = element.firstChild();
-    if (first.isNull())
-        return QString();
-    if (first.isText() && first.nextSibling().isNull())
-        return first.nodeValue();
+    if (first.isText() && first.nextSibling().isNull()) {
+        const QString value = first.nodeValue();
+        // An empty node reads as text() reads it, never as a null text.
+        if (!value.isEmpty())
+            return value;
+    }
     return element.text();
 }

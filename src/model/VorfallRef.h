@@ -41,7 +41,9 @@ public:
     // Whether the element's text is text, read without a copy where it is one text node; a null
     // element reads as the empty text.
     static bool elementHasText(const QDomElement& element, const QString& text);
-    // The element's text, shared with the document where it is one text node.
+    // The element's text as QDomElement::text() makes it, shared with the document where it is one
+    // text node that is not empty (text() copies every text): the event lists and readings read
+    // every field of every event.
     static QString textOf(const QDomElement& element);
 
 private:
