@@ -18,14 +18,8 @@ inline QByteArray courseOf32(int marks, int homework, int others)
     const int pupils = 32;
     QByteArray xml =
         "<!DOCTYPE schoolxbel>\n<schoolxbel version=\"1.0\"><META_DB><VorfallMaxID>1000000</VorfallMaxID>";
-    for (int points = 1; points <= 15; ++points)
-        xml += "<Prozent Wert=\"" + QByteArray::number(points) + "\">" + QByteArray::number(15 + 5 * points) +
-               "</Prozent>";
-    xml += "</META_DB><META_Kurs><Kurstitel>10a</Kurstitel>";
-    for (int p = 1; p <= pupils; ++p)
-        xml += "<ID>" + QByteArray::number(p) + "</ID>";
-    xml += "</META_Kurs>"
-           "<META_Anwendung><Anwendungsname Bereich=\"10a\">Noten</Anwendungsname><Typ>Bewertung15_0</Typ>"
+    xml += pointPercentages() + "</META_DB>" + course("10a", pupils);
+    xml += "<META_Anwendung><Anwendungsname Bereich=\"10a\">Noten</Anwendungsname><Typ>Bewertung15_0</Typ>"
            "</META_Anwendung>"
            "<META_Anwendung><Anwendungsname Bereich=\"10a\">Mitarbeit</Anwendungsname><Typ>Bewertung+-</Typ>"
            "</META_Anwendung>"

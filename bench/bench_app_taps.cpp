@@ -16,7 +16,6 @@
 #include "desk/ButtonItem.h"
 #include "desk/ClassroomGraphicsView.h"
 #include "framework/app/AbstractApp.h"
-#include "framework/app/AppFamily.h"
 #include "model/Clock.h"
 #include "model/MyModel.h"
 #include "widgets/MyMessageBox.h"
@@ -86,16 +85,8 @@ class TapDesk
 public:
     TapDesk(const TapApp& app, const QString& appName, const QByteArray& data)
         : m_fixture(
-              [&app, appName](tafeltest::AppFixture& f, const QString& kurs,
-                              const QString& room) -> AbstractApp* {
-                  AppFamily::AppArguments arguments;
-                  arguments.appName = appName;
-                  arguments.kursName = kurs;
-                  arguments.roomId = room;
-                  arguments.stores = f.stores();
-                  arguments.parent = f.window();
-                  const AppFamily* family = AppFamilies::find(app.kind);
-                  return family && family->app ? family->app(arguments) : nullptr;
+              [kind = app.kind, appName](tafeltest::AppFixture& f, const QString& kurs, const QString& room) {
+                  return tafeltest::AppFixture::familyApp(f, kind, appName, kurs, room);
               },
               data),
           m_padValues(app.padValues)

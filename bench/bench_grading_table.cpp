@@ -7,6 +7,7 @@
 #include "apps/bewertung15_0/BewertungStats.h"
 #include "apps/bewertung15_0/TableModel_Bewertung15_0.h"
 #include "model/MyModel.h"
+#include "support/MarksDocumentXml.h"
 
 #include <memory>
 
@@ -16,17 +17,10 @@ namespace {
 
 QByteArray courseOf32()
 {
-    static const char* const marks[] = {"1+", "1", "1-", "2+", "2", "2-", "3+", "3",  "3-",
-                                        "4+", "4", "4-", "5+", "5", "5-", "6",  "T!", "NB"};
     QByteArray xml =
         "<!DOCTYPE schoolxbel>\n<schoolxbel version=\"1.0\"><META_DB><VorfallMaxID>20000</VorfallMaxID>";
-    for (int points = 1; points <= 15; ++points)
-        xml += "<Prozent Wert=\"" + QByteArray::number(points) + "\">" + QByteArray::number(15 + 5 * points) +
-               "</Prozent>";
-    xml += "</META_DB><META_Kurs><Kurstitel>10a</Kurstitel>";
-    for (int p = 1; p <= 32; ++p)
-        xml += "<ID>" + QByteArray::number(p) + "</ID>";
-    xml += "</META_Kurs><META_Anwendung><Anwendungsname Bereich=\"10a\">Noten</Anwendungsname>"
+    xml += marksxml::pointPercentages() + "</META_DB>" + marksxml::course("10a", 32);
+    xml += "<META_Anwendung><Anwendungsname Bereich=\"10a\">Noten</Anwendungsname>"
            "<Typ>Bewertung15_0</Typ></META_Anwendung>";
     int id = 0;
     const QDate start(2025, 9, 1);
@@ -42,7 +36,7 @@ QByteArray courseOf32()
             const QByteArray datum = start.addDays(m / 2).toString(QStringLiteral("yyyyMMdd")).toLatin1();
             xml += "<Vorfall><ID>" + QByteArray::number(id) + "</ID><Datum>" + datum + "</Datum><Uhrzeit>08" +
                    QByteArray::number(1000 + m).right(4) + "</Uhrzeit><Kurs>10a</Kurs><Wert>" +
-                   marks[(p + m) % 18] + "</Wert><Anlass>" +
+                   marksxml::Grades[(p + m) % 18] + "</Wert><Anlass>" +
                    (m % 3 ? "Test " + QByteArray::number(m % 40) : "") + "</Anlass><Gezeigt>" +
                    (m % 2 ? "ja" : "nein") + "</Gezeigt></Vorfall>";
         }

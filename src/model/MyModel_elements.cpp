@@ -40,16 +40,6 @@ double MyModel::getMaxValue(const QDomNode& node, const QString& tagName, int& c
 using namespace MainDataTags;
 
 namespace {
-// The text of an element whose only child is one text node, without building a new string; the
-// general case as the toolkit reads it.
-bool hasText(const QDomElement& element, const QString& text)
-{
-    const QDomNode first = element.firstChild();
-    if (first.isText() && first.nextSibling().isNull())
-        return first.nodeValue() == text;
-    return element.text() == text;
-}
-
 // The first child named key whose attribute attrName equals attrValue (missing: the empty text).
 QDomElement qualifiedChild(const QDomElement& parent, const QString& key, const QString& attrName,
                            const QString& attrValue)
@@ -110,7 +100,7 @@ QDomElement MyModel::walkToPerson(const QString& personId) const
     for (QDomElement person = root.firstChildElement(TagPerson); !person.isNull();
          person = person.nextSiblingElement(TagPerson)) {
         const QDomElement id = person.firstChildElement(TagId);
-        if (!id.isNull() && hasText(id, personId))
+        if (!id.isNull() && VorfallRef::elementHasText(id, personId))
             return person;
     }
     return QDomElement();
@@ -121,7 +111,7 @@ bool MyModel::isPersonOf(const QDomElement& element, const QString& personId) co
     if (element.parentNode() != m_document.documentElement() || element.tagName() != TagPerson)
         return false;
     const QDomElement id = element.firstChildElement(TagId);
-    return !id.isNull() && hasText(id, personId);
+    return !id.isNull() && VorfallRef::elementHasText(id, personId);
 }
 
 void MyModel::rebuildPersonIndex() const
@@ -154,7 +144,7 @@ QDomElement MyModel::findPersonApp(const QString& personId, const QString& appNa
     for (QDomElement app = person.firstChildElement(TagAnwendung); !app.isNull();
          app = app.nextSiblingElement(TagAnwendung)) {
         const QDomElement name = app.firstChildElement(TagAnwendungsname);
-        if (name.isNull() || !hasText(name, appName))
+        if (name.isNull() || !VorfallRef::elementHasText(name, appName))
             continue;
         if (anyScope)
             return app;
@@ -174,7 +164,7 @@ QDomElement MyModel::findVorfall(const QString& personId, const QString& appName
     if (!m_lastVorfall.isNull() && m_lastVorfall.parentNode() == app &&
         m_lastVorfall.tagName() == TagVorfall) {
         const QDomElement id = m_lastVorfall.firstChildElement(TagId);
-        if (!id.isNull() && hasText(id, vorfallId))
+        if (!id.isNull() && VorfallRef::elementHasText(id, vorfallId))
             return m_lastVorfall;
     }
     // The pupil's events of the course as read for the taps hold the id most often.
@@ -182,7 +172,7 @@ QDomElement MyModel::findVorfall(const QString& personId, const QString& appName
     for (vorfall = vorfall.isNull() ? app.firstChildElement(TagVorfall) : vorfall; !vorfall.isNull();
          vorfall = vorfall.nextSiblingElement(TagVorfall)) {
         const QDomElement id = vorfall.firstChildElement(TagId);
-        if (!id.isNull() && hasText(id, vorfallId)) {
+        if (!id.isNull() && VorfallRef::elementHasText(id, vorfallId)) {
             m_lastVorfall = vorfall;
             return vorfall;
         }

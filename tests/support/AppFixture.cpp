@@ -4,6 +4,7 @@
 #include "desk/ClassroomGraphicsScene.h"
 #include "desk/PultObject.h"
 #include "framework/app/AbstractApp.h"
+#include "framework/app/AppFamily.h"
 #include "model/MyModel.h"
 #include "model/MyRoomModel.h"
 #include "model/MySchedModel.h"
@@ -24,6 +25,19 @@ const QByteArray Timetable =
     "</schooltimerxbel>\n";
 
 } // namespace
+
+AbstractApp* AppFixture::familyApp(AppFixture& fixture, const QString& kind, const QString& appName,
+                                   const QString& kurs, const QString& room)
+{
+    AppFamily::AppArguments arguments;
+    arguments.appName = appName;
+    arguments.kursName = kurs;
+    arguments.roomId = room;
+    arguments.stores = fixture.stores();
+    arguments.parent = fixture.window();
+    const AppFamily* family = AppFamilies::find(kind);
+    return family && family->app ? family->app(arguments) : nullptr;
+}
 
 QByteArray AppFixture::mainData()
 {

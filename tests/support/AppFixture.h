@@ -34,6 +34,9 @@ public:
     ~AppFixture();
 
     static QByteArray mainData();
+    // The App of the kind and name the family registry builds for the course and room.
+    static AbstractApp* familyApp(AppFixture& fixture, const QString& kind, const QString& appName,
+                                  const QString& kurs, const QString& room);
 
     MyRoomModel* roomModel() const { return m_rooms.get(); }
     MySchedModel* schedModel() const { return m_sched.get(); }

@@ -12,6 +12,26 @@ inline const char* const Grades[] = {"1+", "1", "1-", "2+", "2", "2-", "3+", "3"
                                      "4+", "4", "4-", "5+", "5", "5-", "6",  "T!", "NB"};
 inline const char* const PlusMinus[] = {"++", "+", "0", "-", "--", "T!", "NB"};
 
+// The percentages of 1 to 15 points (20 % for one point, 5 % more for each further), for the
+// META_DB element.
+inline QByteArray pointPercentages()
+{
+    QByteArray xml;
+    for (int points = 1; points <= 15; ++points)
+        xml += "<Prozent Wert=\"" + QByteArray::number(points) + "\">" + QByteArray::number(15 + 5 * points) +
+               "</Prozent>";
+    return xml;
+}
+
+// A course whose members are the persons 1 to pupils.
+inline QByteArray course(const char* title, int pupils)
+{
+    QByteArray xml = QByteArray("<META_Kurs><Kurstitel>") + title + "</Kurstitel>";
+    for (int p = 1; p <= pupils; ++p)
+        xml += "<ID>" + QByteArray::number(p) + "</ID>";
+    return xml + "</META_Kurs>";
+}
+
 // The opening of an App element; the caller closes it.
 inline QByteArray app(const char* name, const char* bereich, const char* typ)
 {

@@ -4,7 +4,6 @@
 
 #include "desk/ButtonItem.h"
 #include "framework/app/AbstractApp.h"
-#include "framework/app/AppFamily.h"
 #include "model/Clock.h"
 #include "model/MyModel.h"
 #include "widgets/MyMessageBox.h"
@@ -45,15 +44,8 @@ inline QByteArray tapSessionBytes(const QByteArray& mainData)
     QString kind;
     QString appName;
     AppFixture fixture(
-        [&](AppFixture& f, const QString& kurs, const QString& room) -> AbstractApp* {
-            AppFamily::AppArguments arguments;
-            arguments.appName = appName;
-            arguments.kursName = kurs;
-            arguments.roomId = room;
-            arguments.stores = f.stores();
-            arguments.parent = f.window();
-            const AppFamily* family = AppFamilies::find(kind);
-            return family && family->app ? family->app(arguments) : nullptr;
+        [&](AppFixture& f, const QString& kurs, const QString& room) {
+            return AppFixture::familyApp(f, kind, appName, kurs, room);
         },
         mainData);
     MyModel* model = fixture.model();

@@ -51,13 +51,8 @@ QByteArray document()
     QByteArray xml =
         "<!DOCTYPE schoolxbel>\n<schoolxbel version=\"1.0\"><META_DB><PersonMaxID>6</PersonMaxID>"
         "<VorfallMaxID>100000</VorfallMaxID>";
-    for (int points = 1; points <= 15; ++points)
-        xml += "<Prozent Wert=\"" + QByteArray::number(points) + "\">" + QByteArray::number(15 + 5 * points) +
-               "</Prozent>";
-    xml += "</META_DB><META_Kurs><Kurstitel>10a</Kurstitel>";
-    for (int p = 1; p <= Pupils; ++p)
-        xml += "<ID>" + QByteArray::number(p) + "</ID>";
-    xml += "</META_Kurs><META_Kurs><Kurstitel>11b</Kurstitel><ID>6</ID><ID>2</ID></META_Kurs>"
+    xml += pointPercentages() + "</META_DB>" + course("10a", Pupils);
+    xml += "<META_Kurs><Kurstitel>11b</Kurstitel><ID>6</ID><ID>2</ID></META_Kurs>"
            "<META_Anwendung><Anwendungsname Bereich=\"10a\">Noten</Anwendungsname><Typ>Bewertung15_0</Typ>"
            "</META_Anwendung>"
            "<META_Anwendung><Anwendungsname Bereich=\"10a\">Mitarbeit</Anwendungsname><Typ>Bewertung+-</Typ>"
