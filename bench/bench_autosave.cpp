@@ -100,7 +100,7 @@ void textShare(MainWindow& window, const QByteArray& mainData, double autosaveGu
         note(QStringLiteral("generated main data not read"));
     const double walked =
         medianMs(5, [&] { DomWriter::write(document, 4, DomWriter::Target::CipherText); });
-    const double toolkit = medianMs(5, [&] { XmlText::cleaned(document.toString(4)).toUtf8(); });
+    const double toolkit = medianMs(5, [&] { return XmlText::cleaned(document.toString(4)).toUtf8().size(); });
     note(QStringLiteral("enciphered autosave in the GUI thread %1 ms, of which the main data's content %2 ms "
                         "(its text in one pass %3 ms; the toolkit's road, toString + cleaned + toUtf8, %4 ms)")
              .arg(autosaveGuiMs, 0, 'f', 1)

@@ -54,7 +54,9 @@ case "$mode" in
 run)
     build="$root/build/release"
     cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DTAFEL_BUILD_TESTS=OFF
-    cmake --build "$build" -j "$jobs"
+    # The program and its program folder only; the benchmarks and developer tools are built by the
+    # test command.
+    cmake --build "$build" -j "$jobs" --target tafelkompass
     # The program works in its current folder: start it in a copy of the assembled program
     # folder outside the repository, so that a run never writes into the repository.
     rundir="${TAFEL_RUN_DIR:-$HOME/Tafelkompass}"

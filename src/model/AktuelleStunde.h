@@ -37,7 +37,7 @@ private:
     bool findeStandardStunde();
 
     MySchedModel* sched;
-    MyPrefModel* prefs;
+    [[maybe_unused]] MyPrefModel* prefs;
     QDateTime zeitpunkt;
     bool doppelstunde = false;
     bool gefunden = false;

@@ -258,7 +258,7 @@ void TestMainWindowAutosave::failedAutosaveWarnsOnceWithoutReentering()
     });
     QVERIFY(m->change());
     m->window->saveBackup(false);
-    QTRY_VERIFY(!m->boxes.titles.isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(!m->boxes.titles.isEmpty(), tafeltest::HangLimitMs);
     QVERIFY2(m->boxes.titles == QStringList{QStringLiteral("XMLD speichern")}, qPrintable(m->boxes.titles.join("|")));
     QCOMPARE(writesDuringBox, 1);
     // The same state is not tried again by activation changes, which would bring the box back.
@@ -268,7 +268,7 @@ void TestMainWindowAutosave::failedAutosaveWarnsOnceWithoutReentering()
     // The timer tries again; a new change is tried again.
     m->window->saveBackup(true);
     QCOMPARE(m->window->autosaveWriteCount(), 2);
-    QTRY_COMPARE(m->boxes.titles.size(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(m->boxes.titles.size(), 2, tafeltest::HangLimitMs);
     // The other two files were written.
     QVERIFY(QFileInfo::exists(m->window->autosavePaths().at(1)));
 }
@@ -281,7 +281,7 @@ void TestMainWindowAutosave::autosaveIsArmedAgainForTheRegularData()
     m->window->beispielSetOeffnen();
     // While temporary data are open, a timeout ends the chain.
     m->window->autosaveTimer()->start(0);
-    QTRY_VERIFY(!m->window->autosaveTimer()->isActive());
+    QTRY_VERIFY_WITH_TIMEOUT(!m->window->autosaveTimer()->isActive(), tafeltest::HangLimitMs);
     m->window->zurueckDataOeffnen();
     QVERIFY(!m->window->mainModel()->isTemporary());
     QVERIFY(m->window->autosaveTimer()->isActive());

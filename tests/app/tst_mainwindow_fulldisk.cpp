@@ -193,7 +193,7 @@ void TestMainWindowFullDisk::onAFullFileSystem()
     // stops at its stamp, which goes first: without it no autosave file would be offered.
     m->window->saveBackup(false);
     m->window->waitForAutosave();
-    QTRY_VERIFY(m->boxes.titles.contains(QStringLiteral("Automatische Sicherung")));
+    QTRY_VERIFY_WITH_TIMEOUT(m->boxes.titles.contains(QStringLiteral("Automatische Sicherung")), tafeltest::HangLimitMs);
     QVERIFY(!m->window->save());
     QCOMPARE(filesBelow(m->folder.path()), before);
     const QString all = m->boxes.texts.join(QLatin1Char('|'));
@@ -222,7 +222,7 @@ void TestMainWindowFullDisk::aCutPreferenceFileIsTakenFromItsCopy()
     // version, then a crash.
     m->window->saveBackup(false);
     m->window->waitForAutosave();
-    QTRY_VERIFY(QFile::exists(m->folder.filePath(Backups + QStringLiteral("autosave.stamp"))));
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(m->folder.filePath(Backups + QStringLiteral("autosave.stamp"))), tafeltest::HangLimitMs);
     const QByteArray whole = m->file(QStringLiteral("einstellungen.xmlp"));
     QVERIFY(whole.contains("<SaveState>unsaved</SaveState>"));
     m->folder.writeFile(QStringLiteral("einstellungen.xmlp"), whole.left(40));
@@ -232,7 +232,7 @@ void TestMainWindowFullDisk::aCutPreferenceFileIsTakenFromItsCopy()
     QApplication::sendEvent(m->window.get(), &first);
     QResizeEvent second(QSize(1280, 800), QSize(800, 600));
     QApplication::sendEvent(m->window.get(), &second);
-    QVERIFY(QTest::qWaitFor([this] { return m->window->isStartupDone(); }));
+    QVERIFY(QTest::qWaitFor([this] { return m->window->isStartupDone(); }, tafeltest::HangLimitMs));
 
     QCOMPARE(m->boxes.titles.first(), QStringLiteral("Einstellungen wiederhergestellt"));
     QCOMPARE(

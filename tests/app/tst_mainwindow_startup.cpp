@@ -135,7 +135,7 @@ void TestMainWindowStartup::theSecondResizeStartsOnce()
     QResizeEvent second(QSize(1280, 800), QSize(800, 600));
     QApplication::sendEvent(m_window.get(), &second);
     QVERIFY(m_window->isStartupScheduled());
-    QTRY_COMPARE(plain.count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(plain.count(), 1, tafeltest::HangLimitMs);
     for (int i = 0; i < 3; ++i)
         QApplication::sendEvent(m_window.get(), &second);
     QCOMPARE(m_window->resizeEventsSeen(), 5);
@@ -167,7 +167,7 @@ void TestMainWindowStartup::aWindowAtItsFinalSizeStartsOnceShown()
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     QCOMPARE(m_window->resizeEventsSeen(), 1);
     QVERIFY(m_window->isStartupScheduled());
-    QTRY_COMPARE(plain.count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(plain.count(), 1, tafeltest::HangLimitMs);
     QCoreApplication::processEvents();
     QCOMPARE(plain.count(), 1);
 }

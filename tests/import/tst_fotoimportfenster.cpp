@@ -275,7 +275,7 @@ void TestFotoImportFenster::closingRemovesTheWindow()
     QSignalSpy closing(f.fenster.data(), &FotoImportFenster::isBeingClosed);
     f.fenster->close();
     QCOMPARE(closing.count(), 1);
-    QTRY_VERIFY(f.fenster.isNull());
+    QTRY_VERIFY_WITH_TIMEOUT(f.fenster.isNull(), tafeltest::HangLimitMs);
     QVERIFY(model.isNull());
 }
 

@@ -65,7 +65,7 @@ void TestBackgroundWriter::writesTheBatchOffTheCallingThread()
                   {folder.filePath("b.txt"), FileContent::plain("zwei")}},
                  &context, [&done] { ++done; });
     // The end is told in this thread, queued, once.
-    QTRY_COMPARE(done, 1);
+    QTRY_COMPARE_WITH_TIMEOUT(done, 1, tafeltest::HangLimitMs);
     QVERIFY(!writer.isBusy());
     QVERIFY(writer.takeFailures().isEmpty());
     QCOMPARE(folder.readFile("a.txt"), QByteArray("eins"));
@@ -74,7 +74,7 @@ void TestBackgroundWriter::writesTheBatchOffTheCallingThread()
     writer.start({{folder.filePath("a.txt"), FileContent::plain("drei")}}, &context, [&done] { ++done; });
     writer.wait();
     QCOMPARE(folder.readFile("a.txt"), QByteArray("drei"));
-    QTRY_COMPARE(done, 2);
+    QTRY_COMPARE_WITH_TIMEOUT(done, 2, tafeltest::HangLimitMs);
 }
 
 void TestBackgroundWriter::reportsEachFileNotWritten()

@@ -110,7 +110,7 @@ public:
             QResizeEvent again(size, size);
             QApplication::sendEvent(window.get(), &again);
         }
-        return QTest::qWaitFor([this] { return window->isStartupDone(); }) && window->size() == size;
+        return QTest::qWaitFor([this] { return window->isStartupDone(); }, tafeltest::HangLimitMs) && window->size() == size;
     }
     bool show(const QString& app, const QString& kurs)
     {

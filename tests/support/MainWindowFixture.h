@@ -123,7 +123,7 @@ public:
         QApplication::sendEvent(window.get(), &first);
         QResizeEvent second(QSize(1280, 800), QSize(800, 600));
         QApplication::sendEvent(window.get(), &second);
-        if (!QTest::qWaitFor([this] { return window->isStartupDone(); }))
+        if (!QTest::qWaitFor([this] { return window->isStartupDone(); }, tafeltest::HangLimitMs))
             return false;
         boxes.titles.clear();
         boxes.texts.clear();

@@ -20,6 +20,11 @@
 
 namespace tafeltest {
 
+// What a test waits for comes from the event loop (a 0 or 1 ms timer, a posted or queued event, a
+// writer thread's end), never from the clock: the limit only ends a hang, so that a machine under
+// heavy load never reaches it. Use it with QTRY_*_WITH_TIMEOUT and QTest::qWaitFor.
+constexpr int HangLimitMs = 60000;
+
 // Pins what tests must not take from the machine: locale, clock and random seed.
 // Also makes every dialog of a test seam shown without a recorder fail the running test instead of
 // blocking it.

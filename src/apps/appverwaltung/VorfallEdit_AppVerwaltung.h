@@ -41,12 +41,12 @@ public:
         int minimum = 0;
         int maximum = 0;
         // Combo entries; for a yes/no row the labels of yes and no.
-        QStringList items;
+        QStringList items{};
         // Stored as the child "Wert"-qualified setting of this name (the percent and points rows).
-        QString storeKey;
-        QString wert;
+        QString storeKey{};
+        QString wert{};
         // Shown when the setting is empty; written into the store first when writeDefault is set.
-        QString fallback;
+        QString fallback{};
         bool writeDefault = false;
         // Shown only in the grades App's expert mode.
         bool expertOnly = false;

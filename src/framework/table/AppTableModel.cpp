@@ -343,7 +343,7 @@ TableCell AppTableModel::newCell(const QVariant& display, const QVariant& rowId,
         m_foregroundBrush = QBrush(foreground);
         m_foreground = m_foregroundBrush;
     }
-    static const QVariant top(int(Qt::AlignTop));
+    static const QVariant top = QVariant(int(Qt::AlignTop));
     return TableCell(display, m_background, m_foreground, top, rowId, key, extra,
                      sortKey.isValid() ? sortKey : display);
 }

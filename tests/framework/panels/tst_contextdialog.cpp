@@ -288,7 +288,7 @@ private slots:
         TestPanel p(QStringLiteral("Mündlich"), QStringLiteral("Bewertung+-"), QStringLiteral("1"),
                     QStringLiteral("Mathe 7b"), model(), m_scene);
         p.show();
-        QTRY_VERIFY(!p.redrawPending());
+        QTRY_VERIFY_WITH_TIMEOUT(!p.redrawPending(), tafeltest::HangLimitMs);
         const int drawsBefore = p.draws;
         for (int i = 1; i <= 3; ++i) {
             p.resize(p.width() + 10, p.height() + 10);
@@ -296,7 +296,7 @@ private slots:
         }
         QCOMPARE(p.draws, drawsBefore);
         QVERIFY(p.redrawPending());
-        QTRY_COMPARE(p.draws, drawsBefore + 1);
+        QTRY_COMPARE_WITH_TIMEOUT(p.draws, drawsBefore + 1, tafeltest::HangLimitMs);
         QCoreApplication::processEvents();
         QCOMPARE(p.draws, drawsBefore + 1);
     }
