@@ -97,6 +97,9 @@ private slots:
     void wayBackToAFolderThatLostAFileAsks();
     void damagedFileIsNotAnsweredByTheKeyQuestion_data();
     void damagedFileIsNotAnsweredByTheKeyQuestion();
+    void aDamagedEncipheredFileIsNotBlamedOnTheKey_data();
+    void aDamagedEncipheredFileIsNotBlamedOnTheKey();
+    void aDamagedFolderOpenedWithItsKeyIsNotAskedForAnother();
 
 private:
     std::unique_ptr<StartFolder> m_folder;
@@ -604,6 +607,88 @@ void TestMainWindowStartup::damagedFileIsNotAnsweredByTheKeyQuestion()
     QVERIFY2(!boxes.titles.contains(QStringLiteral("Laden nicht möglich")),
              qPrintable(boxes.titles.join(QLatin1Char('|'))));
     QVERIFY(boxes.titles.contains(QStringLiteral("Kein Lesen möglich")));
+}
+
+void TestMainWindowStartup::aDamagedEncipheredFileIsNotBlamedOnTheKey_data()
+{
+    QTest::addColumn<bool>("cut");
+    QTest::newRow("cut off") << true;
+    QTest::newRow("a character changed") << false;
+}
+
+void TestMainWindowStartup::aDamagedEncipheredFileIsNotBlamedOnTheKey()
+{
+    QFETCH(bool, cut);
+    const quint64 key = 0x0123456789abcdefULL;
+    const QString mainFile = m_folder->filePath(m_daten + QStringLiteral("hauptdaten.xmld"));
+    m_folder->copyData(m_beispiel, m_daten);
+    {
+        MyModel enciphered(nullptr, nullptr);
+        QFile file(m_folder->filePath(m_beispiel + QStringLiteral("hauptdaten.xmld")));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(enciphered.read(nullptr, &file));
+        enciphered.setKey(key);
+        QVERIFY(enciphered.saveFile(mainFile));
+        // The right key is the one the program knows.
+        QVERIFY(enciphered.saveKey(key, QStringLiteral("iconLogo.ico")));
+    }
+    QByteArray bytes = m_folder->readFile(m_daten + QStringLiteral("hauptdaten.xmld"));
+    if (cut)
+        bytes.truncate(bytes.size() / 3);
+    else
+        bytes[bytes.size() / 2] = bytes.at(bytes.size() / 2) == 'A' ? 'B' : 'A';
+    m_folder->writeFile(m_daten + QStringLiteral("hauptdaten.xmld"), bytes);
+    m_folder->preferences(Quiet);
+    BoxScript boxes({{QStringLiteral("Kein Lesen möglich"), No}});
+    QVERIFY(!m_window->initProgram());
+    const QString all = boxes.titles.join(QLatin1Char('|'));
+    // The damaged file is named; no other key is asked for, and the key is not called wrong.
+    const int damaged = boxes.titles.indexOf(QStringLiteral("Datei beschädigt"));
+    QVERIFY2(damaged >= 0, qPrintable(all));
+    QVERIFY2(boxes.texts.at(damaged).contains(QDir::toNativeSeparators(mainFile)), qPrintable(boxes.texts.at(damaged)));
+    QVERIFY2(!boxes.titles.contains(QStringLiteral("Laden nicht möglich")), qPrintable(all));
+    QVERIFY2(!boxes.titles.contains(QStringLiteral("Schülerdaten")), qPrintable(all));
+    for (const QString& text : boxes.texts)
+        QVERIFY2(!text.contains(QStringLiteral("falschen")), qPrintable(text));
+    QVERIFY(boxes.titles.contains(QStringLiteral("Kein Lesen möglich")));
+    QCOMPARE(m_window->mainModel()->getKey(), key);
+}
+
+void TestMainWindowStartup::aDamagedFolderOpenedWithItsKeyIsNotAskedForAnother()
+{
+    const quint64 key = 0x00000000000000ffULL;
+    m_folder->copyData(m_beispiel, m_daten);
+    m_folder->copyData(m_beispiel, QStringLiteral("neu/"));
+    const QString mainFile = m_folder->filePath(QStringLiteral("neu/hauptdaten.xmld"));
+    {
+        MyModel enciphered(nullptr, nullptr);
+        QFile file(m_folder->filePath(m_beispiel + QStringLiteral("hauptdaten.xmld")));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(enciphered.read(nullptr, &file));
+        enciphered.setKey(key);
+        QVERIFY(enciphered.saveFile(mainFile));
+    }
+    const QByteArray bytes = m_folder->readFile(QStringLiteral("neu/hauptdaten.xmld"));
+    m_folder->writeFile(QStringLiteral("neu/hauptdaten.xmld"), bytes.left(bytes.size() / 2));
+    m_folder->preferences(Quiet);
+    {
+        BoxScript quiet({});
+        QVERIFY(m_window->initProgram());
+    }
+    // Without the key the file is taken for another key's; with it, for what it is.
+    tafeltest::Recorder<HexKeyDialog::Seam> keys({key});
+    BoxScript boxes({{QStringLiteral("Laden nicht möglich"), Yes}});
+    m_window->open(true, m_folder->filePath(QStringLiteral("neu/")));
+    QCOMPARE(keys.count(), 1);
+    const int damaged = boxes.titles.indexOf(QStringLiteral("Datei beschädigt"));
+    QVERIFY2(damaged >= 0, qPrintable(boxes.titles.join(QLatin1Char('|'))));
+    QVERIFY(boxes.texts.at(damaged).contains(QDir::toNativeSeparators(mainFile)));
+    int keyQuestions = 0;
+    for (const QString& text : boxes.texts)
+        if (text.contains(QStringLiteral("anders verschlüsselt")))
+            ++keyQuestions;
+    QCOMPARE(keyQuestions, 1);
+    QVERIFY(boxes.texts.last().contains(QStringLiteral("konnten nicht gelesen werden")));
 }
 
 TAFEL_TEST_MAIN(TestMainWindowStartup)
