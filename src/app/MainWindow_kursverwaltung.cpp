@@ -20,7 +20,8 @@ void MainWindow::editKurse()
         return;
     // Without a course of the data (none yet, the persons without a course) the editor makes one.
     const QString kurs = model->getKurse().contains(currentKursName) ? currentKursName : QStringLiteral("[neu]");
-    VorfallEdit_KursVerwaltung* editor = VorfallEdit_KursVerwaltung::open(Kurse, kurs, stores(), nullptr, true);
+    VorfallEdit_KursVerwaltung* editor =
+        VorfallEdit_KursVerwaltung::open(Kurse, kurs, stores(), nullptr, true);
     if (!editor)
         return;
     connect(editor, &VorfallEdit_KursVerwaltung::kurseUpdaten, this, &MainWindow::kurseUpdatedByEditor,

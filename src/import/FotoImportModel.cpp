@@ -141,11 +141,13 @@ void FotoImportModel::reportUnreadable()
     for (int i = 0; i < paths.size() && i < Shown; ++i)
         names.append(XmlText::cleaned(QFileInfo(paths.at(i)).fileName()));
     if (paths.size() > Shown)
-        names.append(QStringLiteral("… und ") + QString::number(paths.size() - Shown) + QStringLiteral(" weitere"));
-    MyMessageBox::message(m_model, m_prefModel, m_sizeReference, nullptr, QStringLiteral("Fotos nicht lesbar"),
-                          QStringLiteral("Diese Dateien konnten nicht als Bild gelesen werden, sie sind vielleicht "
-                                         "beschädigt oder leer. Sie fehlen in der Tabelle:\n\n") +
-                              names.join(QLatin1Char('\n')));
+        names.append(QStringLiteral("… und ") + QString::number(paths.size() - Shown) +
+                     QStringLiteral(" weitere"));
+    MyMessageBox::message(
+        m_model, m_prefModel, m_sizeReference, nullptr, QStringLiteral("Fotos nicht lesbar"),
+        QStringLiteral("Diese Dateien konnten nicht als Bild gelesen werden, sie sind vielleicht "
+                       "beschädigt oder leer. Sie fehlen in der Tabelle:\n\n") +
+            names.join(QLatin1Char('\n')));
 }
 
 QString FotoImportModel::getNameFromFile(const QString& path)

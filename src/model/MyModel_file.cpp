@@ -36,7 +36,8 @@ bool startsLikeDocument(const QByteArray& bytes)
 {
     QByteArray head = bytes.startsWith("\xEF\xBB\xBF") ? bytes.mid(3) : bytes;
     int i = 0;
-    while (i < head.size() && (head.at(i) == ' ' || head.at(i) == '\t' || head.at(i) == '\r' || head.at(i) == '\n'))
+    while (i < head.size() &&
+           (head.at(i) == ' ' || head.at(i) == '\t' || head.at(i) == '\r' || head.at(i) == '\n'))
         ++i;
     head = head.mid(i);
     for (const char* start : {"<?xml", "<!DOCTYPE", "<!--", "<schoolxbel"})
@@ -111,11 +112,13 @@ bool MyModel::read(QWidget* parent, QIODevice* device)
         UserGateway::warning(
             this, m_prefs, m_messageOwner, nullptr, QStringLiteral("Datei beschädigt"),
             QStringLiteral("Die Datei") +
-                (source.isEmpty() ? QStringLiteral(" ")
-                                  : QStringLiteral("\n") + QDir::toNativeSeparators(source) + QStringLiteral("\n")) +
-                QStringLiteral("ist beschädigt oder unvollständig: Ihr Anfang lässt sich mit dem "
-                               "Verschlüsselungs-Key entschlüsseln, der Rest nicht. Der Key ist also richtig, die "
-                               "Daten dieser Datei können aber nicht gelesen werden."));
+                (source.isEmpty()
+                     ? QStringLiteral(" ")
+                     : QStringLiteral("\n") + QDir::toNativeSeparators(source) + QStringLiteral("\n")) +
+                QStringLiteral(
+                    "ist beschädigt oder unvollständig: Ihr Anfang lässt sich mit dem "
+                    "Verschlüsselungs-Key entschlüsseln, der Rest nicht. Der Key ist also richtig, die "
+                    "Daten dieser Datei können aber nicht gelesen werden."));
         return false;
     }
     if (!result.ok) {

@@ -160,9 +160,8 @@ void DesktopLauncher::launch(const QUrl& url)
                 const bool taken = status == QProcess::NormalExit && code == 0;
                 // The program, the status, never the link.
                 if (!taken)
-                    qCWarning(lcWidgets).nospace()
-                        << "the link launcher ended with exit status " << code
-                        << (status == QProcess::CrashExit ? " (crashed)" : "");
+                    qCWarning(lcWidgets).nospace() << "the link launcher ended with exit status " << code
+                                                   << (status == QProcess::CrashExit ? " (crashed)" : "");
                 answer(pending, taken);
                 process->deleteLater();
             });
@@ -184,7 +183,8 @@ void DesktopLauncher::waitForLaunches()
     for (const QPointer<DesktopLauncher>& launcher : QList<QPointer<DesktopLauncher>>(s_launchers)) {
         if (!launcher)
             continue;
-        const QList<QProcess*> processes = launcher->findChildren<QProcess*>(QString(), Qt::FindDirectChildrenOnly);
+        const QList<QProcess*> processes =
+            launcher->findChildren<QProcess*>(QString(), Qt::FindDirectChildrenOnly);
         for (QProcess* process : processes)
             process->waitForFinished(-1);
     }

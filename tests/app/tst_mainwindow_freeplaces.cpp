@@ -131,8 +131,11 @@ void TestMainWindowFreePlaces::aSeatingDropKeepsThePupilsOnFreePlaces()
     QVERIFY(m_desk->show(QStringLiteral("Sitzplan"), kurs));
     const double zoom = model->getZoomFactor(window->deskScene());
     const auto storedAt = [&](const QString& id) {
-        return QPointF(model->getPersonKursValue(id, kurs, QStringLiteral("PosX"), QStringLiteral("Raum"), raum).toDouble(),
-                       model->getPersonKursValue(id, kurs, QStringLiteral("PosY"), QStringLiteral("Raum"), raum).toDouble());
+        return QPointF(
+            model->getPersonKursValue(id, kurs, QStringLiteral("PosX"), QStringLiteral("Raum"), raum)
+                .toDouble(),
+            model->getPersonKursValue(id, kurs, QStringLiteral("PosY"), QStringLiteral("Raum"), raum)
+                .toDouble());
     };
     // The teacher drags a seated pupil a little way over the desk.
     const QString seated = model->getPersonsOfKurs(kurs, false).at(1);
@@ -140,7 +143,8 @@ void TestMainWindowFreePlaces::aSeatingDropKeepsThePupilsOnFreePlaces()
     ButtonItem* dragged = window->personButton(seated);
     QVERIFY(dragged && dragged->isVisible());
     QWidget* viewport = window->deskView()->viewport();
-    const auto send = [&](QEvent::Type type, const QPointF& scenePos, Qt::MouseButton button, Qt::MouseButtons buttons) {
+    const auto send = [&](QEvent::Type type, const QPointF& scenePos, Qt::MouseButton button,
+                          Qt::MouseButtons buttons) {
         const QPoint point = window->deskView()->mapFromScene(scenePos);
         QMouseEvent event(type, point, viewport->mapToGlobal(point), button, buttons, Qt::NoModifier);
         QApplication::sendEvent(viewport, &event);

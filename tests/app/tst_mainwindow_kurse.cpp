@@ -79,11 +79,7 @@ private slots:
         QFETCH(bool, onRow);
         window()->appDispatcher("Kurse");
         window()->changeCurrentDisplay("Tabelle");
-        AppTabelle* table = nullptr;
-        for (QWidget* each : QApplication::allWidgets())
-            if (auto* view = qobject_cast<AppTabelle*>(each))
-                if (view->isVisible())
-                    table = view;
+        AppTabelle* table = tafeltest::shownTable();
         QVERIFY(table);
         const QPoint at = onRow ? table->visualRect(table->model()->index(0, 0)).center()
                                 : QPoint(5, table->viewport()->height() - 3);

@@ -255,7 +255,8 @@ void TestFotoImportModel::unreadablePictureFilesAreNamedOnce()
         expected.insert(1, "Keine Bilder");
     QCOMPARE(titles, expected);
     // The files by name; the text file, the subfolder and the FIFO are no pictures.
-    QVERIFY2(boxes.last().text.endsWith(QStringLiteral(":\n\n") + unreadable.join('\n')), qPrintable(boxes.last().text));
+    QVERIFY2(boxes.last().text.endsWith(QStringLiteral(":\n\n") + unreadable.join('\n')),
+             qPrintable(boxes.last().text));
     QVERIFY(!boxes.last().text.contains(folder.path()));
 }
 

@@ -268,9 +268,12 @@ void TestSimpleCrypt::headOfACutCipherText_data()
 {
     QTest::addColumn<int>("compression");
     QTest::addColumn<int>("protection");
-    QTest::newRow("compressed, checksum") << int(SimpleCrypt::CompressionAlways) << int(SimpleCrypt::ProtectionChecksum);
-    QTest::newRow("plain, checksum") << int(SimpleCrypt::CompressionNever) << int(SimpleCrypt::ProtectionChecksum);
-    QTest::newRow("compressed, hash") << int(SimpleCrypt::CompressionAlways) << int(SimpleCrypt::ProtectionHash);
+    QTest::newRow("compressed, checksum")
+        << int(SimpleCrypt::CompressionAlways) << int(SimpleCrypt::ProtectionChecksum);
+    QTest::newRow("plain, checksum") << int(SimpleCrypt::CompressionNever)
+                                     << int(SimpleCrypt::ProtectionChecksum);
+    QTest::newRow("compressed, hash")
+        << int(SimpleCrypt::CompressionAlways) << int(SimpleCrypt::ProtectionHash);
     QTest::newRow("plain, nothing") << int(SimpleCrypt::CompressionNever) << int(SimpleCrypt::ProtectionNone);
 }
 

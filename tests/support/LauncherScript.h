@@ -29,7 +29,9 @@ public:
             return;
         const QByteArray args = m_dir.filePath(QStringLiteral("args")).toUtf8();
         script.write("#!/bin/sh\n"
-                     "printf '%s\\n' \"$#\" \"$@\" > '" + args + "'\n"
+                     "printf '%s\\n' \"$#\" \"$@\" > '" +
+                     args +
+                     "'\n"
                      "echo \"xdg-open: no method available for opening '$1'\"\n"
                      "echo \"xdg-open: no method available for opening '$1'\" >&2\n" +
                      (wait ? QByteArray("exec sleep 600\n") : QByteArray()) + "exit " +

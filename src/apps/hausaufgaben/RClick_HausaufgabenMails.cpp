@@ -180,10 +180,11 @@ void RClick_HausaufgabenMails::verschicktSetzen()
                 sendButton->setEnabled(true);
             if (!taken) {
                 qCWarning(lcHausaufgaben) << "mailto could not be opened";
-                MyMessageBox::message(model, prefs, reference, nullptr, QStringLiteral("Email nicht geöffnet"),
-                                      QStringLiteral("Die Email an die Eltern von ") + name +
-                                          QStringLiteral(" konnte nicht an das Email-Programm übergeben werden. "
-                                                         "Sie bleibt im Postausgang."));
+                MyMessageBox::message(
+                    model, prefs, reference, nullptr, QStringLiteral("Email nicht geöffnet"),
+                    QStringLiteral("Die Email an die Eltern von ") + name +
+                        QStringLiteral(" konnte nicht an das Email-Programm übergeben werden. "
+                                       "Sie bleibt im Postausgang."));
                 return;
             }
             if (sendButton)

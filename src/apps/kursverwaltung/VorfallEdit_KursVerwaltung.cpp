@@ -84,21 +84,22 @@ bool VorfallEdit_KursVerwaltung::opensFor(MyModel* model, const QString& kursNam
 }
 
 VorfallEdit_KursVerwaltung* VorfallEdit_KursVerwaltung::open(const QString& appName, const QString& kursName,
-                                                             const Stores& stores, QWidget* parent, bool ersterKurs)
+                                                             const Stores& stores, QWidget* parent,
+                                                             bool ersterKurs)
 {
     if (!opensFor(stores.model, kursName))
         return nullptr;
-    return new VorfallEdit_KursVerwaltung(QString(), appName, kursName, QString(), stores, parent, Qt::WindowFlags(),
-                                          ersterKurs);
+    return new VorfallEdit_KursVerwaltung(QString(), appName, kursName, QString(), stores, parent,
+                                          Qt::WindowFlags(), ersterKurs);
 }
 
 bool VorfallEdit_KursVerwaltung::kursGone()
 {
     if (neuerKurs || model->getKurse().contains(kursName))
         return false;
-    message(QStringLiteral("Kurs nicht vorhanden"), QStringLiteral("Den Kurs „") + kursName +
-                                                        QStringLiteral("“ gibt es nicht mehr. Es wurde nichts "
-                                                                       "geändert."));
+    message(QStringLiteral("Kurs nicht vorhanden"),
+            QStringLiteral("Den Kurs „") + kursName +
+                QStringLiteral("“ gibt es nicht mehr. Es wurde nichts geändert."));
     closeWhenDone();
     return true;
 }

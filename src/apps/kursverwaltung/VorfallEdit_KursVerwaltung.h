@@ -50,8 +50,9 @@ public:
     // other title. An empty title would stand for every timetable entry without a course, an
     // unknown one for a course that does not exist.
     static bool opensFor(MyModel* model, const QString& kursName);
-    static VorfallEdit_KursVerwaltung* open(const QString& appName, const QString& kursName, const Stores& stores,
-                                            QWidget* parent = nullptr, bool ersterKurs = false);
+    static VorfallEdit_KursVerwaltung* open(const QString& appName, const QString& kursName,
+                                            const Stores& stores, QWidget* parent = nullptr,
+                                            bool ersterKurs = false);
 
     // A course title becomes a file name and a scope: it may not be empty, begin or end with a
     // blank, name a reserved scope ("[neu]", " [kurslos] ", "global") or leave no file name.

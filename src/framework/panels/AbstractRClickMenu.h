@@ -153,7 +153,8 @@ protected:
     // every course, since the event need not belong to the course on the desk.
     void eventsChanged(const QString& personId, const QString& scope);
     // The same for a change that a panel's answer brings after the panel may have gone.
-    static void eventsChanged(MyModel* model, const QString& personId, const QString& appName, const QString& scope);
+    static void eventsChanged(MyModel* model, const QString& personId, const QString& appName,
+                              const QString& scope);
 
     int m_x;
     int m_y;
