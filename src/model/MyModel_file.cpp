@@ -116,9 +116,9 @@ bool MyModel::read(QWidget* parent, QIODevice* device)
                      ? QStringLiteral(" ")
                      : QStringLiteral("\n") + QDir::toNativeSeparators(source) + QStringLiteral("\n")) +
                 QStringLiteral(
-                    "ist beschädigt oder unvollständig: Ihr Anfang lässt sich mit dem "
-                    "Verschlüsselungs-Key entschlüsseln, der Rest nicht. Der Key ist also richtig, die "
-                    "Daten dieser Datei können aber nicht gelesen werden."));
+                    "ist beschädigt oder unvollständig.\n\nIhr Anfang lässt sich entschlüsseln: Der "
+                    "Verschlüsselungs-Key ist richtig.\nDie Daten der Datei können aber nicht "
+                    "gelesen werden."));
         return false;
     }
     if (!result.ok) {
