@@ -145,8 +145,8 @@ void FotoImportModel::reportUnreadable()
                      QStringLiteral(" weitere"));
     MyMessageBox::message(
         m_model, m_prefModel, m_sizeReference, nullptr, QStringLiteral("Fotos nicht lesbar"),
-        QStringLiteral("Diese Dateien konnten nicht als Bild gelesen werden, sie sind vielleicht "
-                       "beschädigt oder leer. Sie fehlen in der Tabelle:\n\n") +
+        QStringLiteral("Diese Dateien konnten nicht als Bild gelesen werden,\nsie sind vielleicht beschädigt "
+                       "oder leer.\nSie fehlen in der Tabelle:\n\n") +
             names.join(QLatin1Char('\n')));
 }
 
