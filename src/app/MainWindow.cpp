@@ -365,13 +365,14 @@ bool MainWindow::loadDataFolder(bool folderChosen)
                 askToKeepKeyAndFolder(keyEntered, folderChosen);
             return true;
         }
-        // Another key can only help a main data file that looks enciphered, not a damaged file.
+        // Another key can only help a main data file that looks enciphered and whose start does not
+        // decipher with the key tried: not a damaged file.
         const QString attempt = model->getKey() == 0
                                     ? QStringLiteral("Es wurde versucht, die Daten ohne Verschlüsselung "
                                                      "(Key='0000000000000000') zu öffnen.")
                                     : QStringLiteral("Es wurde versucht, die Daten mit einem falschen "
                                                      "Verschlüsselungs-Key zu öffnen.");
-        if (!data && looksEnciphered(mainFile) &&
+        if (!data && looksEnciphered(mainFile) && !model->lastReadDamaged() &&
             MyMessageBox::warning(
                 model, prefModel, scene, this, QStringLiteral("Laden nicht möglich"),
                 QStringLiteral("Leider war es nicht möglich, gespeicherte Daten zu laden.\n\n") + attempt +

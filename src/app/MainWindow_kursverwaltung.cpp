@@ -20,8 +20,10 @@ void MainWindow::editKurse()
         return;
     // Without a course of the data (none yet, the persons without a course) the editor makes one.
     const QString kurs = model->getKurse().contains(currentKursName) ? currentKursName : QStringLiteral("[neu]");
-    auto* editor = new VorfallEdit_KursVerwaltung(QString(), Kurse, kurs, QString(), stores(), nullptr,
-                                                  Qt::WindowFlags(), true);
+    VorfallEdit_KursVerwaltung* editor =
+        VorfallEdit_KursVerwaltung::open(Kurse, kurs, stores(), nullptr, true);
+    if (!editor)
+        return;
     connect(editor, &VorfallEdit_KursVerwaltung::kurseUpdaten, this, &MainWindow::kurseUpdatedByEditor,
             Qt::UniqueConnection);
     connect(editor, &VorfallEdit_KursVerwaltung::kursUmbenannt, this, &MainWindow::kursRenamedByEditor,

@@ -294,8 +294,10 @@ void MainWindow::openFolder(bool openTemporarily, const QString& forceDataPath, 
         const bool data = openDataFile(folder + QStringLiteral("hauptdaten.xmld"), false);
         if (times && rooms && data)
             break;
-        // Another key can only help a main data file that looks enciphered, not a damaged file.
-        if (!data && looksEnciphered(folder + QStringLiteral("hauptdaten.xmld"))) {
+        // Another key can only help a main data file that looks enciphered and whose start does not
+        // decipher with the key tried: not a damaged file.
+        if (!data && looksEnciphered(folder + QStringLiteral("hauptdaten.xmld")) &&
+            !model->lastReadDamaged()) {
             if (MyMessageBox::warning(
                     model, prefModel, scene, this, QStringLiteral("Laden nicht möglich"),
                     QStringLiteral("Leider war es nicht möglich, gespeicherte Daten zu laden.\n\n"

@@ -1,5 +1,6 @@
 #include "app/MainWindow.h"
 #include "model/MySchedModel.h"
+#include "widgets/DesktopLauncher.h"
 
 #include "BuildSettings.h"
 
@@ -14,6 +15,9 @@ int main(int argc, char* argv[])
     // Every date the toolkit shows by itself (lists, date fields, calendars) is German, whatever
     // the system's language, and so is the order of names; set before anything compares text.
     QLocale::setDefault(MySchedModel::germanLocale());
+    // Mail links go to a launcher whose result the program learns and whose output stays out of
+    // the log.
+    DesktopLauncher::installForMail();
     int result = 0;
     {
         MainWindow window;

@@ -2,11 +2,13 @@
 
 #include "import/FotoThumbnailLoader.h"
 #include "model/MyModel.h"
+#include "model/XmlText.h"
 #include "widgets/FortschrittsDialog.h"
 #include "widgets/MyMessageBox.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QHash>
 #include <QIcon>
 #include <QPushButton>
@@ -52,9 +54,13 @@ FotoImportModel::FotoImportModel(const QStringList& fotoPaths, MyModel* model, M
     if (!loadPixmaps()) {
         MyMessageBox::message(m_model, m_prefModel, m_sizeReference, nullptr, QStringLiteral("Keine Bilder"),
                               QStringLiteral("Im angegebenen Ordner wurden keine Bilder gefunden."));
+        reportUnreadable();
         return;
     }
     fillTable();
+    // After a cancel the teacher knows that pictures are missing.
+    if (m_complete)
+        reportUnreadable();
 }
 
 FotoImportModel::~FotoImportModel()
@@ -107,11 +113,41 @@ bool FotoImportModel::loadPixmaps()
     std::sort(paths.begin(), paths.end());
     paths.erase(std::unique(paths.begin(), paths.end()), paths.end());
     // Only the header is read here; subfolders, FIFOs and other files that are no regular file
-    // are never opened.
-    for (const QString& path : qAsConst(paths))
+    // are never opened. A file named as a picture of the import's kinds that shows none (empty,
+    // cut before its header, not readable) is one the teacher is told of.
+    for (const QString& path : qAsConst(paths)) {
         if (FotoThumbnailLoader::isPicture(path))
             m_picturePaths.append(path);
+        else if (FotoThumbnailLoader::isNamedPicture(path))
+            m_unreadable.append(path);
+    }
     return !m_picturePaths.isEmpty();
+}
+
+QStringList FotoImportModel::unreadableFiles() const
+{
+    QStringList paths = m_unreadable;
+    std::sort(paths.begin(), paths.end());
+    return paths;
+}
+
+void FotoImportModel::reportUnreadable()
+{
+    if (m_unreadable.isEmpty())
+        return;
+    const QStringList paths = unreadableFiles();
+    constexpr int Shown = 20;
+    QStringList names;
+    for (int i = 0; i < paths.size() && i < Shown; ++i)
+        names.append(XmlText::cleaned(QFileInfo(paths.at(i)).fileName()));
+    if (paths.size() > Shown)
+        names.append(QStringLiteral("… und ") + QString::number(paths.size() - Shown) +
+                     QStringLiteral(" weitere"));
+    MyMessageBox::message(
+        m_model, m_prefModel, m_sizeReference, nullptr, QStringLiteral("Fotos nicht lesbar"),
+        QStringLiteral("Diese Dateien konnten nicht als Bild gelesen werden,\nsie sind vielleicht beschädigt "
+                       "oder leer.\nSie fehlen in der Tabelle:\n\n") +
+            names.join(QLatin1Char('\n')));
 }
 
 QString FotoImportModel::getNameFromFile(const QString& path)
@@ -244,8 +280,11 @@ void FotoImportModel::fillTable()
 
         const QString path = m_picturePaths.at(i);
         const QPixmap thumbnail = QPixmap::fromImage(loader.take(i));
-        if (thumbnail.isNull())
-            continue; // a damaged picture: no row
+        if (thumbnail.isNull()) {
+            // A damaged picture: no row, and the teacher is told.
+            m_unreadable.append(path);
+            continue;
+        }
         m_thumbnails.insert(path, thumbnail);
 
         const QString name = getNameFromFile(path);

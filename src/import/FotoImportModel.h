@@ -72,6 +72,9 @@ public:
     ~FotoImportModel() override;
 
     bool isComplete() const { return m_complete; }
+    // The files of the folder that should have been pictures and could not be read (a damaged or
+    // empty picture file), in path order: they have no row.
+    QStringList unreadableFiles() const;
     // The names of the rows that are sure or unsure, in row order.
     QStringList getAssignedNames() const;
     // The person ids of the rows that are sure or unsure, in row order.
@@ -110,6 +113,8 @@ private:
     void loadCandidates();
     // The pictures among the paths; false (after a message) when there are none.
     bool loadPixmaps();
+    // Tells the teacher, once, which picture files could not be read.
+    void reportUnreadable();
     void fillTable();
     // The best candidate's index for name, -1 for none; of equal scores the first, unless it is
     // taken already and a person of the same name is not.
@@ -125,6 +130,7 @@ private:
     QStringList m_fotoPaths;
     // The pictures, in the text order of their paths.
     QStringList m_picturePaths;
+    QStringList m_unreadable;
     QList<Candidate> m_candidates;
     NamePattern m_pattern = VornameNachname;
     QHash<QString, QPixmap> m_thumbnails;

@@ -79,6 +79,14 @@ bool FotoThumbnailLoader::isPicture(const QString& path)
     return reader.canRead();
 }
 
+bool FotoThumbnailLoader::isNamedPicture(const QString& path)
+{
+    const QFileInfo info(path);
+    static const QStringList suffixes{QStringLiteral("gif"), QStringLiteral("jpg"), QStringLiteral("jpeg"),
+                                      QStringLiteral("png")};
+    return info.isFile() && suffixes.contains(info.suffix().toLower());
+}
+
 QImage FotoThumbnailLoader::readThumbnail(const QString& path, int height)
 {
     if (!QFileInfo(path).isFile())

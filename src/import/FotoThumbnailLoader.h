@@ -34,6 +34,9 @@ public:
     // Whether the path names a regular file whose header the toolkit recognises as a picture.
     // Opens nothing but regular files: a FIFO or device would block the reader.
     static bool isPicture(const QString& path);
+    // Whether the path names a regular file whose name ends as a picture of the import's kinds
+    // (GIF, JPEG, PNG) does, whatever it holds.
+    static bool isNamedPicture(const QString& path);
     // The picture at the path scaled to the height, keeping its aspect ratio; null when it cannot
     // be read. A picture no higher than height is kept as it is.
     static QImage readThumbnail(const QString& path, int height);

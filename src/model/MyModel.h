@@ -118,6 +118,10 @@ public:
     // The start of a main data file that is not XML but the Base64 text of an enciphered one: only
     // such a file can be helped by another key. An empty, damaged or binary file cannot.
     static bool looksEnciphered(const QByteArray& head);
+    // The last read failed on an enciphered file whose start deciphers to a document's beginning:
+    // the key is right and the file damaged (cut, or changed on the disk), so another key cannot
+    // help. False after a read that succeeded or failed otherwise.
+    bool lastReadDamaged() const { return m_lastReadDamaged; }
     // Write the plain / enciphered form to an open device; false (and a message) when the device
     // does not take all bytes.
     bool write(QIODevice* device);
@@ -675,6 +679,7 @@ private:
     mutable QHash<QString, EventReading> m_eventReadings;
     // Counts every write of the store's (marked as a change or not) and every document read.
     quint64 m_revision = 0;
+    bool m_lastReadDamaged = false;
     // Notes names of course titles renamed since the data were read; in memory only, so that a
     // discarded rename leaves their files alone.
     QStringList m_renamedKursNotes;

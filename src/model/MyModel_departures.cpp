@@ -254,6 +254,11 @@ void MyModel::retireRenamedKursNotes()
 
 bool MyModel::deleteKurs(const QString& kurstitel, bool withMembers)
 {
+    // An empty title would stand for every element that carries none.
+    if (kurstitel.isEmpty()) {
+        qCWarning(lcModel) << "no course is deleted for an empty title";
+        return false;
+    }
     setModified(true);
     if (withMembers) {
         for (const QString& id : getPersonsOfKurs(kurstitel, false)) {

@@ -30,6 +30,22 @@ bool startsLikeXml(const QByteArray& bytes)
     return false;
 }
 
+// The beginning of a serialised main data document, after a byte-order mark and blanks: what the
+// start of a right-keyed enciphered file shows, and what the bytes of a wrong key all but never do.
+bool startsLikeDocument(const QByteArray& bytes)
+{
+    QByteArray head = bytes.startsWith("\xEF\xBB\xBF") ? bytes.mid(3) : bytes;
+    int i = 0;
+    while (i < head.size() &&
+           (head.at(i) == ' ' || head.at(i) == '\t' || head.at(i) == '\r' || head.at(i) == '\n'))
+        ++i;
+    head = head.mid(i);
+    for (const char* start : {"<?xml", "<!DOCTYPE", "<!--", "<schoolxbel"})
+        if (head.startsWith(start))
+            return true;
+    return false;
+}
+
 // The file a device reads, for naming it in a message; empty for a buffer.
 QString sourceName(const QIODevice* device)
 {
@@ -65,6 +81,7 @@ bool MyModel::read(QWidget* parent, QIODevice* device)
     ParseResult result = parse(raw);
     if (!result.ok && zero >= 0)
         result = parse(text);
+    bool damaged = false;
     if (!result.ok && looksEnciphered(text)) {
         // Enciphered: with the user key, then with the key 0. The store's own key and cipher stay as
         // they are; each attempt has a cipher of its own.
@@ -76,15 +93,34 @@ bool MyModel::read(QWidget* parent, QIODevice* device)
         for (const quint64 key : qAsConst(keys)) {
             SimpleCrypt crypt(key);
             const QByteArray plain = crypt.decryptBytes(cipher);
-            if (plain.isEmpty())
-                continue;
-            // The enciphered text is UTF-8 whatever its declaration says.
-            result = parse(QString::fromUtf8(plain));
-            if (result.ok)
-                break;
+            if (!plain.isEmpty()) {
+                // The enciphered text is UTF-8 whatever its declaration says.
+                result = parse(QString::fromUtf8(plain));
+                if (result.ok)
+                    break;
+            }
+            // A start that deciphers to the document's beginning: the key fits, the rest is damaged.
+            constexpr int Head = 64;
+            if (startsLikeDocument(plain.isEmpty() ? crypt.decryptHead(cipher, Head) : plain.left(Head)))
+                damaged = true;
         }
     }
+    m_lastReadDamaged = !result.ok && damaged;
 
+    if (m_lastReadDamaged) {
+        const QString source = sourceName(device);
+        UserGateway::warning(
+            this, m_prefs, m_messageOwner, nullptr, QStringLiteral("Datei beschädigt"),
+            QStringLiteral("Die Datei") +
+                (source.isEmpty()
+                     ? QStringLiteral(" ")
+                     : QStringLiteral("\n") + QDir::toNativeSeparators(source) + QStringLiteral("\n")) +
+                QStringLiteral(
+                    "ist beschädigt oder unvollständig.\n\nIhr Anfang lässt sich entschlüsseln: Der "
+                    "Verschlüsselungs-Key ist richtig.\nDie Daten der Datei können aber nicht "
+                    "gelesen werden."));
+        return false;
+    }
     if (!result.ok) {
         const QString source = sourceName(device);
         UserGateway::information(

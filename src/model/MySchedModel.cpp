@@ -210,6 +210,11 @@ QStringList MySchedModel::getTermineOfKurs(const QString& kursname) const
 
 void MySchedModel::deleteTermineOfKurs(const QString& kursname)
 {
+    // An empty name would stand for every entry without a course.
+    if (kursname.isEmpty()) {
+        qCWarning(lcModel) << "no timetable entries are deleted for an empty course title";
+        return;
+    }
     bool deleted = false;
     for (const QDomElement& termin : getTerminElements()) {
         const QDomElement kurs = termin.firstChildElement(kursnameTag);
@@ -224,6 +229,11 @@ void MySchedModel::deleteTermineOfKurs(const QString& kursname)
 
 void MySchedModel::renameKurs(const QString& oldName, const QString& newName)
 {
+    // An empty name would give every entry without a course the new title, or take its course away.
+    if (oldName.isEmpty() || newName.isEmpty()) {
+        qCWarning(lcModel) << "timetable entries are not renamed from or to an empty course title";
+        return;
+    }
     for (QDomElement termin : getTerminElements()) {
         const QDomElement kurs = termin.firstChildElement(kursnameTag);
         if (kurs.isNull() || kurs.text() != oldName)

@@ -5,6 +5,8 @@
 
 #include <QCryptographicHash>
 
+#include <zlib.h>
+
 namespace {
 constexpr int HashLength = 20;
 
@@ -113,16 +115,7 @@ QByteArray SimpleCrypt::decryptBytes(const QByteArray& cipher)
     }
 
     const char flags = cipher.at(1);
-    QByteArray data = cipher.mid(2);
-    char last = 0;
-    char* b = data.data();
-    const int n = data.size();
-    for (int i = 0; i < n; ++i) {
-        const char current = b[i];
-        b[i] = char(current ^ last ^ m_keyParts.at(i % 8));
-        last = current;
-    }
-    data.remove(0, 1); // the random byte
+    QByteArray data = unchainedBody(cipher);
 
     bool intact = true;
     if (flags & CryptoFlagChecksum) {
@@ -158,6 +151,52 @@ QByteArray SimpleCrypt::decryptBytes(const QByteArray& cipher)
     }
     m_lastError = ErrorNoError;
     return data;
+}
+
+QByteArray SimpleCrypt::unchainedBody(const QByteArray& cipher) const
+{
+    QByteArray data = cipher.mid(2);
+    char last = 0;
+    char* b = data.data();
+    const int n = data.size();
+    for (int i = 0; i < n; ++i) {
+        const char current = b[i];
+        b[i] = char(current ^ last ^ m_keyParts.at(i % 8));
+        last = current;
+    }
+    data.remove(0, 1); // the random byte
+    return data;
+}
+
+QByteArray SimpleCrypt::decryptHead(const QByteArray& cipher, int length) const
+{
+    if (m_keyParts.isEmpty() || length <= 0 || cipher.size() < 3 || cipher.at(0) != Version)
+        return QByteArray();
+    const char flags = cipher.at(1);
+    QByteArray data = unchainedBody(cipher);
+    const int integrity = (flags & CryptoFlagChecksum) ? 2 : (flags & CryptoFlagHash) ? HashLength : 0;
+    if (data.size() <= integrity)
+        return QByteArray();
+    data.remove(0, integrity);
+    if (!(flags & CryptoFlagCompression))
+        return data.left(length);
+    // The toolkit's compressed form: the length in four bytes, then a zlib stream, which inflates
+    // up to where it was cut or damaged.
+    constexpr int LengthBytes = 4;
+    if (data.size() <= LengthBytes)
+        return QByteArray();
+    z_stream stream{};
+    if (inflateInit(&stream) != Z_OK)
+        return QByteArray();
+    QByteArray head(length, '\0');
+    stream.next_in = reinterpret_cast<Bytef*>(data.data() + LengthBytes);
+    stream.avail_in = uInt(data.size() - LengthBytes);
+    stream.next_out = reinterpret_cast<Bytef*>(head.data());
+    stream.avail_out = uInt(length);
+    inflate(&stream, Z_SYNC_FLUSH);
+    head.resize(length - int(stream.avail_out));
+    inflateEnd(&stream);
+    return head;
 }
 
 QString SimpleCrypt::encryptTextToBase64(const QString& text)

@@ -57,6 +57,10 @@ public:
     // a cipher run in another thread draws the byte beforehand.
     QByteArray encryptBytes(const QByteArray& plain, char firstByte);
     QByteArray decryptBytes(const QByteArray& cipher);
+    // The first bytes (at most length) of what the cipher text holds, unpacked as far as the data
+    // reach, without the integrity check: what a cut or damaged cipher text still shows at its
+    // start. Empty without a key or for no cipher text of this version; garbage for another key.
+    QByteArray decryptHead(const QByteArray& cipher, int length) const;
 
     QString encryptTextToBase64(const QString& text);
     QString decryptBase64ToText(const QString& base64);
@@ -68,6 +72,8 @@ public:
 
 private:
     void fillKeyBytes();
+    // The body after the version and flag bytes, unchained, without its random first byte.
+    QByteArray unchainedBody(const QByteArray& cipher) const;
 
     quint64 m_key = 0;
     QVector<char> m_keyParts;

@@ -1,7 +1,10 @@
 #include "support/ExampleDesk.h"
 
+#include "desk/ClassroomGraphicsView.h"
+
 #include <QDomDocument>
 #include <QDomElement>
+#include <QMouseEvent>
 
 using namespace tafeltest;
 
@@ -19,6 +22,7 @@ private slots:
     void pupilsWithoutASeatFindAFreePlace();
     void pupilsWithoutASeatAtTheStartFindTheLaidOutDesk();
     void pupilsWithoutASeatFollowTheDesk();
+    void aSeatingDropKeepsThePupilsOnFreePlaces();
 
 private:
     std::unique_ptr<ExampleDesk> m_desk;
@@ -114,6 +118,63 @@ void TestMainWindowFreePlaces::pupilsWithoutASeatFollowTheDesk()
     QCOMPARE(first->pos(), QPointF(600, 300));
     wrong = m_desk->misplaced(without.mid(1), true);
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+}
+
+void TestMainWindowFreePlaces::aSeatingDropKeepsThePupilsOnFreePlaces()
+{
+    QVERIFY(m_desk->start(QSize(1600, 900)));
+    MainWindow* window = m_desk->window.get();
+    MyModel* model = window->mainModel();
+    const QString kurs = QStringLiteral("7b Mathematik");
+    const QString raum = window->currentRoom();
+    const QStringList without = m_desk->dropSeats(kurs, 3);
+    QVERIFY(m_desk->show(QStringLiteral("Sitzplan"), kurs));
+    const double zoom = model->getZoomFactor(window->deskScene());
+    const auto storedAt = [&](const QString& id) {
+        return QPointF(
+            model->getPersonKursValue(id, kurs, QStringLiteral("PosX"), QStringLiteral("Raum"), raum)
+                .toDouble(),
+            model->getPersonKursValue(id, kurs, QStringLiteral("PosY"), QStringLiteral("Raum"), raum)
+                .toDouble());
+    };
+    // The teacher drags a seated pupil a little way over the desk.
+    const QString seated = model->getPersonsOfKurs(kurs, false).at(1);
+    QVERIFY(!without.contains(seated));
+    ButtonItem* dragged = window->personButton(seated);
+    QVERIFY(dragged && dragged->isVisible());
+    QWidget* viewport = window->deskView()->viewport();
+    const auto send = [&](QEvent::Type type, const QPointF& scenePos, Qt::MouseButton button,
+                          Qt::MouseButtons buttons) {
+        const QPoint point = window->deskView()->mapFromScene(scenePos);
+        QMouseEvent event(type, point, viewport->mapToGlobal(point), button, buttons, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &event);
+    };
+    const QPointF grip = dragged->scenePos() + QPointF(dragged->getSize() / 2, dragged->getSize() / 2);
+    send(QEvent::MouseButtonPress, grip, Qt::LeftButton, Qt::LeftButton);
+    send(QEvent::MouseMove, grip + QPointF(20, 0), Qt::NoButton, Qt::LeftButton);
+    send(QEvent::MouseMove, grip + QPointF(40, 0), Qt::NoButton, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, grip + QPointF(40, 0), Qt::LeftButton, Qt::NoButton);
+    QVERIFY(storedAt(seated).x() > 0);
+    QCOMPARE(QString::number(storedAt(seated).x() * zoom, 'f', 0), QString::number(dragged->x(), 'f', 0));
+    // The pupils the desk put on free places are stored where they stand ...
+    QHash<QString, QPointF> shownAt;
+    for (const QString& id : without) {
+        ButtonItem* pupil = window->personButton(id);
+        QVERIFY(pupil && pupil->isVisible());
+        shownAt.insert(id, pupil->pos());
+        const QPointF stored = storedAt(id);
+        QVERIFY2(qAbs(stored.x() * zoom - pupil->x()) < 0.01 * zoom + 1e-9 &&
+                     qAbs(stored.y() * zoom - pupil->y()) < 0.01 * zoom + 1e-9,
+                 qPrintable(id));
+    }
+    // ... and the next showing of the course puts them there again.
+    QVERIFY(m_desk->show(QStringLiteral("Ermahnungen"), kurs));
+    for (const QString& id : without) {
+        const QPointF now = window->personButton(id)->pos();
+        QVERIFY2(qAbs(now.x() - shownAt.value(id).x()) < 0.01 * zoom + 1e-9 &&
+                     qAbs(now.y() - shownAt.value(id).y()) < 0.01 * zoom + 1e-9,
+                 qPrintable(id));
+    }
 }
 
 TAFEL_TEST_MAIN(TestMainWindowFreePlaces)

@@ -4,9 +4,14 @@
 #include "app/MainWindow.h"
 #include "app/SteuerleisteUI.h"
 #include "apps/kursverwaltung/VorfallEdit_KursVerwaltung.h"
+#include "desk/ClassroomGraphicsScene.h"
 #include "framework/app/AbstractApp.h"
+#include "framework/table/AppTabelle.h"
 #include "model/MyModel.h"
+#include "model/MySchedModel.h"
 
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QMessageBox>
 
@@ -61,6 +66,55 @@ private slots:
     {
         emit window()->currentAppObject()->editKurseSignal();
         QVERIFY(openEditor());
+    }
+
+    void aRightClickInTheCourseTableOpensNothing_data()
+    {
+        QTest::addColumn<bool>("onRow");
+        QTest::newRow("free space") << false;
+        QTest::newRow("a course's row") << true;
+    }
+    void aRightClickInTheCourseTableOpensNothing()
+    {
+        QFETCH(bool, onRow);
+        window()->appDispatcher("Kurse");
+        window()->changeCurrentDisplay("Tabelle");
+        AppTabelle* table = tafeltest::shownTable();
+        QVERIFY(table);
+        const QPoint at = onRow ? table->visualRect(table->model()->index(0, 0)).center()
+                                : QPoint(5, table->viewport()->height() - 3);
+        QCOMPARE(table->indexAt(at).isValid(), onRow);
+        MySchedModel* timetable = window()->timetable();
+        const QStringList withoutCourse = timetable->getTermineOfKurs(QString());
+        QCOMPARE(withoutCourse.size(), 1);
+        MessageBoxRecorder boxes;
+        QContextMenuEvent click(QContextMenuEvent::Mouse, at, table->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(table->viewport(), &click);
+        QVERIFY(!openEditor());
+        QCOMPARE(boxes.count(), 0);
+        QCOMPARE(timetable->getTermineOfKurs(QString()), withoutCourse);
+        window()->changeCurrentDisplay("Buttons");
+    }
+
+    void noEditorForACourseThatIsNotThere_data()
+    {
+        QTest::addColumn<QString>("kurs");
+        QTest::newRow("empty") << QString();
+        QTest::newRow("unknown") << "Latein 12";
+    }
+    void noEditorForACourseThatIsNotThere()
+    {
+        QFETCH(QString, kurs);
+        // The editor of the kind, asked for by name with the course as scope.
+        window()->openVorfallEdit(QString(), "Kurse", kurs, QString(), false);
+        QVERIFY(!openEditor());
+        Stores stores;
+        stores.model = window()->mainModel();
+        stores.roomModel = window()->rooms();
+        stores.schedModel = window()->timetable();
+        stores.prefModel = window()->preferences();
+        stores.scene = window()->deskScene();
+        QVERIFY(!Editor::open("Kurse", kurs, stores));
     }
 
     void theAppFollowsARenameOfItsCourse()

@@ -97,13 +97,29 @@ private slots:
     void wayBackToAFolderThatLostAFileAsks();
     void damagedFileIsNotAnsweredByTheKeyQuestion_data();
     void damagedFileIsNotAnsweredByTheKeyQuestion();
+    void aDamagedEncipheredFileIsNotBlamedOnTheKey_data();
+    void aDamagedEncipheredFileIsNotBlamedOnTheKey();
+    void aDamagedFolderOpenedWithItsKeyIsNotAskedForAnother();
 
 private:
+    // The example's main data enciphered with the key into the file at path.
+    bool encipherExample(const QString& path, quint64 key) const;
+
     std::unique_ptr<StartFolder> m_folder;
     std::unique_ptr<MainWindow> m_window;
     QString m_daten;
     QString m_beispiel;
 };
+
+bool TestMainWindowStartup::encipherExample(const QString& path, quint64 key) const
+{
+    MyModel enciphered(nullptr, nullptr);
+    QFile file(m_folder->filePath(m_beispiel + QStringLiteral("hauptdaten.xmld")));
+    if (!file.open(QIODevice::ReadOnly) || !enciphered.read(nullptr, &file))
+        return false;
+    enciphered.setKey(key);
+    return enciphered.saveFile(path);
+}
 
 void TestMainWindowStartup::init()
 {
@@ -260,14 +276,7 @@ void TestMainWindowStartup::wrongKeyAsksForAKeyAndRetries()
 {
     const quint64 key = 0x0123456789abcdefULL;
     m_folder->copyData(m_beispiel, m_daten);
-    {
-        MyModel enciphered(nullptr, nullptr);
-        QFile file(m_folder->filePath(m_beispiel + QStringLiteral("hauptdaten.xmld")));
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        QVERIFY(enciphered.read(nullptr, &file));
-        enciphered.setKey(key);
-        QVERIFY(enciphered.saveFile(m_folder->filePath(m_daten + QStringLiteral("hauptdaten.xmld"))));
-    }
+    QVERIFY(encipherExample(m_folder->filePath(m_daten + QStringLiteral("hauptdaten.xmld")), key));
     m_folder->preferences(Quiet);
     // The first key is wrong, the second right; the key is kept.
     tafeltest::Recorder<HexKeyDialog::Seam> keys({0x1111111111111111ULL, key});
@@ -345,14 +354,7 @@ void TestMainWindowStartup::keyEnteredWhileOpeningIsOfferedForKeeping()
     const quint64 key = 0x00000000000000ffULL;
     m_folder->copyData(m_beispiel, m_daten);
     m_folder->copyData(m_beispiel, QStringLiteral("neu/"));
-    {
-        MyModel enciphered(nullptr, nullptr);
-        QFile file(m_folder->filePath(m_beispiel + QStringLiteral("hauptdaten.xmld")));
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        QVERIFY(enciphered.read(nullptr, &file));
-        enciphered.setKey(key);
-        QVERIFY(enciphered.saveFile(m_folder->filePath(QStringLiteral("neu/hauptdaten.xmld"))));
-    }
+    QVERIFY(encipherExample(m_folder->filePath(QStringLiteral("neu/hauptdaten.xmld")), key));
     m_folder->preferences(Quiet);
     {
         BoxScript quiet({});
@@ -604,6 +606,75 @@ void TestMainWindowStartup::damagedFileIsNotAnsweredByTheKeyQuestion()
     QVERIFY2(!boxes.titles.contains(QStringLiteral("Laden nicht möglich")),
              qPrintable(boxes.titles.join(QLatin1Char('|'))));
     QVERIFY(boxes.titles.contains(QStringLiteral("Kein Lesen möglich")));
+}
+
+void TestMainWindowStartup::aDamagedEncipheredFileIsNotBlamedOnTheKey_data()
+{
+    QTest::addColumn<bool>("cut");
+    QTest::newRow("cut off") << true;
+    QTest::newRow("a character changed") << false;
+}
+
+void TestMainWindowStartup::aDamagedEncipheredFileIsNotBlamedOnTheKey()
+{
+    QFETCH(bool, cut);
+    const quint64 key = 0x0123456789abcdefULL;
+    const QString mainFile = m_folder->filePath(m_daten + QStringLiteral("hauptdaten.xmld"));
+    m_folder->copyData(m_beispiel, m_daten);
+    QVERIFY(encipherExample(mainFile, key));
+    // The right key is the one the program knows.
+    QVERIFY(MyModel(nullptr, nullptr).saveKey(key, QStringLiteral("iconLogo.ico")));
+    QByteArray bytes = m_folder->readFile(m_daten + QStringLiteral("hauptdaten.xmld"));
+    if (cut)
+        bytes.truncate(bytes.size() / 3);
+    else
+        bytes[bytes.size() / 2] = bytes.at(bytes.size() / 2) == 'A' ? 'B' : 'A';
+    m_folder->writeFile(m_daten + QStringLiteral("hauptdaten.xmld"), bytes);
+    m_folder->preferences(Quiet);
+    BoxScript boxes({{QStringLiteral("Kein Lesen möglich"), No}});
+    QVERIFY(!m_window->initProgram());
+    const QString all = boxes.titles.join(QLatin1Char('|'));
+    // The damaged file is named; no other key is asked for, and the key is not called wrong.
+    const int damaged = boxes.titles.indexOf(QStringLiteral("Datei beschädigt"));
+    QVERIFY2(damaged >= 0, qPrintable(all));
+    QVERIFY2(boxes.texts.at(damaged).contains(QDir::toNativeSeparators(mainFile)),
+             qPrintable(boxes.texts.at(damaged)));
+    QVERIFY2(!boxes.titles.contains(QStringLiteral("Laden nicht möglich")), qPrintable(all));
+    QVERIFY2(!boxes.titles.contains(QStringLiteral("Schülerdaten")), qPrintable(all));
+    for (const QString& text : boxes.texts)
+        QVERIFY2(!text.contains(QStringLiteral("falschen")), qPrintable(text));
+    QVERIFY(boxes.titles.contains(QStringLiteral("Kein Lesen möglich")));
+    QCOMPARE(m_window->mainModel()->getKey(), key);
+}
+
+void TestMainWindowStartup::aDamagedFolderOpenedWithItsKeyIsNotAskedForAnother()
+{
+    const quint64 key = 0x00000000000000ffULL;
+    m_folder->copyData(m_beispiel, m_daten);
+    m_folder->copyData(m_beispiel, QStringLiteral("neu/"));
+    const QString mainFile = m_folder->filePath(QStringLiteral("neu/hauptdaten.xmld"));
+    QVERIFY(encipherExample(mainFile, key));
+    const QByteArray bytes = m_folder->readFile(QStringLiteral("neu/hauptdaten.xmld"));
+    m_folder->writeFile(QStringLiteral("neu/hauptdaten.xmld"), bytes.left(bytes.size() / 2));
+    m_folder->preferences(Quiet);
+    {
+        BoxScript quiet({});
+        QVERIFY(m_window->initProgram());
+    }
+    // Without the key the file is taken for another key's; with it, for what it is.
+    tafeltest::Recorder<HexKeyDialog::Seam> keys({key});
+    BoxScript boxes({{QStringLiteral("Laden nicht möglich"), Yes}});
+    m_window->open(true, m_folder->filePath(QStringLiteral("neu/")));
+    QCOMPARE(keys.count(), 1);
+    const int damaged = boxes.titles.indexOf(QStringLiteral("Datei beschädigt"));
+    QVERIFY2(damaged >= 0, qPrintable(boxes.titles.join(QLatin1Char('|'))));
+    QVERIFY(boxes.texts.at(damaged).contains(QDir::toNativeSeparators(mainFile)));
+    int keyQuestions = 0;
+    for (const QString& text : boxes.texts)
+        if (text.contains(QStringLiteral("anders verschlüsselt")))
+            ++keyQuestions;
+    QCOMPARE(keyQuestions, 1);
+    QVERIFY(boxes.texts.last().contains(QStringLiteral("konnten nicht gelesen werden")));
 }
 
 TAFEL_TEST_MAIN(TestMainWindowStartup)

@@ -211,11 +211,7 @@ void TestMainWindowWiring::aTableRowsRightClickOpensItsPupilsContext()
 {
     QVERIFY(show(QStringLiteral("Ermahnungen")));
     m_window->changeCurrentDisplay(QStringLiteral("Tabelle"));
-    AppTabelle* table = nullptr;
-    for (QWidget* each : QApplication::allWidgets())
-        if (auto* view = qobject_cast<AppTabelle*>(each))
-            if (view->isVisible())
-                table = view;
+    AppTabelle* table = tafeltest::shownTable();
     QVERIFY(table);
     const QModelIndex cell = table->model()->index(1, 0);
     const QString id = cell.data(AppTabelle::PersonIdRole).toString();

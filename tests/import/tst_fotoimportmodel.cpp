@@ -36,6 +36,8 @@ private slots:
     void titledPersonIsFound();
     void cancelAtPictureKLeavesTheRowsBefore();
     void folderWithoutPicturesSaysSo();
+    void unreadablePictureFilesAreNamedOnce_data();
+    void unreadablePictureFilesAreNamedOnce();
     void doublesCountOnlySureAndUnsureRows();
     void thumbnailsOnly();
 };
@@ -213,6 +215,49 @@ void TestFotoImportModel::folderWithoutPicturesSaysSo()
     QCOMPARE(model.rowCount(), 0);
     QCOMPARE(model.columnCount(), 0);
     QVERIFY(!model.isComplete());
+}
+
+void TestFotoImportModel::unreadablePictureFilesAreNamedOnce_data()
+{
+    QTest::addColumn<bool>("withPicture");
+    QTest::addColumn<QStringList>("unreadable");
+    QTest::newRow("beside a picture") << true << QStringList{"Kaputt.JPG", "leer.jpg"};
+    QTest::newRow("no picture at all") << false << QStringList{"leer.jpg"};
+}
+
+void TestFotoImportModel::unreadablePictureFilesAreNamedOnce()
+{
+    QFETCH(bool, withPicture);
+    QFETCH(QStringList, unreadable);
+    MainStore store(classOfFour());
+    SizedWindow window;
+    FotoFolder folder;
+    QVERIFY(folder.fifoMade);
+    if (withPicture) {
+        folder.addPhoto(QStringLiteral("Maximilian_Obermeier.png"));
+        // A JPEG whose header is there and whose picture is not.
+        folder.writeText(QStringLiteral("Kaputt.JPG"), QByteArray("\xFF\xD8\xFF\xE0") + QByteArray(200, 'x'));
+    }
+    folder.writeText(QStringLiteral("leer.jpg"), QByteArray());
+    MessageBoxRecorder boxes({MyMessageBox::ownButtonAnswer(0)});
+    FotoImportModel model(folder.allEntries(), &store.model(), nullptr, nullptr, nullptr, window.anchor);
+    QCOMPARE(model.rowCount(), withPicture ? 1 : 0);
+    QStringList paths;
+    for (const QString& name : unreadable)
+        paths << folder.filePath(name);
+    QCOMPARE(model.unreadableFiles(), paths);
+    // After the question for the name pattern (and the note that there are no pictures), once.
+    QStringList titles;
+    for (const auto& box : boxes.requests())
+        titles << box.title;
+    QStringList expected{"Einstellung für die Namenserkennung", "Fotos nicht lesbar"};
+    if (!withPicture)
+        expected.insert(1, "Keine Bilder");
+    QCOMPARE(titles, expected);
+    // The files by name; the text file, the subfolder and the FIFO are no pictures.
+    QVERIFY2(boxes.last().text.endsWith(QStringLiteral(":\n\n") + unreadable.join('\n')),
+             qPrintable(boxes.last().text));
+    QVERIFY(!boxes.last().text.contains(folder.path()));
 }
 
 void TestFotoImportModel::doublesCountOnlySureAndUnsureRows()

@@ -40,6 +40,7 @@ private slots:
     void deleteKurs_withMembers();
     void deleteKurs_membersKeepTheirData();
     void deleteKurs_withoutCourseElement();
+    void deleteKurs_refusesAnEmptyTitle();
     void deletePerson_movesItsFilesOnly();
     void deletePerson_ownPhotoAndNumberedBackup();
     void deletePerson_unsafePhotoName();
@@ -494,6 +495,15 @@ void TestMyModelDepartures::deleteKurs_withoutCourseElement()
     QVERIFY(!saved().contains(QStringLiteral("Altes Projekt")));
     QVERIFY(entries(texte()).isEmpty());
     QCOMPARE(entries(backup(QStringLiteral("texte"))), QStringList{QStringLiteral("Alt_KursNotizen.htm")});
+}
+
+void TestMyModelDepartures::deleteKurs_refusesAnEmptyTitle()
+{
+    // A course element without a title, and App instances of an empty scope, stay.
+    QVERIFY(m_model->createMetaKurs(QString()));
+    const QString before = saved();
+    QVERIFY(!m_model->deleteKurs(QString(), true));
+    QCOMPARE(saved(), before);
 }
 
 void TestMyModelDepartures::deletePerson_movesItsFilesOnly()

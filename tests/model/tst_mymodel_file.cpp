@@ -5,6 +5,7 @@
 #include "model/SimpleCrypt.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 
@@ -20,6 +21,8 @@ private slots:
     void read_plainAndEncipheredGiveEqualDocuments();
     void read_latin1KeepsItsUmlauts();
     void read_wrongKey();
+    void read_damagedEncipheredFile_data();
+    void read_damagedEncipheredFile();
     void read_root_data();
     void read_root();
     void read_plainFileWhileKeySet();
@@ -152,6 +155,59 @@ void TestMyModelFile::read_wrongKey()
     QVERIFY(boxes.last().buttons.isEmpty());
     QCOMPARE(model.getKey(), 0x1111111111111111ULL);
     QCOMPARE(documentText(model), before);
+}
+
+void TestMyModelFile::read_damagedEncipheredFile_data()
+{
+    QTest::addColumn<QString>("damage");
+    QTest::addColumn<quint64>("key");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("cut in half, right key") << "cut" << FixtureKey << "Datei beschädigt";
+    QTest::newRow("cut to a quarter, right key") << "quarter" << FixtureKey << "Datei beschädigt";
+    QTest::newRow("one character changed, right key") << "changed" << FixtureKey << "Datei beschädigt";
+    QTest::newRow("cut in half, wrong key") << "cut" << quint64(0x1111111111111111ULL) << "Schülerdaten";
+    QTest::newRow("cut in half, no key") << "cut" << quint64(0) << "Schülerdaten";
+}
+
+void TestMyModelFile::read_damagedEncipheredFile()
+{
+    QFETCH(QString, damage);
+    QFETCH(quint64, key);
+    QFETCH(QString, title);
+    QByteArray bytes = fixtureBytes(QStringLiteral("hauptdaten_key_0123456789abcdef.xmld")).trimmed();
+    QVERIFY(bytes.size() > 400);
+    if (damage == QLatin1String("cut"))
+        bytes = bytes.left(bytes.size() / 2);
+    else if (damage == QLatin1String("quarter"))
+        bytes = bytes.left(bytes.size() / 4);
+    else
+        bytes[bytes.size() / 2] = bytes.at(bytes.size() / 2) == 'A' ? 'B' : 'A';
+    const QString path = m_folder->filePath(QStringLiteral("hauptdaten.xmld"));
+    m_folder->writeFile(QStringLiteral("hauptdaten.xmld"), bytes);
+
+    MyModel model(nullptr, nullptr);
+    QVERIFY(readFixture(model, QStringLiteral("hauptdaten_plain.xmld")));
+    const QByteArray before = documentText(model);
+    model.setKey(key);
+    tafeltest::MessageBoxRecorder boxes;
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(!model.read(nullptr, &file));
+    QCOMPARE(boxes.count(), 1);
+    QCOMPARE(boxes.last().title, title);
+    const bool damaged = title == QStringLiteral("Datei beschädigt");
+    QCOMPARE(model.lastReadDamaged(), damaged);
+    // The damaged file is named, and the key is not blamed.
+    if (damaged) {
+        QVERIFY2(boxes.last().text.contains(QDir::toNativeSeparators(path)), qPrintable(boxes.last().text));
+        QVERIFY(boxes.last().text.contains(QStringLiteral("beschädigt")));
+    }
+    QCOMPARE(model.getKey(), key);
+    QCOMPARE(documentText(model), before);
+    // A file that reads afterwards clears the mark.
+    model.setKey(FixtureKey);
+    QVERIFY(readFixture(model, QStringLiteral("hauptdaten_key_0123456789abcdef.xmld")));
+    QVERIFY(!model.lastReadDamaged());
 }
 
 void TestMyModelFile::read_root_data()

@@ -54,6 +54,7 @@ private slots:
     void termineOfKurs();
     void deleteTermineOfKurs();
     void renameKurs();
+    void anEmptyCourseTitleReachesNoEntry();
     void deleteTermin();
     void terminList();
 
@@ -384,6 +385,18 @@ void TestMySchedModel::renameKurs()
     QCOMPARE(childTags(m_store->findTermin(QStringLiteral("1"))), tags);
     QCOMPARE(m_store->getTerminValue(QStringLiteral("6"), QStringLiteral("Kursname")),
              QStringLiteral("Sport 10"));
+}
+
+void TestMySchedModel::anEmptyCourseTitleReachesNoEntry()
+{
+    fixture();
+    const QByteArray before = written(*m_store);
+    // The entries without a course stay what they are, whatever a caller passes without a title.
+    m_store->deleteTermineOfKurs(QString());
+    m_store->renameKurs(QString(), QStringLiteral("Mathe 8a"));
+    m_store->renameKurs(QStringLiteral("Mathe 7a"), QString());
+    QCOMPARE(written(*m_store), before);
+    QCOMPARE(m_store->getTermineOfKurs(QString()), (QStringList{QStringLiteral("7"), QStringLiteral("8")}));
 }
 
 void TestMySchedModel::deleteTermin()

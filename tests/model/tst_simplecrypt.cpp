@@ -23,6 +23,8 @@ private slots:
     void knownCipherTexts_data();
     void knownCipherTexts();
     void knownCompressedCipherText();
+    void headOfACutCipherText_data();
+    void headOfACutCipherText();
 };
 
 namespace {
@@ -260,6 +262,43 @@ void TestSimpleCrypt::knownCompressedCipherText()
     QCOMPARE(crypt.decryptBase64ToText(QStringLiteral("AwNPdPow32Bd+yyXJaVWbUOVmmrNFmGG")),
              QString(QStringLiteral("ab")).repeated(200));
     QCOMPARE(crypt.lastError(), SimpleCrypt::ErrorNoError);
+}
+
+void TestSimpleCrypt::headOfACutCipherText_data()
+{
+    QTest::addColumn<int>("compression");
+    QTest::addColumn<int>("protection");
+    QTest::newRow("compressed, checksum")
+        << int(SimpleCrypt::CompressionAlways) << int(SimpleCrypt::ProtectionChecksum);
+    QTest::newRow("plain, checksum") << int(SimpleCrypt::CompressionNever)
+                                     << int(SimpleCrypt::ProtectionChecksum);
+    QTest::newRow("compressed, hash")
+        << int(SimpleCrypt::CompressionAlways) << int(SimpleCrypt::ProtectionHash);
+    QTest::newRow("plain, nothing") << int(SimpleCrypt::CompressionNever) << int(SimpleCrypt::ProtectionNone);
+}
+
+void TestSimpleCrypt::headOfACutCipherText()
+{
+    QFETCH(int, compression);
+    QFETCH(int, protection);
+    QByteArray text = "<!DOCTYPE schoolxbel>\n<schoolxbel version=\"1.0\">\n";
+    for (int i = 0; i < 400; ++i)
+        text += "    <Person><ID>" + QByteArray::number(i) + "</ID><Name>Anna Berger</Name></Person>\n";
+    SimpleCrypt crypt(0x0123456789abcdefULL);
+    crypt.setCompressionMode(SimpleCrypt::CompressionMode(compression));
+    crypt.setIntegrityProtectionMode(SimpleCrypt::IntegrityProtectionMode(protection));
+    const QByteArray cipher = crypt.encryptBytes(text);
+    QCOMPARE(crypt.decryptHead(cipher, 40), text.left(40));
+    // Cut in the middle: the whole is lost, the start is still there.
+    const QByteArray cut = cipher.left(cipher.size() / 2);
+    if (protection != SimpleCrypt::ProtectionNone || compression == SimpleCrypt::CompressionAlways)
+        QVERIFY(crypt.decryptBytes(cut).isEmpty());
+    QCOMPARE(crypt.decryptHead(cut, 40), text.left(40));
+    // Another key shows nothing of it.
+    const SimpleCrypt other(0x1111111111111111ULL);
+    QVERIFY(!other.decryptHead(cut, 40).startsWith("<!DOCTYPE"));
+    QVERIFY(SimpleCrypt().decryptHead(cut, 40).isEmpty());
+    QVERIFY(crypt.decryptHead(cut.mid(1), 40).isEmpty());
 }
 
 TAFEL_TEST_MAIN(TestSimpleCrypt)

@@ -170,6 +170,7 @@ public:
 #include "framework/editor/AbstractVorfallEdit.h"
 #include "framework/panels/ContextDialog.h"
 #include "framework/panels/ContextWidget.h"
+#include "framework/table/AppTabelle.h"
 
 namespace tafeltest {
 
@@ -187,6 +188,17 @@ inline QList<AbstractVorfallEdit*> openEditors()
             if (editor->isVisible())
                 found.append(editor);
     return found;
+}
+
+// The App table on screen; null when none is shown.
+inline AppTabelle* shownTable()
+{
+    AppTabelle* table = nullptr;
+    for (QWidget* each : QApplication::allWidgets())
+        if (auto* view = qobject_cast<AppTabelle*>(each))
+            if (view->isVisible())
+                table = view;
+    return table;
 }
 
 // A main window started on a copy of the example data on a Sunday morning: no lesson runs, so the

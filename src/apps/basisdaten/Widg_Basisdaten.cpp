@@ -3,6 +3,7 @@
 #include "model/MyModel.h"
 #include "model/MySchedModel.h"
 #include "widgets/BlankDateEdit.h"
+#include "widgets/DesktopLauncher.h"
 #include "widgets/MailtoLink.h"
 #include "widgets/MyMessageBox.h"
 
@@ -10,7 +11,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QDesktopServices>
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
@@ -843,7 +843,12 @@ QUrl Widg_Basisdaten::mailUrl(const QString& to, const QString& title, const QSt
 
 void Widg_Basisdaten::sendMail(QString to, QString title, QString body)
 {
-    QDesktopServices::openUrl(mailUrl(to, title, body));
+    DesktopLauncher::open(mailUrl(to, title, body), this, [this](bool taken) {
+        if (!taken)
+            MyMessageBox::message(m_model, m_prefs, m_owner, nullptr, QStringLiteral("Email nicht geöffnet"),
+                                  QStringLiteral("Die Email konnte nicht an das Email-Programm übergeben "
+                                                 "werden."));
+    });
 }
 
 void Widg_Basisdaten::closeEvent(QCloseEvent* event)

@@ -1,5 +1,6 @@
 #include "apps/hausaufgaben/RClick_HausaufgabenMails.h"
 
+#include "widgets/DesktopLauncher.h"
 #include "widgets/MailtoLink.h"
 
 #include "apps/hausaufgaben/HausaufgabenLogging.h"
@@ -8,14 +9,11 @@
 #include "widgets/MyMessageBox.h"
 
 #include <QDate>
-#include <QDesktopServices>
 #include <QPushButton>
 #include <QTextDocument>
-#include <QThread>
 #include <QTime>
 
 #include <algorithm>
-#include <atomic>
 
 namespace {
 
@@ -56,46 +54,6 @@ const Gendered GenderedWords[] = {
     {"[ihnIhr]", "ihn", "ihr", "ihn/ihr"},                {"[IhnIhr]", "Ihn", "Ihr", "Ihn/Ihr"},
     {"[ihmIhr]", "ihm", "ihr", "ihm/ihr"},                {"[IhmIhr]", "Ihm", "Ihr", "Ihm/Ihr"},
 };
-
-// While the desktop takes a link, the messages of this thread are dropped: a desktop that cannot
-// open it names the whole link in its warning, and a mailto link carries the parents' address,
-// the pupil's names and the e-mail text. Messages of other threads pass.
-class MutedMessages
-{
-public:
-    MutedMessages() : m_thread(QThread::currentThread())
-    {
-        s_muted.store(this);
-        m_previous = qInstallMessageHandler(&drop);
-    }
-    ~MutedMessages()
-    {
-        qInstallMessageHandler(m_previous);
-        s_muted.store(nullptr);
-    }
-    MutedMessages(const MutedMessages&) = delete;
-    MutedMessages& operator=(const MutedMessages&) = delete;
-
-private:
-    static void drop(QtMsgType type, const QMessageLogContext& context, const QString& text)
-    {
-        const MutedMessages* muted = s_muted.load();
-        if (muted && QThread::currentThread() != muted->m_thread && muted->m_previous)
-            muted->m_previous(type, context, text);
-    }
-
-    static std::atomic<const MutedMessages*> s_muted;
-    QThread* m_thread;
-    QtMessageHandler m_previous = nullptr;
-};
-
-std::atomic<const MutedMessages*> MutedMessages::s_muted{nullptr};
-
-bool openQuietly(const QUrl& url)
-{
-    const MutedMessages muted;
-    return QDesktopServices::openUrl(url);
-}
 
 } // namespace
 
@@ -208,19 +166,36 @@ void RClick_HausaufgabenMails::verschicktSetzen()
                                        "nicht verschickt und bleibt im Postausgang."));
             return;
         }
-        const QUrl url = mailtoUrl(address, Subject, body);
-        // Only what the desktop took counts as sent.
-        if (!url.isValid() || !openQuietly(url)) {
-            qCWarning(lcHausaufgaben) << "mailto could not be opened";
-            message(QStringLiteral("Email nicht geöffnet"),
-                    QStringLiteral("Die Email an die Eltern von ") + m_model->getName(personId) +
-                        QStringLiteral(" konnte nicht an das Email-Programm übergeben werden. Sie bleibt im "
-                                       "Postausgang."));
-            return;
-        }
-        button->setText(Revoke);
-        m_model->setVorfallValue(personId, App, kurs, vorfallId, Verschickt, QStringLiteral("ja"));
-        m_model->deleteMetaAppValue(App, kurs, Postausgang, personId, Vorfall, vorfallId);
+        // Only what the desktop took counts as sent: until it has answered, the e-mail stays unsent
+        // and its button waits. The answer may come after the panel has closed.
+        button->setEnabled(false);
+        const QPointer<QPushButton> sendButton(button);
+        const QPointer<AbstractApp> app(m_app);
+        MyModel* model = m_model;
+        MyPrefModel* prefs = m_prefs;
+        QObject* reference = m_reference;
+        const QString name = m_model->getName(personId);
+        DesktopLauncher::open(mailtoUrl(address, Subject, body), m_model, [=](bool taken) {
+            if (sendButton)
+                sendButton->setEnabled(true);
+            if (!taken) {
+                qCWarning(lcHausaufgaben) << "mailto could not be opened";
+                MyMessageBox::message(
+                    model, prefs, reference, nullptr, QStringLiteral("Email nicht geöffnet"),
+                    QStringLiteral("Die Email an die Eltern von ") + name +
+                        QStringLiteral(" konnte nicht an das Email-Programm übergeben werden. "
+                                       "Sie bleibt im Postausgang."));
+                return;
+            }
+            if (sendButton)
+                sendButton->setText(Revoke);
+            model->setVorfallValue(personId, App, kurs, vorfallId, Verschickt, QStringLiteral("ja"));
+            model->deleteMetaAppValue(App, kurs, Postausgang, personId, Vorfall, vorfallId);
+            eventsChanged(model, personId, App, kurs);
+            if (app)
+                app->updateData(personId);
+        });
+        return;
     } else if (button->text() == Revoke) {
         button->setText(Send);
         m_model->setVorfallValue(personId, App, kurs, vorfallId, Verschickt, QStringLiteral("nein"));

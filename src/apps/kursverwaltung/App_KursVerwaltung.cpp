@@ -32,6 +32,9 @@ App_KursVerwaltung::App_KursVerwaltung(const QString& appName, const QString& ku
     // The App's own toolbar button shows the timetable columns.
     tableDisplay()->toolbar()->setColumnBlock(QStringLiteral("tableTermineButton"), QStringLiteral("Ereignisse"),
                                               QStringLiteral("tableereignisse.png"));
+    // The course table is an overview: a right-click in it asks for nothing (this App's own
+    // openContext would open the course editor, for the row's title or for none).
+    disconnect(tableDisplay(), &AppTableDisplay::openContext, this, &AbstractApp::openContext);
     createKursButtons();
     createPlusButton();
 }
@@ -163,7 +166,10 @@ void App_KursVerwaltung::vorfallOeffnen(QString kursName)
         updateData(QString());
         return;
     }
-    auto* editor = new VorfallEdit_KursVerwaltung(QString(), m_appName, kursName, QString(), stores());
+    // Only a course of the data or a new one: no editor for an empty or unknown title.
+    VorfallEdit_KursVerwaltung* editor = VorfallEdit_KursVerwaltung::open(m_appName, kursName, stores());
+    if (!editor)
+        return;
     m_editor = editor;
     connect(editor, &VorfallEdit_KursVerwaltung::kurseUpdaten, this, qOverload<>(&App_KursVerwaltung::updateData),
             Qt::UniqueConnection);

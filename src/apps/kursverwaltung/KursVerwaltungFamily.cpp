@@ -9,5 +9,9 @@ TAFEL_APP_FAMILY(kursverwaltung)
     family.kind = QStringLiteral("Kurse");
     family.app = AppFamily::appOf<App_KursVerwaltung>();
     family.fixedName = true;
-    family.editor = AppFamily::editorOf<VorfallEdit_KursVerwaltung>();
+    // The scope names the course; none opens for a scope that is no course of the data.
+    family.editor = [](const QString&, const QString& appName, const QString& bereich, const QString&,
+                       const Stores& stores, QWidget* parent) -> AbstractVorfallEdit* {
+        return VorfallEdit_KursVerwaltung::open(appName, bereich, stores, parent);
+    };
 }

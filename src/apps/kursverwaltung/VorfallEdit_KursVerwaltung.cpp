@@ -78,6 +78,32 @@ VorfallEdit_KursVerwaltung::ErsterKurs VorfallEdit_KursVerwaltung::runErsterKurs
     return result;
 }
 
+bool VorfallEdit_KursVerwaltung::opensFor(MyModel* model, const QString& kursName)
+{
+    return kursName == Neu || (model && !kursName.isEmpty() && model->getKurse().contains(kursName));
+}
+
+VorfallEdit_KursVerwaltung* VorfallEdit_KursVerwaltung::open(const QString& appName, const QString& kursName,
+                                                             const Stores& stores, QWidget* parent,
+                                                             bool ersterKurs)
+{
+    if (!opensFor(stores.model, kursName))
+        return nullptr;
+    return new VorfallEdit_KursVerwaltung(QString(), appName, kursName, QString(), stores, parent,
+                                          Qt::WindowFlags(), ersterKurs);
+}
+
+bool VorfallEdit_KursVerwaltung::kursGone()
+{
+    if (neuerKurs || model->getKurse().contains(kursName))
+        return false;
+    message(QStringLiteral("Kurs nicht vorhanden"),
+            QStringLiteral("Den Kurs „") + kursName +
+                QStringLiteral("“ gibt es nicht mehr. Es wurde nichts geändert."));
+    closeWhenDone();
+    return true;
+}
+
 bool VorfallEdit_KursVerwaltung::isUsableTitle(const QString& title)
 {
     if (title.isEmpty() || title.trimmed() != title)
@@ -164,7 +190,7 @@ void VorfallEdit_KursVerwaltung::modusNichtVorhanden(const QString& modus)
 void VorfallEdit_KursVerwaltung::vorfallUebernehmen(bool)
 {
     // A second Ok while a modal import window of this apply runs does nothing.
-    if (m_applying)
+    if (m_applying || kursGone())
         return;
     const QString name = changedValues.value(Name);
     const bool renaming = !neuerKurs && changedValues.contains(Name);
@@ -279,7 +305,7 @@ void VorfallEdit_KursVerwaltung::vorfallUebernehmen(bool)
 
 void VorfallEdit_KursVerwaltung::vorfallLoeschen()
 {
-    if (neuerKurs || m_applying)
+    if (neuerKurs || m_applying || kursGone())
         return;
     const int answer = MyMessageBox::warning(
         model, prefModel, owner, nullptr, kursName + QStringLiteral(" endgültig löschen"),

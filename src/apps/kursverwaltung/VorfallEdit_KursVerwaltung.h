@@ -46,6 +46,14 @@ public:
     // Runs the editor for a new first course modally.
     static ErsterKurs runErsterKurs(const QString& appName, const Stores& stores, QWidget* parent);
 
+    // The one way to the editor: for a course of the data or for a new one ("[neu]"), null for any
+    // other title. An empty title would stand for every timetable entry without a course, an
+    // unknown one for a course that does not exist.
+    static bool opensFor(MyModel* model, const QString& kursName);
+    static VorfallEdit_KursVerwaltung* open(const QString& appName, const QString& kursName,
+                                            const Stores& stores, QWidget* parent = nullptr,
+                                            bool ersterKurs = false);
+
     // A course title becomes a file name and a scope: it may not be empty, begin or end with a
     // blank, name a reserved scope ("[neu]", " [kurslos] ", "global") or leave no file name.
     static bool isUsableTitle(const QString& title);
@@ -85,6 +93,9 @@ private:
     bool runDateiImportFenster(const QString& path);
     void modusNichtVorhanden(const QString& modus);
     void message(const QString& title, const QString& text);
+    // The edited course went meanwhile (another editor deleted or renamed it): the user is told, the
+    // editor closes and nothing is written.
+    bool kursGone();
     // Closes now, or after the running apply.
     void closeWhenDone();
 

@@ -90,7 +90,7 @@ void App_Sitzplan::writePosition(ButtonItem* button, const QPointF& unzoomed)
                                 m_roomId);
 }
 
-void App_Sitzplan::snapToSeats(ButtonItem* button, double zoom, QList<ButtonItem*>* pushed)
+void App_Sitzplan::snapToSeats(ButtonItem* button, double zoom)
 {
     const QPointF reference(button->getSize() / 2,
                             button->boundingRect().height() / 2 + 0.2 * button->getBottomTextHeight());
@@ -116,9 +116,6 @@ void App_Sitzplan::snapToSeats(ButtonItem* button, double zoom, QList<ButtonItem
             if (moved.y() < 0)
                 moved.setY(0);
             item->setPos(moved);
-            auto* other = static_cast<ButtonItem*>(item);
-            if (!pushed->contains(other))
-                pushed->append(other);
         }
     }
 }
@@ -132,20 +129,14 @@ void App_Sitzplan::buttonWasMoved(ButtonItem* button, bool shiftPressed)
     if (!(zoom > 0))
         zoom = 1.0;
 
-    // Only the buttons this drop moved are written: the dragged one and those selected with it.
-    QList<ButtonItem*> moved;
-    const QList<QGraphicsItem*> selected = m_scene->selectedItems();
-    for (QGraphicsItem* item : selected)
-        if (isPupilButton(item))
-            moved.append(static_cast<ButtonItem*>(item));
-    for (ButtonItem* other : qAsConst(moved))
-        if (other != button)
-            writePosition(other, other->pos() / zoom);
-
     // A group dragged together keeps its shape: it never snaps.
-    QList<ButtonItem*> pushed;
-    if (snapWanted && moved.size() == 1 && !m_seats.isEmpty())
-        snapToSeats(button, zoom, &pushed);
+    int selected = 0;
+    const QList<QGraphicsItem*> selectedItems = m_scene->selectedItems();
+    for (QGraphicsItem* item : selectedItems)
+        if (isPupilButton(item))
+            ++selected;
+    if (snapWanted && selected == 1 && !m_seats.isEmpty())
+        snapToSeats(button, zoom);
 
     QPointF place = button->pos() / zoom;
     if (place.x() < 0) {
@@ -156,9 +147,13 @@ void App_Sitzplan::buttonWasMoved(ButtonItem* button, bool shiftPressed)
         button->setY(0);
         place.setY(0);
     }
-    // The pupils pushed aside are stored where they are shown.
-    for (ButtonItem* other : qAsConst(pushed))
-        if (other != button)
-            writePosition(other, other->pos() / zoom);
+    // Every pupil shown on the desk is stored where it stands: those this drop moved or pushed
+    // aside, and those the desk put on free places, who would otherwise move at the next showing.
+    // A hidden pupil (no seat and no free place) has no place to store.
+    const QList<QGraphicsItem*> items = m_scene->items();
+    for (QGraphicsItem* item : items) {
+        if (item != button && isPupilButton(item) && item->isVisible())
+            writePosition(static_cast<ButtonItem*>(item), item->pos() / zoom);
+    }
     writePosition(button, place);
 }

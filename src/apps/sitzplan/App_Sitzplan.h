@@ -8,7 +8,7 @@
 
 // The seating plan App: the teacher drags the pupils' buttons over the room's tables; a button
 // dropped near a seat snaps onto it (grid on and Shift not held, or grid off and Shift held), and
-// each drop stores the places of the buttons it moved for the course in this room.
+// each drop stores the places of all pupils shown on the desk for the course in this room.
 class App_Sitzplan : public AbstractApp
 {
     Q_OBJECT
@@ -35,9 +35,9 @@ public slots:
     void viewportResize() override;
 
 private:
-    // Snaps the button onto the seats within reach, one after the other; the buttons it lands on
-    // go aside and are added to pushed.
-    void snapToSeats(ButtonItem* button, double zoom, QList<ButtonItem*>* pushed);
+    // Snaps the button onto the seats within reach, one after the other; the pupils it lands on go
+    // aside.
+    void snapToSeats(ButtonItem* button, double zoom);
     void writePosition(ButtonItem* button, const QPointF& unzoomed);
 
     QList<QPointF> m_seats;

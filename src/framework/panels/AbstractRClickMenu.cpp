@@ -528,6 +528,12 @@ bool AbstractRClickMenu::toggleGezeigt(QPushButton* button)
 
 void AbstractRClickMenu::eventsChanged(const QString& personId, const QString& scope)
 {
-    if (m_model)
-        m_model->setUpdateNotwendig(personId, m_appName, scope, true);
+    eventsChanged(m_model, personId, m_appName, scope);
+}
+
+void AbstractRClickMenu::eventsChanged(MyModel* model, const QString& personId, const QString& appName,
+                                       const QString& scope)
+{
+    if (model)
+        model->setUpdateNotwendig(personId, appName, scope, true);
 }

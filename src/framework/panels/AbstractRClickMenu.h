@@ -152,6 +152,9 @@ protected:
     // scope): the App computes the person's cached values afresh before it draws them next, in
     // every course, since the event need not belong to the course on the desk.
     void eventsChanged(const QString& personId, const QString& scope);
+    // The same for a change that a panel's answer brings after the panel may have gone.
+    static void eventsChanged(MyModel* model, const QString& personId, const QString& appName,
+                              const QString& scope);
 
     int m_x;
     int m_y;

@@ -5,6 +5,8 @@
 #include "apps/basisdaten/Widg_Basisdaten.h"
 #include "framework/table/AppTabelle.h"
 #include "model/MyModel.h"
+#include "support/LauncherScript.h"
+#include "widgets/DesktopLauncher.h"
 
 #include <QAbstractItemModelTester>
 #include <QCheckBox>
@@ -18,6 +20,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -49,6 +52,37 @@ private slots:
         QCOMPARE(query.queryItemValue(QStringLiteral("subject"), QUrl::FullyDecoded), QStringLiteral("A&B?x#y"));
         QCOMPARE(query.queryItemValue(QStringLiteral("body"), QUrl::FullyDecoded), QStringLiteral("A&B?x#y"));
         QVERIFY(!url.hasFragment());
+    }
+
+    void aMailTheLauncherCannotOpenIsReported_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<int>("boxes");
+        QTest::newRow("launcher failed") << 3 << 1;
+        QTest::newRow("launcher took it") << 0 << 0;
+    }
+    void aMailTheLauncherCannotOpenIsReported()
+    {
+        QFETCH(int, status);
+        QFETCH(int, boxes);
+        auto p = panel("1");
+        p->lineEdit("emailEdit")->setText("anna@schule.de");
+        tafeltest::LauncherScript script(status);
+        QPointer<DesktopLauncher> launcher = DesktopLauncher::install("mailto", script.path(), 60000);
+        tafeltest::MessageBoxRecorder shown;
+        QByteArray printed;
+        {
+            tafeltest::CapturedOutput output;
+            QTest::mouseClick(p->button("sendMailButton"), Qt::LeftButton);
+            DesktopLauncher::waitForLaunches();
+            printed = output.text();
+        }
+        delete launcher.data();
+        QCOMPARE(script.arguments().value(0), QStringLiteral("1"));
+        QVERIFY2(!printed.contains("anna@schule.de"), printed.constData());
+        QCOMPARE(shown.count(), boxes);
+        if (boxes)
+            QCOMPARE(shown.last().title, QStringLiteral("Email nicht geöffnet"));
     }
 
     void chooserFindsTitledPersonsAndNamesakesById()

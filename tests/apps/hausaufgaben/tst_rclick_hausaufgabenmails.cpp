@@ -1,11 +1,14 @@
 #include "apps/hausaufgaben/HomeworkDesk.h"
 
 #include "apps/hausaufgaben/RClick_HausaufgabenMails.h"
+#include "support/LauncherScript.h"
+#include "widgets/DesktopLauncher.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QUrlQuery>
 
@@ -214,6 +217,62 @@ private slots:
         QCOMPARE(d.model()->getVorfallValue("1", "Hausaufgaben", "10a", mail, "Verschickt"),
                  QStringLiteral("nein"));
         QCOMPARE(d.outbox().size(), 1);
+    }
+
+    void theLaunchersExitStatusDecides_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<bool>("sent");
+        QTest::newRow("launcher failed") << 3 << false;
+        QTest::newRow("launcher took it") << 0 << true;
+    }
+    void theLaunchersExitStatusDecides()
+    {
+        QFETCH(int, status);
+        QFETCH(bool, sent);
+        HomeworkDesk& d = desk();
+        d.model()->setPersonValue("1", "EmailEltern", "berger.eltern@example.org");
+        const QString mail = mailFor(d, "1");
+        RClick_HausaufgabenMails* panel = openPanel(d);
+        QVERIFY(panel);
+        // The desktop's launcher, as the program installs it, in place of the tests' catcher.
+        tafeltest::LauncherScript script(status);
+        QPointer<DesktopLauncher> launcher = DesktopLauncher::install("mailto", script.path(), 60000);
+        tafeltest::MessageBoxRecorder boxes;
+        QPushButton* send = sendButton(panel, mail);
+        QVERIFY(send);
+        s_logged.clear();
+        const QtMessageHandler previous = qInstallMessageHandler(logMessage);
+        QByteArray printed;
+        {
+            tafeltest::CapturedOutput output;
+            QTest::mouseClick(send, Qt::LeftButton);
+            // Until the launcher has spoken, the e-mail is not sent and cannot be sent twice.
+            const bool waiting = !send->isEnabled();
+            const QString before = d.model()->getVorfallValue("1", "Hausaufgaben", "10a", mail, "Verschickt");
+            DesktopLauncher::waitForLaunches();
+            printed = output.text();
+            QVERIFY(waiting);
+            QCOMPARE(before, QStringLiteral("nein"));
+        }
+        qInstallMessageHandler(previous);
+        delete launcher.data();
+        QCOMPARE(m_catcher.urls.size(), 0);
+        QCOMPARE(script.arguments().value(0), QStringLiteral("1"));
+        QVERIFY(send->isEnabled());
+        QCOMPARE(boxes.count(), sent ? 0 : 1);
+        if (!sent)
+            QCOMPARE(boxes.last().title, QStringLiteral("Email nicht geöffnet"));
+        QCOMPARE(send->text(), sent ? RClick_HausaufgabenMails::Revoke : RClick_HausaufgabenMails::Send);
+        QCOMPARE(d.model()->getVorfallValue("1", "Hausaufgaben", "10a", mail, "Verschickt"),
+                 sent ? QStringLiteral("ja") : QStringLiteral("nein"));
+        QCOMPARE(d.outbox().size(), sent ? 0 : 1);
+        // Neither the launcher's output nor the program's log names the parents or the pupil.
+        for (const char* personal : {"Anna", "Berger", "berger.eltern", "example.org", "mailto:"}) {
+            QVERIFY2(!printed.contains(personal), printed.constData());
+            for (const QString& line : qAsConst(s_logged))
+                QVERIFY2(!line.contains(QLatin1String(personal), Qt::CaseInsensitive), qPrintable(line));
+        }
     }
 
     void emptyTextIsNotHandedOver_data()

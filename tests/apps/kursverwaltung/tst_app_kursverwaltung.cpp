@@ -12,6 +12,7 @@
 #include "framework/table/AppTableModel.h"
 #include "model/MyModel.h"
 #include "model/MyPrefModel.h"
+#include "model/MySchedModel.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -187,6 +188,56 @@ private slots:
         QCOMPARE(kurse()->openEditor()->getKursName(), kurs);
         QVERIFY(!kurse()->openEditor()->isModal());
         closeEditor();
+    }
+
+    void noEditorForACourseThatIsNotThere_data()
+    {
+        QTest::addColumn<QString>("kurs");
+        QTest::newRow("empty") << QString();
+        QTest::newRow("unknown") << "Latein 12";
+    }
+    void noEditorForACourseThatIsNotThere()
+    {
+        QFETCH(QString, kurs);
+        MessageBoxRecorder boxes;
+        emit kurse()->openContext(kurs);
+        kurse()->vorfallOeffnen(kurs);
+        QVERIFY(!kurse()->openEditor());
+        QCOMPARE(boxes.count(), 0);
+    }
+
+    void anEditorWhoseCourseWentWritesNothing_data()
+    {
+        QTest::addColumn<bool>("deleting");
+        QTest::newRow("apply") << false;
+        QTest::newRow("delete") << true;
+    }
+    void anEditorWhoseCourseWentWritesNothing()
+    {
+        QFETCH(bool, deleting);
+        kurse()->vorfallOeffnen("11b");
+        QPointer<VorfallEdit_KursVerwaltung> editor = kurse()->openEditor();
+        QVERIFY(editor);
+        auto* name = editor->findChild<QLineEdit*>("Name");
+        name->setText("12c");
+        emit name->editingFinished();
+        // Another editor deleted the course meanwhile; its lessons went with it.
+        MySchedModel* timetable = fixture().schedModel();
+        QVERIFY(fixture().model()->deleteKurs("11b", true));
+        const QStringList withoutCourse = timetable->getTermineOfKurs(QString());
+        QCOMPARE(withoutCourse.size(), 1);
+        MessageBoxRecorder boxes({QMessageBox::Yes, QMessageBox::Yes});
+        if (deleting)
+            editor->vorfallLoeschen();
+        else
+            editor->vorfallUebernehmen();
+        QCOMPARE(boxes.count(), 1);
+        QCOMPARE(boxes.last().title, QStringLiteral("Kurs nicht vorhanden"));
+        QVERIFY(!fixture().model()->getKurse().contains("12c"));
+        QVERIFY(timetable->getTermineOfKurs("12c").isEmpty());
+        QCOMPARE(timetable->getTermineOfKurs(QString()), withoutCourse);
+        AppFixture::runDeferredDeletes();
+        QVERIFY(editor.isNull());
     }
 
     void rightClickInTheTableDoesNothing()

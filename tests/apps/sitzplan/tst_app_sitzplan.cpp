@@ -96,13 +96,49 @@ private slots:
         ButtonItem* anna = button("1");
         ButtonItem* bernd = button("2");
         fixture().scene()->clearSelection();
-        anna->setPos(Seat - reference(anna) + QPointF(10, 0));
+        // Within reach of the seat: alone it would snap.
+        const QPointF dropped = Seat - reference(anna) + QPointF(10, 0);
+        anna->setPos(dropped);
         bernd->setPos(100, 80);
         anna->setSelected(true);
         bernd->setSelected(true);
         sitzplan()->buttonWasMoved(anna, false);
-        QCOMPARE(stored(QStringLiteral("1")), anna->pos());
+        QCOMPARE(anna->pos(), dropped);
+        QCOMPARE(bernd->pos(), QPointF(100, 80));
+        QCOMPARE(storedX(QStringLiteral("1")), QString::number(dropped.x(), 'f', 2));
+        QCOMPARE(stored(QStringLiteral("1")).y(), QString::number(dropped.y(), 'f', 2).toDouble());
         QCOMPARE(stored(QStringLiteral("2")), QPointF(100, 80));
+    }
+
+    void aDropStoresEveryPupilShown_data()
+    {
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("a pupil on a free place") << true;
+        QTest::newRow("a hidden pupil") << false;
+    }
+    void aDropStoresEveryPupilShown()
+    {
+        QFETCH(bool, shown);
+        fixture().model()->setGridOn(true);
+        ButtonItem* anna = button("1");
+        ButtonItem* ben = button("2");
+        // As the main window wires the pupils while this App is current.
+        for (ButtonItem* b : {anna, ben}) {
+            b->setMovable(true);
+            connect(b, &ButtonItem::buttonHasBeenMoved, sitzplan(), &AbstractApp::buttonWasMoved);
+        }
+        // Ben has no seat: he stands where the desk put him, or, with no free place, is hidden.
+        const QPointF benShown = ben->pos();
+        ben->setVisible(shown);
+        QCOMPARE(storedX(QStringLiteral("2")), QString());
+        fixture().scene()->clearSelection();
+        dragTo(anna, QPointF(600, 150));
+        QCOMPARE(anna->pos(), QPointF(600, 150));
+        QCOMPARE(stored(QStringLiteral("1")), QPointF(600, 150));
+        QCOMPARE(ben->pos(), benShown);
+        QCOMPARE(storedX(QStringLiteral("2")), shown ? QString::number(benShown.x(), 'f', 2) : QString());
+        QCOMPARE(fixture().model()->getPersonKursValue("2", Kurs, "PosY", "Raum", Raum),
+                 shown ? QString::number(benShown.y(), 'f', 2) : QString());
     }
 
     void aPupilOnTheSeatGoesAsideAndIsStored()
