@@ -13,9 +13,9 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 jobs="$(nproc 2>/dev/null || echo 2)"
 
 # librsvg2-bin renders the pictures of the program folder, libqt5gui5 brings the JPEG writer for
-# them, fonts-dejavu-extra the fonts compiled into the program; python3-xlrd and gnumeric read the
-# exported workbooks back in the tests.
-packages=(cmake make g++ qtbase5-dev qtbase5-dev-tools libqt5svg5-dev libqt5gui5 librsvg2-bin
+# them, fonts-dejavu-extra the fonts compiled into the program, zlib1g-dev the compression the cipher
+# reads a damaged file's start with; python3-xlrd and gnumeric read the exported workbooks back in the tests.
+packages=(cmake make g++ qtbase5-dev qtbase5-dev-tools zlib1g-dev libqt5svg5-dev libqt5gui5 librsvg2-bin
           fonts-dejavu-core fonts-dejavu-extra python3 python3-xlrd gnumeric)
 
 install_missing() {
