@@ -103,7 +103,7 @@ void MainWindow::saveBackup(bool startNewTimer)
         return;
     // Files are changing their key: an autosave now would write one under the other key. The timer
     // is re-armed afterwards by the settings.
-    if (model->isKeyChangeRunning())
+    if (model->isOperationRunning())
         return;
     // The warning about a failed autosave deactivates the window: that must not autosave again.
     if (!autosaveReporting && needsAutosave(startNewTimer)) {
