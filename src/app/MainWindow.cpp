@@ -235,7 +235,7 @@ bool MainWindow::initProgram()
     if (!settleDataFolder(&dataPath, true, &folderChosen))
         return false;
     model->setDataPath(dataPath);
-    finishKeyChange();
+    finishUnfinishedOperation(dataPath);
     if (offerRecovery()) {
         if (folderChosen)
             askToKeepKeyAndFolder(false, true);

@@ -179,6 +179,14 @@ QString FileTransaction::kindText(Kind kind)
     return QString();
 }
 
+QString FileTransaction::unfinishedText(Kind kind, const QString& dataFolder)
+{
+    return QStringLiteral("Im Datenordner\n\n%1\n\nwurde %2 unterbrochen und ist noch nicht abgeschlossen. Das "
+                          "geschieht beim nächsten Start von Tafelkompass mit diesem Datenordner; bis dahin kann "
+                          "kein solcher Vorgang beginnen.")
+        .arg(QDir::toNativeSeparators(dataFolder), kindText(kind));
+}
+
 bool FileTransaction::step(const QString& path, Step kind, const QString& from, const QString& to, QString* error)
 {
     const int fault = FaultSeam::isSet() ? FaultSeam::answer({path, kind}) : 0;
@@ -411,4 +419,14 @@ bool FileTransaction::finish()
     if (!cleared)
         qCWarning(lcModel) << "operation finished, its leftovers not removed completely";
     return cleared;
+}
+
+QStringList FileTransaction::leftovers() const
+{
+    QStringList left;
+    for (const Entry& entry : m_note.entries)
+        for (const QString& copy : {oldCopy(entry.path), newCopy(entry.path)})
+            if (there(copy))
+                left.append(copy);
+    return left;
 }

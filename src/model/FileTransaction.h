@@ -85,6 +85,8 @@ public:
     void dropNewCopies();
     // Step 3. False (logged) when something could not be removed; the data are in place then.
     bool finish();
+    // The copies and files moved aside that are still there (after a finish that was not complete).
+    QStringList leftovers() const;
 
     // The note in the program folder; none when there is no note. A note that cannot be read is an
     // invalid one.
@@ -112,6 +114,8 @@ public:
 
     // The teacher's words for what an operation does ("der Wechsel des Verschlüsselungs-Keys").
     static QString kindText(Kind kind);
+    // The teacher's report of an unfinished operation that stops another one.
+    static QString unfinishedText(Kind kind, const QString& dataFolder);
 
     // Tests only: asked before every rename and removal that replaces, puts back or clears a file.
     // 0 lets the step run; a system error number makes it fail with that error.
