@@ -1,30 +1,51 @@
 // A child process for the kill test of the key change: in the current folder (a program folder whose
-// data folder is "daten/"), it changes the data key from the first key to the second, then back, and
-// so on, until it is killed. Arguments: the two keys in hex. It says "ready" once the store is built.
+// data folder is "daten/"), it changes the data key once, from the first key to the second.
+// Arguments: the two keys in hex and a step. Every step the change takes on the disk (each step of a
+// file write, each rename and removal of the files it replaces) is counted; at the given step the
+// child ends itself with SIGKILL, exactly as a kill from outside would end it there. With step 0 it
+// is not killed: it says "steps <n>" with the number of steps the change took, and ends.
 
+#include "model/FileTransaction.h"
+#include "model/FileWriter.h"
 #include "model/KeyChange.h"
 #include "model/MyModel.h"
 
 #include <QCoreApplication>
 #include <QDir>
 
+#include <csignal>
 #include <cstdio>
+#include <unistd.h>
+
+namespace {
+int g_steps = 0;
+int g_killAt = 0;
+
+int count()
+{
+    if (++g_steps == g_killAt)
+        ::kill(::getpid(), SIGKILL);
+    return 0;
+}
+} // namespace
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     const QStringList args = QCoreApplication::arguments();
-    if (args.size() != 3)
+    if (args.size() != 4)
         return 2;
-    const quint64 keys[2] = {MyModel::hexToKey(args.at(1)), MyModel::hexToKey(args.at(2))};
+    const quint64 oldKey = MyModel::hexToKey(args.at(1));
+    const quint64 newKey = MyModel::hexToKey(args.at(2));
+    g_killAt = args.at(3).toInt();
     MyModel model(nullptr, nullptr);
     model.setDataPath(QDir::currentPath() + QStringLiteral("/daten/"));
-    model.setKey(keys[0]);
-    std::fputs("ready\n", stdout);
-    std::fflush(stdout);
-    for (unsigned round = 0;; ++round) {
-        const KeyChange::Result result = KeyChange(&model).run(keys[round % 2], keys[(round + 1) % 2]);
-        if (!result.changed || !result.skipped.isEmpty())
-            return 3;
-    }
+    model.setKey(oldKey);
+    FileWriter::FaultSeam::set([](const FileWriter::StepRequest&) { return count(); });
+    FileTransaction::FaultSeam::set([](const FileTransaction::StepRequest&) { return count(); });
+    const KeyChange::Result result = KeyChange(&model).run(oldKey, newKey);
+    if (!result.changed || !result.skipped.isEmpty())
+        return 3;
+    std::printf("steps %d\n", g_steps);
+    return 0;
 }
