@@ -62,19 +62,7 @@ QStringList relative(const tafeltest::ProgramFolder& folder, const QStringList& 
 // Every file of the folder with its bytes.
 QMap<QString, QByteArray> snapshot(const tafeltest::ProgramFolder& folder)
 {
-    QMap<QString, QByteArray> files;
-    QDir base(folder.path());
-    QStringList pending{folder.path()};
-    while (!pending.isEmpty()) {
-        const QDir dir(pending.takeFirst());
-        for (const QFileInfo& info : dir.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden)) {
-            if (info.isDir())
-                pending.append(info.filePath());
-            else
-                files.insert(base.relativeFilePath(info.filePath()), folder.readFile(base.relativeFilePath(info.filePath())));
-        }
-    }
-    return files;
+    return tafeltest::filesBelow(folder.path());
 }
 
 // Copies beside the files or files moved aside, which a finished operation never leaves.
