@@ -249,6 +249,16 @@ void MainWindow::openFolder(bool openTemporarily, const QString& forceDataPath, 
         return;
     if (!folder.endsWith(QLatin1Char('/')) && !folder.endsWith(QLatin1Char('\\')))
         folder += QLatin1Char('/');
+    // A folder whose files an unfinished operation is changing is opened only by the next start,
+    // which finishes or undoes it first.
+    if (const std::optional<FileTransaction::Note> note = FileTransaction::pending(model->getProgramPath());
+        note && note->isValid() && FileTransaction::sameFolder(note->dataFolder, folder)) {
+        MyMessageBox::warning(model, prefModel, scene, this, QStringLiteral("Ordner nicht geöffnet"),
+                              FileTransaction::unfinishedText(note->kind, note->dataFolder) +
+                                  QStringLiteral("\n\nBitte beenden Sie Tafelkompass und starten Sie es neu, um "
+                                                 "den Ordner zu öffnen. Es wurde nichts geöffnet."));
+        return;
+    }
     if (openTemporarily && !MyPrefModel::isDataFolder(folder)) {
         // Reading the regular folder under a temporary flag would save the teacher's regular data
         // wherever the temporary folder points: refuse instead.
@@ -286,7 +296,6 @@ void MainWindow::openFolder(bool openTemporarily, const QString& forceDataPath, 
         model->setTemporaryDataPath(QString());
         model->setTemporary(false);
         model->setDataPath(folder);
-        finishUnfinishedOperation(folder);
     }
 
     bool keyEntered = false;
@@ -450,11 +459,11 @@ QString stampText(const QString& stamp)
 }
 } // namespace
 
-void MainWindow::finishUnfinishedOperation(const QString& folder)
+void MainWindow::finishUnfinishedOperation(const QString& folder, bool ownOnly)
 {
     const QString program = model->getProgramPath();
     const std::optional<FileTransaction::Note> note = FileTransaction::pending(program);
-    if (!note)
+    if (!note || (ownOnly && !(note->isValid() && FileTransaction::sameFolder(note->dataFolder, folder))))
         return;
     if (!note->isValid()) {
         qCWarning(lcApp) << "note of an unfinished operation not readable";

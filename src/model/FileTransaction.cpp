@@ -288,6 +288,8 @@ bool FileTransaction::clear(const QString& programFolder, const Note& note, bool
     for (const Entry& entry : note.entries) {
         cleared = removeCopy(entry.path, oldCopy(entry.path), nullptr) && cleared;
         cleared = removeCopy(entry.path, newCopy(entry.path), nullptr) && cleared;
+        // A new content whose writing was cut off.
+        FileWriter::removeStaleCopies(newCopy(entry.path));
     }
     // Only once nothing is left that a start would have to take up.
     if (!cleared || !removeNote)
