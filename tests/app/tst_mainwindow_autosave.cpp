@@ -1,4 +1,5 @@
 #include "support/MainWindowFixture.h"
+#include "support/OperationNote.h"
 
 #include "app/MainWindow.h"
 #include "model/Clock.h"
@@ -48,8 +49,8 @@ private slots:
     void restoreKeepsTheCurrentDataOnFailure_data();
     void restoreKeepsTheCurrentDataOnFailure();
     void decliningTheSafetyQuestionChangesNothing();
+    void restoreReplacesDataAndNotes_data();
     void restoreReplacesDataAndNotes();
-    void restoreOfASetOfThisSecondKeepsBoth();
     void restoreThatCouldNotGoBackIsFinishedAtTheNextStart();
     void restoreRefusedWhileAnotherOperationIsUnfinished();
     void keyChangeKeepsTheUnsavedWorkRecoverable_data();
@@ -377,9 +378,23 @@ void TestMainWindowAutosave::decliningTheSafetyQuestionChangesNothing()
     QVERIFY(m->window->autosaveTimer()->isActive());
 }
 
+void TestMainWindowAutosave::restoreReplacesDataAndNotes_data()
+{
+    QTest::addColumn<QString>("set");
+    QTest::addColumn<QTime>("restoredAt");
+    QTest::addColumn<QString>("safety");
+    QTest::newRow("a set of an earlier day") << QStringLiteral("backups/20260301-080000-") << QTime(10, 0, 0)
+                                             << QStringLiteral("backups/20260316-100000-");
+    // The current data go into a set of their own, the next second's.
+    QTest::newRow("a set of this very second") << Prefix << QTime(9, 30, 0)
+                                               << QStringLiteral("backups/20260316-093001-");
+}
+
 void TestMainWindowAutosave::restoreReplacesDataAndNotes()
 {
-    const QString set = QStringLiteral("backups/20260301-080000-");
+    QFETCH(QString, set);
+    QFETCH(QTime, restoredAt);
+    QFETCH(QString, safety);
     m->folder.copyData(QStringLiteral("beispieldaten/"), set);
     m->folder.writeFile(set + QStringLiteral(".texte/alt.htm"), "alt");
     m->folder.writeFile(Daten + QStringLiteral("texte/jetzt.htm"), "jetzt");
@@ -389,41 +404,17 @@ void TestMainWindowAutosave::restoreReplacesDataAndNotes()
     const QByteArray current = m->file(Daten + QStringLiteral("hauptdaten.xmld"));
     const QByteArray chosen = m->file(set + QStringLiteral("hauptdaten.xmld"));
     QVERIFY(current != chosen);
-    Clock::setFixed(QDateTime(QDate(2026, 3, 16), QTime(10, 0, 0)));
+    Clock::setFixed(QDateTime(QDate(2026, 3, 16), restoredAt));
     m->window->loadBackupSlot(m->folder.filePath(set));
-    QCOMPARE(m->boxes.titles.last(), QStringLiteral("Backup erfolgreich geladen"));
+    QCOMPARE(m->boxes.titles, QStringList{QStringLiteral("Backup erfolgreich geladen")});
     QCOMPARE(m->file(Daten + QStringLiteral("hauptdaten.xmld")), chosen);
-    const QString safety = QStringLiteral("backups/20260316-100000-");
     QCOMPARE(m->file(safety + QStringLiteral("hauptdaten.xmld")), current);
     QCOMPARE(m->file(safety + QStringLiteral(".texte/jetzt.htm")), QByteArray("jetzt"));
     QCOMPARE(m->file(Daten + QStringLiteral("texte/alt.htm")), QByteArray("alt"));
     QVERIFY(!QFileInfo::exists(m->folder.filePath(Daten + QStringLiteral("texte/jetzt.htm"))));
     QVERIFY(!QFileInfo::exists(m->folder.filePath(set + QStringLiteral("hauptdaten.xmld"))));
-    QVERIFY(!m->window->preferences()->isUnsaved());
-}
-
-void TestMainWindowAutosave::restoreOfASetOfThisSecondKeepsBoth()
-{
-    // The chosen set was saved in this very second.
-    const QString set = Prefix;
-    m->folder.copyData(QStringLiteral("beispieldaten/"), set);
-    m->folder.writeFile(set + QStringLiteral(".texte/alt.htm"), "alt");
-    m->folder.writeFile(Daten + QStringLiteral("texte/jetzt.htm"), "jetzt");
-    QVERIFY(m->start());
-    QVERIFY(m->change());
-    QVERIFY(m->window->save());
-    const QByteArray current = m->file(Daten + QStringLiteral("hauptdaten.xmld"));
-    const QByteArray chosen = m->file(set + QStringLiteral("hauptdaten.xmld"));
-    QVERIFY(current != chosen);
-    m->window->loadBackupSlot(m->folder.filePath(set));
-    QCOMPARE(m->boxes.titles, QStringList{QStringLiteral("Backup erfolgreich geladen")});
-    QCOMPARE(m->file(Daten + QStringLiteral("hauptdaten.xmld")), chosen);
-    QCOMPARE(m->file(Daten + QStringLiteral("texte/alt.htm")), QByteArray("alt"));
-    // The current data went into a set of their own, the next second's.
-    const QString safety = QStringLiteral("backups/20260316-093001-");
-    QCOMPARE(m->file(safety + QStringLiteral("hauptdaten.xmld")), current);
-    QCOMPARE(m->file(safety + QStringLiteral(".texte/jetzt.htm")), QByteArray("jetzt"));
     QCOMPARE(m->window->mainModel()->getBackupTimes().size(), 1);
+    QVERIFY(!m->window->preferences()->isUnsaved());
 }
 
 void TestMainWindowAutosave::restoreThatCouldNotGoBackIsFinishedAtTheNextStart()
@@ -473,14 +464,12 @@ void TestMainWindowAutosave::restoreRefusedWhileAnotherOperationIsUnfinished()
     const QString set = QStringLiteral("backups/20260301-080000-");
     m->folder.copyData(QStringLiteral("beispieldaten/"), set);
     QVERIFY(m->start());
-    FileTransaction::Note note;
-    note.kind = FileTransaction::Kind::KeyChange;
-    note.dataFolder = m->folder.filePath(QStringLiteral("usb/"));
-    QVERIFY(FileTransaction::writeNote(m->folder.path(), note, nullptr));
+    const QString usb = m->folder.filePath(QStringLiteral("usb/"));
+    QVERIFY(tafeltest::writeOperationNote(m->folder.path(), FileTransaction::Kind::KeyChange, usb));
     const QMap<QString, QByteArray> before = tafeltest::filesBelow(m->folder.path());
     m->window->loadBackupSlot(m->folder.filePath(set));
     QCOMPARE(m->boxes.titles, QStringList{QStringLiteral("Backup nicht eingespielt")});
-    QVERIFY(m->boxes.texts.first().contains(QDir::toNativeSeparators(note.dataFolder)));
+    QVERIFY(m->boxes.texts.first().contains(QDir::toNativeSeparators(usb)));
     QCOMPARE(tafeltest::filesBelow(m->folder.path()), before);
     QVERIFY(m->window->isVisible());
     QVERIFY(m->window->autosaveTimer()->isActive());
@@ -548,12 +537,9 @@ void TestMainWindowAutosave::unfinishedKeyChangeOfAnotherFolderIsLeftAndNamed()
     // teacher chooses another folder, anders/.
     const quint64 keyA = 0x0123456789abcdefULL;
     m->folder.copyData(QStringLiteral("beispieldaten/"), QStringLiteral("anders/"));
-    FileTransaction::Note note;
-    note.kind = FileTransaction::Kind::KeyChange;
-    note.dataFolder = m->folder.filePath(Daten);
-    note.replacing = true;
-    note.details = KeyChange::noteDetails(keyA, 0);
-    QVERIFY(FileTransaction::writeNote(m->folder.path(), note, nullptr));
+    const QString daten = m->folder.filePath(Daten);
+    QVERIFY(tafeltest::writeOperationNote(m->folder.path(), FileTransaction::Kind::KeyChange, daten, true,
+                                          KeyChange::noteDetails(keyA, 0)));
     QVERIFY(QDir(m->folder.path()).rename(QStringLiteral("daten"), QStringLiteral("stick")));
     const QMap<QString, QByteArray> other = tafeltest::filesBelow(m->folder.filePath(QStringLiteral("anders")));
     tafeltest::FileDialogRecorder chooser({m->folder.filePath(QStringLiteral("anders/"))});
@@ -566,7 +552,7 @@ void TestMainWindowAutosave::unfinishedKeyChangeOfAnotherFolderIsLeftAndNamed()
     QVERIFY(m->start());
     const int said = m_titles.indexOf(QStringLiteral("Unterbrochener Vorgang in einem anderen Datenordner"));
     QVERIFY2(said >= 0, qPrintable(m_titles.join(QLatin1Char('|'))));
-    QVERIFY(m_texts.at(said).contains(QDir::toNativeSeparators(note.dataFolder)));
+    QVERIFY(m_texts.at(said).contains(QDir::toNativeSeparators(daten)));
     QVERIFY(m_texts.at(said).contains(QStringLiteral("der Wechsel des Verschlüsselungs-Keys")));
     // The other folder is read as it is, and nothing of the change touched it or the key file.
     QCOMPARE(tafeltest::filesBelow(m->folder.filePath(QStringLiteral("anders"))), other);

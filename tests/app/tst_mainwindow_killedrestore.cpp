@@ -5,13 +5,12 @@
 // whole, never a mixture; and where the restore was cut off after its note, the start says which
 // of the two it made.
 
+#include "support/ChildProcess.h"
 #include "support/MainWindowFixture.h"
 #include "support/TestSupport.h"
 
 #include "model/FileTransaction.h"
 
-#include <QProcess>
-#include <QRegularExpression>
 #include <QTextStream>
 #include <QThread>
 
@@ -22,64 +21,12 @@
 namespace {
 constexpr int Kills = 30;
 constexpr int Lanes = 3;
-constexpr int ChildTimeoutMs = 60000;
 
-// One run of the child, read line by line.
-class Child
+// One run of the child, started at once.
+class Child : public tafeltest::ChildProcess
 {
 public:
-    explicit Child(const QString& folder)
-    {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        // The child may be killed: no leak check, and no allocation traces to slow it down.
-        environment.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0:malloc_context_size=0"));
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        m_process.setProcessEnvironment(environment);
-        m_process.setWorkingDirectory(folder);
-        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_process.start(QStringLiteral(TAFEL_RESTORECHILD), QStringList());
-    }
-    ~Child()
-    {
-        if (m_process.state() != QProcess::NotRunning) {
-            m_process.kill();
-            m_process.waitForFinished();
-        }
-    }
-    // Reads lines until one begins with start; false when the child ends or falls silent first.
-    bool waitFor(const QString& start)
-    {
-        for (;;) {
-            while (m_process.canReadLine()) {
-                const QString line = QString::fromUtf8(m_process.readLine()).trimmed();
-                lines.append(line);
-                if (line.startsWith(start))
-                    return true;
-            }
-            if (m_process.state() == QProcess::NotRunning || !m_process.waitForReadyRead(ChildTimeoutMs)) {
-                lines.append(QString::fromUtf8(m_process.readAll()).split(QLatin1Char('\n')));
-                return false;
-            }
-        }
-    }
-    void send(const QString& line)
-    {
-        m_process.write(line.toUtf8() + '\n');
-        m_process.waitForBytesWritten();
-    }
-    // Waits for the end; true when the child was killed.
-    bool killed()
-    {
-        m_process.waitForFinished(ChildTimeoutMs);
-        lines.append(QString::fromUtf8(m_process.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts));
-        return m_process.exitStatus() == QProcess::CrashExit;
-    }
-    QStringList boxes() const { return lines.filter(QRegularExpression(QStringLiteral("^box "))); }
-
-    QStringList lines;
-
-private:
-    QProcess m_process;
+    explicit Child(const QString& folder) : ChildProcess(QStringLiteral(TAFEL_RESTORECHILD), folder) { start(); }
 };
 
 // The data folder's files, and leftovers of an operation anywhere in the program folder.

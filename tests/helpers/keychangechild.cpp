@@ -5,29 +5,15 @@
 // child ends itself with SIGKILL, exactly as a kill from outside would end it there. With step 0 it
 // is not killed: it says "steps <n>" with the number of steps the change took, and ends.
 
-#include "model/FileTransaction.h"
-#include "model/FileWriter.h"
+#include "KillAtStep.h"
+
 #include "model/KeyChange.h"
 #include "model/MyModel.h"
 
 #include <QCoreApplication>
 #include <QDir>
 
-#include <csignal>
 #include <cstdio>
-#include <unistd.h>
-
-namespace {
-int g_steps = 0;
-int g_killAt = 0;
-
-int count()
-{
-    if (++g_steps == g_killAt)
-        ::kill(::getpid(), SIGKILL);
-    return 0;
-}
-} // namespace
 
 int main(int argc, char** argv)
 {
@@ -37,15 +23,13 @@ int main(int argc, char** argv)
         return 2;
     const quint64 oldKey = MyModel::hexToKey(args.at(1));
     const quint64 newKey = MyModel::hexToKey(args.at(2));
-    g_killAt = args.at(3).toInt();
     MyModel model(nullptr, nullptr);
     model.setDataPath(QDir::currentPath() + QStringLiteral("/daten/"));
     model.setKey(oldKey);
-    FileWriter::FaultSeam::set([](const FileWriter::StepRequest&) { return count(); });
-    FileTransaction::FaultSeam::set([](const FileTransaction::StepRequest&) { return count(); });
+    killatstep::install(args.at(3).toInt());
     const KeyChange::Result result = KeyChange(&model).run(oldKey, newKey);
     if (!result.changed || !result.skipped.isEmpty())
         return 3;
-    std::printf("steps %d\n", g_steps);
+    std::printf("steps %d\n", killatstep::steps());
     return 0;
 }

@@ -8,9 +8,9 @@
 //   steps, and ends.
 // - "quit": ends.
 
+#include "KillAtStep.h"
+
 #include "app/MainWindow.h"
-#include "model/FileTransaction.h"
-#include "model/FileWriter.h"
 #include "settings/SettingsTabWidget.h"
 #include "widgets/MyMessageBox.h"
 
@@ -18,25 +18,13 @@
 #include <QLocale>
 #include <QTextStream>
 
-#include <csignal>
 #include <cstdio>
-#include <unistd.h>
 
 namespace {
-int g_steps = 0;
-int g_killAt = 0;
-
 void say(const QString& line)
 {
     std::fputs(qPrintable(line + QLatin1Char('\n')), stdout);
     std::fflush(stdout);
-}
-
-int count()
-{
-    if (++g_steps == g_killAt)
-        ::kill(::getpid(), SIGKILL);
-    return 0;
 }
 } // namespace
 
@@ -58,14 +46,11 @@ int main(int argc, char** argv)
     const QStringList command = input.readLine().split(QLatin1Char(' '));
     if (command.value(0) != QLatin1String("restore"))
         return 0;
-    g_killAt = command.value(2).toInt();
     // Opening the settings writes the preferences it misses: that is not the restore's.
     window.showSettings();
-    FileWriter::FaultSeam::set([](const FileWriter::StepRequest&) { return count(); });
-    FileTransaction::FaultSeam::set([](const FileTransaction::StepRequest&) { return count(); });
+    killatstep::install(command.value(2).toInt());
     emit window.settingsDialog()->loadBackupSignal(command.value(1));
-    FileWriter::FaultSeam::set({});
-    FileTransaction::FaultSeam::set({});
-    say(QStringLiteral("done %1").arg(g_steps));
+    killatstep::uninstall();
+    say(QStringLiteral("done %1").arg(killatstep::steps()));
     return 0;
 }

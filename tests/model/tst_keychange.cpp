@@ -1,4 +1,5 @@
 #include "support/KeyChangeFolder.h"
+#include "support/OperationNote.h"
 #include "support/TestSupport.h"
 
 #include "model/FileTransaction.h"
@@ -92,13 +93,18 @@ bool noneLost(const tafeltest::KeyChangeFolder& folder, quint64 a, quint64 b)
 // A key change's note of the change from oldKey to newKey on the folder, cut off while replacing.
 void writeNote(const tafeltest::KeyChangeFolder& folder, quint64 oldKey, quint64 newKey, bool replacing = true)
 {
-    FileTransaction::Note note;
-    note.kind = FileTransaction::Kind::KeyChange;
-    note.dataFolder = folder.dataFolder();
-    note.replacing = replacing;
-    note.details = KeyChange::noteDetails(newKey, oldKey);
-    QString error;
-    QVERIFY2(FileTransaction::writeNote(folder.path(), note, &error), qPrintable(error));
+    QVERIFY(tafeltest::writeOperationNote(folder.path(), FileTransaction::Kind::KeyChange, folder.dataFolder(),
+                                          replacing, KeyChange::noteDetails(newKey, oldKey)));
+}
+
+// Setting a key, removing it, and changing one key for another.
+void keyChangeRows()
+{
+    QTest::addColumn<quint64>("oldKey");
+    QTest::addColumn<quint64>("newKey");
+    QTest::newRow("0 to K") << quint64(0) << KeyA;
+    QTest::newRow("K to 0") << KeyA << quint64(0);
+    QTest::newRow("K to K'") << KeyA << KeyB;
 }
 
 void prepare(MyModel& model, const tafeltest::KeyChangeFolder& folder, quint64 key)
@@ -144,11 +150,7 @@ void TestKeyChange::files_temporaryDataListsTheDataFolderAndAutosave()
 
 void TestKeyChange::change_bringsEveryFileToTheNewKey_data()
 {
-    QTest::addColumn<quint64>("oldKey");
-    QTest::addColumn<quint64>("newKey");
-    QTest::newRow("0 to K") << quint64(0) << KeyA;
-    QTest::newRow("K to 0") << KeyA << quint64(0);
-    QTest::newRow("K to K'") << KeyA << KeyB;
+    keyChangeRows();
 }
 
 void TestKeyChange::change_bringsEveryFileToTheNewKey()
@@ -422,11 +424,7 @@ void TestKeyChange::change_failedBackupRewriteIsSkippedNotConverted()
 
 void TestKeyChange::change_keepsTheUnsavedWorkRecoverable_data()
 {
-    QTest::addColumn<quint64>("oldKey");
-    QTest::addColumn<quint64>("newKey");
-    QTest::newRow("0 to K") << quint64(0) << KeyA;
-    QTest::newRow("K to 0") << KeyA << quint64(0);
-    QTest::newRow("K to K'") << KeyA << KeyB;
+    keyChangeRows();
 }
 
 void TestKeyChange::change_keepsTheUnsavedWorkRecoverable()

@@ -1,4 +1,5 @@
 #include "support/KeyChangeFolder.h"
+#include "support/OperationNote.h"
 #include "support/TestSupport.h"
 
 #include "model/FileTransaction.h"
@@ -111,12 +112,9 @@ void TestKeyChangeRun::aFailedPutBackNamesTheFilesUnderTheNewKey()
 void TestKeyChangeRun::anUnfinishedChangeIsNamedForWhatItIs()
 {
     Stores stores(KeyA);
-    FileTransaction::Note note;
-    note.kind = FileTransaction::Kind::KeyChange;
-    note.dataFolder = stores.folder.filePath(QStringLiteral("usb/daten/"));
-    note.replacing = true;
-    note.details = KeyChange::noteDetails(KeyC, KeyA);
-    QVERIFY(FileTransaction::writeNote(stores.folder.path(), note, nullptr));
+    const QString usb = stores.folder.filePath(QStringLiteral("usb/daten/"));
+    QVERIFY(tafeltest::writeOperationNote(stores.folder.path(), FileTransaction::Kind::KeyChange, usb, true,
+                                          KeyChange::noteDetails(KeyC, KeyA)));
     tafeltest::MessageBoxRecorder boxes;
     QVERIFY(!KeyChangeRun::change(&stores.model, nullptr, nullptr, KeyB));
     QCOMPARE(boxes.count(), 1);
@@ -124,7 +122,7 @@ void TestKeyChangeRun::anUnfinishedChangeIsNamedForWhatItIs()
     // The earlier change, where it waits, and that nothing was changed; the note is no file "that
     // could not be changed".
     QVERIFY2(text.contains(QStringLiteral("wurde der Wechsel des Verschlüsselungs-Keys unterbrochen")), qPrintable(text));
-    QVERIFY(text.contains(QDir::toNativeSeparators(note.dataFolder)));
+    QVERIFY(text.contains(QDir::toNativeSeparators(usb)));
     QVERIFY(text.contains(QStringLiteral("Es wurde nichts verändert")));
     QVERIFY(!text.contains(FileTransaction::NoteName));
     QVERIFY(!text.contains(QStringLiteral("konnte nicht mit dem neuen Key versehen werden")));

@@ -1,6 +1,7 @@
 #include "support/MainWindowFixture.h"
 
 #include "support/DocumentBytes.h"
+#include "support/OperationNote.h"
 
 #include "model/FileTransaction.h"
 #include "model/MyModel.h"
@@ -469,17 +470,15 @@ void TestVorfallEditNeuerAnfang::notesThatCannotGoAreReported()
 
 void TestVorfallEditNeuerAnfang::anUnfinishedOperationStopsTheStart()
 {
-    FileTransaction::Note note;
-    note.kind = FileTransaction::Kind::Restore;
-    note.dataFolder = m->folder.filePath(QStringLiteral("anderswo/"));
-    QVERIFY(FileTransaction::writeNote(m->folder.path(), note, nullptr));
+    const QString elsewhere = m->folder.filePath(QStringLiteral("anderswo/"));
+    QVERIFY(tafeltest::writeOperationNote(m->folder.path(), FileTransaction::Kind::Restore, elsewhere));
     const auto dialog = editor(QStringLiteral("Neues Schuljahr"));
     dialog->show();
     answerQuestion(0);
     okButton(*dialog)->click();
     QCOMPARE(m->boxes.titles.value(1), QStringLiteral("Neuer Zeitraum nicht begonnen"));
     QVERIFY(m->boxes.texts.value(1).contains(QStringLiteral("das Einspielen eines Backups")));
-    QVERIFY(m->boxes.texts.value(1).contains(QDir::toNativeSeparators(note.dataFolder)));
+    QVERIFY(m->boxes.texts.value(1).contains(QDir::toNativeSeparators(elsewhere)));
     QCOMPARE(backupCalls, 0);
     QVERIFY(!m->model->getAllPersonIds().isEmpty());
     QVERIFY(QFileInfo::exists(daten(QStringLiteral("texte/7b Mathematik_KursNotizen.htm"))));
