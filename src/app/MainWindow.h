@@ -489,7 +489,8 @@ private:
     };
     // The safety set, then the chosen set's data files, notes and photos in place of the current
     // ones as a whole.
-    RestoreOutcome restoreDataFiles(const QString& dataFolder, const QString& prefix, const QString& safetyPrefix);
+    RestoreOutcome restoreDataFiles(const QString& dataFolder, const QString& prefix,
+                                    const QString& safetyPrefix);
     void endAfterRestore(const QString& title, const QString& text);
 
     BackgroundWriter autosaveWriter;

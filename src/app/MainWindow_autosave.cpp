@@ -131,7 +131,9 @@ void MainWindow::startAutosaveWrite()
         // A key change gave the data file and its autosave other bytes and tied the stamp on disk
         // to them: the record follows both.
         recordDiskState();
-        autosaveStampOnDisk = AutosaveSet::examine(autosaveStampPath(), autosavePaths(), dataFilePaths(autosaveBaseFolder)).stamp;
+        autosaveStampOnDisk =
+            AutosaveSet::examine(autosaveStampPath(), autosavePaths(), dataFilePaths(autosaveBaseFolder))
+                .stamp;
     } else if (autosaveBaseFolder != model->getDataPath(true)) {
         recordDiskState();
     }
@@ -226,9 +228,10 @@ void MainWindow::loadBackupSlot(const QString& prefix)
     stopAutoSaveTimer();
     const QString program = model->getProgramPath();
     if (const std::optional<FileTransaction::Note> note = FileTransaction::pending(program)) {
-        MyMessageBox::warning(model, prefModel, scene, this, QStringLiteral("Backup nicht eingespielt"),
-                              FileTransaction::unfinishedText(note->kind, note->isValid() ? note->dataFolder : program) +
-                                  QStringLiteral("\n\nEs wurde nichts verändert."));
+        MyMessageBox::warning(
+            model, prefModel, scene, this, QStringLiteral("Backup nicht eingespielt"),
+            FileTransaction::unfinishedText(note->kind, note->isValid() ? note->dataFolder : program) +
+                QStringLiteral("\n\nEs wurde nichts verändert."));
         startAutoSaveTimer();
         return;
     }
@@ -241,35 +244,37 @@ void MainWindow::loadBackupSlot(const QString& prefix)
     const QString safetyText = QDir::toNativeSeparators(safety);
     switch (outcome.result) {
     case RestoreResult::Restored:
-        endAfterRestore(QStringLiteral("Backup erfolgreich geladen"),
-                        QStringLiteral("Das gewählte Backup wurde erfolgreich eingespielt.\n\nDas Programm wird sich "
-                                       "jetzt schließen, bitte starten Sie es erneut, um mit den wiederhergestellten "
-                                       "Daten arbeiten zu können."));
+        endAfterRestore(
+            QStringLiteral("Backup erfolgreich geladen"),
+            QStringLiteral("Das gewählte Backup wurde erfolgreich eingespielt.\n\nDas Programm wird sich "
+                           "jetzt schließen, bitte starten Sie es erneut, um mit den wiederhergestellten "
+                           "Daten arbeiten zu können."));
         return;
     case RestoreResult::Mixed: {
         // The note finishes the restore at the next start; the data in memory must not go over it.
         QStringList files;
         for (const QString& path : outcome.fromSet)
             files.append(QDir::toNativeSeparators(path));
-        endAfterRestore(QStringLiteral("Fehler beim Backup!"),
-                        QStringLiteral("Das gewählte Backup konnte nicht vollständig eingespielt werden:\n%1.\n\n"
-                                       "Die bisherigen Dateien konnten nicht alle zurückgeschrieben werden. Schon aus "
-                                       "dem Backup stammen:\n%2\n\nDie übrigen sind die bisherigen. Keine Datei ist "
-                                       "verloren: Das Einspielen wird beim nächsten Start abgeschlossen. Ihre "
-                                       "bisherigen Daten liegen in der Sicherung\n%3.\n\nDas Programm wird sich "
-                                       "jetzt schließen, bitte starten Sie es erneut.")
-                            .arg(outcome.failure, files.join(QLatin1Char('\n')), safetyText));
+        endAfterRestore(
+            QStringLiteral("Fehler beim Backup!"),
+            QStringLiteral("Das gewählte Backup konnte nicht vollständig eingespielt werden:\n%1.\n\n"
+                           "Die bisherigen Dateien konnten nicht alle zurückgeschrieben werden. Schon aus "
+                           "dem Backup stammen:\n%2\n\nDie übrigen sind die bisherigen. Keine Datei ist "
+                           "verloren: Das Einspielen wird beim nächsten Start abgeschlossen. Ihre "
+                           "bisherigen Daten liegen in der Sicherung\n%3.\n\nDas Programm wird sich "
+                           "jetzt schließen, bitte starten Sie es erneut.")
+                .arg(outcome.failure, files.join(QLatin1Char('\n')), safetyText));
         return;
     }
     case RestoreResult::NotRestored:
         // The program goes on with the data it holds, unsaved changes and autosave included.
-        MyMessageBox::message(model, prefModel, scene, this, QStringLiteral("Fehler beim Backup!"),
-                              QStringLiteral("Das gewählte Backup konnte nicht eingespielt werden") +
-                                  (outcome.failure.isEmpty() ? QStringLiteral(".")
-                                                             : QStringLiteral(":\n") + outcome.failure +
-                                                                   QLatin1Char('.')) +
-                                  QStringLiteral("\n\nIhre bisherigen Daten bleiben unverändert; Sie können mit "
-                                                 "ihnen weiterarbeiten."));
+        MyMessageBox::message(
+            model, prefModel, scene, this, QStringLiteral("Fehler beim Backup!"),
+            QStringLiteral("Das gewählte Backup konnte nicht eingespielt werden") +
+                (outcome.failure.isEmpty() ? QStringLiteral(".")
+                                           : QStringLiteral(":\n") + outcome.failure + QLatin1Char('.')) +
+                QStringLiteral("\n\nIhre bisherigen Daten bleiben unverändert; Sie können mit "
+                               "ihnen weiterarbeiten."));
         break;
     case RestoreResult::Declined:
         break;
@@ -337,7 +342,8 @@ MainWindow::RestoreOutcome MainWindow::restoreDataFiles(const QString& dataFolde
             continue;
         const QString target = dataFolder + sub + QLatin1Char('/');
         QSet<QString> brought;
-        QDirIterator files(source.path(), QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+        QDirIterator files(source.path(), QDir::Files | QDir::Hidden | QDir::System,
+                           QDirIterator::Subdirectories);
         while (files.hasNext()) {
             const QString relative = source.relativeFilePath(files.next());
             brought.insert(relative);
@@ -363,7 +369,8 @@ MainWindow::RestoreOutcome MainWindow::restoreDataFiles(const QString& dataFolde
     }
     const FileTransaction::Applied applied = transaction.apply();
     if (!applied.done) {
-        outcome.failure = QDir::toNativeSeparators(applied.failure.path) + QStringLiteral(": ") + applied.failure.reason;
+        outcome.failure =
+            QDir::toNativeSeparators(applied.failure.path) + QStringLiteral(": ") + applied.failure.reason;
         if (applied.isMixed()) {
             outcome.result = RestoreResult::Mixed;
             outcome.fromSet = applied.stillNew;

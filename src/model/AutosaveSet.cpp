@@ -61,7 +61,8 @@ QString AutosaveSet::stampPathIn(const QString& programFolder)
 QStringList AutosaveSet::autosavePathsIn(const QString& programFolder)
 {
     const QDir folder(QDir(programFolder).filePath(QStringLiteral("backups")));
-    return {folder.filePath(QStringLiteral("hauptdaten.bak")), folder.filePath(QStringLiteral("raumliste.bak")),
+    return {folder.filePath(QStringLiteral("hauptdaten.bak")),
+            folder.filePath(QStringLiteral("raumliste.bak")),
             folder.filePath(QStringLiteral("stundenplan.bak"))};
 }
 

@@ -116,8 +116,8 @@ public:
     // A data file and its autosave file given other bytes of the same data (a key change): the
     // stamp's entry of the file ties the autosave file to the data file as they are now, as the
     // version it was. False when there is no readable stamp or it cannot be written.
-    static bool retie(const QString& stampPath, const QStringList& dataPaths, int index, const QString& autosavePath,
-                      const Version& version, QString* error = nullptr);
+    static bool retie(const QString& stampPath, const QStringList& dataPaths, int index,
+                      const QString& autosavePath, const Version& version, QString* error = nullptr);
 
     // Without its stamp no autosave file is offered, so the stamp goes first.
     static bool removeStamp(const QString& stampPath);

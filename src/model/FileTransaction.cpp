@@ -56,8 +56,8 @@ QByteArray noteBytes(const FileTransaction::Note& note)
     const QJsonObject root{{QStringLiteral("format"), NoteFormat},
                            {QStringLiteral("vorgang"), QString::fromLatin1(kindId(note.kind))},
                            {QStringLiteral("datenordner"), note.dataFolder},
-                           {QStringLiteral("phase"), note.replacing ? QStringLiteral("ersetzen")
-                                                                    : QStringLiteral("vorbereiten")},
+                           {QStringLiteral("phase"),
+                            note.replacing ? QStringLiteral("ersetzen") : QStringLiteral("vorbereiten")},
                            {QStringLiteral("dateien"), files},
                            {QStringLiteral("angaben"), note.details}};
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
@@ -181,13 +181,15 @@ QString FileTransaction::kindText(Kind kind)
 
 QString FileTransaction::unfinishedText(Kind kind, const QString& dataFolder)
 {
-    return QStringLiteral("Im Datenordner\n\n%1\n\nwurde %2 unterbrochen und ist noch nicht abgeschlossen. Das "
-                          "geschieht beim nächsten Start von Tafelkompass mit diesem Datenordner; bis dahin kann "
-                          "kein solcher Vorgang beginnen.")
+    return QStringLiteral(
+               "Im Datenordner\n\n%1\n\nwurde %2 unterbrochen und ist noch nicht abgeschlossen. Das "
+               "geschieht beim nächsten Start von Tafelkompass mit diesem Datenordner; bis dahin kann "
+               "kein solcher Vorgang beginnen.")
         .arg(QDir::toNativeSeparators(dataFolder), kindText(kind));
 }
 
-bool FileTransaction::step(const QString& path, Step kind, const QString& from, const QString& to, QString* error)
+bool FileTransaction::step(const QString& path, Step kind, const QString& from, const QString& to,
+                           QString* error)
 {
     const int fault = FaultSeam::isSet() ? FaultSeam::answer({path, kind}) : 0;
     errno = 0;
@@ -209,7 +211,7 @@ bool FileTransaction::removeCopy(const QString& path, const QString& copy, QStri
     errno = 0;
     const QFileInfo info(copy);
     const bool removed = fault == 0 && (info.isDir() && !info.isSymLink() ? QDir(copy).removeRecursively()
-                                                                         : QFile::remove(copy));
+                                                                          : QFile::remove(copy));
     if (removed)
         return true;
     const int systemError = fault > 0 ? fault : errno;
@@ -313,7 +315,8 @@ FileTransaction::Resumed FileTransaction::resume(const QString& programFolder, c
     resumed.undone = undo(note, &resumed.failure);
     if (resumed.undone && !clear(programFolder, note)) {
         resumed.undone = false;
-        resumed.failure = {notePath(programFolder), QStringLiteral("Die Notiz des Vorgangs konnte nicht entfernt werden")};
+        resumed.failure = {notePath(programFolder),
+                           QStringLiteral("Die Notiz des Vorgangs konnte nicht entfernt werden")};
     }
     return resumed;
 }
@@ -327,7 +330,8 @@ bool FileTransaction::prepare(Failure* failure, bool finishing)
         return false;
     };
     if (!finishing && pending(m_programFolder))
-        return fail(notePath(m_programFolder), QStringLiteral("Ein früherer Vorgang ist noch nicht abgeschlossen"));
+        return fail(notePath(m_programFolder),
+                    QStringLiteral("Ein früherer Vorgang ist noch nicht abgeschlossen"));
     m_note.entries.clear();
     QVector<Change> changes;
     for (Change change : qAsConst(m_changes)) {

@@ -146,15 +146,17 @@ KeyChange::AutosaveRecord KeyChange::recordAutosave(quint64 key) const
     const QString program = m_model->getProgramPath();
     const QStringList autosaves = AutosaveSet::autosavePathsIn(program);
     const QStringList data = AutosaveSet::dataPathsIn(m_model->getDataPath(false));
-    const AutosaveSet::Recovery found = AutosaveSet::examine(AutosaveSet::stampPathIn(program), autosaves, data);
+    const AutosaveSet::Recovery found =
+        AutosaveSet::examine(AutosaveSet::stampPathIn(program), autosaves, data);
     if (!found.fromAutosave.value(0) || found.stamp.entries.value(0).versions.isEmpty())
         return record;
     const AutosaveSet::Version version = found.stamp.entries.at(0).versions.first();
     record.offered = true;
-    record.json = {{QStringLiteral("zeit"), version.time.toString(Qt::ISODateWithMs)},
-                   {QStringLiteral("aenderung"), QString::number(version.change)},
-                   {QStringLiteral("daten"), QString::fromLatin1(fileDigest(data.at(0), key).toHex())},
-                   {QStringLiteral("autosave"), QString::fromLatin1(fileDigest(autosaves.at(0), key).toHex())}};
+    record.json = {
+        {QStringLiteral("zeit"), version.time.toString(Qt::ISODateWithMs)},
+        {QStringLiteral("aenderung"), QString::number(version.change)},
+        {QStringLiteral("daten"), QString::fromLatin1(fileDigest(data.at(0), key).toHex())},
+        {QStringLiteral("autosave"), QString::fromLatin1(fileDigest(autosaves.at(0), key).toHex())}};
     return record;
 }
 
@@ -167,7 +169,8 @@ void KeyChange::retieAutosave(const QJsonObject& record, quint64 key) const
     const QStringList data = AutosaveSet::dataPathsIn(m_model->getDataPath(false));
     // Only while both files hold what they held before the change: an autosave written since for
     // other data (of another data folder) is not tied to these.
-    if (QString::fromLatin1(fileDigest(data.at(0), key).toHex()) != record.value(QStringLiteral("daten")).toString() ||
+    if (QString::fromLatin1(fileDigest(data.at(0), key).toHex()) !=
+            record.value(QStringLiteral("daten")).toString() ||
         QString::fromLatin1(fileDigest(autosaves.at(0), key).toHex()) !=
             record.value(QStringLiteral("autosave")).toString()) {
         qCWarning(lcModel) << "autosave not tied to the rewritten data file: it holds other data now";
@@ -199,8 +202,8 @@ KeyChange::Result KeyChange::run(quint64 oldKey, quint64 newKey, const Progress&
     return change(oldKey, newKey, details, false, progress);
 }
 
-KeyChange::Result KeyChange::change(quint64 oldKey, quint64 newKey, const QJsonObject& details, bool finishing,
-                                    const Progress& progress)
+KeyChange::Result KeyChange::change(quint64 oldKey, quint64 newKey, const QJsonObject& details,
+                                    bool finishing, const Progress& progress)
 {
     Result result;
     const MyModel::OperationRunning running(m_model);
@@ -237,7 +240,8 @@ KeyChange::Result KeyChange::change(quint64 oldKey, quint64 newKey, const QJsonO
         if (!FileWriter::read(path, &oldBytes, &error) ||
             !convert(oldBytes, oldKey, newKey, isMainDataFile(path), &newBytes, &unchanged, &error)) {
             qCWarning(lcModel) << "key change stopped before any change:" << path;
-            return stopped(path, error.isEmpty() ? QStringLiteral("Die Datei enthält keine lesbaren Daten") : error);
+            return stopped(path, error.isEmpty() ? QStringLiteral("Die Datei enthält keine lesbaren Daten")
+                                                 : error);
         }
         if (!unchanged)
             transaction.replace(path, newBytes);
@@ -346,8 +350,9 @@ KeyChange::Result KeyChange::finishPending(const Progress& progress)
     if (!FileTransaction::forward(*note, &failure) || !FileTransaction::clear(program, *note, false)) {
         m_model->setUnfinishedKey(m_model->getKey() == keys.at(0) ? keys.at(1) : keys.at(0));
         result.failedFile = failure.path.isEmpty() ? FileTransaction::notePath(program) : failure.path;
-        result.reason = failure.reason.isEmpty() ? QStringLiteral("Übrige Kopien konnten nicht entfernt werden")
-                                                 : failure.reason;
+        result.reason = failure.reason.isEmpty()
+                            ? QStringLiteral("Übrige Kopien konnten nicht entfernt werden")
+                            : failure.reason;
         return result;
     }
     return change(keys.at(1), keys.at(0), note->details, true, progress);

@@ -207,8 +207,9 @@ QString MyModel::newBackupStamp() const
 {
     const QDir folder(m_programPath + QStringLiteral("backups/"));
     const QStringList entries =
-        folder.exists() ? folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)
-                        : QStringList();
+        folder.exists()
+            ? folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)
+            : QStringList();
     QDateTime moment = Clock::now();
     for (;;) {
         const QString stamp = MySchedModel::formatDateTime(moment, QStringLiteral("yyyyMMdd-hhmmss-"));

@@ -282,8 +282,8 @@ bool VorfallEdit_NeuerAnfang::runSteps(const Preset& chosen)
     // what this start deleted.
     if (const std::optional<FileTransaction::Note> note = FileTransaction::pending(programFolder())) {
         MyMessageBox::warning(model, prefModel, owner, this, QStringLiteral("Neuer Zeitraum nicht begonnen"),
-                              FileTransaction::unfinishedText(note->kind,
-                                                              note->isValid() ? note->dataFolder : programFolder()) +
+                              FileTransaction::unfinishedText(note->kind, note->isValid() ? note->dataFolder
+                                                                                          : programFolder()) +
                                   QStringLiteral("\n\nEs wurde nichts gelöscht."));
         return false;
     }
@@ -373,43 +373,46 @@ VorfallEdit_NeuerAnfang::FilesChanged VorfallEdit_NeuerAnfang::changeFiles(FileT
         return QDir::toNativeSeparators(failure.path) + QStringLiteral(": ") + failure.reason;
     };
     if (!transaction->prepare(&failure)) {
-        MyMessageBox::warning(model, prefModel, owner, this, QStringLiteral("Neuer Zeitraum nicht begonnen"),
-                              QStringLiteral("Nicht ersetzt oder gelöscht:\n") + failed() +
-                                  QStringLiteral("\n\nEs wurde nichts gelöscht: Ihre Daten, Notizen und Backups "
-                                                 "bleiben, wie sie sind."));
+        MyMessageBox::warning(
+            model, prefModel, owner, this, QStringLiteral("Neuer Zeitraum nicht begonnen"),
+            QStringLiteral("Nicht ersetzt oder gelöscht:\n") + failed() +
+                QStringLiteral("\n\nEs wurde nichts gelöscht: Ihre Daten, Notizen und Backups "
+                               "bleiben, wie sie sind."));
         return FilesChanged::None;
     }
     const FileTransaction::Applied applied = transaction->apply();
     if (!applied.done) {
         failure = applied.failure;
         if (!applied.isMixed()) {
-            MyMessageBox::warning(model, prefModel, owner, this, QStringLiteral("Neuer Zeitraum nicht begonnen"),
-                                  QStringLiteral("Nicht ersetzt oder gelöscht:\n") + failed() +
-                                      QStringLiteral("\n\nAlles andere wurde zurückgestellt: Ihre Daten, Notizen "
-                                                     "und Backups bleiben, wie sie sind."));
+            MyMessageBox::warning(
+                model, prefModel, owner, this, QStringLiteral("Neuer Zeitraum nicht begonnen"),
+                QStringLiteral("Nicht ersetzt oder gelöscht:\n") + failed() +
+                    QStringLiteral("\n\nAlles andere wurde zurückgestellt: Ihre Daten, Notizen "
+                                   "und Backups bleiben, wie sie sind."));
             return FilesChanged::None;
         }
         QStringList done;
         for (const QString& path : applied.stillNew)
             done.append(QDir::toNativeSeparators(path));
-        MyMessageBox::warning(model, prefModel, owner, this, QStringLiteral("Neuer Zeitraum unvollständig"),
-                              QStringLiteral("Nicht ersetzt oder gelöscht:\n") + failed() +
-                                  QStringLiteral("\n\nDanach konnte nicht alles zurückgestellt werden. Schon ersetzt "
-                                                 "oder gelöscht sind:\n") +
-                                  done.join(QLatin1Char('\n')) +
-                                  QStringLiteral("\n\nKeine Datei ist verloren: Der neue Zeitraum wird beim nächsten "
-                                                 "Start mit diesen Dateien abgeschlossen."));
+        MyMessageBox::warning(
+            model, prefModel, owner, this, QStringLiteral("Neuer Zeitraum unvollständig"),
+            QStringLiteral("Nicht ersetzt oder gelöscht:\n") + failed() +
+                QStringLiteral("\n\nDanach konnte nicht alles zurückgestellt werden. Schon ersetzt "
+                               "oder gelöscht sind:\n") +
+                done.join(QLatin1Char('\n')) +
+                QStringLiteral("\n\nKeine Datei ist verloren: Der neue Zeitraum wird beim nächsten "
+                               "Start mit diesen Dateien abgeschlossen."));
         return FilesChanged::Mixed;
     }
     if (!transaction->finish()) {
         QStringList left;
         for (const QString& path : transaction->leftovers())
             left.append(QDir::toNativeSeparators(path));
-        MyMessageBox::warning(model, prefModel, owner, this, QStringLiteral("Nicht alles gelöscht"),
-                              QStringLiteral("Die gewählten Dateien wurden ersetzt und gelöscht, aber diese Reste "
-                                             "konnten nicht entfernt werden:\n") +
-                                  left.join(QLatin1Char('\n')) +
-                                  QStringLiteral("\n\nBitte löschen Sie sie von Hand."));
+        MyMessageBox::warning(
+            model, prefModel, owner, this, QStringLiteral("Nicht alles gelöscht"),
+            QStringLiteral("Die gewählten Dateien wurden ersetzt und gelöscht, aber diese Reste "
+                           "konnten nicht entfernt werden:\n") +
+                left.join(QLatin1Char('\n')) + QStringLiteral("\n\nBitte löschen Sie sie von Hand."));
     }
     return FilesChanged::Done;
 }
@@ -496,7 +499,8 @@ void VorfallEdit_NeuerAnfang::planFactoryReset(FileTransaction* transaction)
     // texte/ and bilder/ hold nothing afterwards but the e-mail template.
     QDir().mkpath(data + QStringLiteral("texte"));
     for (const QString& sub : {QStringLiteral("texte/"), QStringLiteral("bilder/")}) {
-        QDirIterator files(data + sub, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+        QDirIterator files(data + sub, QDir::Files | QDir::Hidden | QDir::System,
+                           QDirIterator::Subdirectories);
         while (files.hasNext()) {
             const QString path = files.next();
             if (QDir::cleanPath(path) != QDir::cleanPath(data + EmailTemplate))

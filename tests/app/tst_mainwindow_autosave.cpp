@@ -386,8 +386,8 @@ void TestMainWindowAutosave::restoreReplacesDataAndNotes_data()
     QTest::newRow("a set of an earlier day") << QStringLiteral("backups/20260301-080000-") << QTime(10, 0, 0)
                                              << QStringLiteral("backups/20260316-100000-");
     // The current data go into a set of their own, the next second's.
-    QTest::newRow("a set of this very second") << Prefix << QTime(9, 30, 0)
-                                               << QStringLiteral("backups/20260316-093001-");
+    QTest::newRow("a set of this very second")
+        << Prefix << QTime(9, 30, 0) << QStringLiteral("backups/20260316-093001-");
 }
 
 void TestMainWindowAutosave::restoreReplacesDataAndNotes()
@@ -430,9 +430,11 @@ void TestMainWindowAutosave::restoreThatCouldNotGoBackIsFinishedAtTheNextStart()
     const QString daten = m->folder.filePath(Daten);
     // The timetable cannot be moved in, and the main data file cannot go back.
     FileTransaction::FaultSeam::set([&](const FileTransaction::StepRequest& request) {
-        if (request.step == FileTransaction::Step::MoveIn && request.path == daten + QStringLiteral("stundenplan.xmlt"))
+        if (request.step == FileTransaction::Step::MoveIn &&
+            request.path == daten + QStringLiteral("stundenplan.xmlt"))
             return 28;
-        return request.step == FileTransaction::Step::PutBack && request.path == daten + QStringLiteral("hauptdaten.xmld")
+        return request.step == FileTransaction::Step::PutBack &&
+                       request.path == daten + QStringLiteral("hauptdaten.xmld")
                    ? 28
                    : 0;
     });
@@ -451,7 +453,8 @@ void TestMainWindowAutosave::restoreThatCouldNotGoBackIsFinishedAtTheNextStart()
 
     // The next start finishes it and says so: the folder holds the set, whole.
     QVERIFY(restartAfterCrash(Yes));
-    QVERIFY2(m_titles.contains(QStringLiteral("Backup eingespielt")), qPrintable(m_titles.join(QLatin1Char('|'))));
+    QVERIFY2(m_titles.contains(QStringLiteral("Backup eingespielt")),
+             qPrintable(m_titles.join(QLatin1Char('|'))));
     QCOMPARE(m->file(Daten + QStringLiteral("hauptdaten.xmld")), chosen[0]);
     QCOMPARE(m->file(Daten + QStringLiteral("raumliste.xmlr")), chosen[1]);
     QCOMPARE(m->file(Daten + QStringLiteral("stundenplan.xmlt")), chosen[2]);
@@ -524,7 +527,8 @@ void TestMainWindowAutosave::keyChangeKeepsTheUnsavedWorkRecoverable()
         autosaveNow();
     }
     QVERIFY(restartAfterCrash(Yes));
-    QVERIFY2(m_titles.contains(QStringLiteral("Nicht gespeichert")), qPrintable(m_titles.join(QLatin1Char('|'))));
+    QVERIFY2(m_titles.contains(QStringLiteral("Nicht gespeichert")),
+             qPrintable(m_titles.join(QLatin1Char('|'))));
     const QStringList kurse = m->window->mainModel()->getKurse();
     QVERIFY(kurse.contains(QStringLiteral("Neu 1")));
     QCOMPARE(kurse.contains(QStringLiteral("Neu 2")), laterAutosave);
@@ -541,13 +545,15 @@ void TestMainWindowAutosave::unfinishedKeyChangeOfAnotherFolderIsLeftAndNamed()
     QVERIFY(tafeltest::writeOperationNote(m->folder.path(), FileTransaction::Kind::KeyChange, daten, true,
                                           KeyChange::noteDetails(keyA, 0)));
     QVERIFY(QDir(m->folder.path()).rename(QStringLiteral("daten"), QStringLiteral("stick")));
-    const QMap<QString, QByteArray> other = tafeltest::filesBelow(m->folder.filePath(QStringLiteral("anders")));
+    const QMap<QString, QByteArray> other =
+        tafeltest::filesBelow(m->folder.filePath(QStringLiteral("anders")));
     tafeltest::FileDialogRecorder chooser({m->folder.filePath(QStringLiteral("anders/"))});
     m->boxes.answer(QStringLiteral("Key und Ordner speichern?"), No);
     MyMessageBox::setTestHook([this](const MyMessageBox::Shown& shown) {
         m_titles.append(shown.title);
         m_texts.append(shown.text);
-        return shown.title == QLatin1String("Datenordner nicht gefunden") ? MyMessageBox::ownButtonAnswer(0) : 0;
+        return shown.title == QLatin1String("Datenordner nicht gefunden") ? MyMessageBox::ownButtonAnswer(0)
+                                                                          : 0;
     });
     QVERIFY(m->start());
     const int said = m_titles.indexOf(QStringLiteral("Unterbrochener Vorgang in einem anderen Datenordner"));

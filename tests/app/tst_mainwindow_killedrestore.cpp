@@ -26,7 +26,10 @@ constexpr int Lanes = 3;
 class Child : public tafeltest::ChildProcess
 {
 public:
-    explicit Child(const QString& folder) : ChildProcess(QStringLiteral(TAFEL_RESTORECHILD), folder) { start(); }
+    explicit Child(const QString& folder) : ChildProcess(QStringLiteral(TAFEL_RESTORECHILD), folder)
+    {
+        start();
+    }
 };
 
 // The data folder's files, and leftovers of an operation anywhere in the program folder.
@@ -58,7 +61,8 @@ QMap<QString, QByteArray> writeSet(const tafeltest::ProgramFolder& folder, const
             folder.writeFile(prefix + name, it.value() + mark);
             restored.insert(name, it.value() + mark);
         } else if (name.startsWith(QLatin1String("texte/")) && name != QLatin1String("texte/weg.htm")) {
-            const QByteArray note = name == QLatin1String("texte/GlobaleNotizen.htm") ? it.value() + mark : it.value();
+            const QByteArray note =
+                name == QLatin1String("texte/GlobaleNotizen.htm") ? it.value() + mark : it.value();
             folder.writeFile(prefix + QStringLiteral(".") + name, note);
             restored.insert(name, note);
         } else if (!name.startsWith(QLatin1String("texte/"))) {
@@ -139,7 +143,8 @@ LaneResult runLane(const tafeltest::StartFolder& folder, int kills, int lane)
         before = dataFolder(folder);
         restored = writeSet(folder, prefix, trial);
         // From the first step to the last, spread evenly, each lane a little apart.
-        const int step = trial == 0 ? 0 : 1 + ((trial - 1) * Lanes + lane) * (result.steps - 1) / (kills * Lanes);
+        const int step =
+            trial == 0 ? 0 : 1 + ((trial - 1) * Lanes + lane) * (result.steps - 1) / (kills * Lanes);
         child.send(QStringLiteral("restore %1 %2").arg(folder.filePath(prefix)).arg(step));
         if (trial == 0) {
             if (!child.waitFor(QStringLiteral("done")) ||
@@ -152,7 +157,8 @@ LaneResult runLane(const tafeltest::StartFolder& folder, int kills, int lane)
             continue;
         }
         if (!child.killed())
-            return fault(QStringLiteral("step %1 not reached: ").arg(step) + child.lines.join(QLatin1Char('|')));
+            return fault(QStringLiteral("step %1 not reached: ").arg(step) +
+                         child.lines.join(QLatin1Char('|')));
         ++result.kills;
         notePending = FileTransaction::pending(folder.path()).has_value();
     }
@@ -189,9 +195,8 @@ void TestMainWindowKilledRestore::killedRestoreLeavesNoMixedFolder()
     std::vector<LaneResult> results(Lanes);
     std::vector<std::unique_ptr<QThread>> threads;
     for (int lane = 0; lane < Lanes; ++lane) {
-        threads.emplace_back(QThread::create([&results, &folders, lane] {
-            results[lane] = runLane(*folders.at(lane), Kills / Lanes, lane);
-        }));
+        threads.emplace_back(QThread::create(
+            [&results, &folders, lane] { results[lane] = runLane(*folders.at(lane), Kills / Lanes, lane); }));
         threads.back()->start();
     }
     for (const auto& thread : threads)
@@ -207,9 +212,9 @@ void TestMainWindowKilledRestore::killedRestoreLeavesNoMixedFolder()
         total.beforeNote += lane.beforeNote;
         total.faults += lane.faults;
     }
-    QTextStream(stdout) << "restore killed " << total.kills << " times over its " << total.steps << " steps: "
-                        << total.mixed << " mixed data folders; the next start finished " << total.finished
-                        << " and undid " << total.undone << ", " << total.beforeNote
+    QTextStream(stdout) << "restore killed " << total.kills << " times over its " << total.steps
+                        << " steps: " << total.mixed << " mixed data folders; the next start finished "
+                        << total.finished << " and undid " << total.undone << ", " << total.beforeNote
                         << " were cut off before the restore's note" << Qt::endl;
     QVERIFY2(total.faults.isEmpty(), qPrintable(total.faults.join(QLatin1Char('\n'))));
     QCOMPARE(total.kills, Kills);

@@ -246,7 +246,8 @@ void TestMainWindowPeriod::newPeriodFromTheMenuKeepsOneSetOfTheDataBefore()
     QVERIFY(entry);
     const_cast<QAction*>(entry)->trigger();
     QVERIFY(clicked);
-    QCOMPARE(m->boxes.titles, (QStringList{QStringLiteral("Irreversible Löschung!"), QStringLiteral("Programm schließt")}));
+    QCOMPARE(m->boxes.titles,
+             (QStringList{QStringLiteral("Irreversible Löschung!"), QStringLiteral("Programm schließt")}));
     // The events are gone from the saved file; the one backup set holds the data as they were
     // before, the unsaved course and the events included.
     const QByteArray saved = m->folder.readFile(Daten + QStringLiteral("hauptdaten.xmld"));

@@ -262,7 +262,8 @@ void TestAutosaveSet::anAutosaveCutOffAfterASaveOffersNothingOlder()
     const AutosaveSet::Written first = autosave("eins", First);
     QVERIFY(first.failures.isEmpty());
     // The main data file is saved; the next autosave follows it and is cut off after its first stamp.
-    QVERIFY(FileWriter::write(m_folder->filePath(QStringLiteral("daten/hauptdaten.xmld")), "neu gespeichert"));
+    QVERIFY(
+        FileWriter::write(m_folder->filePath(QStringLiteral("daten/hauptdaten.xmld")), "neu gespeichert"));
     g_backups = QDir::cleanPath(m_folder->filePath(QStringLiteral("backups")));
     g_snapshot = m_folder->filePath(QStringLiteral("beimAbbruch"));
     g_writesUntilSnapshot = 1;

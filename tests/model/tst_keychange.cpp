@@ -91,10 +91,22 @@ bool noneLost(const tafeltest::KeyChangeFolder& folder, quint64 a, quint64 b)
 }
 
 // A key change's note of the change from oldKey to newKey on the folder, cut off while replacing.
-void writeNote(const tafeltest::KeyChangeFolder& folder, quint64 oldKey, quint64 newKey, bool replacing = true)
+void writeNote(const tafeltest::KeyChangeFolder& folder, quint64 oldKey, quint64 newKey,
+               bool replacing = true)
 {
-    QVERIFY(tafeltest::writeOperationNote(folder.path(), FileTransaction::Kind::KeyChange, folder.dataFolder(),
-                                          replacing, KeyChange::noteDetails(newKey, oldKey)));
+    QVERIFY(tafeltest::writeOperationNote(folder.path(), FileTransaction::Kind::KeyChange,
+                                          folder.dataFolder(), replacing,
+                                          KeyChange::noteDetails(newKey, oldKey)));
+}
+
+// A change from KeyA to KeyB cut off after the main data file and one note: the rest holds KeyA.
+void cutOffAfterTwoFiles(const tafeltest::KeyChangeFolder& folder)
+{
+    for (const QString& name :
+         {QStringLiteral("daten/hauptdaten.xmld"), QStringLiteral("daten/texte/GlobaleNotizen.htm")})
+        folder.writeFile(name,
+                         tafeltest::KeyChangeFolder::encipher(folder.plainContents().value(name), KeyB));
+    writeNote(folder, KeyA, KeyB);
 }
 
 // Setting a key, removing it, and changing one key for another.
@@ -245,7 +257,8 @@ void TestKeyChange::change_failedReplacementPutsBackTheOldBytes()
     MyModel model(nullptr, nullptr);
     prepare(model, folder, KeyA);
     const QMap<QString, QByteArray> before = snapshot(folder);
-    const QString staged = failing == FileTransaction::NoteName ? failing : failing + FileTransaction::NewSuffix;
+    const QString staged =
+        failing == FileTransaction::NoteName ? failing : failing + FileTransaction::NewSuffix;
     FileWriter::FaultSeam::set([&](const FileWriter::StepRequest& request) {
         return !whileMovingIn && request.step == FileWriter::Step::Commit &&
                        request.path.endsWith(QLatin1Char('/') + staged)
@@ -280,7 +293,8 @@ void TestKeyChange::change_failedPutBackSaysWhichFilesHoldTheNewKey()
     FileTransaction::FaultSeam::set([&](const FileTransaction::StepRequest& request) {
         if (request.step == FileTransaction::Step::MoveIn && request.path == folder.filePath(stopping))
             return 28;
-        return request.step == FileTransaction::Step::PutBack && request.path == folder.filePath(stuck) ? 13 : 0;
+        return request.step == FileTransaction::Step::PutBack && request.path == folder.filePath(stuck) ? 13
+                                                                                                        : 0;
     });
     const KeyChange::Result result = KeyChange(&model).run(KeyA, KeyB);
     cleanup();
@@ -296,8 +310,10 @@ void TestKeyChange::change_failedPutBackSaysWhichFilesHoldTheNewKey()
     QCOMPARE(model.loadKey(MyModel::KeyFileName), KeyA);
     // The store still reads every note, the one under the new key included.
     QCOMPARE(model.getKey(), KeyA);
-    QVERIFY(model.readTextFile(QStringLiteral("GlobaleNotizen.htm"), true).contains(QStringLiteral("Notiz über Jörg")));
-    QVERIFY(model.readTextFile(QStringLiteral("1_Basisdaten_Notizen.htm"), true).contains(QStringLiteral("Notiz über Jörg")));
+    QVERIFY(model.readTextFile(QStringLiteral("GlobaleNotizen.htm"), true)
+                .contains(QStringLiteral("Notiz über Jörg")));
+    QVERIFY(model.readTextFile(QStringLiteral("1_Basisdaten_Notizen.htm"), true)
+                .contains(QStringLiteral("Notiz über Jörg")));
     // The change is left to be finished, and the next start finishes it.
     QVERIFY(KeyChange::isPending(&model));
     MyModel next(nullptr, nullptr);
@@ -315,11 +331,10 @@ void TestKeyChange::finishPending_failedFinishKeepsTheNote()
     tafeltest::KeyChangeFolder folder(KeyA);
     MyModel model(nullptr, nullptr);
     prepare(model, folder, KeyA);
-    for (const QString& name : {QStringLiteral("daten/hauptdaten.xmld"), QStringLiteral("daten/texte/GlobaleNotizen.htm")})
-        folder.writeFile(name, tafeltest::KeyChangeFolder::encipher(folder.plainContents().value(name), KeyB));
-    writeNote(folder, KeyA, KeyB);
+    cutOffAfterTwoFiles(folder);
     FileTransaction::FaultSeam::set([&](const FileTransaction::StepRequest& request) {
-        return request.step == FileTransaction::Step::MoveIn && request.path.endsWith(QLatin1String("/Mathe 5a_KursNotizen.htm"))
+        return request.step == FileTransaction::Step::MoveIn &&
+                       request.path.endsWith(QLatin1String("/Mathe 5a_KursNotizen.htm"))
                    ? 28
                    : 0;
     });
@@ -332,8 +347,10 @@ void TestKeyChange::finishPending_failedFinishKeepsTheNote()
     // Nothing is lost, the note is still there and the store reads both keys.
     QVERIFY(noneLost(folder, KeyA, KeyB));
     QVERIFY(KeyChange::isPending(&next));
-    QVERIFY(next.readTextFile(QStringLiteral("GlobaleNotizen.htm"), true).contains(QStringLiteral("Notiz über Jörg")));
-    QVERIFY(next.readTextFile(QStringLiteral("1_Basisdaten_Notizen.htm"), true).contains(QStringLiteral("Notiz über Jörg")));
+    QVERIFY(next.readTextFile(QStringLiteral("GlobaleNotizen.htm"), true)
+                .contains(QStringLiteral("Notiz über Jörg")));
+    QVERIFY(next.readTextFile(QStringLiteral("1_Basisdaten_Notizen.htm"), true)
+                .contains(QStringLiteral("Notiz über Jörg")));
 
     MyModel third(nullptr, nullptr);
     third.setDataPath(folder.dataFolder());
@@ -488,9 +505,7 @@ void TestKeyChange::finishPending_completesACutOffChange()
     tafeltest::KeyChangeFolder folder(KeyA);
     MyModel model(nullptr, nullptr);
     prepare(model, folder, KeyA);
-    for (const QString& name : {QStringLiteral("daten/hauptdaten.xmld"), QStringLiteral("daten/texte/GlobaleNotizen.htm")})
-        folder.writeFile(name, tafeltest::KeyChangeFolder::encipher(folder.plainContents().value(name), KeyB));
-    writeNote(folder, KeyA, KeyB);
+    cutOffAfterTwoFiles(folder);
     QVERIFY(KeyChange::isPending(&model));
 
     MyModel next(nullptr, nullptr);

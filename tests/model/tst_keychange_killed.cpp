@@ -136,7 +136,8 @@ void TestKeyChangeKilled::killedKeyChangeLosesNothing()
         next.setDataPath(folder->dataFolder());
         if (KeyChange::isPending(&next)) {
             const KeyChange::Result result = KeyChange(&next).finishPending();
-            QVERIFY2(result.changed || result.undone, qPrintable(result.failedFile + QLatin1Char(' ') + result.reason));
+            QVERIFY2(result.changed || result.undone,
+                     qPrintable(result.failedFile + QLatin1Char(' ') + result.reason));
             QVERIFY(result.skipped.isEmpty());
             (result.changed ? finished : undone) += 1;
         } else {
@@ -155,9 +156,10 @@ void TestKeyChangeKilled::killedKeyChangeLosesNothing()
         // The unsaved work is offered, under the key that opens the data.
         QVERIFY2(folder->offersAutosave(finalKey), qPrintable(QStringLiteral("step %1").arg(step)));
     }
-    QTextStream(stdout) << "key change killed at " << KillsPerChange << " of " << steps << " steps: " << finished
-                        << " finished and " << undone << " undone at the next start, " << untouched
-                        << " cut off before its note" << Qt::endl;
+    QTextStream(stdout) << "key change killed at " << KillsPerChange << " of " << steps
+                        << " steps: " << finished << " finished and " << undone
+                        << " undone at the next start, " << untouched << " cut off before its note"
+                        << Qt::endl;
     QVERIFY(finished > 0 && undone > 0);
 }
 

@@ -55,8 +55,8 @@ void TestKeyChangeRun::aSingleSkippedBackupIsReported()
 {
     Stores stores(KeyA);
     const QString foreign = QStringLiteral("backups/20250101-120000-hauptdaten.xmld");
-    stores.folder.writeFile(foreign,
-                            tafeltest::KeyChangeFolder::encipher(stores.folder.plainContents().value(foreign), KeyC));
+    stores.folder.writeFile(
+        foreign, tafeltest::KeyChangeFolder::encipher(stores.folder.plainContents().value(foreign), KeyC));
     tafeltest::MessageBoxRecorder boxes;
     QVERIFY(KeyChangeRun::change(&stores.model, nullptr, nullptr, KeyB));
     QCOMPARE(boxes.count(), 1);
@@ -70,15 +70,18 @@ void TestKeyChangeRun::nothingChangedIsSaidOnlyWhenTrue()
     Stores stores(KeyA);
     const QMap<QString, QByteArray> before = tafeltest::filesBelow(stores.folder.path());
     FileWriter::FaultSeam::set([](const FileWriter::StepRequest& request) {
-        return request.step == FileWriter::Step::Write && request.path.contains(QLatin1String("GlobaleNotizen")) ? 28
-                                                                                                               : 0;
+        return request.step == FileWriter::Step::Write &&
+                       request.path.contains(QLatin1String("GlobaleNotizen"))
+                   ? 28
+                   : 0;
     });
     tafeltest::MessageBoxRecorder boxes;
     QVERIFY(!KeyChangeRun::change(&stores.model, nullptr, nullptr, KeyB));
     cleanup();
     QCOMPARE(boxes.count(), 1);
     QCOMPARE(boxes.at(0).title, QStringLiteral("Verschlüsselung nicht geändert"));
-    QVERIFY(boxes.at(0).text.contains(native(stores.folder, QStringLiteral("daten/texte/GlobaleNotizen.htm"))));
+    QVERIFY(
+        boxes.at(0).text.contains(native(stores.folder, QStringLiteral("daten/texte/GlobaleNotizen.htm"))));
     QVERIFY(boxes.at(0).text.contains(QStringLiteral("Kein Speicherplatz")));
     QVERIFY(boxes.at(0).text.contains(QStringLiteral("Es wurde nichts verändert")));
     QCOMPARE(tafeltest::filesBelow(stores.folder.path()), before);
@@ -89,7 +92,8 @@ void TestKeyChangeRun::aFailedPutBackNamesTheFilesUnderTheNewKey()
     Stores stores(KeyA);
     const QString stuck = stores.folder.filePath(QStringLiteral("daten/texte/GlobaleNotizen.htm"));
     FileTransaction::FaultSeam::set([&](const FileTransaction::StepRequest& request) {
-        if (request.step == FileTransaction::Step::MoveIn && request.path.endsWith(QLatin1String("KursNotizen.htm")))
+        if (request.step == FileTransaction::Step::MoveIn &&
+            request.path.endsWith(QLatin1String("KursNotizen.htm")))
             return 28;
         return request.step == FileTransaction::Step::PutBack && request.path == stuck ? 28 : 0;
     });
@@ -106,7 +110,8 @@ void TestKeyChangeRun::aFailedPutBackNamesTheFilesUnderTheNewKey()
     // As said: that note holds the new key, and the store reads it.
     quint64 key = 0;
     QVERIFY(stores.folder.holdsUnder(QStringLiteral("daten/texte/GlobaleNotizen.htm"), KeyB, KeyB, &key));
-    QVERIFY(stores.model.readTextFile(QStringLiteral("GlobaleNotizen.htm"), true).contains(QStringLiteral("Notiz über Jörg")));
+    QVERIFY(stores.model.readTextFile(QStringLiteral("GlobaleNotizen.htm"), true)
+                .contains(QStringLiteral("Notiz über Jörg")));
 }
 
 void TestKeyChangeRun::anUnfinishedChangeIsNamedForWhatItIs()
@@ -121,7 +126,8 @@ void TestKeyChangeRun::anUnfinishedChangeIsNamedForWhatItIs()
     const QString text = boxes.at(0).text;
     // The earlier change, where it waits, and that nothing was changed; the note is no file "that
     // could not be changed".
-    QVERIFY2(text.contains(QStringLiteral("wurde der Wechsel des Verschlüsselungs-Keys unterbrochen")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("wurde der Wechsel des Verschlüsselungs-Keys unterbrochen")),
+             qPrintable(text));
     QVERIFY(text.contains(QDir::toNativeSeparators(usb)));
     QVERIFY(text.contains(QStringLiteral("Es wurde nichts verändert")));
     QVERIFY(!text.contains(FileTransaction::NoteName));

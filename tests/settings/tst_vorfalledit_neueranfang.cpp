@@ -416,7 +416,8 @@ void TestVorfallEditNeuerAnfang::aFailedStepOnTheFilesDeletesNothing_data()
         << "Neues Schuljahr" << Daten + QStringLiteral("texte/7b Mathematik_KursNotizen.htm")
         << int(FileTransaction::Step::Aside);
     QTest::newRow("backups: a set not removed")
-        << "Backups" << QStringLiteral("backups/20250101-080000-hauptdaten.xmld") << int(FileTransaction::Step::Aside);
+        << "Backups" << QStringLiteral("backups/20250101-080000-hauptdaten.xmld")
+        << int(FileTransaction::Step::Aside);
 }
 
 void TestVorfallEditNeuerAnfang::aFailedStepOnTheFilesDeletesNothing()
@@ -456,7 +457,8 @@ void TestVorfallEditNeuerAnfang::notesThatCannotGoAreReported()
 {
     m->folder.writeFile(Daten + QStringLiteral("texte/GlobaleNotizen.htm"), "x");
     FileTransaction::FaultSeam::set([&](const FileTransaction::StepRequest& request) {
-        return request.step == FileTransaction::Step::Aside && request.path.endsWith(QLatin1String("GlobaleNotizen.htm"))
+        return request.step == FileTransaction::Step::Aside &&
+                       request.path.endsWith(QLatin1String("GlobaleNotizen.htm"))
                    ? 13
                    : 0;
     });

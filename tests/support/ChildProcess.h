@@ -19,7 +19,8 @@ public:
     {
         // The child is killed anyway: no leak check, and no allocation traces to slow it down.
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0:malloc_context_size=0"));
+        environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                           QStringLiteral("detect_leaks=0:malloc_context_size=0"));
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         m_process.setProcessEnvironment(environment);
         m_process.setWorkingDirectory(folder);
@@ -85,7 +86,10 @@ public:
     QStringList lines;
 
 private:
-    void readRest() { lines.append(QString::fromUtf8(m_process.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)); }
+    void readRest()
+    {
+        lines.append(QString::fromUtf8(m_process.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts));
+    }
 
     QString m_program;
     QProcess m_process;

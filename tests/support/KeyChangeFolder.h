@@ -73,7 +73,8 @@ public:
         job.autosavePaths = AutosaveSet::autosavePathsIn(path());
         job.stampPath = AutosaveSet::stampPathIn(path());
         job.dataPaths = AutosaveSet::dataPathsIn(dataFolder());
-        job.contents = {FileContent::plain(encipher(unsaved, key)), FileContent::plain(rooms), FileContent::plain(sched)};
+        job.contents = {FileContent::plain(encipher(unsaved, key)), FileContent::plain(rooms),
+                        FileContent::plain(sched)};
         for (const QString& data : job.dataPaths)
             job.base.append(AutosaveSet::stateOf(data));
         job.time = autosaveTime();
@@ -84,8 +85,9 @@ public:
     // Whether the recovery offers the unsaved work of the main data, and it reads under key.
     bool offersAutosave(quint64 key) const
     {
-        const AutosaveSet::Recovery found = AutosaveSet::examine(
-            AutosaveSet::stampPathIn(path()), AutosaveSet::autosavePathsIn(path()), AutosaveSet::dataPathsIn(dataFolder()));
+        const AutosaveSet::Recovery found =
+            AutosaveSet::examine(AutosaveSet::stampPathIn(path()), AutosaveSet::autosavePathsIn(path()),
+                                 AutosaveSet::dataPathsIn(dataFolder()));
         quint64 under = 0;
         return found.fromAutosave.value(0) && found.time == autosaveTime() &&
                holdsUnder(QStringLiteral("backups/hauptdaten.bak"), key, key, &under);

@@ -9,8 +9,9 @@
 
 namespace tafeltest {
 
-inline bool writeOperationNote(const QString& programFolder, FileTransaction::Kind kind, const QString& dataFolder,
-                               bool replacing = false, const QJsonObject& details = {})
+inline bool writeOperationNote(const QString& programFolder, FileTransaction::Kind kind,
+                               const QString& dataFolder, bool replacing = false,
+                               const QJsonObject& details = {})
 {
     FileTransaction::Note note;
     note.kind = kind;

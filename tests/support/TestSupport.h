@@ -9,8 +9,8 @@
 
 #include <QApplication>
 #include <QList>
-#include <QMap>
 #include <QLocale>
+#include <QMap>
 #include <QString>
 #include <QTableView>
 #include <QTemporaryDir>
