@@ -184,7 +184,7 @@ QString FileTransaction::unfinishedText(Kind kind, const QString& dataFolder)
     return QStringLiteral(
                "Im Datenordner\n\n%1\n\nwurde %2 unterbrochen und ist noch nicht abgeschlossen. Das "
                "geschieht beim nächsten Start von Tafelkompass mit diesem Datenordner; bis dahin kann "
-               "kein solcher Vorgang beginnen.")
+               "kein Key-Wechsel, kein Einspielen eines Backups und kein neuer Zeitraum beginnen.")
         .arg(QDir::toNativeSeparators(dataFolder), kindText(kind));
 }
 
