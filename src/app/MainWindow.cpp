@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QFileInfo>
 #include <QGraphicsProxyWidget>
 #include <QHBoxLayout>
 #include <QKeySequence>
@@ -231,11 +232,16 @@ bool MainWindow::initProgram()
     // file is said so first, and never swapped for another without asking; recovery compares its
     // autosave with that folder's files.
     dataPath = configuredDataFolder();
+    // An operation cut off on this folder is taken up before the folder is looked at: until then
+    // one of its files may stand aside.
+    model->setDataPath(dataPath);
+    if (QFileInfo(dataPath).isDir())
+        finishUnfinishedOperation(dataPath, true);
     bool folderChosen = false;
     if (!settleDataFolder(&dataPath, true, &folderChosen))
         return false;
     model->setDataPath(dataPath);
-    finishKeyChange();
+    finishUnfinishedOperation(dataPath, false);
     if (offerRecovery()) {
         if (folderChosen)
             askToKeepKeyAndFolder(false, true);

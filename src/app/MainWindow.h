@@ -323,8 +323,11 @@ private:
     void createSteuerleiste(const QString& appName);
     // Start-up steps.
     bool offerRecovery();
-    // A key change cut off by the end of the program is finished before the data are read, and the
-    // teacher is told what was found.
+    // An operation on several files (a key change, a restore, a new period) cut off by the end of
+    // the program is finished or undone before the folder's data are read, and the teacher is told
+    // which; one of another data folder is left as it is, and, unless ownOnly, the teacher is told
+    // where it waits.
+    void finishUnfinishedOperation(const QString& folder, bool ownOnly);
     void finishKeyChange();
     bool loadDataFolder(bool folderChosen);
     // The data folder the preference "Datapath" names (the program folder's "daten/" when it names
@@ -476,12 +479,18 @@ private:
         Restored,
         Declined,    // nothing changed
         NotRestored, // the data folder holds the current files
-        Mixed        // the data folder holds some files of the set: the data in memory must be saved
+        Mixed        // some files are the set's, the others the current ones: the next start finishes
     };
-    RestoreResult restoreDataFiles(const QString& dataFolder, const QString& prefix,
-                                   const QString& safetyPrefix);
-    bool restoreFolder(const QString& dataFolder, const QString& sub, const QString& prefix,
-                       const QString& safetyPrefix);
+    struct RestoreOutcome
+    {
+        RestoreResult result = RestoreResult::NotRestored;
+        QString failure;     // the file that stopped the restore, with its reason
+        QStringList fromSet; // with Mixed: the files that are the set's already
+    };
+    // The safety set, then the chosen set's data files, notes and photos in place of the current
+    // ones as a whole.
+    RestoreOutcome restoreDataFiles(const QString& dataFolder, const QString& prefix,
+                                    const QString& safetyPrefix);
     void endAfterRestore(const QString& title, const QString& text);
 
     BackgroundWriter autosaveWriter;
@@ -502,6 +511,8 @@ private:
     QString autosaveBaseFolder;
     AutosaveSet::Stamp autosaveStampOnDisk;
     quint64 autosaveEpoch = 0;
+    // The store's count of rewritten data files when the record above was taken.
+    quint64 autosaveRewrites = 0;
     QAction* neuesHalbjahrAct = nullptr;
     QAction* neuesSchuljahrAct = nullptr;
     QAction* ganzNeuAct = nullptr;

@@ -3,6 +3,7 @@
 #include "app/AppLogging.h"
 #include "desk/ClassroomGraphicsScene.h"
 #include "model/Clock.h"
+#include "model/FileTransaction.h"
 #include "model/FileWriter.h"
 #include "model/MyModel.h"
 #include "model/MyPrefModel.h"
@@ -11,9 +12,11 @@
 #include "widgets/MyMessageBox.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QEvent>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QSet>
 
 #include <algorithm>
 #include <limits>
@@ -25,25 +28,17 @@ constexpr int MsPerMinute = 60000;
 
 QStringList MainWindow::autosavePaths() const
 {
-    const QString backups = model->getProgramPath() + QStringLiteral("backups/");
-    return {backups + QStringLiteral("hauptdaten.bak"), backups + QStringLiteral("raumliste.bak"),
-            backups + QStringLiteral("stundenplan.bak")};
+    return AutosaveSet::autosavePathsIn(model->getProgramPath());
 }
 
 QString MainWindow::autosaveStampPath() const
 {
-    return model->getProgramPath() + QStringLiteral("backups/") + AutosaveSet::StampName;
+    return AutosaveSet::stampPathIn(model->getProgramPath());
 }
 
 QStringList MainWindow::dataFilePaths(const QString& folder)
 {
-    const QString base = folder.endsWith(QLatin1Char('/')) || folder.endsWith(QLatin1Char('\\'))
-                             ? folder
-                             : folder + QLatin1Char('/');
-    QStringList paths;
-    for (const QString& name : dataFileNames())
-        paths.append(base + name);
-    return paths;
+    return AutosaveSet::dataPathsIn(folder);
 }
 
 void MainWindow::recordDiskState()
@@ -66,6 +61,7 @@ void MainWindow::recordDiskState()
     }
     autosaveBase = states;
     autosaveBaseFolder = folder;
+    autosaveRewrites = model->filesRewritten();
     // The autosave on disk follows the files as they were: the next one is written anew for these.
     if (changed)
         autosavedChange = 0;
@@ -103,7 +99,7 @@ void MainWindow::saveBackup(bool startNewTimer)
         return;
     // Files are changing their key: an autosave now would write one under the other key. The timer
     // is re-armed afterwards by the settings.
-    if (model->isKeyChangeRunning())
+    if (model->isOperationRunning())
         return;
     // The warning about a failed autosave deactivates the window: that must not autosave again.
     if (!autosaveReporting && needsAutosave(startNewTimer)) {
@@ -131,8 +127,16 @@ bool MainWindow::needsAutosave(bool fromTimer) const
 
 void MainWindow::startAutosaveWrite()
 {
-    if (autosaveBaseFolder != model->getDataPath(true))
+    if (autosaveRewrites != model->filesRewritten()) {
+        // A key change gave the data file and its autosave other bytes and tied the stamp on disk
+        // to them: the record follows both.
         recordDiskState();
+        autosaveStampOnDisk =
+            AutosaveSet::examine(autosaveStampPath(), autosavePaths(), dataFilePaths(autosaveBaseFolder))
+                .stamp;
+    } else if (autosaveBaseFolder != model->getDataPath(true)) {
+        recordDiskState();
+    }
     // The documents are read here, in the GUI thread; cipher, digests and disk work on the copies.
     AutosaveSet::Job job;
     job.autosavePaths = autosavePaths();
@@ -222,77 +226,89 @@ void MainWindow::changeEvent(QEvent* event)
 void MainWindow::loadBackupSlot(const QString& prefix)
 {
     stopAutoSaveTimer();
-    autosaveWriter.wait();
-    QString dataFolder = model->getDataPath(true);
-    if (!dataFolder.endsWith(QLatin1Char('/')))
-        dataFolder += QLatin1Char('/');
-    const QString safety = model->getProgramPath() + QStringLiteral("backups/") +
-                           MySchedModel::dateToString(Clock::today()) + QLatin1Char('-') +
-                           MySchedModel::timeToString(Clock::currentTime()) + QLatin1Char('-');
-
-    const RestoreResult result = restoreDataFiles(dataFolder, prefix, safety);
-    if (result != RestoreResult::Restored) {
-        // The program goes on with the data it holds, unsaved changes and autosave included.
-        if (result != RestoreResult::Declined) {
-            const bool mixed = result == RestoreResult::Mixed;
-            MyMessageBox::message(
-                model, prefModel, scene, this, QStringLiteral("Fehler beim Backup!"),
-                QStringLiteral("Das gewählte Backup konnte nicht eingespielt werden.\n\n") +
-                    (mixed ? QStringLiteral("Nicht alle bisherigen Dateien konnten in den Datenordner "
-                                            "zurückgeschrieben werden. Ihre aktuellen Daten sind im Programm "
-                                            "erhalten: Bitte speichern Sie sie jetzt.") +
-                                 (QFileInfo::exists(safety + dataFileNames().at(0))
-                                      ? QStringLiteral(
-                                            " Die bisherigen Dateien liegen auch in der Sicherung\n") +
-                                            QDir::toNativeSeparators(safety) + QLatin1Char('.')
-                                      : QString())
-                           : QStringLiteral("Ihre bisherigen Daten bleiben unverändert; Sie können mit ihnen "
-                                            "weiterarbeiten.")));
-            // Files written back are new files on disk: the autosave ties itself to them anew.
-            recordDiskState();
-            if (mixed)
-                model->setModified(true);
-            saveBackup(false);
-        }
+    const QString program = model->getProgramPath();
+    if (const std::optional<FileTransaction::Note> note = FileTransaction::pending(program)) {
+        MyMessageBox::warning(
+            model, prefModel, scene, this, QStringLiteral("Backup nicht eingespielt"),
+            FileTransaction::unfinishedText(note->kind, note->isValid() ? note->dataFolder : program) +
+                QStringLiteral("\n\nEs wurde nichts verändert."));
         startAutoSaveTimer();
         return;
     }
-    for (const QString& name : dataFileNames())
-        if (!QFile::remove(prefix + name))
-            qCWarning(lcApp) << "restored backup file not removed:" << prefix + name;
-    const bool notes = restoreFolder(dataFolder, QStringLiteral("texte"), prefix, safety);
-    const bool photos = restoreFolder(dataFolder, QStringLiteral("bilder"), prefix, safety);
-    if (!notes || !photos)
-        MyMessageBox::warning(model, prefModel, scene, this, QStringLiteral("Backup unvollständig"),
-                              QStringLiteral("Die Daten des Backups wurden eingespielt, ") +
-                                  (notes ? QStringLiteral("seine Fotos") : QStringLiteral("seine Notizen")) +
-                                  QStringLiteral(" aber nicht. Die bisherigen liegen unverändert im Datenordner "
-                                                 "und in der Sicherung\n") +
-                                  QDir::toNativeSeparators(safety) + QStringLiteral("."));
-    endAfterRestore(QStringLiteral("Backup erfolgreich geladen"),
-                    QStringLiteral("Das gewählte Backup wurde erfolgreich eingespielt.\n\nDas Programm wird sich "
-                                   "jetzt schließen, bitte starten Sie es erneut, um mit den wiederhergestellten "
-                                   "Daten arbeiten zu können."));
+    QString dataFolder = model->getDataPath(true);
+    if (!dataFolder.endsWith(QLatin1Char('/')))
+        dataFolder += QLatin1Char('/');
+    const QString safety = program + QStringLiteral("backups/") + model->newBackupStamp();
+
+    const RestoreOutcome outcome = restoreDataFiles(dataFolder, prefix, safety);
+    const QString safetyText = QDir::toNativeSeparators(safety);
+    switch (outcome.result) {
+    case RestoreResult::Restored:
+        endAfterRestore(
+            QStringLiteral("Backup erfolgreich geladen"),
+            QStringLiteral("Das gewählte Backup wurde erfolgreich eingespielt.\n\nDas Programm wird sich "
+                           "jetzt schließen, bitte starten Sie es erneut, um mit den wiederhergestellten "
+                           "Daten arbeiten zu können."));
+        return;
+    case RestoreResult::Mixed: {
+        // The note finishes the restore at the next start; the data in memory must not go over it.
+        QStringList files;
+        for (const QString& path : outcome.fromSet)
+            files.append(QDir::toNativeSeparators(path));
+        endAfterRestore(
+            QStringLiteral("Fehler beim Backup!"),
+            QStringLiteral("Das gewählte Backup konnte nicht vollständig eingespielt werden:\n%1.\n\n"
+                           "Die bisherigen Dateien konnten nicht alle zurückgeschrieben werden. Schon aus "
+                           "dem Backup stammen:\n%2\n\nDie übrigen sind die bisherigen. Keine Datei ist "
+                           "verloren: Das Einspielen wird beim nächsten Start abgeschlossen. Ihre "
+                           "bisherigen Daten liegen in der Sicherung\n%3.\n\nDas Programm wird sich "
+                           "jetzt schließen, bitte starten Sie es erneut.")
+                .arg(outcome.failure, files.join(QLatin1Char('\n')), safetyText));
+        return;
+    }
+    case RestoreResult::NotRestored:
+        // The program goes on with the data it holds, unsaved changes and autosave included.
+        MyMessageBox::message(
+            model, prefModel, scene, this, QStringLiteral("Fehler beim Backup!"),
+            QStringLiteral("Das gewählte Backup konnte nicht eingespielt werden") +
+                (outcome.failure.isEmpty() ? QStringLiteral(".")
+                                           : QStringLiteral(":\n") + outcome.failure + QLatin1Char('.')) +
+                QStringLiteral("\n\nIhre bisherigen Daten bleiben unverändert; Sie können mit "
+                               "ihnen weiterarbeiten."));
+        break;
+    case RestoreResult::Declined:
+        break;
+    }
+    startAutoSaveTimer();
 }
 
-MainWindow::RestoreResult MainWindow::restoreDataFiles(const QString& dataFolder, const QString& prefix,
-                                                       const QString& safetyPrefix)
+MainWindow::RestoreOutcome MainWindow::restoreDataFiles(const QString& dataFolder, const QString& prefix,
+                                                        const QString& safetyPrefix)
 {
-    // The current files stay in memory until the chosen ones are all in place, and on disk in
-    // the safety set.
-    QVector<QByteArray> current(dataFileNames().size());
-    QVector<bool> existed(dataFileNames().size(), false);
+    RestoreOutcome outcome;
+    const MyModel::OperationRunning running(model);
+    const QStringList subfolders{QStringLiteral("texte"), QStringLiteral("bilder")};
+
+    // 1. The current files in a new set of their own: the data files, and the notes and photos the
+    // chosen set brings along.
     QStringList safetyCopies;
     bool safetyMade = true;
-    for (int i = 0; i < dataFileNames().size(); ++i) {
-        const QString path = dataFolder + dataFileNames().at(i);
-        const QString copy = safetyPrefix + dataFileNames().at(i);
+    for (const QString& name : dataFileNames()) {
         QString error;
-        existed[i] = FileWriter::read(path, &current[i], &error);
-        if (existed.at(i) && FileWriter::write(copy, current.at(i), &error)) {
-            safetyCopies.append(copy);
+        if (FileWriter::copy(dataFolder + name, safetyPrefix + name, &error)) {
+            safetyCopies.append(safetyPrefix + name);
         } else {
-            qCWarning(lcApp) << "safety copy not made:" << path << error;
+            qCWarning(lcApp) << "safety copy not made:" << name << error;
+            safetyMade = false;
+        }
+    }
+    for (const QString& sub : subfolders) {
+        const QString copy = safetyPrefix + QLatin1Char('.') + sub;
+        if (!QFileInfo(prefix + QLatin1Char('.') + sub).isDir() || !QFileInfo(dataFolder + sub).isDir())
+            continue;
+        safetyCopies.append(copy);
+        if (!copyFolder(dataFolder + sub, copy, true, nullptr, false)) {
+            qCWarning(lcApp) << "safety copy not made:" << sub;
             safetyMade = false;
         }
     }
@@ -305,59 +321,66 @@ MainWindow::RestoreResult MainWindow::restoreDataFiles(const QString& dataFolder
                            "durchführen?"),
             QMessageBox::Yes, QMessageBox::No) != QMessageBox::Yes) {
         // Declined: everything as it was, without the part of a safety set that was made.
-        for (const QString& copy : qAsConst(safetyCopies))
-            QFile::remove(copy);
-        return RestoreResult::Declined;
+        for (const QString& copy : qAsConst(safetyCopies)) {
+            if (QFileInfo(copy).isDir())
+                QDir(copy).removeRecursively();
+            else
+                QFile::remove(copy);
+        }
+        outcome.result = RestoreResult::Declined;
+        return outcome;
     }
 
-    // The chosen set is read whole before anything in the data folder changes.
-    QVector<QByteArray> chosen(dataFileNames().size());
-    for (int i = 0; i < dataFileNames().size(); ++i) {
-        QString error;
-        if (!FileWriter::read(prefix + dataFileNames().at(i), &chosen[i], &error)) {
-            qCWarning(lcApp) << "backup file not readable:" << prefix + dataFileNames().at(i) << error;
-            return RestoreResult::NotRestored;
-        }
-    }
-    for (int i = 0; i < dataFileNames().size(); ++i) {
-        QString error;
-        if (FileWriter::write(dataFolder + dataFileNames().at(i), chosen.at(i), &error))
+    // 2. The chosen set in place of the current files as a whole: its data files, its notes and
+    // photos where it has them (files it does not hold go), and then its own three files go.
+    FileTransaction transaction(model->getProgramPath(), FileTransaction::Kind::Restore, dataFolder);
+    for (const QString& name : dataFileNames())
+        transaction.copy(dataFolder + name, prefix + name);
+    for (const QString& sub : subfolders) {
+        const QDir source(prefix + QLatin1Char('.') + sub);
+        if (!source.exists())
             continue;
-        qCWarning(lcApp) << "backup file not restored:" << dataFileNames().at(i) << error;
-        // The files replaced so far go back: the folder holds one set, never a mixture.
-        bool allBack = true;
-        for (int j = 0; j < i; ++j) {
-            const QString path = dataFolder + dataFileNames().at(j);
-            const bool back = existed.at(j) ? FileWriter::write(path, current.at(j)) : QFile::remove(path);
-            if (!back)
-                qCWarning(lcApp) << "data file not put back:" << path;
-            allBack = allBack && back;
+        const QString target = dataFolder + sub + QLatin1Char('/');
+        QSet<QString> brought;
+        QDirIterator files(source.path(), QDir::Files | QDir::Hidden | QDir::System,
+                           QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            const QString relative = source.relativeFilePath(files.next());
+            brought.insert(relative);
+            // The copy beside the file needs its folder.
+            QDir().mkpath(QFileInfo(target + relative).absolutePath());
+            transaction.copy(target + relative, source.filePath(relative));
         }
-        return allBack ? RestoreResult::NotRestored : RestoreResult::Mixed;
+        QDirIterator current(target, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+        while (current.hasNext()) {
+            const QString path = current.next();
+            if (!brought.contains(QDir(target).relativeFilePath(path)))
+                transaction.remove(path);
+        }
     }
-    return RestoreResult::Restored;
-}
-
-bool MainWindow::restoreFolder(const QString& dataFolder, const QString& sub, const QString& prefix,
-                               const QString& safetyPrefix)
-{
-    const QString source = prefix + QLatin1Char('.') + sub;
-    if (!QFileInfo(source).isDir())
-        return true;
-    const QString target = dataFolder + sub;
-    // The current files are safe before any of them is replaced.
-    if (QFileInfo(target).isDir() &&
-        !copyFolder(target, safetyPrefix + QLatin1Char('.') + sub, true, nullptr, false))
-        return false;
-    if (!copyFolder(source, target, true, nullptr, true))
-        return false;
-    // Only once every file of the set is in place, the folder loses what the set does not hold.
-    QDir folder(target);
-    bool cleared = true;
-    for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System))
-        if (!QFileInfo::exists(source + QLatin1Char('/') + name))
-            cleared = folder.remove(name) && cleared;
-    return cleared;
+    for (const QString& name : dataFileNames())
+        transaction.remove(prefix + name);
+    transaction.setDetails({{QStringLiteral("backup"), QFileInfo(prefix).fileName()},
+                            {QStringLiteral("sicherung"), QFileInfo(safetyPrefix).fileName()}});
+    FileTransaction::Failure failure;
+    if (!transaction.prepare(&failure)) {
+        outcome.failure = QDir::toNativeSeparators(failure.path) + QStringLiteral(": ") + failure.reason;
+        return outcome;
+    }
+    const FileTransaction::Applied applied = transaction.apply();
+    if (!applied.done) {
+        outcome.failure =
+            QDir::toNativeSeparators(applied.failure.path) + QStringLiteral(": ") + applied.failure.reason;
+        if (applied.isMixed()) {
+            outcome.result = RestoreResult::Mixed;
+            outcome.fromSet = applied.stillNew;
+        }
+        return outcome;
+    }
+    if (!transaction.finish())
+        qCWarning(lcApp) << "restore finished, leftovers not removed completely";
+    outcome.result = RestoreResult::Restored;
+    return outcome;
 }
 
 void MainWindow::endAfterRestore(const QString& title, const QString& text)

@@ -4,6 +4,7 @@
 #include "app/SteuerleisteUI.h"
 #include "desk/ClassroomGraphicsScene.h"
 #include "desk/PultObject.h"
+#include "model/FileTransaction.h"
 #include "model/FileWriter.h"
 #include "model/KeyChange.h"
 #include "model/MyModel.h"
@@ -248,6 +249,17 @@ void MainWindow::openFolder(bool openTemporarily, const QString& forceDataPath, 
         return;
     if (!folder.endsWith(QLatin1Char('/')) && !folder.endsWith(QLatin1Char('\\')))
         folder += QLatin1Char('/');
+    // A folder whose files an unfinished operation is changing is opened only by the next start,
+    // which finishes or undoes it first.
+    if (const std::optional<FileTransaction::Note> note = FileTransaction::pending(model->getProgramPath());
+        note && note->isValid() && FileTransaction::sameFolder(note->dataFolder, folder)) {
+        MyMessageBox::warning(
+            model, prefModel, scene, this, QStringLiteral("Ordner nicht geöffnet"),
+            FileTransaction::unfinishedText(note->kind, note->dataFolder) +
+                QStringLiteral("\n\nBitte beenden Sie Tafelkompass und starten Sie es neu, um "
+                               "den Ordner zu öffnen. Es wurde nichts geöffnet."));
+        return;
+    }
     if (openTemporarily && !MyPrefModel::isDataFolder(folder)) {
         // Reading the regular folder under a temporary flag would save the teacher's regular data
         // wherever the temporary folder points: refuse instead.
@@ -439,19 +451,110 @@ bool MainWindow::livesInFolder(const QString& folder, const QString& subfolder)
     return subfolder.startsWith(folder, Qt::CaseSensitive);
 }
 
+namespace {
+// The date and time of a backup set's name stamp ("yyyyMMdd-hhmmss-"), as the teacher reads them.
+QString stampText(const QString& stamp)
+{
+    const QDateTime moment = QDateTime::fromString(stamp.left(15), QStringLiteral("yyyyMMdd-hhmmss"));
+    return moment.isValid() ? MySchedModel::formatDateTime(moment, QStringLiteral("dd.MM.yyyy, hh:mm:ss")) +
+                                  QStringLiteral(" Uhr")
+                            : stamp;
+}
+} // namespace
+
+void MainWindow::finishUnfinishedOperation(const QString& folder, bool ownOnly)
+{
+    const QString program = model->getProgramPath();
+    const std::optional<FileTransaction::Note> note = FileTransaction::pending(program);
+    if (!note || (ownOnly && !(note->isValid() && FileTransaction::sameFolder(note->dataFolder, folder))))
+        return;
+    if (!note->isValid()) {
+        qCWarning(lcApp) << "note of an unfinished operation not readable";
+        MyMessageBox::warning(
+            model, prefModel, scene, this, QStringLiteral("Unterbrochener Vorgang"),
+            QStringLiteral(
+                "Die Notiz eines unterbrochenen Vorgangs\n%1\nkann nicht gelesen werden. Tafelkompass "
+                "lässt alle Dateien, wie sie sind. Solange sie da ist, kann kein Key-Wechsel, kein "
+                "Backup und kein neuer Zeitraum beginnen.")
+                .arg(QDir::toNativeSeparators(FileTransaction::notePath(program))));
+        return;
+    }
+    if (!FileTransaction::sameFolder(note->dataFolder, folder)) {
+        qCInfo(lcApp) << "an unfinished operation waits for another data folder";
+        MyMessageBox::warning(
+            model, prefModel, scene, this,
+            QStringLiteral("Unterbrochener Vorgang in einem anderen Datenordner"),
+            FileTransaction::unfinishedText(note->kind, note->dataFolder) +
+                QStringLiteral("\n\nGeöffnet wird jetzt der Datenordner\n\n%1\n\nEr bleibt davon "
+                               "unberührt.")
+                    .arg(QDir::toNativeSeparators(folder)));
+        return;
+    }
+    if (note->kind == FileTransaction::Kind::KeyChange) {
+        finishKeyChange();
+        return;
+    }
+    const FileTransaction::Resumed resumed = FileTransaction::resume(program, *note);
+    const bool restore = note->kind == FileTransaction::Kind::Restore;
+    const QString what = restore
+                             ? QStringLiteral("Das Einspielen des Backups vom %1")
+                                   .arg(stampText(note->details.value(QStringLiteral("backup")).toString()))
+                             : QStringLiteral("Der Beginn des neuen Zeitraums");
+    const QString safety = QDir::toNativeSeparators(
+        program + QStringLiteral("backups/") + note->details.value(QStringLiteral("sicherung")).toString());
+    if (resumed.undone) {
+        MyMessageBox::message(
+            model, prefModel, scene, this,
+            restore ? QStringLiteral("Backup nicht eingespielt")
+                    : QStringLiteral("Neuer Zeitraum nicht begonnen"),
+            what + QStringLiteral(" wurde unterbrochen, bevor eine Datei ersetzt war. Er wurde "
+                                  "rückgängig gemacht: Ihre Daten sind unverändert."));
+    } else if (resumed.finished) {
+        MyMessageBox::message(
+            model, prefModel, scene, this,
+            restore ? QStringLiteral("Backup eingespielt") : QStringLiteral("Neuer Zeitraum unvollständig"),
+            what + QStringLiteral(" wurde unterbrochen. ") +
+                (restore ? QStringLiteral(
+                               "Es wurde jetzt abgeschlossen: Der Datenordner enthält die Daten dieses "
+                               "Backups.")
+                         : QStringLiteral(
+                               "Die Dateien wurden jetzt ersetzt und gelöscht, wie Sie es gewählt hatten; "
+                               "die Löschungen in den Daten selbst (Schüler, Kurse, Termine, App-Daten) "
+                               "wurden nicht mehr gespeichert. Bitte beginnen Sie den neuen Zeitraum "
+                               "erneut.")) +
+                QStringLiteral("\n\nIhre Daten von vorher liegen in der Sicherung\n") + safety);
+    } else {
+        qCWarning(lcApp) << "unfinished operation not taken up:" << resumed.failure.path
+                         << resumed.failure.reason;
+        MyMessageBox::warning(
+            model, prefModel, scene, this, QStringLiteral("Unterbrochener Vorgang"),
+            what + QStringLiteral(" wurde unterbrochen und konnte auch jetzt nicht abgeschlossen "
+                                  "werden:\n%1:\n%2.\n\nKeine Datei ist verloren; es wird beim "
+                                  "nächsten Start erneut versucht.")
+                       .arg(QDir::toNativeSeparators(resumed.failure.path), resumed.failure.reason));
+    }
+}
+
 void MainWindow::finishKeyChange()
 {
-    if (!KeyChange::isPending(model))
-        return;
     const KeyChange::Result result = KeyChange(model).finishPending();
+    if (result.undone) {
+        MyMessageBox::message(
+            model, prefModel, scene, this, QStringLiteral("Key-Wechsel rückgängig gemacht"),
+            QStringLiteral("Der letzte Wechsel des Verschlüsselungs-Keys wurde unterbrochen, "
+                           "bevor eine Datei den neuen Key trug. Er wurde rückgängig gemacht: Ihre "
+                           "Daten und der Key bleiben wie bisher."));
+        return;
+    }
     if (!result.changed) {
         qCWarning(lcApp) << "interrupted key change not finished:" << result.failedFile << result.reason;
         MyMessageBox::warning(
             model, prefModel, scene, this, QStringLiteral("Key-Wechsel unterbrochen"),
-            QStringLiteral("Der letzte Wechsel des Verschlüsselungs-Keys wurde unterbrochen und konnte auch jetzt "
-                           "nicht abgeschlossen werden:\n%1:\n%2.\n\nDie Dateien tragen teils den bisherigen, "
-                           "teils den neuen Key; keine ist verloren. Der Wechsel wird beim nächsten Start erneut "
-                           "versucht.")
+            QStringLiteral(
+                "Der letzte Wechsel des Verschlüsselungs-Keys wurde unterbrochen und konnte auch jetzt "
+                "nicht abgeschlossen werden:\n%1:\n%2.\n\nDie Dateien tragen teils den bisherigen, "
+                "teils den neuen Key; keine ist verloren, und Tafelkompass liest beide. Der Wechsel wird "
+                "beim nächsten Start erneut versucht.")
                 .arg(QDir::toNativeSeparators(result.failedFile), result.reason));
         return;
     }

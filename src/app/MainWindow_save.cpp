@@ -2,7 +2,6 @@
 
 #include "app/AppLogging.h"
 #include "desk/ClassroomGraphicsScene.h"
-#include "model/Clock.h"
 #include "model/FileWriter.h"
 #include "model/MyModel.h"
 #include "model/MyPrefModel.h"
@@ -79,6 +78,12 @@ bool MainWindow::confirmTemporarySave()
 
 bool MainWindow::save(bool readable, bool ignoreBackupHistory)
 {
+    // Files are changing as a whole (a key change, a restore, a new period): a save now would write
+    // between them.
+    if (model->isOperationRunning()) {
+        qCWarning(lcApp) << "no save while an operation changes the files";
+        return false;
+    }
     if (model->isTemporary() && !confirmTemporarySave())
         return false;
     QString folder = model->getDataPath(false);
@@ -158,8 +163,7 @@ QStringList MainWindow::makeBackupSet(const QString& dataFolder, int maximum)
 
     // The new set first: an old set goes only once the new one is whole, so that a full disk
     // costs no set that was there.
-    const QString prefix =
-        backups + MySchedModel::formatDateTime(Clock::now(), QStringLiteral("yyyyMMdd-hhmmss-"));
+    const QString prefix = backups + model->newBackupStamp();
     bool filesCopied = true;
     for (const QString& name : dataFileNames()) {
         // A data file that is not there leaves nothing to keep (the set stays incomplete).
@@ -168,7 +172,6 @@ QStringList MainWindow::makeBackupSet(const QString& dataFolder, int maximum)
             continue;
         }
         QString error;
-        // Replaced in one step: a set of the same second keeps a whole file either way.
         if (copyFileKeepingPermissions(dataFolder + name, prefix + name, &error))
             continue;
         qCWarning(lcApp) << "backup copy not made:" << name << error;
@@ -222,7 +225,7 @@ QString MainWindow::makeSafetyBackupSet()
     if (!dataFolder.endsWith(QLatin1Char('/')))
         dataFolder += QLatin1Char('/');
     const QString backups = model->getProgramPath() + QStringLiteral("backups/");
-    const QString stamp = MySchedModel::formatDateTime(Clock::now(), QStringLiteral("yyyyMMdd-hhmmss-"));
+    const QString stamp = model->newBackupStamp();
     const QString prefix = backups + stamp;
     QStringList failures;
     if (!QDir().mkpath(backups))
@@ -412,6 +415,11 @@ void MainWindow::copyDataFolder()
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
+    // Not while files change as a whole: the operation ends first.
+    if (model && model->isOperationRunning()) {
+        event->ignore();
+        return;
+    }
     if (!startupDone) {
         QMainWindow::closeEvent(event);
         return;

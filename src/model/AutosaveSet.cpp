@@ -4,6 +4,7 @@
 #include "model/ModelLogging.h"
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -51,6 +52,28 @@ AutosaveSet::Version versionFromJson(const QJsonObject& object)
     return version;
 }
 } // namespace
+
+QString AutosaveSet::stampPathIn(const QString& programFolder)
+{
+    return QDir(programFolder).filePath(QStringLiteral("backups/") + StampName);
+}
+
+QStringList AutosaveSet::autosavePathsIn(const QString& programFolder)
+{
+    const QDir folder(QDir(programFolder).filePath(QStringLiteral("backups")));
+    return {folder.filePath(QStringLiteral("hauptdaten.bak")),
+            folder.filePath(QStringLiteral("raumliste.bak")),
+            folder.filePath(QStringLiteral("stundenplan.bak"))};
+}
+
+QStringList AutosaveSet::dataPathsIn(const QString& dataFolder)
+{
+    const QString base = dataFolder.endsWith(QLatin1Char('/')) || dataFolder.endsWith(QLatin1Char('\\'))
+                             ? dataFolder
+                             : dataFolder + QLatin1Char('/');
+    return {base + QStringLiteral("hauptdaten.xmld"), base + QStringLiteral("raumliste.xmlr"),
+            base + QStringLiteral("stundenplan.xmlt")};
+}
 
 AutosaveSet::FileState AutosaveSet::stateOf(const QString& path)
 {
@@ -227,6 +250,36 @@ AutosaveSet::Recovery AutosaveSet::examine(const QString& stampPath, const QStri
             recovery.time = version->time;
     }
     return recovery;
+}
+
+bool AutosaveSet::retie(const QString& stampPath, const QStringList& dataPaths, int index,
+                        const QString& autosavePath, const Version& version, QString* error)
+{
+    QByteArray bytes;
+    QString why;
+    Stamp stamp;
+    if (FileWriter::read(stampPath, &bytes, &why))
+        stamp = Stamp::fromBytes(bytes, dataPaths.size());
+    QByteArray autosave;
+    FileState base = stateOf(dataPaths.value(index));
+    if (stamp.isEmpty() || index < 0 || index >= stamp.entries.size()) {
+        why = QStringLiteral("Die Sicherung hat keinen lesbaren Stempel");
+    } else if (!addDigest(&base, dataPaths.at(index))) {
+        why = QStringLiteral("Die Datendatei kann nicht gelesen werden");
+    } else if (FileWriter::read(autosavePath, &autosave, &why)) {
+        Entry& entry = stamp.entries[index];
+        entry.base = base;
+        entry.versions = {{digestOf(autosave), autosave.size(), version.time, version.change}};
+        QStringList names;
+        for (const QString& path : dataPaths)
+            names.append(QFileInfo(path).fileName());
+        if (FileWriter::write(stampPath, stamp.toBytes(names), &why))
+            return true;
+    }
+    if (error)
+        *error = why;
+    qCWarning(lcModel) << "autosave stamp not tied to the rewritten files:" << why;
+    return false;
 }
 
 bool AutosaveSet::removeStamp(const QString& stampPath)

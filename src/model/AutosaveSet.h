@@ -23,6 +23,12 @@ class AutosaveSet
 public:
     static const QString StampName; // "autosave.stamp"
 
+    // The stamp and the autosave files in backups/ of a program folder, and the data files of a
+    // data folder they follow, in the order "hauptdaten", "raumliste", "stundenplan".
+    static QString stampPathIn(const QString& programFolder);
+    static QStringList autosavePathsIn(const QString& programFolder);
+    static QStringList dataPathsIn(const QString& dataFolder);
+
     // What a data or autosave file is on disk.
     struct FileState
     {
@@ -106,6 +112,12 @@ public:
     };
     static Recovery examine(const QString& stampPath, const QStringList& autosavePaths,
                             const QStringList& dataPaths);
+
+    // A data file and its autosave file given other bytes of the same data (a key change): the
+    // stamp's entry of the file ties the autosave file to the data file as they are now, as the
+    // version it was. False when there is no readable stamp or it cannot be written.
+    static bool retie(const QString& stampPath, const QStringList& dataPaths, int index,
+                      const QString& autosavePath, const Version& version, QString* error = nullptr);
 
     // Without its stamp no autosave file is offered, so the stamp goes first.
     static bool removeStamp(const QString& stampPath);

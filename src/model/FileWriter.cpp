@@ -46,11 +46,10 @@ bool FileWriter::syncFolder(const QString& folder)
 #endif
 }
 
-namespace {
 // A write killed before its rename (a crash, a power loss) leaves the save file's temporary copy,
 // "<name>.XXXXXX", beside the target; the next write of that target takes it away. Only one write
 // of a target runs at a time, so no copy of a running write can be met here.
-void removeStaleCopies(const QString& path)
+void FileWriter::removeStaleCopies(const QString& path)
 {
     const QFileInfo target(path);
     const QDir folder = target.absoluteDir();
@@ -61,7 +60,6 @@ void removeStaleCopies(const QString& path)
             qCWarning(lcModel) << "stale copy of an interrupted write not removed:" << folder.filePath(name);
     }
 }
-} // namespace
 
 namespace {
 // The test's answer for this step of a write: 0 when the step is to run as it is.

@@ -22,6 +22,9 @@ public:
     static bool read(const QString& path, QByteArray* bytes, QString* errorText = nullptr);
     // A copy that either arrives whole or leaves the target as it was; an existing target is replaced.
     static bool copy(const QString& from, const QString& to, QString* errorText = nullptr);
+    // Removes what writes of path cut off before their rename left beside it (every write does
+    // this first; for a target that is not written again).
+    static void removeStaleCopies(const QString& path);
 
     // Writes the folder's list of entries to the disk (fsync of the folder). True where the
     // platform or the file system has no such step; false when the folder cannot be opened or

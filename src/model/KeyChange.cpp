@@ -1,5 +1,6 @@
 #include "model/KeyChange.h"
 
+#include "model/AutosaveSet.h"
 #include "model/FileWriter.h"
 #include "model/ModelLogging.h"
 #include "model/MyModel.h"
@@ -7,11 +8,8 @@
 #include "model/SimpleCrypt.h"
 #include "model/TextFileCodec.h"
 
-#include <QFile>
-#include <QFileInfo>
+#include <QJsonObject>
 #include <QVector>
-
-const QString KeyChange::PendingKeyFileName = QStringLiteral("iconLogo.ico.neu");
 
 namespace {
 QByteArray upToZero(const QByteArray& bytes)
@@ -37,18 +35,30 @@ bool startsLikeXml(const QByteArray& plain)
     return false;
 }
 
-// Sets the store's flag that holds the autosave while the files change their key.
-class Running
+// What a text file holds, whatever its form: its text as UTF-8, deciphered with key where it is
+// enciphered. Empty when it does not decipher with key.
+QByteArray contentDigest(const QByteArray& raw, quint64 key)
 {
-public:
-    explicit Running(MyModel* model) : m_model(model) { m_model->setKeyChangeRunning(true); }
-    ~Running() { m_model->setKeyChangeRunning(false); }
-    Running(const Running&) = delete;
-    Running& operator=(const Running&) = delete;
+    QByteArray text;
+    if (MyModel::looksEnciphered(raw)) {
+        QByteArray plain;
+        if (!KeyChange::decipher(raw, key, &plain))
+            return QByteArray();
+        text = QString::fromUtf8(plain).toUtf8();
+    } else {
+        text = TextFileCodec::decode(raw).toUtf8();
+    }
+    return AutosaveSet::digestOf(text);
+}
 
-private:
-    MyModel* m_model;
-};
+QByteArray fileDigest(const QString& path, quint64 key)
+{
+    QByteArray raw;
+    return FileWriter::read(path, &raw) ? contentDigest(raw, key) : QByteArray();
+}
+
+const QString KeysDetail = QStringLiteral("schluessel");
+const QString AutosaveDetail = QStringLiteral("sicherung");
 } // namespace
 
 KeyChange::KeyChange(MyModel* model) : m_model(model) {}
@@ -125,16 +135,79 @@ bool KeyChange::convert(const QByteArray& raw, quint64 oldKey, quint64 newKey, b
     return true;
 }
 
+QJsonObject KeyChange::noteDetails(quint64 newKey, quint64 oldKey)
+{
+    return {{KeysDetail, QString::fromLatin1(MyModel::keyFileBytes({newKey, oldKey}).toBase64())}};
+}
+
+KeyChange::AutosaveRecord KeyChange::recordAutosave(quint64 key) const
+{
+    AutosaveRecord record;
+    const QString program = m_model->getProgramPath();
+    const QStringList autosaves = AutosaveSet::autosavePathsIn(program);
+    const QStringList data = AutosaveSet::dataPathsIn(m_model->getDataPath(false));
+    const AutosaveSet::Recovery found =
+        AutosaveSet::examine(AutosaveSet::stampPathIn(program), autosaves, data);
+    if (!found.fromAutosave.value(0) || found.stamp.entries.value(0).versions.isEmpty())
+        return record;
+    const AutosaveSet::Version version = found.stamp.entries.at(0).versions.first();
+    record.offered = true;
+    record.json = {
+        {QStringLiteral("zeit"), version.time.toString(Qt::ISODateWithMs)},
+        {QStringLiteral("aenderung"), QString::number(version.change)},
+        {QStringLiteral("daten"), QString::fromLatin1(fileDigest(data.at(0), key).toHex())},
+        {QStringLiteral("autosave"), QString::fromLatin1(fileDigest(autosaves.at(0), key).toHex())}};
+    return record;
+}
+
+void KeyChange::retieAutosave(const QJsonObject& record, quint64 key) const
+{
+    if (record.isEmpty())
+        return;
+    const QString program = m_model->getProgramPath();
+    const QStringList autosaves = AutosaveSet::autosavePathsIn(program);
+    const QStringList data = AutosaveSet::dataPathsIn(m_model->getDataPath(false));
+    // Only while both files hold what they held before the change: an autosave written since for
+    // other data (of another data folder) is not tied to these.
+    if (QString::fromLatin1(fileDigest(data.at(0), key).toHex()) !=
+            record.value(QStringLiteral("daten")).toString() ||
+        QString::fromLatin1(fileDigest(autosaves.at(0), key).toHex()) !=
+            record.value(QStringLiteral("autosave")).toString()) {
+        qCWarning(lcModel) << "autosave not tied to the rewritten data file: it holds other data now";
+        return;
+    }
+    AutosaveSet::Version version;
+    version.time = QDateTime::fromString(record.value(QStringLiteral("zeit")).toString(), Qt::ISODateWithMs);
+    version.change = record.value(QStringLiteral("aenderung")).toString().toULongLong();
+    AutosaveSet::retie(AutosaveSet::stampPathIn(program), data, 0, autosaves.at(0), version);
+}
+
 KeyChange::Result KeyChange::run(quint64 oldKey, quint64 newKey, const Progress& progress)
 {
     Result result;
-    if (isPending(m_model) && m_model->loadKeys(PendingKeyFileName) != QVector<quint64>{newKey, oldKey}) {
-        // Its note names the only key that opens some of the files: it is finished first.
-        result.failedFile = m_model->getProgramPath() + PendingKeyFileName;
-        result.reason = QStringLiteral("Ein früherer Wechsel des Keys ist noch nicht abgeschlossen");
+    const QString program = m_model->getProgramPath();
+    if (const std::optional<FileTransaction::Note> note = FileTransaction::pending(program)) {
+        // Its files are partly changed, or a key change's note names the only key that opens some
+        // of them: it is finished first.
+        result.failedFile = FileTransaction::notePath(program);
+        result.reason = QStringLiteral("Ein früherer Vorgang ist noch nicht abgeschlossen");
+        result.unfinishedFolder = note->isValid() ? note->dataFolder : program;
+        result.unfinishedKind = note->kind;
         return result;
     }
-    const Running running(m_model);
+    QJsonObject details = noteDetails(newKey, oldKey);
+    const AutosaveRecord record = recordAutosave(oldKey);
+    if (record.offered)
+        details.insert(AutosaveDetail, record.json);
+    return change(oldKey, newKey, details, false, progress);
+}
+
+KeyChange::Result KeyChange::change(quint64 oldKey, quint64 newKey, const QJsonObject& details,
+                                    bool finishing, const Progress& progress)
+{
+    Result result;
+    const MyModel::OperationRunning running(m_model);
+    const QString program = m_model->getProgramPath();
     const ReEncryptFileList list(m_model);
     const QStringList dataFiles = list.dataFolderFiles();
     const QStringList all = list.files(false);
@@ -147,91 +220,69 @@ KeyChange::Result KeyChange::run(quint64 oldKey, quint64 newKey, const Progress&
         if (progress)
             progress(done, total);
     };
+    // A change that finishes a cut-off one leaves the files under both keys when it stops: the
+    // store reads both until it is finished.
+    const auto stopped = [&](const QString& path, const QString& reason) {
+        result.failedFile = path;
+        result.reason = reason;
+        if (finishing || result.isMixed())
+            m_model->setUnfinishedKey(m_model->getKey() == newKey ? oldKey : newKey);
+        return result;
+    };
 
     // 1. Every new content of the data folder, before anything is written.
-    struct Prepared
-    {
-        QString path;
+    FileTransaction transaction(program, FileTransaction::Kind::KeyChange, m_model->getDataPath(false));
+    for (const QString& path : dataFiles) {
         QByteArray oldBytes;
         QByteArray newBytes;
-    };
-    QVector<Prepared> prepared;
-    for (const QString& path : dataFiles) {
-        Prepared file{path, {}, {}};
         QString error;
         bool unchanged = false;
-        if (!FileWriter::read(path, &file.oldBytes, &error) ||
-            !convert(file.oldBytes, oldKey, newKey, isMainDataFile(path), &file.newBytes, &unchanged, &error)) {
-            result.failedFile = path;
-            result.reason = error.isEmpty() ? QStringLiteral("Die Datei enthält keine lesbaren Daten") : error;
-            qCWarning(lcModel) << "key change stopped before any change:" << path << result.reason;
-            return result;
+        if (!FileWriter::read(path, &oldBytes, &error) ||
+            !convert(oldBytes, oldKey, newKey, isMainDataFile(path), &newBytes, &unchanged, &error)) {
+            qCWarning(lcModel) << "key change stopped before any change:" << path;
+            return stopped(path, error.isEmpty() ? QStringLiteral("Die Datei enthält keine lesbaren Daten")
+                                                 : error);
         }
         if (!unchanged)
-            prepared.append(file);
+            transaction.replace(path, newBytes);
         step();
     }
+    const int changedFiles = transaction.paths().size();
+    // The key file last: from it the data open with the new key.
+    transaction.replace(program + MyModel::KeyFileName, MyModel::keyFileBytes({newKey}));
+    transaction.setDetails(details);
 
-    // 2. The note of the new key: from here on a cut-off change is finished at the next start. A
-    // change that finishes a cut-off one keeps its note until it is done: some files hold the new
-    // key already.
-    const QString pendingPath = m_model->getProgramPath() + PendingKeyFileName;
-    const bool resuming = isPending(m_model);
-    QString error;
-    if (!FileWriter::write(pendingPath, MyModel::keyFileBytes({newKey, oldKey}), &error)) {
-        result.failedFile = pendingPath;
-        result.reason = error;
-        return result;
-    }
+    // 2. The note, naming the data folder and both keys, and the new contents beside their files:
+    // from here on a cut-off change is taken up at the next start.
+    FileTransaction::Failure failure;
+    if (!transaction.prepare(&failure, finishing))
+        return stopped(failure.path, failure.reason);
 
-    // 3. The data folder, each file in one step; a failure puts back what was replaced.
-    for (int i = 0; i < prepared.size(); ++i) {
-        if (FileWriter::write(prepared.at(i).path, prepared.at(i).newBytes, &error)) {
-            step();
-            continue;
+    // 3. The data folder and the key file as a whole; a failure puts back what was replaced.
+    const FileTransaction::Applied applied = transaction.apply();
+    if (!applied.done) {
+        if (applied.isMixed()) {
+            // Not every file could go back: the change can only be finished now, from the files
+            // as they are then, with whatever is written to them until the next start.
+            transaction.dropNewCopies();
+            result.newKeyFiles = applied.stillNew;
+            m_model->noteFilesRewritten();
         }
-        result.failedFile = prepared.at(i).path;
-        result.reason = error;
-        bool allBack = true;
-        for (int j = 0; j < i; ++j) {
-            QString backError;
-            if (!FileWriter::write(prepared.at(j).path, prepared.at(j).oldBytes, &backError)) {
-                qCWarning(lcModel) << "file not put back after a failed key change:" << prepared.at(j).path
-                                   << backError;
-                allBack = false;
-            }
-        }
-        // Put back whole, nothing is left to finish; otherwise the note stays and the next start
-        // finishes the change.
-        if (allBack && !resuming)
-            QFile::remove(pendingPath);
-        return result;
+        return stopped(applied.failure.path, applied.failure.reason);
     }
-    for (int i = prepared.size(); i < dataFiles.size(); ++i)
+    m_model->noteFilesRewritten();
+    for (int i = 0; i <= dataFiles.size(); ++i)
         step();
-    result.converted = prepared.size();
-
-    // 4. The key file: from now on the data open with the new key.
-    if (!FileWriter::write(m_model->getProgramPath() + MyModel::KeyFileName, MyModel::keyFileBytes({newKey}),
-                           &error)) {
-        result.failedFile = m_model->getProgramPath() + MyModel::KeyFileName;
-        result.reason = error;
-        bool allBack = true;
-        for (const Prepared& file : qAsConst(prepared))
-            allBack = FileWriter::write(file.path, file.oldBytes) && allBack;
-        if (allBack && !resuming)
-            QFile::remove(pendingPath);
-        result.converted = 0;
-        return result;
-    }
+    result.converted = changedFiles;
     m_model->setKey(newKey);
+    m_model->setUnfinishedKey(0);
     result.changed = true;
-    step();
 
-    // 5. The backups, one by one; one that fits neither key stays as it is.
+    // 4. The backups, one by one; one that fits neither key stays as it is.
     for (const QString& path : backups) {
         QByteArray bytes;
         QByteArray converted;
+        QString error;
         bool unchanged = false;
         if (!FileWriter::read(path, &bytes, &error) ||
             !convert(bytes, oldKey, newKey, isMainDataFile(path), &converted, &unchanged, &error) ||
@@ -243,29 +294,68 @@ KeyChange::Result KeyChange::run(quint64 oldKey, quint64 newKey, const Progress&
         step();
     }
 
-    if (!QFile::remove(pendingPath))
-        qCWarning(lcModel) << "note of the new key not removed";
+    // 5. The unsaved work the recovery offered before is offered under the new key.
+    retieAutosave(details.value(AutosaveDetail).toObject(), newKey);
+    transaction.finish();
     return result;
 }
 
 bool KeyChange::isPending(const MyModel* model)
 {
-    return QFileInfo(model->getProgramPath() + PendingKeyFileName).isFile();
+    const std::optional<FileTransaction::Note> note = FileTransaction::pending(model->getProgramPath());
+    return note && note->isValid() && note->kind == FileTransaction::Kind::KeyChange;
 }
 
 KeyChange::Result KeyChange::finishPending(const Progress& progress)
 {
-    if (!isPending(m_model))
-        return Result();
-    // The note names the new key and the one the files held before the change.
-    const QVector<quint64> keys = m_model->loadKeys(PendingKeyFileName);
-    if (keys.size() < 2) {
-        Result result;
-        result.failedFile = m_model->getProgramPath() + PendingKeyFileName;
-        result.reason = QStringLiteral("Die Datei nennt keinen Key");
+    Result result;
+    const QString program = m_model->getProgramPath();
+    const std::optional<FileTransaction::Note> note = FileTransaction::pending(program);
+    if (!note || (note->isValid() && note->kind != FileTransaction::Kind::KeyChange))
+        return result;
+    result.failedFile = FileTransaction::notePath(program);
+    if (!note->isValid()) {
+        result.reason = QStringLiteral("Die Notiz des unterbrochenen Vorgangs ist nicht lesbar");
         return result;
     }
-    return run(keys.at(1), keys.at(0), progress);
+    if (!FileTransaction::sameFolder(note->dataFolder, m_model->getDataPath(false))) {
+        // Never another folder: the files of the folder it belongs to still wait for it.
+        result.reason = QStringLiteral("Der unterbrochene Wechsel gehört zu einem anderen Datenordner");
+        result.unfinishedFolder = note->dataFolder;
+        return result;
+    }
+    // The note names the new key and the one the files held before the change.
+    const QVector<quint64> keys =
+        MyModel::keysFromBytes(QByteArray::fromBase64(note->details.value(KeysDetail).toString().toLatin1()));
+    if (keys.size() < 2) {
+        result.reason = QStringLiteral("Die Notiz nennt keinen Key");
+        return result;
+    }
+    const MyModel::OperationRunning running(m_model);
+    if (!note->replacing) {
+        // Cut off before it replaced a file: the key file and every file hold the old key.
+        const FileTransaction::Resumed undone = FileTransaction::resume(program, *note);
+        if (!undone.undone) {
+            result.failedFile = undone.failure.path;
+            result.reason = undone.failure.reason;
+            return result;
+        }
+        m_model->setKey(keys.at(1));
+        result.failedFile.clear();
+        result.undone = true;
+        return result;
+    }
+    // The files moved in as far as the cut-off left them; the rest is brought over anew.
+    FileTransaction::Failure failure;
+    if (!FileTransaction::forward(*note, &failure) || !FileTransaction::clear(program, *note, false)) {
+        m_model->setUnfinishedKey(m_model->getKey() == keys.at(0) ? keys.at(1) : keys.at(0));
+        result.failedFile = failure.path.isEmpty() ? FileTransaction::notePath(program) : failure.path;
+        result.reason = failure.reason.isEmpty()
+                            ? QStringLiteral("Übrige Kopien konnten nicht entfernt werden")
+                            : failure.reason;
+        return result;
+    }
+    return change(keys.at(1), keys.at(0), note->details, true, progress);
 }
 
 QString KeyChange::skippedText(const QStringList& skipped)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/FileTransaction.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -12,26 +14,33 @@ class MyModel;
 // whatever happens in between:
 // - every file of the data folder is read and its new content made before anything is written; one
 //   that fits neither key stops the change with nothing changed;
-// - the new key is noted in a file of its own beside the key file ("iconLogo.ico.neu") before the
-//   first file is replaced: a change cut off by the end of the program is finished at the next
-//   start, since each file then holds the old or the new key and the two key files name both;
-// - each file is replaced in one step (FileWriter); a data folder file that cannot be replaced
-//   brings the ones already replaced back to their old bytes;
-// - the key file comes after the data folder, the backups after it; a backup that fits neither key
-//   (a set saved under an earlier key) stays as it is and is reported;
+// - the data folder's files and the key file change as a whole (FileTransaction): the note of the
+//   change names the data folder and both keys; a change cut off before the first file was
+//   replaced is undone at the next start, one cut off later is finished then, but only on that
+//   data folder; a failure puts every file back, and says which file kept the new key when one
+//   could not go back (the store then reads both keys until the change is finished);
+// - the backups come after, one by one; a backup that fits neither key (a set saved under an
+//   earlier key) stays as it is and is reported;
+// - an autosave that the recovery offered before the change is offered after it, under the new key;
 // - the store's key changes only when the key file holds the new one.
 class KeyChange
 {
 public:
-    static const QString PendingKeyFileName; // "iconLogo.ico.neu", in the program folder
-
     struct Result
     {
-        bool changed = false;      // the key file and the store hold the new key
-        QString failedFile;        // the file that stopped the change (nothing changed then)
-        QString reason;            // why, in German
-        QStringList skipped;       // backups left as they were, each with its reason
-        int converted = 0;         // files replaced
+        bool changed = false;    // the key file and the store hold the new key
+        bool undone = false;     // finishPending: a change cut off before it replaced a file was undone
+        QString failedFile;      // the file that stopped the change
+        QString reason;          // why, in German
+        QStringList newKeyFiles; // after a put-back that failed: the files holding the new key already
+        QStringList skipped;     // backups left as they were, each with its reason
+        int converted = 0;       // files given the new key
+        // The note of an unfinished operation stopped this one (or, for finishPending, names
+        // another data folder): nothing was done. Its data folder and what it was doing.
+        QString unfinishedFolder;
+        FileTransaction::Kind unfinishedKind = FileTransaction::Kind::KeyChange;
+
+        bool isMixed() const { return !newKeyFiles.isEmpty(); }
     };
     // Called after each step; total stays the same during a run.
     using Progress = std::function<void(int done, int total)>;
@@ -41,10 +50,12 @@ public:
     // oldKey is the key the store reads its files with (0: plain), newKey the one it is to use.
     Result run(quint64 oldKey, quint64 newKey, const Progress& progress = Progress());
 
-    // Whether a change was cut off: the note of the new key is still there.
+    // Whether a key change was cut off (on any data folder).
     static bool isPending(const MyModel* model);
-    // Finishes a change that was cut off, from the key of the key file to the noted one; the store
-    // then holds the key the files hold. Nothing to do (changed false, no failure) without a note.
+    // Takes up a key change that was cut off on the store's data folder: undone when it had not
+    // replaced a file, else finished from the key it came from to the one it went to; the store
+    // then holds the key the files hold. Nothing to do (changed false, no failure) without a note
+    // of a key change; a note of another data folder leaves everything as it is.
     Result finishPending(const Progress& progress = Progress());
 
     // What a file holds, seen from the two keys of a change.
@@ -63,8 +74,23 @@ public:
 
     // The user's report of the skipped backups, empty when none was skipped.
     static QString skippedText(const QStringList& skipped);
+    // What the note of a key change keeps for its finish: both keys, enciphered as the key file is.
+    static QJsonObject noteDetails(quint64 newKey, quint64 oldKey);
 
 private:
+    // The autosave of the main data as the recovery saw it before the change: whether it was
+    // offered, as which version, and digests of what the data file and the autosave file held.
+    struct AutosaveRecord
+    {
+        bool offered = false;
+        QJsonObject json;
+    };
+    AutosaveRecord recordAutosave(quint64 key) const;
+    void retieAutosave(const QJsonObject& record, quint64 key) const;
+
+    Result change(quint64 oldKey, quint64 newKey, const QJsonObject& details, bool finishing,
+                  const Progress& progress);
+
     // The file's new bytes; false (with the reason) when it fits neither key. unchanged: it already
     // is as it should be.
     static bool convert(const QByteArray& raw, quint64 oldKey, quint64 newKey, bool xml, QByteArray* result,

@@ -97,14 +97,34 @@ public:
     bool hasKey() const { return m_key != 0; }
     // The key file lives in the program folder; fileName is relative to it.
     quint64 loadKey(const QString& fileName) const;
-    // Every key the file holds (a key file one, the note of a key change two); empty when unreadable.
+    // Every key the file holds; empty when unreadable.
     QVector<quint64> loadKeys(const QString& fileName) const;
     bool saveKey(quint64 key, const QString& fileName);
-    // The bytes of a key file holding the keys, enciphered with the key file's own key.
+    // The bytes of a key file holding the keys, enciphered with the key file's own key, and back.
     static QByteArray keyFileBytes(const QVector<quint64>& keys);
-    // Set while the files change their key: nothing may write the main data or the autosave then.
-    void setKeyChangeRunning(bool running) { m_keyChangeRunning = running; }
-    bool isKeyChangeRunning() const { return m_keyChangeRunning; }
+    static QVector<quint64> keysFromBytes(const QByteArray& cipher);
+    // While one lives, an operation changes several files as a whole (a key change, a backup
+    // restore, a new period): nothing may save the data or write the autosave then.
+    class OperationRunning
+    {
+    public:
+        explicit OperationRunning(MyModel* model) : m_model(model) { ++m_model->m_operationsRunning; }
+        ~OperationRunning() { --m_model->m_operationsRunning; }
+        OperationRunning(const OperationRunning&) = delete;
+        OperationRunning& operator=(const OperationRunning&) = delete;
+
+    private:
+        MyModel* m_model;
+    };
+    bool isOperationRunning() const { return m_operationsRunning > 0; }
+    // The other key of a key change not finished: files that hold it are read with it as well, so
+    // that every file stays readable until the change is finished. 0: none.
+    void setUnfinishedKey(quint64 key) { m_unfinishedKey = key; }
+    quint64 unfinishedKey() const { return m_unfinishedKey; }
+    // Counts the rewrites of the data folder's files with other bytes of the same data (a key
+    // change): the autosave's record of those files is taken anew after each.
+    void noteFilesRewritten() { ++m_filesRewritten; }
+    quint64 filesRewritten() const { return m_filesRewritten; }
     // Deciphers the file with oldKey and enciphers it with newKey (0: plain). A file that does not
     // decipher and is no plain text either is left as it was, and the result is false.
     bool reEncryptFile(const QString& path, quint64 oldKey, quint64 newKey, bool quiet);
@@ -489,6 +509,9 @@ public:
                                const QString& kind, const QString& filter, const QString& backupFolder);
     // One entry per complete backup set in backups/ of the program folder, in the order of the names.
     QList<QDateTime> getBackupTimes() const;
+    // The name stamp ("yyyyMMdd-hhmmss-") of a new backup set: the clock's second, or the next one
+    // that no entry of backups/ begins with, so that a new set never replaces one that is there.
+    QString newBackupStamp() const;
 
     // --- colour scheme -----------------------------------------------------------------------
     bool readCSVcolorsTxt(const QString& folder);
@@ -609,7 +632,9 @@ private:
     SimpleCrypt m_crypt;
     QObject* m_messageOwner;
     quint64 m_key = 0;
-    bool m_keyChangeRunning = false;
+    int m_operationsRunning = 0;
+    quint64 m_unfinishedKey = 0;
+    quint64 m_filesRewritten = 0;
     double m_buttonTextLineHeight = 10.0;
 
     // --- key and main data file state ---

@@ -89,6 +89,8 @@ bool MyModel::read(QWidget* parent, QIODevice* device)
         QVector<quint64> keys;
         if (m_key != 0)
             keys.append(m_key);
+        if (m_unfinishedKey != 0 && m_unfinishedKey != m_key)
+            keys.append(m_unfinishedKey);
         keys.append(0);
         for (const quint64 key : qAsConst(keys)) {
             SimpleCrypt crypt(key);

@@ -13,6 +13,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace {
 QString withSlash(const QString& folder)
 {
@@ -199,4 +201,21 @@ QList<QDateTime> MyModel::getBackupTimes() const
                                QTime(number(9, 2), number(11, 2), number(13, 2)), Qt::LocalTime));
     }
     return times;
+}
+
+QString MyModel::newBackupStamp() const
+{
+    const QDir folder(m_programPath + QStringLiteral("backups/"));
+    const QStringList entries =
+        folder.exists()
+            ? folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)
+            : QStringList();
+    QDateTime moment = Clock::now();
+    for (;;) {
+        const QString stamp = MySchedModel::formatDateTime(moment, QStringLiteral("yyyyMMdd-hhmmss-"));
+        if (std::none_of(entries.cbegin(), entries.cend(),
+                         [&stamp](const QString& name) { return name.startsWith(stamp); }))
+            return stamp;
+        moment = moment.addSecs(1);
+    }
 }

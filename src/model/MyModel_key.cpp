@@ -111,13 +111,17 @@ quint64 MyModel::loadKey(const QString& fileName) const
 
 QVector<quint64> MyModel::loadKeys(const QString& fileName) const
 {
-    QVector<quint64> keys;
     QFile file(m_programPath + fileName);
     if (!file.open(QIODevice::ReadOnly))
-        return keys;
+        return {};
     const QByteArray cipher = file.readAll();
     file.close();
+    return keysFromBytes(cipher);
+}
 
+QVector<quint64> MyModel::keysFromBytes(const QByteArray& cipher)
+{
+    QVector<quint64> keys;
     // A cipher of its own, so that the store's cipher keeps the user key throughout.
     SimpleCrypt crypt(keyFileKey());
     const QByteArray plain = crypt.decryptBytes(cipher);

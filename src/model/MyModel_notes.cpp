@@ -59,6 +59,14 @@ bool readFile(const QString& path, QByteArray* bytes, QString* errorText)
     }
     return true;
 }
+
+// The text deciphered with key, or the text itself when it does not decipher with it.
+QString decipheredOr(const QString& text, quint64 key)
+{
+    SimpleCrypt crypt(key);
+    const QString plain = crypt.decryptBase64ToText(text);
+    return !plain.isEmpty() && crypt.lastError() == SimpleCrypt::ErrorNoError ? plain : text;
+}
 } // namespace
 
 QString MyModel::notePath(const QString& fileName) const
@@ -145,6 +153,11 @@ bool MyModel::openTextFile(QTextDocument* document, const QString& fileName, boo
         const QString plainText = m_crypt.decryptBase64ToText(text);
         if (!plainText.isEmpty() && m_crypt.lastError() == SimpleCrypt::ErrorNoError)
             text = plainText;
+        else if (m_unfinishedKey != 0)
+            text = decipheredOr(text, m_unfinishedKey);
+    } else if (m_unfinishedKey != 0) {
+        // A key change from no key that was not finished: some notes hold its key already.
+        text = decipheredOr(text, m_unfinishedKey);
     }
 
     WaitCursor wait;

@@ -30,11 +30,33 @@ bool KeyChangeRun::change(MyModel* model, MyPrefModel* prefs, QObject* scene, qu
     progress.reset();
 
     if (!result.changed) {
-        MyMessageBox::warning(
-            model, prefs, scene, nullptr, QStringLiteral("Verschlüsselung nicht geändert"),
-            QStringLiteral("Die Datei %1 konnte nicht mit dem neuen Key versehen werden:\n%2.\n\nEs wurde nichts "
-                           "verändert: Ihre Daten und der Key bleiben wie bisher.")
-                .arg(QDir::toNativeSeparators(result.failedFile), result.reason));
+        const QString failed =
+            QStringLiteral("Die Datei %1 konnte nicht mit dem neuen Key versehen werden:\n%2.")
+                .arg(QDir::toNativeSeparators(result.failedFile), result.reason);
+        QString text;
+        if (!result.unfinishedFolder.isEmpty()) {
+            text =
+                FileTransaction::unfinishedText(result.unfinishedKind, result.unfinishedFolder) +
+                QStringLiteral("\n\nEs wurde nichts verändert: Ihre Daten und der Key bleiben wie bisher.");
+        } else if (result.isMixed()) {
+            QStringList files;
+            for (const QString& path : result.newKeyFiles)
+                files.append(QDir::toNativeSeparators(path));
+            text = failed +
+                   QStringLiteral(
+                       "\n\nDanach konnten nicht alle Dateien zurückgeschrieben werden. Den neuen Key "
+                       "tragen schon:\n%1\n\nAlle übrigen Dateien tragen den bisherigen Key. Keine Datei "
+                       "ist verloren: Tafelkompass liest beide Keys, bis der Wechsel abgeschlossen ist. Das "
+                       "geschieht beim nächsten Start.")
+                       .arg(files.join(QLatin1Char('\n')));
+        } else {
+            text = failed + QStringLiteral(
+                                "\n\nEs wurde nichts verändert: Ihre Daten und der Key bleiben wie bisher.");
+        }
+        MyMessageBox::warning(model, prefs, scene, nullptr,
+                              result.isMixed() ? QStringLiteral("Verschlüsselung nicht vollständig geändert")
+                                               : QStringLiteral("Verschlüsselung nicht geändert"),
+                              text);
         return false;
     }
     if (!result.skipped.isEmpty())

@@ -13,7 +13,8 @@ class KeyChangeRun
 public:
     static const char* const ProgressLabel;
 
-    // True when the key file and the store hold the new key. False after a message when nothing
-    // was changed (a file of the data folder fits neither key, or could not be replaced).
+    // True when the key file and the store hold the new key. False after a message that says what
+    // is true: nothing was changed (a file of the data folder fits neither key or could not be
+    // replaced, or an earlier operation is unfinished), or which files hold the new key already.
     static bool change(MyModel* model, MyPrefModel* prefs, QObject* scene, quint64 newKey);
 };

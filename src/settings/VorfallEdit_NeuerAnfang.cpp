@@ -1,6 +1,6 @@
 #include "settings/VorfallEdit_NeuerAnfang.h"
 
-#include "model/FileWriter.h"
+#include "model/FileTransaction.h"
 #include "model/MyModel.h"
 #include "model/MyRoomModel.h"
 #include "model/MySchedModel.h"
@@ -10,6 +10,7 @@
 #include "widgets/MyYesNoWidget.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QSignalBlocker>
@@ -272,17 +273,54 @@ bool VorfallEdit_NeuerAnfang::runSteps(const Preset& chosen)
     bool touchesData = false;
     for (const QString& key : rowKeys())
         touchesData = touchesData || (key != QLatin1String("backups") && chosen.value(key));
+    const bool factory = chosen.value(QStringLiteral("factory"));
+    const bool notes = chosen.value(QStringLiteral("notes"));
+    const bool backups = chosen.value(QStringLiteral("backups"));
 
-    // Nothing goes before everything needed is there: the templates, then a backup set of the
-    // data as they are, from which the teacher can restore what this start deleted.
-    if (chosen.value(QStringLiteral("factory")) && !checkTemplates())
+    // Nothing goes before everything needed is there: no other operation unfinished, the
+    // templates, then a backup set of the data as they are, from which the teacher can restore
+    // what this start deleted.
+    if (const std::optional<FileTransaction::Note> note = FileTransaction::pending(programFolder())) {
+        MyMessageBox::warning(model, prefModel, owner, this, QStringLiteral("Neuer Zeitraum nicht begonnen"),
+                              FileTransaction::unfinishedText(note->kind, note->isValid() ? note->dataFolder
+                                                                                          : programFolder()) +
+                                  QStringLiteral("\n\nEs wurde nichts gelöscht."));
         return false;
+    }
+    if (factory && !checkTemplates())
+        return false;
+    const MyModel::OperationRunning running(model);
     QString stamp;
     if (touchesData && m_backup) {
         stamp = m_backup();
         if (stamp.isEmpty()) {
             qCWarning(lcSettings) << "new start stopped: no backup set";
             return false;
+        }
+    }
+
+    // The files first, as a whole: the factory reset, the notes, the backups. When that fails,
+    // nothing is deleted, neither in the files nor in the data.
+    if (factory || notes || backups) {
+        FileTransaction transaction(programFolder(), FileTransaction::Kind::NewPeriod, dataFolder());
+        if (factory)
+            planFactoryReset(&transaction);
+        else if (notes)
+            planNotes(&transaction);
+        if (backups)
+            planBackups(&transaction, stamp);
+        transaction.setDetails({{QStringLiteral("sicherung"), stamp}});
+        switch (changeFiles(&transaction)) {
+        case FilesChanged::Done:
+            if (factory)
+                removeEmptySubfolders();
+            break;
+        case FilesChanged::None:
+            return false;
+        case FilesChanged::Mixed:
+            // The next start finishes what the files began; the data still open must not go over it.
+            m_marks.mustRestart = true;
+            return true;
         }
     }
 
@@ -294,11 +332,8 @@ bool VorfallEdit_NeuerAnfang::runSteps(const Preset& chosen)
         m_marks.mustRestart = true;
     };
 
-    if (chosen.value(QStringLiteral("factory"))) {
-        if (!restoreEmptyFiles())
-            return true;
+    if (factory)
         m_marks.mustRestart = true;
-    }
     dataStep("seats", [&] {
         for (const QString& raumId : roomModel->getRaumIds())
             for (const QString& kurs : model->getKurse())
@@ -324,12 +359,62 @@ bool VorfallEdit_NeuerAnfang::runSteps(const Preset& chosen)
     dataStep("allApps", [&] { removeTeacherApps(false); });
     dataStep("localApps", [&] { removeTeacherApps(true); });
     dataStep("basisData", [&] { model->deletePersons(model->getAllPersonIds()); });
-    dataStep("notes", [&] { deleteNotesFiles(); });
-    if (chosen.value(QStringLiteral("backups"))) {
-        emptyBackups(stamp);
+    // The notes files went with the files above.
+    dataStep("notes", [] {});
+    if (backups)
         m_marks.skipBackup = true;
-    }
     return true;
+}
+
+VorfallEdit_NeuerAnfang::FilesChanged VorfallEdit_NeuerAnfang::changeFiles(FileTransaction* transaction)
+{
+    FileTransaction::Failure failure;
+    const auto failed = [&] {
+        return QDir::toNativeSeparators(failure.path) + QStringLiteral(": ") + failure.reason;
+    };
+    if (!transaction->prepare(&failure)) {
+        MyMessageBox::warning(
+            model, prefModel, owner, this, QStringLiteral("Neuer Zeitraum nicht begonnen"),
+            QStringLiteral("Nicht ersetzt oder gelöscht:\n") + failed() +
+                QStringLiteral("\n\nEs wurde nichts gelöscht: Ihre Daten, Notizen und Backups "
+                               "bleiben, wie sie sind."));
+        return FilesChanged::None;
+    }
+    const FileTransaction::Applied applied = transaction->apply();
+    if (!applied.done) {
+        failure = applied.failure;
+        if (!applied.isMixed()) {
+            MyMessageBox::warning(
+                model, prefModel, owner, this, QStringLiteral("Neuer Zeitraum nicht begonnen"),
+                QStringLiteral("Nicht ersetzt oder gelöscht:\n") + failed() +
+                    QStringLiteral("\n\nAlles andere wurde zurückgestellt: Ihre Daten, Notizen "
+                                   "und Backups bleiben, wie sie sind."));
+            return FilesChanged::None;
+        }
+        QStringList done;
+        for (const QString& path : applied.stillNew)
+            done.append(QDir::toNativeSeparators(path));
+        MyMessageBox::warning(
+            model, prefModel, owner, this, QStringLiteral("Neuer Zeitraum unvollständig"),
+            QStringLiteral("Nicht ersetzt oder gelöscht:\n") + failed() +
+                QStringLiteral("\n\nDanach konnte nicht alles zurückgestellt werden. Schon ersetzt "
+                               "oder gelöscht sind:\n") +
+                done.join(QLatin1Char('\n')) +
+                QStringLiteral("\n\nKeine Datei ist verloren: Der neue Zeitraum wird beim nächsten "
+                               "Start mit diesen Dateien abgeschlossen."));
+        return FilesChanged::Mixed;
+    }
+    if (!transaction->finish()) {
+        QStringList left;
+        for (const QString& path : transaction->leftovers())
+            left.append(QDir::toNativeSeparators(path));
+        MyMessageBox::warning(
+            model, prefModel, owner, this, QStringLiteral("Nicht alles gelöscht"),
+            QStringLiteral("Die gewählten Dateien wurden ersetzt und gelöscht, aber diese Reste "
+                           "konnten nicht entfernt werden:\n") +
+                left.join(QLatin1Char('\n')) + QStringLiteral("\n\nBitte löschen Sie sie von Hand."));
+    }
+    return FilesChanged::Done;
 }
 
 void VorfallEdit_NeuerAnfang::removeTeacherApps(bool keepGlobal)
@@ -382,68 +467,91 @@ bool VorfallEdit_NeuerAnfang::restoreEmptyFiles()
 {
     if (!checkTemplates())
         return false;
-    const QString templates = programFolder() + QStringLiteral("leerdateien/");
-    const QString data = dataFolder();
-    QStringList failed;
-    QStringList replaced;
-    const auto copy = [&](const QString& name) {
-        QString error;
-        // Each file is replaced in one step: until then the old one stays whole.
-        const bool done = FileWriter::copy(templates + name, data + name, &error);
-        qCDebug(lcSettings) << name << "replaced by its template:" << done;
-        if (done)
-            replaced.append(QDir::toNativeSeparators(data + name));
-        else
-            failed.append(QDir::toNativeSeparators(data + name) + QStringLiteral(": ") + error);
-        return done;
-    };
-    for (const QString& name : dataFileNames())
-        copy(name);
-    if (failed.isEmpty()) {
-        // The notes and photos go only once the data files are the templates.
-        if (!recreateFolder(data + QStringLiteral("texte/")))
-            failed.append(QDir::toNativeSeparators(data + QStringLiteral("texte")) +
-                          QStringLiteral(": nicht geleert"));
-        copy(EmailTemplate);
-        if (!recreateFolder(data + QStringLiteral("bilder/")))
-            failed.append(QDir::toNativeSeparators(data + QStringLiteral("bilder")) +
-                          QStringLiteral(": nicht geleert"));
-    }
-    if (failed.isEmpty())
-        return true;
-    // The data still open are whole: marked changed, the next save (or the question on closing)
-    // writes them over whatever was replaced.
-    if (!replaced.isEmpty())
-        model->setModified(true);
-    MyMessageBox::warning(model, prefModel, owner, this, QStringLiteral("Werkszustand unvollständig"),
-                          QStringLiteral("Nicht ersetzt:\n") + failed.join(QLatin1Char('\n')) +
-                              (replaced.isEmpty() ? QString()
-                                                  : QStringLiteral("\n\nErsetzt:\n") +
-                                                        replaced.join(QLatin1Char('\n'))) +
-                              QStringLiteral("\n\nDie weiteren Schritte wurden nicht ausgeführt. Die bisherigen "
-                                             "Daten sind weiter geöffnet und ungespeichert."));
-    return false;
+    const MyModel::OperationRunning running(model);
+    FileTransaction transaction(programFolder(), FileTransaction::Kind::NewPeriod, dataFolder());
+    planFactoryReset(&transaction);
+    if (changeFiles(&transaction) != FilesChanged::Done)
+        return false;
+    removeEmptySubfolders();
+    return true;
 }
 
-void VorfallEdit_NeuerAnfang::deleteNotesFiles()
+void VorfallEdit_NeuerAnfang::removeEmptySubfolders()
+{
+    // What the factory reset left of the subfolders of texte/ and bilder/: folders without files.
+    for (const QString& sub : {QStringLiteral("texte/"), QStringLiteral("bilder/")}) {
+        QDir folder(dataFolder() + sub);
+        for (const QString& name : folder.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden))
+            if (!QDirIterator(folder.filePath(name), QDir::Files | QDir::Hidden | QDir::System,
+                              QDirIterator::Subdirectories)
+                     .hasNext())
+                QDir(folder.filePath(name)).removeRecursively();
+    }
+    QDir().mkpath(dataFolder() + QStringLiteral("bilder"));
+}
+
+void VorfallEdit_NeuerAnfang::planFactoryReset(FileTransaction* transaction)
+{
+    const QString templates = programFolder() + QStringLiteral("leerdateien/");
+    const QString data = dataFolder();
+    for (const QString& name : dataFileNames())
+        transaction->copy(data + name, templates + name);
+    // texte/ and bilder/ hold nothing afterwards but the e-mail template.
+    QDir().mkpath(data + QStringLiteral("texte"));
+    for (const QString& sub : {QStringLiteral("texte/"), QStringLiteral("bilder/")}) {
+        QDirIterator files(data + sub, QDir::Files | QDir::Hidden | QDir::System,
+                           QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            const QString path = files.next();
+            if (QDir::cleanPath(path) != QDir::cleanPath(data + EmailTemplate))
+                transaction->remove(path);
+        }
+    }
+    transaction->copy(data + EmailTemplate, templates + EmailTemplate);
+}
+
+bool VorfallEdit_NeuerAnfang::deleteNotesFiles()
 {
     if (dataFolder().isEmpty())
-        return;
-    QDir folder(dataFolder() + QStringLiteral("texte/"));
-    QStringList names;
+        return false;
+    const MyModel::OperationRunning running(model);
+    FileTransaction transaction(programFolder(), FileTransaction::Kind::NewPeriod, dataFolder());
+    planNotes(&transaction);
+    return transaction.isEmpty() || changeFiles(&transaction) == FilesChanged::Done;
+}
+
+void VorfallEdit_NeuerAnfang::planNotes(FileTransaction* transaction)
+{
+    const QDir folder(dataFolder() + QStringLiteral("texte/"));
     const QFileInfoList files =
         folder.entryInfoList(QDir::Files | QDir::Writable | QDir::Hidden | QDir::System, QDir::Unsorted);
     for (const QFileInfo& file : files) {
         const QString name = file.fileName();
         if (name.endsWith(QLatin1String("_Notizen.htm")) || name.endsWith(QLatin1String("_KursNotizen.htm")))
-            names.append(name);
+            transaction->remove(folder.filePath(name));
     }
-    names << QStringLiteral("GlobaleNotizen.htm") << MyModel::TempPrefix + QStringLiteral("GlobaleNotizen.htm");
-    for (const QString& name : names)
-        folder.remove(name);
+    // Removed only where they are: a file that is not there needs no removal.
+    for (const QString& name :
+         {QStringLiteral("GlobaleNotizen.htm"), MyModel::TempPrefix + QStringLiteral("GlobaleNotizen.htm")})
+        if (QFileInfo::exists(folder.filePath(name)))
+            transaction->remove(folder.filePath(name));
 }
 
-bool VorfallEdit_NeuerAnfang::recreateFolder(const QString& path)
+void VorfallEdit_NeuerAnfang::planBackups(FileTransaction* transaction, const QString& stamp)
+{
+    // The set made for this start stays: without it nothing of what went could come back.
+    const QDir folder(programFolder() + QStringLiteral("backups/"));
+    const QFileInfoList entries =
+        folder.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QFileInfo& entry : entries) {
+        if (!stamp.isEmpty() && entry.fileName().startsWith(stamp))
+            continue;
+        if (mayEmpty(entry.filePath()))
+            transaction->remove(entry.filePath());
+    }
+}
+
+bool VorfallEdit_NeuerAnfang::mayEmpty(const QString& path) const
 {
     if (path.trimmed().isEmpty())
         return false;
@@ -464,30 +572,15 @@ bool VorfallEdit_NeuerAnfang::recreateFolder(const QString& path)
         qCWarning(lcSettings) << "folder outside the data and program folders not emptied:" << path;
         return false;
     }
-    QDir folder(target);
-    const bool removed = !folder.exists() || folder.removeRecursively();
-    const bool made = QDir().mkpath(target);
-    return removed && made;
+    return true;
 }
 
-bool VorfallEdit_NeuerAnfang::emptyBackups(const QString& stamp)
+bool VorfallEdit_NeuerAnfang::recreateFolder(const QString& path)
 {
-    const QString backups = programFolder() + QStringLiteral("backups/");
-    if (stamp.isEmpty())
-        return recreateFolder(backups);
-    // The set made for this start stays: without it nothing of what went could come back.
-    if (!QFileInfo(backups).isDir())
+    if (!mayEmpty(path))
         return false;
-    bool success = true;
-    QDir folder(backups);
-    const QFileInfoList entries =
-        folder.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    for (const QFileInfo& entry : entries) {
-        if (entry.fileName().startsWith(stamp))
-            continue;
-        const bool removed = entry.isDir() && !entry.isSymLink() ? QDir(entry.filePath()).removeRecursively()
-                                                                 : folder.remove(entry.fileName());
-        success = success && removed;
-    }
-    return success;
+    QDir folder(resolvedPath(path));
+    const bool removed = !folder.exists() || folder.removeRecursively();
+    const bool made = QDir().mkpath(resolvedPath(path));
+    return removed && made;
 }

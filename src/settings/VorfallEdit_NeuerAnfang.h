@@ -10,6 +10,7 @@
 
 #include <functional>
 
+class FileTransaction;
 class MyYesNoWidget;
 class MyComboBox;
 
@@ -59,13 +60,15 @@ public:
     int currentTypeIndex() const;
     // -1 takes the kind the editor was opened with.
     void applyPreset(int index);
-    // The data folder from the templates in leerdateien/ of the program folder. Every template is
-    // looked at first; each data file is replaced in one step, never removed first. False, after
-    // telling the teacher which file stayed as it was, when not everything was restored.
+    // The data folder from the templates in leerdateien/ of the program folder, as a whole: the
+    // three data files, texte/ with nothing but the e-mail template, bilder/ empty. Every template
+    // is looked at first. False, after telling the teacher what stayed as it was, when not
+    // everything was restored.
     bool restoreEmptyFiles();
     // Removes the notes of persons, Apps and courses, with their working copies, and the global
-    // notes; other files of texte/ (the e-mail template) stay.
-    void deleteNotesFiles();
+    // notes, as a whole; other files of texte/ (the e-mail template) stay. False, after telling the
+    // teacher, when they could not all go.
+    bool deleteNotesFiles();
     // Empties the folder at path and creates it again. Refused (false) for any path that is not
     // strictly inside the data folder or the program folder, and for the data folder or a folder
     // that holds it.
@@ -101,8 +104,22 @@ private:
     bool runSteps(const Preset& chosen);
     // Every template of the factory reset is there; else false after telling the teacher which is not.
     bool checkTemplates();
+    // The file changes of the steps, planned into one operation on the files that runs as a whole.
+    void planFactoryReset(FileTransaction* transaction);
+    void planNotes(FileTransaction* transaction);
     // backups/ of the program folder without the set named stamp.
-    bool emptyBackups(const QString& stamp);
+    void planBackups(FileTransaction* transaction, const QString& stamp);
+    enum class FilesChanged
+    {
+        Done,
+        None, // nothing changed, after a message
+        Mixed // some files changed, after a message: the next start finishes
+    };
+    FilesChanged changeFiles(FileTransaction* transaction);
+    void removeEmptySubfolders();
+    // Whether path may be emptied: strictly inside the data folder or the program folder, and
+    // neither the data folder nor a folder that holds it.
+    bool mayEmpty(const QString& path) const;
     // Only the kinds a teacher adds go: the program's own Apps stay.
     void removeTeacherApps(bool keepGlobal);
     QString dataFolder() const;

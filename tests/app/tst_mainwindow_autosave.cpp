@@ -1,7 +1,10 @@
 #include "support/MainWindowFixture.h"
+#include "support/OperationNote.h"
 
 #include "app/MainWindow.h"
 #include "model/Clock.h"
+#include "model/FileTransaction.h"
+#include "model/KeyChange.h"
 #include "model/MyModel.h"
 #include "model/MyPrefModel.h"
 #include "model/MyRoomModel.h"
@@ -10,6 +13,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMenu>
+#include <QPushButton>
+
+#include "settings/SettingsTabWidget.h"
+#include "ui_SettingsTabWidget.h"
 
 #include <limits>
 #include <memory>
@@ -42,9 +49,17 @@ private slots:
     void restoreKeepsTheCurrentDataOnFailure_data();
     void restoreKeepsTheCurrentDataOnFailure();
     void decliningTheSafetyQuestionChangesNothing();
+    void restoreReplacesDataAndNotes_data();
     void restoreReplacesDataAndNotes();
+    void restoreThatCouldNotGoBackIsFinishedAtTheNextStart();
+    void restoreRefusedWhileAnotherOperationIsUnfinished();
+    void keyChangeKeepsTheUnsavedWorkRecoverable_data();
+    void keyChangeKeepsTheUnsavedWorkRecoverable();
+    void unfinishedKeyChangeOfAnotherFolderIsLeftAndNamed();
 
 private:
+    // The key of the data entered in the settings and applied, as the teacher does it.
+    void applyKey(quint64 key);
     // An autosave of the changes so far, written and reported.
     void autosaveNow();
     // A new window in the same program folder after the last one ended without closing, as after
@@ -363,9 +378,23 @@ void TestMainWindowAutosave::decliningTheSafetyQuestionChangesNothing()
     QVERIFY(m->window->autosaveTimer()->isActive());
 }
 
+void TestMainWindowAutosave::restoreReplacesDataAndNotes_data()
+{
+    QTest::addColumn<QString>("set");
+    QTest::addColumn<QTime>("restoredAt");
+    QTest::addColumn<QString>("safety");
+    QTest::newRow("a set of an earlier day") << QStringLiteral("backups/20260301-080000-") << QTime(10, 0, 0)
+                                             << QStringLiteral("backups/20260316-100000-");
+    // The current data go into a set of their own, the next second's.
+    QTest::newRow("a set of this very second")
+        << Prefix << QTime(9, 30, 0) << QStringLiteral("backups/20260316-093001-");
+}
+
 void TestMainWindowAutosave::restoreReplacesDataAndNotes()
 {
-    const QString set = QStringLiteral("backups/20260301-080000-");
+    QFETCH(QString, set);
+    QFETCH(QTime, restoredAt);
+    QFETCH(QString, safety);
     m->folder.copyData(QStringLiteral("beispieldaten/"), set);
     m->folder.writeFile(set + QStringLiteral(".texte/alt.htm"), "alt");
     m->folder.writeFile(Daten + QStringLiteral("texte/jetzt.htm"), "jetzt");
@@ -375,17 +404,167 @@ void TestMainWindowAutosave::restoreReplacesDataAndNotes()
     const QByteArray current = m->file(Daten + QStringLiteral("hauptdaten.xmld"));
     const QByteArray chosen = m->file(set + QStringLiteral("hauptdaten.xmld"));
     QVERIFY(current != chosen);
-    Clock::setFixed(QDateTime(QDate(2026, 3, 16), QTime(10, 0, 0)));
+    Clock::setFixed(QDateTime(QDate(2026, 3, 16), restoredAt));
     m->window->loadBackupSlot(m->folder.filePath(set));
-    QCOMPARE(m->boxes.titles.last(), QStringLiteral("Backup erfolgreich geladen"));
+    QCOMPARE(m->boxes.titles, QStringList{QStringLiteral("Backup erfolgreich geladen")});
     QCOMPARE(m->file(Daten + QStringLiteral("hauptdaten.xmld")), chosen);
-    const QString safety = QStringLiteral("backups/20260316-100000-");
     QCOMPARE(m->file(safety + QStringLiteral("hauptdaten.xmld")), current);
     QCOMPARE(m->file(safety + QStringLiteral(".texte/jetzt.htm")), QByteArray("jetzt"));
     QCOMPARE(m->file(Daten + QStringLiteral("texte/alt.htm")), QByteArray("alt"));
     QVERIFY(!QFileInfo::exists(m->folder.filePath(Daten + QStringLiteral("texte/jetzt.htm"))));
     QVERIFY(!QFileInfo::exists(m->folder.filePath(set + QStringLiteral("hauptdaten.xmld"))));
+    QCOMPARE(m->window->mainModel()->getBackupTimes().size(), 1);
     QVERIFY(!m->window->preferences()->isUnsaved());
+}
+
+void TestMainWindowAutosave::restoreThatCouldNotGoBackIsFinishedAtTheNextStart()
+{
+    const QString set = QStringLiteral("backups/20260301-080000-");
+    m->folder.copyData(QStringLiteral("beispieldaten/"), set);
+    QVERIFY(m->start());
+    QVERIFY(m->change());
+    QVERIFY(m->window->save());
+    const QByteArray chosen[] = {m->file(set + QStringLiteral("hauptdaten.xmld")),
+                                 m->file(set + QStringLiteral("raumliste.xmlr")),
+                                 m->file(set + QStringLiteral("stundenplan.xmlt"))};
+    const QString daten = m->folder.filePath(Daten);
+    // The timetable cannot be moved in, and the main data file cannot go back.
+    FileTransaction::FaultSeam::set([&](const FileTransaction::StepRequest& request) {
+        if (request.step == FileTransaction::Step::MoveIn &&
+            request.path == daten + QStringLiteral("stundenplan.xmlt"))
+            return 28;
+        return request.step == FileTransaction::Step::PutBack &&
+                       request.path == daten + QStringLiteral("hauptdaten.xmld")
+                   ? 28
+                   : 0;
+    });
+    m->window->loadBackupSlot(m->folder.filePath(set));
+    FileTransaction::FaultSeam::set({});
+    // Said as it is, and the program ends without saving over it.
+    QCOMPARE(m->boxes.titles, QStringList{QStringLiteral("Fehler beim Backup!")});
+    const QString text = m->boxes.texts.first();
+    QVERIFY2(text.contains(QStringLiteral("Schon aus dem Backup stammen:\n") +
+                           QDir::toNativeSeparators(daten + QStringLiteral("hauptdaten.xmld"))),
+             qPrintable(text));
+    QVERIFY(text.contains(QStringLiteral("beim nächsten Start abgeschlossen")));
+    QVERIFY(!m->window->isVisible());
+    QCOMPARE(m->file(Daten + QStringLiteral("hauptdaten.xmld")), chosen[0]);
+    QVERIFY(m->file(Daten + QStringLiteral("stundenplan.xmlt")) != chosen[2]);
+
+    // The next start finishes it and says so: the folder holds the set, whole.
+    QVERIFY(restartAfterCrash(Yes));
+    QVERIFY2(m_titles.contains(QStringLiteral("Backup eingespielt")),
+             qPrintable(m_titles.join(QLatin1Char('|'))));
+    QCOMPARE(m->file(Daten + QStringLiteral("hauptdaten.xmld")), chosen[0]);
+    QCOMPARE(m->file(Daten + QStringLiteral("raumliste.xmlr")), chosen[1]);
+    QCOMPARE(m->file(Daten + QStringLiteral("stundenplan.xmlt")), chosen[2]);
+    QVERIFY(!FileTransaction::pending(m->folder.path()));
+    QVERIFY(!m->window->mainModel()->getKurse().contains(QStringLiteral("Neu 1")));
+}
+
+void TestMainWindowAutosave::restoreRefusedWhileAnotherOperationIsUnfinished()
+{
+    const QString set = QStringLiteral("backups/20260301-080000-");
+    m->folder.copyData(QStringLiteral("beispieldaten/"), set);
+    QVERIFY(m->start());
+    const QString usb = m->folder.filePath(QStringLiteral("usb/"));
+    QVERIFY(tafeltest::writeOperationNote(m->folder.path(), FileTransaction::Kind::KeyChange, usb));
+    const QMap<QString, QByteArray> before = tafeltest::filesBelow(m->folder.path());
+    m->window->loadBackupSlot(m->folder.filePath(set));
+    QCOMPARE(m->boxes.titles, QStringList{QStringLiteral("Backup nicht eingespielt")});
+    QVERIFY(m->boxes.texts.first().contains(QDir::toNativeSeparators(usb)));
+    QCOMPARE(tafeltest::filesBelow(m->folder.path()), before);
+    QVERIFY(m->window->isVisible());
+    QVERIFY(m->window->autosaveTimer()->isActive());
+}
+
+void TestMainWindowAutosave::applyKey(quint64 key)
+{
+    m->window->showSettings();
+    SettingsTabWidget* dialog = m->window->settingsDialog();
+    QVERIFY(dialog);
+    dialog->form()->keyLineEdit->setText(MyModel::keyToHex(key));
+    m->boxes.answer(QStringLiteral("Sind Sie sicher?"), Yes);
+    m->boxes.answer(QStringLiteral("Key notiert?"), Yes);
+    dialog->form()->uebernehmen1PushButton->click();
+    QCOMPARE(m->window->mainModel()->getKey(), key);
+    dialog->close();
+    tafeltest::deferredDeletes();
+}
+
+void TestMainWindowAutosave::keyChangeKeepsTheUnsavedWorkRecoverable_data()
+{
+    QTest::addColumn<quint64>("from");
+    QTest::addColumn<quint64>("to");
+    QTest::addColumn<bool>("laterAutosave");
+    const quint64 keyA = 0x0123456789abcdefULL;
+    const quint64 keyB = 0xfedcba9876543210ULL;
+    for (const bool later : {false, true}) {
+        const char* when = later ? ", autosaved again" : "";
+        QTest::newRow(qPrintable(QStringLiteral("key set%1").arg(when))) << quint64(0) << keyA << later;
+        QTest::newRow(qPrintable(QStringLiteral("key changed%1").arg(when))) << keyA << keyB << later;
+        QTest::newRow(qPrintable(QStringLiteral("key removed%1").arg(when))) << keyA << quint64(0) << later;
+    }
+}
+
+void TestMainWindowAutosave::keyChangeKeepsTheUnsavedWorkRecoverable()
+{
+    QFETCH(quint64, from);
+    QFETCH(quint64, to);
+    QFETCH(bool, laterAutosave);
+    QVERIFY(m->start());
+    if (from != 0) {
+        applyKey(from);
+        QVERIFY(m->window->save());
+    }
+    // Unsaved work in the autosave, then the key change, perhaps more work and its autosave; then
+    // the program is gone without closing.
+    QVERIFY(m->change());
+    autosaveNow();
+    applyKey(to);
+    if (laterAutosave) {
+        QVERIFY(m->change());
+        autosaveNow();
+    }
+    QVERIFY(restartAfterCrash(Yes));
+    QVERIFY2(m_titles.contains(QStringLiteral("Nicht gespeichert")),
+             qPrintable(m_titles.join(QLatin1Char('|'))));
+    const QStringList kurse = m->window->mainModel()->getKurse();
+    QVERIFY(kurse.contains(QStringLiteral("Neu 1")));
+    QCOMPARE(kurse.contains(QStringLiteral("Neu 2")), laterAutosave);
+    QCOMPARE(m->window->mainModel()->getKey(), to);
+}
+
+void TestMainWindowAutosave::unfinishedKeyChangeOfAnotherFolderIsLeftAndNamed()
+{
+    // A key change cut off in daten/; the stick with it is missing at the next start, and the
+    // teacher chooses another folder, anders/.
+    const quint64 keyA = 0x0123456789abcdefULL;
+    m->folder.copyData(QStringLiteral("beispieldaten/"), QStringLiteral("anders/"));
+    const QString daten = m->folder.filePath(Daten);
+    QVERIFY(tafeltest::writeOperationNote(m->folder.path(), FileTransaction::Kind::KeyChange, daten, true,
+                                          KeyChange::noteDetails(keyA, 0)));
+    QVERIFY(QDir(m->folder.path()).rename(QStringLiteral("daten"), QStringLiteral("stick")));
+    const QMap<QString, QByteArray> other =
+        tafeltest::filesBelow(m->folder.filePath(QStringLiteral("anders")));
+    tafeltest::FileDialogRecorder chooser({m->folder.filePath(QStringLiteral("anders/"))});
+    m->boxes.answer(QStringLiteral("Key und Ordner speichern?"), No);
+    MyMessageBox::setTestHook([this](const MyMessageBox::Shown& shown) {
+        m_titles.append(shown.title);
+        m_texts.append(shown.text);
+        return shown.title == QLatin1String("Datenordner nicht gefunden") ? MyMessageBox::ownButtonAnswer(0)
+                                                                          : 0;
+    });
+    QVERIFY(m->start());
+    const int said = m_titles.indexOf(QStringLiteral("Unterbrochener Vorgang in einem anderen Datenordner"));
+    QVERIFY2(said >= 0, qPrintable(m_titles.join(QLatin1Char('|'))));
+    QVERIFY(m_texts.at(said).contains(QDir::toNativeSeparators(daten)));
+    QVERIFY(m_texts.at(said).contains(QStringLiteral("der Wechsel des Verschlüsselungs-Keys")));
+    // The other folder is read as it is, and nothing of the change touched it or the key file.
+    QCOMPARE(tafeltest::filesBelow(m->folder.filePath(QStringLiteral("anders"))), other);
+    QVERIFY(!QFileInfo::exists(m->folder.filePath(MyModel::KeyFileName)));
+    QVERIFY(FileTransaction::pending(m->folder.path()));
+    QCOMPARE(m->window->mainModel()->getKey(), quint64(0));
 }
 
 TAFEL_TEST_MAIN(TestMainWindowAutosave)

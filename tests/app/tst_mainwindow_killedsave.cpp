@@ -3,6 +3,7 @@
 // replaced; the next start answers its recovery question with Yes and saves. No event that was in a
 // file on disk when the child died may be missing afterwards.
 
+#include "support/ChildProcess.h"
 #include "support/TestSupport.h"
 
 #include "model/RandomSource.h"
@@ -11,7 +12,6 @@
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTextStream>
@@ -30,7 +30,6 @@ namespace {
 constexpr int LargeRecordEvents = 4000;
 constexpr int Trials = 54;
 constexpr int Lanes = 3;
-constexpr int ChildTimeoutMs = 120000;
 
 // The ids of every event a main data file holds.
 QSet<QString> eventIds(const QByteArray& bytes)
@@ -68,61 +67,11 @@ QByteArray largeMainData(const QByteArray& example)
     return bytes;
 }
 
-// One run of the child, read line by line.
-class Child
+// One run of the child.
+class Child : public tafeltest::ChildProcess
 {
 public:
-    explicit Child(const QString& folder)
-    {
-        // The child is killed anyway: no leak check, and no allocation traces to slow it down.
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("ASAN_OPTIONS"),
-                           QStringLiteral("detect_leaks=0:malloc_context_size=0"));
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        m_process.setProcessEnvironment(environment);
-        m_process.setWorkingDirectory(folder);
-        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    }
-    ~Child()
-    {
-        if (m_process.state() != QProcess::NotRunning) {
-            m_process.kill();
-            m_process.waitForFinished();
-        }
-    }
-    bool start(const QStringList& arguments)
-    {
-        m_process.start(QStringLiteral(TAFEL_MAINWINDOWCHILD), arguments);
-        return m_process.waitForStarted();
-    }
-    // Reads lines until one is line; false when the child ends or falls silent first.
-    bool waitFor(const QString& line)
-    {
-        for (;;) {
-            while (m_process.canReadLine()) {
-                const QString read = QString::fromUtf8(m_process.readLine()).trimmed();
-                lines.append(read);
-                if (read == line)
-                    return true;
-            }
-            if (m_process.state() == QProcess::NotRunning || !m_process.waitForReadyRead(ChildTimeoutMs)) {
-                lines.append(QString::fromUtf8(m_process.readAll()).split(QLatin1Char('\n')));
-                return false;
-            }
-        }
-    }
-    bool kill()
-    {
-        m_process.kill();
-        return m_process.waitForFinished() && m_process.exitStatus() == QProcess::CrashExit;
-    }
-    bool finish() { return m_process.waitForFinished(ChildTimeoutMs) && m_process.exitCode() == 0; }
-    QStringList boxes() const { return lines.filter(QRegularExpression(QStringLiteral("^box "))); }
-
-    QStringList lines;
-
-private:
-    QProcess m_process;
+    explicit Child(const QString& folder) : ChildProcess(QStringLiteral(TAFEL_MAINWINDOWCHILD), folder) {}
 };
 
 // What one lane of trials found.

@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QMenu>
 #include <QPushButton>
+#include <QTimer>
 
 #include <memory>
 
@@ -29,6 +30,9 @@ class TestMainWindowPeriod : public QObject
 private slots:
     void init() { m = std::make_unique<StartedWindow>(); }
     void cleanup() { m.reset(); }
+
+    // First: the window's closing ends the program's event loop, and with it every modal run after.
+    void newPeriodFromTheMenuKeepsOneSetOfTheDataBefore();
 
     void roomImportKeepsEveryRoomsTables_data();
     void roomImportKeepsEveryRoomsTables();
@@ -211,6 +215,49 @@ void TestMainWindowPeriod::newHalfYearOnTheExampleDataKeepsThePupils()
     QVERIFY(StartedWindow::readsBack(kept));
     QVERIFY(kept.contains("Neu 1"));
     QVERIFY(kept.contains("<Vorfall>"));
+}
+
+void TestMainWindowPeriod::newPeriodFromTheMenuKeepsOneSetOfTheDataBefore()
+{
+    // Backup sets are kept; the real editor, confirmed with "Ok" and "Löschen".
+    QVERIFY(m->start({{"Backups", "3"}}));
+    MyModel* model = m->window->mainModel();
+    QVERIFY(m->change());
+    tafeltest::RealDialogs<VorfallEdit_NeuerAnfang::Seam> realEditor;
+    MyMessageBox::setTestHook([&](const MyMessageBox::Shown& shown) {
+        m->boxes.titles.append(shown.title);
+        m->boxes.texts.append(shown.text);
+        return shown.ownButtons.isEmpty() ? 0 : MyMessageBox::ownButtonAnswer(0);
+    });
+    bool clicked = false;
+    QTimer::singleShot(0, m->window.get(), [&] {
+        auto* editor = qobject_cast<VorfallEdit_NeuerAnfang*>(QApplication::activeModalWidget());
+        QVERIFY(editor);
+        for (QPushButton* button : editor->findChildren<QPushButton*>())
+            if (button->text() == QLatin1String("Ok")) {
+                clicked = true;
+                button->click();
+            }
+    });
+    const QAction* entry = nullptr;
+    for (const QAction* action : m->window->menus().at(0)->actions())
+        if (action->text() == QLatin1String("Neues &Halbjahr beginnen"))
+            entry = action;
+    QVERIFY(entry);
+    const_cast<QAction*>(entry)->trigger();
+    QVERIFY(clicked);
+    QCOMPARE(m->boxes.titles,
+             (QStringList{QStringLiteral("Irreversible Löschung!"), QStringLiteral("Programm schließt")}));
+    // The events are gone from the saved file; the one backup set holds the data as they were
+    // before, the unsaved course and the events included.
+    const QByteArray saved = m->folder.readFile(Daten + QStringLiteral("hauptdaten.xmld"));
+    QVERIFY(saved.contains("Neu 1"));
+    QVERIFY(!saved.contains("<Vorfall>"));
+    QCOMPARE(model->getBackupTimes().size(), 1);
+    const QByteArray kept = m->folder.readFile(tafeltest::Prefix + QStringLiteral("hauptdaten.xmld"));
+    QVERIFY(kept.contains("Neu 1"));
+    QVERIFY(kept.contains("<Vorfall>"));
+    QVERIFY(!m->window->isVisible());
 }
 
 TAFEL_TEST_MAIN(TestMainWindowPeriod)

@@ -31,6 +31,7 @@ private slots:
     void backupSetsArePruned_data();
     void backupSetsArePruned();
     void backupSetHoldsTheBytesFromBeforeTheSave();
+    void twoSavesInOneSecondMakeTwoSets();
     void failedWriteIsNotSavedAndKeepsTheWindowOpen();
     void closeQuestion_data();
     void closeQuestion();
@@ -94,6 +95,29 @@ void TestMainWindowSave::backupSetHoldsTheBytesFromBeforeTheSave()
                  (QFile::ReadOther | QFile::WriteOther));
     QVERIFY(!m->window->mainModel()->isModified());
     QVERIFY(!m->window->preferences()->isUnsaved());
+}
+
+void TestMainWindowSave::twoSavesInOneSecondMakeTwoSets()
+{
+    m->folder.writeFile(Daten + QStringLiteral("texte/1_Basisdaten_Notizen.htm"), "<p>eins</p>");
+    const QByteArray first = m->file(Daten + QStringLiteral("hauptdaten.xmld"));
+    QVERIFY(m->start({{"Backups", "3"}}));
+    QVERIFY(m->change());
+    QVERIFY(m->window->save());
+    const QByteArray second = m->file(Daten + QStringLiteral("hauptdaten.xmld"));
+    QVERIFY(m->change());
+    // The clock stands still: the same second.
+    QVERIFY(m->window->save());
+    QCOMPARE(m->boxes.titles, QStringList());
+    // The set of the first save keeps what it held; the second one takes the next second.
+    QCOMPARE(m->file(Prefix + QStringLiteral("hauptdaten.xmld")), first);
+    const QString next = QStringLiteral("backups/20260316-093001-");
+    QCOMPARE(m->file(next + QStringLiteral("hauptdaten.xmld")), second);
+    for (const QString& set : {Prefix, next})
+        QCOMPARE(m->file(set + QStringLiteral(".texte/1_Basisdaten_Notizen.htm")), QByteArray("<p>eins</p>"));
+    QCOMPARE(m->window->mainModel()->getBackupTimes(),
+             (QList<QDateTime>{QDateTime(QDate(2026, 3, 16), QTime(9, 30, 0)),
+                               QDateTime(QDate(2026, 3, 16), QTime(9, 30, 1))}));
 }
 
 void TestMainWindowSave::failedWriteIsNotSavedAndKeepsTheWindowOpen()

@@ -1,6 +1,11 @@
 // A child process for the kill test of the key change: in the current folder (a program folder whose
-// data folder is "daten/"), it changes the data key from the first key to the second, then back, and
-// so on, until it is killed. Arguments: the two keys in hex. It says "ready" once the store is built.
+// data folder is "daten/"), it changes the data key once, from the first key to the second.
+// Arguments: the two keys in hex and a step. Every step the change takes on the disk (each step of a
+// file write, each rename and removal of the files it replaces) is counted; at the given step the
+// child ends itself with SIGKILL, exactly as a kill from outside would end it there. With step 0 it
+// is not killed: it says "steps <n>" with the number of steps the change took, and ends.
+
+#include "KillAtStep.h"
 
 #include "model/KeyChange.h"
 #include "model/MyModel.h"
@@ -14,17 +19,17 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     const QStringList args = QCoreApplication::arguments();
-    if (args.size() != 3)
+    if (args.size() != 4)
         return 2;
-    const quint64 keys[2] = {MyModel::hexToKey(args.at(1)), MyModel::hexToKey(args.at(2))};
+    const quint64 oldKey = MyModel::hexToKey(args.at(1));
+    const quint64 newKey = MyModel::hexToKey(args.at(2));
     MyModel model(nullptr, nullptr);
     model.setDataPath(QDir::currentPath() + QStringLiteral("/daten/"));
-    model.setKey(keys[0]);
-    std::fputs("ready\n", stdout);
-    std::fflush(stdout);
-    for (unsigned round = 0;; ++round) {
-        const KeyChange::Result result = KeyChange(&model).run(keys[round % 2], keys[(round + 1) % 2]);
-        if (!result.changed || !result.skipped.isEmpty())
-            return 3;
-    }
+    model.setKey(oldKey);
+    killatstep::install(args.at(3).toInt());
+    const KeyChange::Result result = KeyChange(&model).run(oldKey, newKey);
+    if (!result.changed || !result.skipped.isEmpty())
+        return 3;
+    std::printf("steps %d\n", killatstep::steps());
+    return 0;
 }

@@ -52,6 +52,8 @@ private slots:
     void killedWhileTheAutosaveIsWritten_data();
     void killedWhileTheAutosaveIsWritten();
     void failedWriteKeepsTheOldFileNamed();
+    void twoAutosavesCutOffInARowStillOfferTheOldOne();
+    void anAutosaveCutOffAfterASaveOffersNothingOlder();
 
 private:
     // Writes the autosave of three contents that follow the data folder as it is now.
@@ -73,6 +75,7 @@ void TestAutosaveSet::init()
 void TestAutosaveSet::cleanup()
 {
     FileWriter::setFolderSyncHook(nullptr);
+    FileWriter::FaultSeam::set({});
     m_folder.reset();
 }
 
@@ -222,6 +225,57 @@ void TestAutosaveSet::failedWriteKeepsTheOldFileNamed()
     QCOMPARE(third.failures.size(), 1);
     QCOMPARE(third.failures.first().path, m_folder->filePath(Stamp));
     QCOMPARE(m_folder->readFile(Autosaves.at(0)), mainBefore);
+}
+
+void TestAutosaveSet::twoAutosavesCutOffInARowStillOfferTheOldOne()
+{
+    const AutosaveSet::Written first = autosave("eins", First);
+    QVERIFY(first.failures.isEmpty());
+    // The second stops after its first stamp: the disk takes nothing more, neither an autosave
+    // file nor the stamp that would name it alone.
+    int stamps = 0;
+    const QString stampPath = m_folder->filePath(Stamp);
+    FileWriter::FaultSeam::set([&](const FileWriter::StepRequest& request) {
+        if (request.step != FileWriter::Step::Commit)
+            return 0;
+        return request.path == stampPath && ++stamps == 1 ? 0 : 28;
+    });
+    const AutosaveSet::Written second = autosave("zwei", Second, first.stamp);
+    FileWriter::FaultSeam::set({});
+    QCOMPARE(second.failures.size(), 3);
+    // The third is cut off after its first stamp as well, by the end of the program.
+    g_backups = QDir::cleanPath(m_folder->filePath(QStringLiteral("backups")));
+    g_snapshot = m_folder->filePath(QStringLiteral("beimAbbruch"));
+    g_writesUntilSnapshot = 1;
+    FileWriter::setFolderSyncHook(snapshotAfterWrites);
+    QVERIFY(autosave("drei", Second.addSecs(120), second.stamp).failures.isEmpty());
+    FileWriter::setFolderSyncHook(nullptr);
+
+    // The files on disk are still the first autosave's, and they are offered as that.
+    const AutosaveSet::Recovery recovery = examine(QStringLiteral("beimAbbruch/"));
+    QCOMPARE(recovery.fromAutosave.toList(), (QList<bool>{true, true, true}));
+    QCOMPARE(recovery.time, First);
+}
+
+void TestAutosaveSet::anAutosaveCutOffAfterASaveOffersNothingOlder()
+{
+    const AutosaveSet::Written first = autosave("eins", First);
+    QVERIFY(first.failures.isEmpty());
+    // The main data file is saved; the next autosave follows it and is cut off after its first stamp.
+    QVERIFY(
+        FileWriter::write(m_folder->filePath(QStringLiteral("daten/hauptdaten.xmld")), "neu gespeichert"));
+    g_backups = QDir::cleanPath(m_folder->filePath(QStringLiteral("backups")));
+    g_snapshot = m_folder->filePath(QStringLiteral("beimAbbruch"));
+    g_writesUntilSnapshot = 1;
+    FileWriter::setFolderSyncHook(snapshotAfterWrites);
+    QVERIFY(autosave("zwei", Second, first.stamp).failures.isEmpty());
+    FileWriter::setFolderSyncHook(nullptr);
+
+    // The main autosave file left is older than the saved file: it is not offered. The others
+    // follow files that were not saved again.
+    const AutosaveSet::Recovery recovery = examine(QStringLiteral("beimAbbruch/"));
+    QCOMPARE(recovery.fromAutosave.toList(), (QList<bool>{false, true, true}));
+    QCOMPARE(recovery.time, First);
 }
 
 TAFEL_TEST_MAIN(TestAutosaveSet)

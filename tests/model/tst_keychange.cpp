@@ -1,6 +1,8 @@
 #include "support/KeyChangeFolder.h"
+#include "support/OperationNote.h"
 #include "support/TestSupport.h"
 
+#include "model/FileTransaction.h"
 #include "model/FileWriter.h"
 #include "model/KeyChange.h"
 #include "model/MyModel.h"
@@ -16,8 +18,12 @@ class TestKeyChange : public QObject
     Q_OBJECT
 
 private slots:
-    void init() { FileWriter::FaultSeam::set({}); }
-    void cleanup() { FileWriter::FaultSeam::set({}); }
+    void init() { cleanup(); }
+    void cleanup()
+    {
+        FileWriter::FaultSeam::set({});
+        FileTransaction::FaultSeam::set({});
+    }
     void files_listsEveryEncipheredFile();
     void files_temporaryDataListsTheDataFolderAndAutosave();
     void change_bringsEveryFileToTheNewKey_data();
@@ -31,6 +37,13 @@ private slots:
     void change_progressReachesTheTotal();
     void finishPending_completesACutOffChange();
     void change_refusedWhileAnotherIsPending();
+    void change_failedPutBackSaysWhichFilesHoldTheNewKey();
+    void finishPending_failedFinishKeepsTheNote();
+    void finishPending_undoesAChangeCutOffWhilePreparing();
+    void finishPending_leavesAnotherFolderAlone();
+    void change_failedBackupRewriteIsSkippedNotConverted();
+    void change_keepsTheUnsavedWorkRecoverable_data();
+    void change_keepsTheUnsavedWorkRecoverable();
 };
 
 namespace {
@@ -50,19 +63,60 @@ QStringList relative(const tafeltest::ProgramFolder& folder, const QStringList& 
 // Every file of the folder with its bytes.
 QMap<QString, QByteArray> snapshot(const tafeltest::ProgramFolder& folder)
 {
-    QMap<QString, QByteArray> files;
-    QDir base(folder.path());
-    QStringList pending{folder.path()};
-    while (!pending.isEmpty()) {
-        const QDir dir(pending.takeFirst());
-        for (const QFileInfo& info : dir.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden)) {
-            if (info.isDir())
-                pending.append(info.filePath());
-            else
-                files.insert(base.relativeFilePath(info.filePath()), folder.readFile(base.relativeFilePath(info.filePath())));
+    return tafeltest::filesBelow(folder.path());
+}
+
+// Copies beside the files or files moved aside, which a finished operation never leaves.
+QStringList leftovers(const QMap<QString, QByteArray>& files)
+{
+    QStringList found;
+    for (const QString& name : files.keys())
+        if (name.endsWith(FileTransaction::NewSuffix) || name.endsWith(FileTransaction::OldSuffix) ||
+            name == FileTransaction::NoteName)
+            found.append(name);
+    return found;
+}
+
+// Every file of the folder that has a plain content holds it under one of the two keys.
+bool noneLost(const tafeltest::KeyChangeFolder& folder, quint64 a, quint64 b)
+{
+    for (auto it = folder.plainContents().cbegin(); it != folder.plainContents().cend(); ++it) {
+        quint64 key = 0;
+        if (!folder.holdsUnder(it.key(), a, b, &key)) {
+            qWarning() << "lost:" << it.key();
+            return false;
         }
     }
-    return files;
+    return true;
+}
+
+// A key change's note of the change from oldKey to newKey on the folder, cut off while replacing.
+void writeNote(const tafeltest::KeyChangeFolder& folder, quint64 oldKey, quint64 newKey,
+               bool replacing = true)
+{
+    QVERIFY(tafeltest::writeOperationNote(folder.path(), FileTransaction::Kind::KeyChange,
+                                          folder.dataFolder(), replacing,
+                                          KeyChange::noteDetails(newKey, oldKey)));
+}
+
+// A change from KeyA to KeyB cut off after the main data file and one note: the rest holds KeyA.
+void cutOffAfterTwoFiles(const tafeltest::KeyChangeFolder& folder)
+{
+    for (const QString& name :
+         {QStringLiteral("daten/hauptdaten.xmld"), QStringLiteral("daten/texte/GlobaleNotizen.htm")})
+        folder.writeFile(name,
+                         tafeltest::KeyChangeFolder::encipher(folder.plainContents().value(name), KeyB));
+    writeNote(folder, KeyA, KeyB);
+}
+
+// Setting a key, removing it, and changing one key for another.
+void keyChangeRows()
+{
+    QTest::addColumn<quint64>("oldKey");
+    QTest::addColumn<quint64>("newKey");
+    QTest::newRow("0 to K") << quint64(0) << KeyA;
+    QTest::newRow("K to 0") << KeyA << quint64(0);
+    QTest::newRow("K to K'") << KeyA << KeyB;
 }
 
 void prepare(MyModel& model, const tafeltest::KeyChangeFolder& folder, quint64 key)
@@ -108,11 +162,7 @@ void TestKeyChange::files_temporaryDataListsTheDataFolderAndAutosave()
 
 void TestKeyChange::change_bringsEveryFileToTheNewKey_data()
 {
-    QTest::addColumn<quint64>("oldKey");
-    QTest::addColumn<quint64>("newKey");
-    QTest::newRow("0 to K") << quint64(0) << KeyA;
-    QTest::newRow("K to 0") << KeyA << quint64(0);
-    QTest::newRow("K to K'") << KeyA << KeyB;
+    keyChangeRows();
 }
 
 void TestKeyChange::change_bringsEveryFileToTheNewKey()
@@ -140,7 +190,7 @@ void TestKeyChange::change_bringsEveryFileToTheNewKey()
     for (auto it = folder.neverEnciphered().cbegin(); it != folder.neverEnciphered().cend(); ++it)
         QCOMPARE(folder.readFile(it.key()), it.value());
     // Nothing is left beside the files.
-    QVERIFY(!QFile::exists(folder.filePath(KeyChange::PendingKeyFileName)));
+    QCOMPARE(leftovers(snapshot(folder)), QStringList());
 }
 
 void TestKeyChange::change_mainDataReadsWithTheNewKey()
@@ -189,32 +239,224 @@ void TestKeyChange::change_dataFileUnderAnotherKeyChangesNothing()
 void TestKeyChange::change_failedReplacementPutsBackTheOldBytes_data()
 {
     QTest::addColumn<QString>("failing");
-    QTest::newRow("a note") << QStringLiteral("GlobaleNotizen.htm");
-    QTest::newRow("the main data file") << QStringLiteral("hauptdaten.xmld");
-    QTest::newRow("the key file") << MyModel::KeyFileName;
-    QTest::newRow("the note of the new key") << KeyChange::PendingKeyFileName;
+    QTest::addColumn<bool>("whileMovingIn");
+    QTest::newRow("a note, its new content not written") << QStringLiteral("GlobaleNotizen.htm") << false;
+    QTest::newRow("a note, not moved in") << QStringLiteral("GlobaleNotizen.htm") << true;
+    QTest::newRow("the main data file, not written") << QStringLiteral("hauptdaten.xmld") << false;
+    QTest::newRow("the main data file, not moved in") << QStringLiteral("hauptdaten.xmld") << true;
+    QTest::newRow("the key file, not written") << MyModel::KeyFileName << false;
+    QTest::newRow("the key file, not moved in") << MyModel::KeyFileName << true;
+    QTest::newRow("the note of the change") << FileTransaction::NoteName << false;
 }
 
 void TestKeyChange::change_failedReplacementPutsBackTheOldBytes()
 {
     QFETCH(QString, failing);
+    QFETCH(bool, whileMovingIn);
     tafeltest::KeyChangeFolder folder(KeyA);
     MyModel model(nullptr, nullptr);
     prepare(model, folder, KeyA);
     const QMap<QString, QByteArray> before = snapshot(folder);
-    FileWriter::FaultSeam::set([failing](const FileWriter::StepRequest& request) {
-        return request.step == FileWriter::Step::Commit && request.path.endsWith(QLatin1Char('/') + failing)
+    const QString staged =
+        failing == FileTransaction::NoteName ? failing : failing + FileTransaction::NewSuffix;
+    FileWriter::FaultSeam::set([&](const FileWriter::StepRequest& request) {
+        return !whileMovingIn && request.step == FileWriter::Step::Commit &&
+                       request.path.endsWith(QLatin1Char('/') + staged)
                    ? 28 // ENOSPC
+                   : 0;
+    });
+    FileTransaction::FaultSeam::set([&](const FileTransaction::StepRequest& request) {
+        return whileMovingIn && request.step == FileTransaction::Step::MoveIn &&
+                       request.path.endsWith(QLatin1Char('/') + failing)
+                   ? 13 // EACCES
                    : 0;
     });
 
     const KeyChange::Result result = KeyChange(&model).run(KeyA, KeyB);
-    FileWriter::FaultSeam::set({});
+    cleanup();
     QVERIFY(!result.changed);
     QVERIFY(result.failedFile.endsWith(failing));
+    QVERIFY(!result.isMixed());
     QCOMPARE(model.getKey(), KeyA);
     QCOMPARE(model.loadKey(MyModel::KeyFileName), KeyA);
     QCOMPARE(snapshot(folder), before);
+}
+
+void TestKeyChange::change_failedPutBackSaysWhichFilesHoldTheNewKey()
+{
+    // The fifth data folder file cannot be moved in; of those before it, the third cannot go back.
+    tafeltest::KeyChangeFolder folder(KeyA);
+    MyModel model(nullptr, nullptr);
+    prepare(model, folder, KeyA);
+    const QString stopping = QStringLiteral("daten/texte/Mathe 5a_KursNotizen.htm");
+    const QString stuck = QStringLiteral("daten/texte/GlobaleNotizen.htm");
+    FileTransaction::FaultSeam::set([&](const FileTransaction::StepRequest& request) {
+        if (request.step == FileTransaction::Step::MoveIn && request.path == folder.filePath(stopping))
+            return 28;
+        return request.step == FileTransaction::Step::PutBack && request.path == folder.filePath(stuck) ? 13
+                                                                                                        : 0;
+    });
+    const KeyChange::Result result = KeyChange(&model).run(KeyA, KeyB);
+    cleanup();
+    QVERIFY(!result.changed);
+    QCOMPARE(result.failedFile, folder.filePath(stopping));
+    // What is true, file by file: only that one holds the new key; every other went back.
+    QCOMPARE(result.newKeyFiles, QStringList{folder.filePath(stuck)});
+    for (auto it = folder.plainContents().cbegin(); it != folder.plainContents().cend(); ++it) {
+        quint64 key = 0;
+        QVERIFY2(folder.holdsUnder(it.key(), KeyA, KeyB, &key), qPrintable(it.key()));
+        QCOMPARE(key, it.key() == stuck ? KeyB : KeyA);
+    }
+    QCOMPARE(model.loadKey(MyModel::KeyFileName), KeyA);
+    // The store still reads every note, the one under the new key included.
+    QCOMPARE(model.getKey(), KeyA);
+    QVERIFY(model.readTextFile(QStringLiteral("GlobaleNotizen.htm"), true)
+                .contains(QStringLiteral("Notiz über Jörg")));
+    QVERIFY(model.readTextFile(QStringLiteral("1_Basisdaten_Notizen.htm"), true)
+                .contains(QStringLiteral("Notiz über Jörg")));
+    // The change is left to be finished, and the next start finishes it.
+    QVERIFY(KeyChange::isPending(&model));
+    MyModel next(nullptr, nullptr);
+    next.setDataPath(folder.dataFolder());
+    const KeyChange::Result finished = KeyChange(&next).finishPending();
+    QVERIFY(finished.changed);
+    QCOMPARE(next.getKey(), KeyB);
+    QVERIFY(noneLost(folder, KeyB, KeyB));
+    QCOMPARE(leftovers(snapshot(folder)), QStringList());
+}
+
+void TestKeyChange::finishPending_failedFinishKeepsTheNote()
+{
+    // A change cut off with two files under the new key; its finish fails at the next start.
+    tafeltest::KeyChangeFolder folder(KeyA);
+    MyModel model(nullptr, nullptr);
+    prepare(model, folder, KeyA);
+    cutOffAfterTwoFiles(folder);
+    FileTransaction::FaultSeam::set([&](const FileTransaction::StepRequest& request) {
+        return request.step == FileTransaction::Step::MoveIn &&
+                       request.path.endsWith(QLatin1String("/Mathe 5a_KursNotizen.htm"))
+                   ? 28
+                   : 0;
+    });
+    MyModel next(nullptr, nullptr);
+    next.setDataPath(folder.dataFolder());
+    const KeyChange::Result failed = KeyChange(&next).finishPending();
+    cleanup();
+    QVERIFY(!failed.changed);
+    QVERIFY(failed.failedFile.endsWith(QLatin1String("Mathe 5a_KursNotizen.htm")));
+    // Nothing is lost, the note is still there and the store reads both keys.
+    QVERIFY(noneLost(folder, KeyA, KeyB));
+    QVERIFY(KeyChange::isPending(&next));
+    QVERIFY(next.readTextFile(QStringLiteral("GlobaleNotizen.htm"), true)
+                .contains(QStringLiteral("Notiz über Jörg")));
+    QVERIFY(next.readTextFile(QStringLiteral("1_Basisdaten_Notizen.htm"), true)
+                .contains(QStringLiteral("Notiz über Jörg")));
+
+    MyModel third(nullptr, nullptr);
+    third.setDataPath(folder.dataFolder());
+    QVERIFY(KeyChange(&third).finishPending().changed);
+    QCOMPARE(third.loadKey(MyModel::KeyFileName), KeyB);
+    QVERIFY(noneLost(folder, KeyB, KeyB));
+    QVERIFY(!KeyChange::isPending(&third));
+}
+
+void TestKeyChange::finishPending_undoesAChangeCutOffWhilePreparing()
+{
+    // The note and some of the new contents were written; no file was replaced.
+    tafeltest::KeyChangeFolder folder(KeyA);
+    MyModel model(nullptr, nullptr);
+    prepare(model, folder, KeyA);
+    const QMap<QString, QByteArray> before = snapshot(folder);
+    const QString main = QStringLiteral("daten/hauptdaten.xmld");
+    folder.writeFile(main + FileTransaction::NewSuffix,
+                     tafeltest::KeyChangeFolder::encipher(folder.plainContents().value(main), KeyB));
+    writeNote(folder, KeyA, KeyB, false);
+    FileTransaction::Note note = *FileTransaction::pending(folder.path());
+    note.entries = {{folder.filePath(main), false, true}};
+    QVERIFY(FileTransaction::writeNote(folder.path(), note, nullptr));
+
+    MyModel next(nullptr, nullptr);
+    next.setDataPath(folder.dataFolder());
+    const KeyChange::Result result = KeyChange(&next).finishPending();
+    QVERIFY(result.undone);
+    QVERIFY(!result.changed);
+    QCOMPARE(next.getKey(), KeyA);
+    QCOMPARE(snapshot(folder), before);
+}
+
+void TestKeyChange::finishPending_leavesAnotherFolderAlone()
+{
+    // A change cut off in daten/; the next start opens another folder, andere/, under the old key.
+    tafeltest::KeyChangeFolder folder(KeyA);
+    MyModel model(nullptr, nullptr);
+    prepare(model, folder, KeyA);
+    for (auto it = folder.plainContents().cbegin(); it != folder.plainContents().cend(); ++it)
+        if (it.key().startsWith(QLatin1String("daten/")))
+            folder.writeFile(QStringLiteral("andere/") + it.key().mid(6),
+                             tafeltest::KeyChangeFolder::encipher(it.value(), KeyA));
+    const QString main = QStringLiteral("daten/hauptdaten.xmld");
+    folder.writeFile(main, tafeltest::KeyChangeFolder::encipher(folder.plainContents().value(main), KeyB));
+    writeNote(folder, KeyA, KeyB);
+    const QMap<QString, QByteArray> before = snapshot(folder);
+
+    MyModel other(nullptr, nullptr);
+    other.setDataPath(folder.filePath(QStringLiteral("andere/")));
+    const KeyChange::Result result = KeyChange(&other).finishPending();
+    QVERIFY(!result.changed);
+    QCOMPARE(result.unfinishedFolder, folder.dataFolder());
+    // Neither that folder, nor the backups, nor the key file, nor the note changed.
+    QCOMPARE(snapshot(folder), before);
+    QVERIFY(KeyChange::isPending(&other));
+    // Nor does a new change begin there.
+    const KeyChange::Result refused = KeyChange(&other).run(KeyA, KeyC);
+    QVERIFY(!refused.changed);
+    QCOMPARE(refused.unfinishedFolder, folder.dataFolder());
+    QCOMPARE(snapshot(folder), before);
+
+    // Its own folder finishes it.
+    MyModel own(nullptr, nullptr);
+    own.setDataPath(folder.dataFolder());
+    QVERIFY(KeyChange(&own).finishPending().changed);
+    QVERIFY(noneLost(folder, KeyB, KeyB));
+}
+
+void TestKeyChange::change_failedBackupRewriteIsSkippedNotConverted()
+{
+    tafeltest::KeyChangeFolder folder(KeyA);
+    MyModel model(nullptr, nullptr);
+    prepare(model, folder, KeyA);
+    const QString set = QStringLiteral("backups/20250101-120000-hauptdaten.xmld");
+    FileWriter::FaultSeam::set([&](const FileWriter::StepRequest& request) {
+        return request.step == FileWriter::Step::Commit && request.path == folder.filePath(set) ? 28 : 0;
+    });
+    const KeyChange::Result result = KeyChange(&model).run(KeyA, KeyB);
+    cleanup();
+    QVERIFY(result.changed);
+    QCOMPARE(result.skipped.size(), 1);
+    QVERIFY(result.skipped.first().startsWith(folder.filePath(set)));
+    QCOMPARE(result.converted, folder.plainContents().size() - 1);
+    quint64 key = 0;
+    QVERIFY(folder.holdsUnder(set, KeyA, KeyA, &key));
+}
+
+void TestKeyChange::change_keepsTheUnsavedWorkRecoverable_data()
+{
+    keyChangeRows();
+}
+
+void TestKeyChange::change_keepsTheUnsavedWorkRecoverable()
+{
+    QFETCH(quint64, oldKey);
+    QFETCH(quint64, newKey);
+    tafeltest::KeyChangeFolder folder(oldKey);
+    folder.writeAutosave(oldKey);
+    QVERIFY(folder.offersAutosave(oldKey));
+    MyModel model(nullptr, nullptr);
+    prepare(model, folder, oldKey);
+    QVERIFY(KeyChange(&model).run(oldKey, newKey).changed);
+    // After the change the recovery offers the same autosave, readable with the new key.
+    QVERIFY(folder.offersAutosave(newKey));
+    QVERIFY(noneLost(folder, newKey, newKey));
 }
 
 void TestKeyChange::change_backupUnderAnotherKeyIsSkippedAndReported()
@@ -263,9 +505,7 @@ void TestKeyChange::finishPending_completesACutOffChange()
     tafeltest::KeyChangeFolder folder(KeyA);
     MyModel model(nullptr, nullptr);
     prepare(model, folder, KeyA);
-    for (const QString& name : {QStringLiteral("daten/hauptdaten.xmld"), QStringLiteral("daten/texte/GlobaleNotizen.htm")})
-        folder.writeFile(name, tafeltest::KeyChangeFolder::encipher(folder.plainContents().value(name), KeyB));
-    QVERIFY(FileWriter::write(folder.filePath(KeyChange::PendingKeyFileName), MyModel::keyFileBytes({KeyB, KeyA})));
+    cutOffAfterTwoFiles(folder);
     QVERIFY(KeyChange::isPending(&model));
 
     MyModel next(nullptr, nullptr);
@@ -290,10 +530,12 @@ void TestKeyChange::change_refusedWhileAnotherIsPending()
     tafeltest::KeyChangeFolder folder(KeyA);
     MyModel model(nullptr, nullptr);
     prepare(model, folder, KeyA);
-    QVERIFY(FileWriter::write(folder.filePath(KeyChange::PendingKeyFileName), MyModel::keyFileBytes({KeyC, KeyA})));
+    writeNote(folder, KeyA, KeyC);
     const QMap<QString, QByteArray> before = snapshot(folder);
     const KeyChange::Result result = KeyChange(&model).run(KeyA, KeyB);
     QVERIFY(!result.changed);
+    QCOMPARE(result.unfinishedFolder, folder.dataFolder());
+    QCOMPARE(result.unfinishedKind, FileTransaction::Kind::KeyChange);
     QCOMPARE(snapshot(folder), before);
 }
 

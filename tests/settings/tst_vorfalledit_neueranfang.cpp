@@ -1,7 +1,9 @@
 #include "support/MainWindowFixture.h"
 
 #include "support/DocumentBytes.h"
+#include "support/OperationNote.h"
 
+#include "model/FileTransaction.h"
 #include "model/MyModel.h"
 #include "model/MyPrefModel.h"
 #include "model/MyRoomModel.h"
@@ -124,6 +126,10 @@ private slots:
     void lieberNichtDeletesNothingAndStaysOpen();
     void aMissingTemplateKeepsTheOldFilesAndSaysSo();
     void aFileThatCannotBeReplacedStopsTheReset();
+    void aFailedStepOnTheFilesDeletesNothing_data();
+    void aFailedStepOnTheFilesDeletesNothing();
+    void notesThatCannotGoAreReported();
+    void anUnfinishedOperationStopsTheStart();
     void noBackupSetNothingDeleted();
     void emptyingTheBackupsKeepsTheSetOfThisStart();
     void systemAppsSurviveTheTeachersAppsRemoval();
@@ -155,6 +161,7 @@ void TestVorfallEditNeuerAnfang::init()
 
 void TestVorfallEditNeuerAnfang::cleanup()
 {
+    FileTransaction::FaultSeam::set({});
     m.reset();
 }
 
@@ -369,22 +376,116 @@ void TestVorfallEditNeuerAnfang::aMissingTemplateKeepsTheOldFilesAndSaysSo()
 
 void TestVorfallEditNeuerAnfang::aFileThatCannotBeReplacedStopsTheReset()
 {
-    // A folder in the place of the room file: the writer cannot replace it.
+    // A folder in the place of the room file: it cannot be replaced.
+    QByteArray before[3];
+    for (int i = 0; i < 3; ++i)
+        before[i] = datenFile(tafeltest::StartFolder::dataFiles().at(i));
     QVERIFY(QFile::remove(daten(QStringLiteral("raumliste.xmlr"))));
     m->folder.writeFile(Daten + QStringLiteral("raumliste.xmlr/inside"), "x");
     const auto dialog = editor(QStringLiteral("Werkszustand"));
+    dialog->show();
     answerQuestion(0);
     okButton(*dialog)->click();
-    QCOMPARE(m->boxes.titles.value(1), QStringLiteral("Werkszustand unvollständig"));
+    QCOMPARE(m->boxes.titles.value(1), QStringLiteral("Neuer Zeitraum nicht begonnen"));
     QVERIFY(m->boxes.texts.value(1).contains(QStringLiteral("raumliste.xmlr")));
-    // The other files were replaced each in one step; the notes, the pupils and the rest stay, and
-    // the data still open are marked for saving, so that they go back over the templates.
-    QCOMPARE(datenFile(QStringLiteral("hauptdaten.xmld")), m->file(QStringLiteral("leerdateien/hauptdaten.xmld")));
+    // As a whole: no other file was replaced; the notes, the pupils and the rest stay, and the
+    // editor stays open with the teacher's choice.
+    QCOMPARE(datenFile(QStringLiteral("hauptdaten.xmld")), before[0]);
+    QCOMPARE(datenFile(QStringLiteral("stundenplan.xmlt")), before[2]);
     QVERIFY(QFileInfo::exists(daten(QStringLiteral("texte/7b Mathematik_KursNotizen.htm"))));
     QVERIFY(!m->model->getAllPersonIds().isEmpty());
-    QVERIFY(m->model->isModified());
+    QVERIFY(!m->model->isModified());
     QCOMPARE(backupCalls, 1);
+    QVERIFY(dialog->isVisible());
     QVERIFY(!dialog->saveNeeded() && !dialog->restartNeeded());
+    QVERIFY(!FileTransaction::pending(m->folder.path()));
+    dialog->reject();
+}
+
+void TestVorfallEditNeuerAnfang::aFailedStepOnTheFilesDeletesNothing_data()
+{
+    // Which file cannot go, in which kind of new start.
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("failing");
+    QTest::addColumn<int>("step");
+    QTest::newRow("factory reset: a data file not moved in")
+        << "Werkszustand" << Daten + QStringLiteral("stundenplan.xmlt") << int(FileTransaction::Step::MoveIn);
+    QTest::newRow("factory reset: a photo not removed")
+        << "Werkszustand" << Daten + QStringLiteral("bilder/foto.png") << int(FileTransaction::Step::Aside);
+    QTest::newRow("new school year: a note not removed")
+        << "Neues Schuljahr" << Daten + QStringLiteral("texte/7b Mathematik_KursNotizen.htm")
+        << int(FileTransaction::Step::Aside);
+    QTest::newRow("backups: a set not removed")
+        << "Backups" << QStringLiteral("backups/20250101-080000-hauptdaten.xmld")
+        << int(FileTransaction::Step::Aside);
+}
+
+void TestVorfallEditNeuerAnfang::aFailedStepOnTheFilesDeletesNothing()
+{
+    QFETCH(QString, type);
+    QFETCH(QString, failing);
+    QFETCH(int, step);
+    m->folder.writeFile(Daten + QStringLiteral("bilder/foto.png"), "foto");
+    m->folder.writeFile(tafeltest::Backups + QStringLiteral("20250101-080000-hauptdaten.xmld"), "alt");
+    m->folder.writeFile(tafeltest::Backups + QStringLiteral("20250101-080000-raumliste.xmlr"), "alt");
+    const QMap<QString, QByteArray> before = tafeltest::filesBelow(m->folder.path());
+    const int persons = m->model->getAllPersonIds().size();
+    FileTransaction::FaultSeam::set([&](const FileTransaction::StepRequest& request) {
+        return int(request.step) == step && request.path == m->folder.filePath(failing) ? 28 : 0;
+    });
+    const auto dialog = editor(type == QLatin1String("Backups") ? QStringLiteral("Neues Halbjahr") : type);
+    if (type == QLatin1String("Backups"))
+        dialog->row(QStringLiteral("backups"))->getYesButton()->click();
+    dialog->show();
+    answerQuestion(0);
+    okButton(*dialog)->click();
+    FileTransaction::FaultSeam::set({});
+    // Said, with the file that stayed.
+    QCOMPARE(m->boxes.titles.value(1), QStringLiteral("Neuer Zeitraum nicht begonnen"));
+    QVERIFY2(m->boxes.texts.value(1).contains(QDir::toNativeSeparators(m->folder.filePath(failing))),
+             qPrintable(m->boxes.texts.value(1)));
+    // Nothing went: neither a file nor anything of the data; the editor stays open.
+    QCOMPARE(tafeltest::filesBelow(m->folder.path()), before);
+    QCOMPARE(m->model->getAllPersonIds().size(), persons);
+    QVERIFY(eventCount(m->model.get()) > 0);
+    QVERIFY(dialog->isVisible());
+    QVERIFY(!dialog->saveNeeded() && !dialog->restartNeeded() && !dialog->backupsDeleted());
+    dialog->reject();
+}
+
+void TestVorfallEditNeuerAnfang::notesThatCannotGoAreReported()
+{
+    m->folder.writeFile(Daten + QStringLiteral("texte/GlobaleNotizen.htm"), "x");
+    FileTransaction::FaultSeam::set([&](const FileTransaction::StepRequest& request) {
+        return request.step == FileTransaction::Step::Aside &&
+                       request.path.endsWith(QLatin1String("GlobaleNotizen.htm"))
+                   ? 13
+                   : 0;
+    });
+    QVERIFY(!editor(QStringLiteral("Benutzerdefiniert"))->deleteNotesFiles());
+    FileTransaction::FaultSeam::set({});
+    QCOMPARE(m->boxes.titles, QStringList{QStringLiteral("Neuer Zeitraum nicht begonnen")});
+    QVERIFY(m->boxes.texts.first().contains(QStringLiteral("GlobaleNotizen.htm")));
+    QVERIFY(QFileInfo::exists(daten(QStringLiteral("texte/7b Mathematik_KursNotizen.htm"))));
+    QVERIFY(QFileInfo::exists(daten(QStringLiteral("texte/GlobaleNotizen.htm"))));
+}
+
+void TestVorfallEditNeuerAnfang::anUnfinishedOperationStopsTheStart()
+{
+    const QString elsewhere = m->folder.filePath(QStringLiteral("anderswo/"));
+    QVERIFY(tafeltest::writeOperationNote(m->folder.path(), FileTransaction::Kind::Restore, elsewhere));
+    const auto dialog = editor(QStringLiteral("Neues Schuljahr"));
+    dialog->show();
+    answerQuestion(0);
+    okButton(*dialog)->click();
+    QCOMPARE(m->boxes.titles.value(1), QStringLiteral("Neuer Zeitraum nicht begonnen"));
+    QVERIFY(m->boxes.texts.value(1).contains(QStringLiteral("das Einspielen eines Backups")));
+    QVERIFY(m->boxes.texts.value(1).contains(QDir::toNativeSeparators(elsewhere)));
+    QCOMPARE(backupCalls, 0);
+    QVERIFY(!m->model->getAllPersonIds().isEmpty());
+    QVERIFY(QFileInfo::exists(daten(QStringLiteral("texte/7b Mathematik_KursNotizen.htm"))));
+    QVERIFY(dialog->isVisible());
+    dialog->reject();
 }
 
 void TestVorfallEditNeuerAnfang::noBackupSetNothingDeleted()

@@ -8,6 +8,7 @@
 
 #include "support/TestSupport.h"
 
+#include "model/AutosaveSet.h"
 #include "model/KeyChange.h"
 #include "model/SimpleCrypt.h"
 
@@ -53,6 +54,43 @@ public:
                              {QStringLiteral("backups/raumliste.bak"), rooms}};
         for (auto it = m_neverEnciphered.cbegin(); it != m_neverEnciphered.cend(); ++it)
             writeFile(it.key(), it.value());
+    }
+
+    // An autosave of unsaved work (the main data with one more person) under key, with its stamp,
+    // as the main window writes it: the recovery offers it for the main data file.
+    void writeAutosave(quint64 key)
+    {
+        QByteArray unsaved = m_plain.value(QStringLiteral("daten/hauptdaten.xmld"));
+        unsaved.replace("</schoolxbel>",
+                        "    <Person>\n        <ID>999</ID>\n        <Nachname>Ungespeichert</Nachname>\n    "
+                        "</Person>\n</schoolxbel>");
+        m_plain.insert(QStringLiteral("backups/hauptdaten.bak"), unsaved);
+        const QByteArray rooms = m_neverEnciphered.value(QStringLiteral("daten/raumliste.xmlr"));
+        const QByteArray sched = m_neverEnciphered.value(QStringLiteral("daten/stundenplan.xmlt"));
+        m_neverEnciphered.insert(QStringLiteral("backups/raumliste.bak"), rooms);
+        m_neverEnciphered.insert(QStringLiteral("backups/stundenplan.bak"), sched);
+        AutosaveSet::Job job;
+        job.autosavePaths = AutosaveSet::autosavePathsIn(path());
+        job.stampPath = AutosaveSet::stampPathIn(path());
+        job.dataPaths = AutosaveSet::dataPathsIn(dataFolder());
+        job.contents = {FileContent::plain(encipher(unsaved, key)), FileContent::plain(rooms),
+                        FileContent::plain(sched)};
+        for (const QString& data : job.dataPaths)
+            job.base.append(AutosaveSet::stateOf(data));
+        job.time = autosaveTime();
+        job.change = 7;
+        AutosaveSet::write(job);
+    }
+    static QDateTime autosaveTime() { return QDateTime(QDate(2026, 3, 16), QTime(9, 30)); }
+    // Whether the recovery offers the unsaved work of the main data, and it reads under key.
+    bool offersAutosave(quint64 key) const
+    {
+        const AutosaveSet::Recovery found =
+            AutosaveSet::examine(AutosaveSet::stampPathIn(path()), AutosaveSet::autosavePathsIn(path()),
+                                 AutosaveSet::dataPathsIn(dataFolder()));
+        quint64 under = 0;
+        return found.fromAutosave.value(0) && found.time == autosaveTime() &&
+               holdsUnder(QStringLiteral("backups/hauptdaten.bak"), key, key, &under);
     }
 
     static QByteArray encipher(const QByteArray& plain, quint64 key)

@@ -1,5 +1,9 @@
 #include "support/TestSupport.h"
 
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+
 #include "app/MainWindow.h"
 #include "import/FotoAssignNameDialog.h"
 #include "import/GesamtlisteFenster.h"
@@ -93,6 +97,19 @@ QByteArray ProgramFolder::readFile(const QString& name) const
 QString dataFile(const QString& name)
 {
     return QStringLiteral(TAFEL_TEST_DATA "/") + name;
+}
+
+QMap<QString, QByteArray> filesBelow(const QString& folder)
+{
+    QMap<QString, QByteArray> files;
+    const QDir base(folder);
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile file(it.next());
+        files.insert(base.relativeFilePath(file.fileName()),
+                     file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<nicht lesbar>"));
+    }
+    return files;
 }
 
 } // namespace tafeltest

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QList>
 #include <QLocale>
+#include <QMap>
 #include <QString>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -154,6 +155,9 @@ private:
 
 // Path of a fixture under tests/data.
 QString dataFile(const QString& name);
+
+// Every file below a folder, by its path relative to the folder, with its bytes.
+QMap<QString, QByteArray> filesBelow(const QString& folder);
 
 // The columns the view hides, in order.
 inline QList<int> hiddenColumns(const QTableView* view)

@@ -1,0 +1,56 @@
+// A child process for the kill test of the backup restore. It starts the main window in the current
+// folder (a program folder) as the program starts it, telling every message box it meets on stdout
+// ("box <title>"), and says "ready". Then it reads one line from stdin:
+// - "restore <prefix> <step>": restores the backup set of that prefix from the settings dialog, as
+//   the teacher does. Every step the restore takes on the disk (each step of a file write, each
+//   rename and removal) is counted; at the given step the child ends itself with SIGKILL, exactly
+//   as a kill from outside would end it there. Not killed, it says "done <n>" with the number of
+//   steps, and ends.
+// - "quit": ends.
+
+#include "KillAtStep.h"
+
+#include "app/MainWindow.h"
+#include "settings/SettingsTabWidget.h"
+#include "widgets/MyMessageBox.h"
+
+#include <QApplication>
+#include <QLocale>
+#include <QTextStream>
+
+#include <cstdio>
+
+namespace {
+void say(const QString& line)
+{
+    std::fputs(qPrintable(line + QLatin1Char('\n')), stdout);
+    std::fflush(stdout);
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    MyMessageBox::setTestHook([](const MyMessageBox::Shown& shown) {
+        say(QStringLiteral("box ") + shown.title);
+        return 0;
+    });
+    MainWindow window;
+    window.resize(1280, 800);
+    if (!window.initProgram())
+        return 3;
+    say(QStringLiteral("ready"));
+
+    QTextStream input(stdin);
+    const QStringList command = input.readLine().split(QLatin1Char(' '));
+    if (command.value(0) != QLatin1String("restore"))
+        return 0;
+    // Opening the settings writes the preferences it misses: that is not the restore's.
+    window.showSettings();
+    killatstep::install(command.value(2).toInt());
+    emit window.settingsDialog()->loadBackupSignal(command.value(1));
+    killatstep::uninstall();
+    say(QStringLiteral("done %1").arg(killatstep::steps()));
+    return 0;
+}
