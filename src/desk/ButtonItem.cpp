@@ -144,6 +144,11 @@ double ButtonItem::getBottomTextHeight() const
     return m_bottomItem->boundingRect().height();
 }
 
+QPointF ButtonItem::standingPos(const QPointF& point) const
+{
+    return QPointF(point.x(), point.y() - m_size - m_topItem->boundingRect().height());
+}
+
 // --- pictures --------------------------------------------------------------------------------
 
 QPixmap* ButtonItem::loadOwned(const QString& fileName, const QString& folder, double width, double height,
@@ -371,6 +376,9 @@ void ButtonItem::setCornerText(CornerText& group, const QString& text, const QSt
         group.text = text;
         group.colour = colour;
         group.shown = true;
+        // The right groups end 3 px past the right edge (their margin holds the text inside);
+        // the left group starts 3 px inside the left edge without a margin.
+        fitCornerText(group, &group == &m_left ? m_size - 3 : m_size + 3);
     }
     if (redraw)
         reDraw();
@@ -524,6 +532,28 @@ void ButtonItem::reDraw()
     placeRightGroup(m_middleRight, bw, e / 2 - m_topRight.front->boundingRect().height() / 2);
     placeRightGroup(m_bottomRight, bw, e - 1 - m_bottomRight.front->boundingRect().height());
     placeLeftGroup(m_left, 3, e / 6 + 1);
+}
+
+void ButtonItem::fitCornerText(CornerText& group, double room)
+{
+    const auto setFont = [&group](const QFont& font) {
+        for (QGraphicsTextItem* item : {group.shadowA, group.shadowB, group.front})
+            item->setFont(font);
+    };
+    setFont(m_cornerFont);
+    const double margins = 2 * group.front->document()->documentMargin();
+    const double width = group.front->boundingRect().width();
+    if (!(width > room) || !(width > margins) || !(room > margins))
+        return;
+    // A status name such as "nicht begonnen" is two buttons wide at the corner font.
+    QFont fitted = m_cornerFont;
+    int pixels = qMax(1, int(m_cornerFont.pixelSize() * (room - margins) / (width - margins)));
+    fitted.setPixelSize(pixels);
+    setFont(fitted);
+    while (pixels > 1 && group.front->boundingRect().width() > room) {
+        fitted.setPixelSize(--pixels);
+        setFont(fitted);
+    }
 }
 
 void ButtonItem::placeRightGroup(CornerText& group, double right, double y)

@@ -133,8 +133,7 @@ void App_Anwesenheit::createEinzelDoppelButton()
 void App_Anwesenheit::placeEinzelDoppelButton()
 {
     const QPointF slot = m_model->getPultButtonPos(1, true);
-    m_einzelDoppelButton->setPos(slot.x(), slot.y() - m_einzelDoppelButton->getTotalHeight() +
-                                               m_einzelDoppelButton->getBottomTextHeight());
+    m_einzelDoppelButton->setPos(m_einzelDoppelButton->standingPos(slot));
 }
 
 void App_Anwesenheit::findStunde()
