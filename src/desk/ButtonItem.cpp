@@ -144,9 +144,15 @@ double ButtonItem::getBottomTextHeight() const
     return m_bottomItem->boundingRect().height();
 }
 
-QPointF ButtonItem::standingPos(const QPointF& point) const
+QPointF ButtonItem::standingPos(const QPointF& point, double deskBottom) const
 {
-    return QPointF(point.x(), point.y() - m_size - m_topItem->boundingRect().height());
+    const double y = point.y() - getTotalHeight() + getBottomTextHeight();
+    if (m_topText.isEmpty())
+        return QPointF(point.x(), y);
+    // The line may reach two thirds of the way from the point down to the desk's edge, into the
+    // desk's frame, and no further: below that the control bar covers it.
+    const double lineEnd = deskBottom - (deskBottom - point.y()) / 3;
+    return QPointF(point.x(), qMin(y, lineEnd - m_size - m_topItem->boundingRect().height()));
 }
 
 // --- pictures --------------------------------------------------------------------------------

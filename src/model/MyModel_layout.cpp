@@ -64,10 +64,13 @@ double MyModel::pultIconRowsHeight(QObject* child)
     QFont names = getButtonNameFont(edge, child);
     names.setBold(true);
     const double line = QFontMetricsF(names).height();
-    // Upper row: the icon and its two name lines. Lower row: an App's button stands on the row's
-    // point with its square and its first name line (ButtonItem::standingPos).
+    // Upper row: the icon and its two name lines. Lower row: an App puts a button's square its
+    // total height less its (empty) second name line above the row's point, raised where its
+    // first name line would reach further than two thirds of the inset below the point
+    // (ButtonItem::standingPos).
     const double upper = inset + edge + 2 * line;
-    const double lower = inset + edge + line;
+    const double raise = qMax(0.0, 2 * line - 2 * m_buttonTextLineHeight - 2 * inset / 3);
+    const double lower = inset + edge + 2 * m_buttonTextLineHeight - line + raise;
     const double gap = 2.0;
     return qMin(upper + lower + gap, m_sceneRect.height() / 2.0);
 }

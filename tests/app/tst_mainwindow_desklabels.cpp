@@ -45,6 +45,10 @@ void TestMainWindowDeskLabels::lessonBeginStaysOnTheDesk()
     ButtonItem* lesson = tagged(QStringLiteral("EinzelDoppelButton"));
     QVERIFY(lesson);
     QVERIFY(lesson->topItem()->toPlainText().startsWith(QStringLiteral("Beginn: ")));
+    if (false) {
+        const QRectF d = m_desk->window->desk()->sceneBoundingRect();
+        qDebug() << "desk" << d << "misplaced" << m_desk->misplaced(m_desk->ids(QStringLiteral("7b Mathematik")), false);
+    }
     // Its picture and its line whole on the desk, so that neither the desk's edge nor the control
     // bar below it covers any of them.
     const QRectF desk = m_desk->window->desk()->sceneBoundingRect();

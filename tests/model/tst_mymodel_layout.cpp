@@ -117,7 +117,7 @@ private slots:
 
         // Icons of 60 at zoom 1.5: each row one eightieth of the desk's width (10) inside its edge,
         // the upper one with the icons (90) and their two name lines, the lower one with the Apps'
-        // buttons (90) and their first name line, standing on the edge.
+        // buttons (90, set their total height less a name line above the edge).
         QByteArray data("<!DOCTYPE schoolxbel>\n<schoolxbel version=\"1.0\"><META_DB><PultIconGröße>60</PultIconGröße>"
                         "</META_DB></schoolxbel>\n");
         QBuffer buffer(&data);
@@ -127,7 +127,8 @@ private slots:
         names.setBold(true);
         const double line = QFontMetricsF(names).height();
         const double rows = model.pultIconRowsHeight(nullptr);
-        QCOMPARE(rows, (10 + 90 + 2 * line) + (10 + 90 + line) + 2);
+        const double raise = qMax(0.0, 2 * line - 20 - 2 * 10.0 / 3);
+        QCOMPARE(rows, (10 + 90 + 2 * line) + (10 + 90 + 20 - line + raise) + 2);
         model.calcPultRect(nullptr);
         QCOMPARE(model.getPultRect(), QRectF(100, 600 - rows - 49, 800, rows));
         // It never takes more than half the scene.

@@ -110,7 +110,7 @@ void App_Zensur::placeUebernehmenButton()
     if (!m_uebernehmenButton)
         return;
     const QPointF slot = m_model->getPultButtonPos(1, true);
-    m_uebernehmenButton->setPos(m_uebernehmenButton->standingPos(slot));
+    m_uebernehmenButton->setPos(m_uebernehmenButton->standingPos(slot, m_model->getPultRect().bottom()));
 }
 
 QList<Komponente> App_Zensur::getKomponenten() const
