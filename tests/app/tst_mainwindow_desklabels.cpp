@@ -2,8 +2,9 @@
 
 using namespace tafeltest;
 
-// The buttons that an App stands on the desk's lower edge keep their name line on the desk at
-// every zoom the settings offer, on the screens teachers use: the attendance App's "Beginn: ...".
+// The names on the desk stay in sight at every zoom the settings offer, on the screens teachers
+// use: the line of a button that an App stands on the desk's lower edge (the attendance App's
+// "Beginn: ..."), and the names in the Apps administration's bar.
 class TestMainWindowDeskLabels : public QObject
 {
     Q_OBJECT
@@ -14,6 +15,8 @@ private slots:
 
     void lessonBeginStaysOnTheDesk_data();
     void lessonBeginStaysOnTheDesk();
+    void plusOfTheAppBarCoversNoName_data();
+    void plusOfTheAppBarCoversNoName();
 
 private:
     ButtonItem* tagged(const QString& tag) const
@@ -45,10 +48,6 @@ void TestMainWindowDeskLabels::lessonBeginStaysOnTheDesk()
     ButtonItem* lesson = tagged(QStringLiteral("EinzelDoppelButton"));
     QVERIFY(lesson);
     QVERIFY(lesson->topItem()->toPlainText().startsWith(QStringLiteral("Beginn: ")));
-    if (false) {
-        const QRectF d = m_desk->window->desk()->sceneBoundingRect();
-        qDebug() << "desk" << d << "misplaced" << m_desk->misplaced(m_desk->ids(QStringLiteral("7b Mathematik")), false);
-    }
     // Its picture and its line whole on the desk, so that neither the desk's edge nor the control
     // bar below it covers any of them.
     const QRectF desk = m_desk->window->desk()->sceneBoundingRect();
@@ -63,6 +62,39 @@ void TestMainWindowDeskLabels::lessonBeginStaysOnTheDesk()
         return;
     for (AppButton* icon : m_desk->window->pultIconItems())
         QVERIFY2(!meets({squareOf(lesson), line}, icon), qPrintable(icon->data(1).toString()));
+}
+
+void TestMainWindowDeskLabels::plusOfTheAppBarCoversNoName_data()
+{
+    // From zoom 3 on the twelve Apps of the example no longer find room in the window at all.
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QByteArray>("zoom");
+    for (const QSize& size : {QSize(1366, 768), QSize(1600, 900)})
+        for (const char* zoom : {"0.30", "1.00", "1.50", "2.00"})
+            QTest::addRow("%dx%d at %s", size.width(), size.height(), zoom) << size << QByteArray(zoom);
+}
+
+void TestMainWindowDeskLabels::plusOfTheAppBarCoversNoName()
+{
+    QFETCH(QSize, size);
+    QFETCH(QByteArray, zoom);
+    QVERIFY(m_desk->start(size, zoom));
+    m_desk->show(QStringLiteral("Apps"), QStringLiteral("7b Mathematik"));
+    QCOMPARE(m_desk->window->currentAppName(), QStringLiteral("Apps"));
+    ButtonItem* plus = tagged(QStringLiteral("PlusButtonApps"));
+    QVERIFY(plus);
+    QList<ButtonItem*> apps;
+    for (ButtonItem* button : m_desk->otherButtons())
+        if (qobject_cast<AppButton*>(button) && button->scenePos().y() < m_desk->deskTop())
+            apps.append(button);
+    QVERIFY(apps.size() >= 8);
+    // Where the bar takes more than one row, the next row stands below the names of the one above.
+    for (ButtonItem* app : apps) {
+        QVERIFY2(!meets({squareOf(plus)}, app), qPrintable(nameOf(app)));
+        for (ButtonItem* other : apps)
+            if (other != app)
+                QVERIFY2(!meets({squareOf(other)}, app), qPrintable(nameOf(other) + QStringLiteral(" on") + nameOf(app)));
+    }
 }
 
 TAFEL_TEST_MAIN(TestMainWindowDeskLabels)

@@ -213,6 +213,14 @@ private slots:
                  qPrintable(QStringLiteral("(%1, %2)").arg(pos.x()).arg(pos.y())));
     }
 
+    void appIconRowsLeaveRoomForTheNames()
+    {
+        // A row step below the spacing changes nothing; a larger one moves the next rows down.
+        QCOMPARE(MyModel::appIconPosFor(QSizeF(1000, 600), 150.0, 6, 100.0), QPointF(75, 25 + 150));
+        QCOMPARE(MyModel::appIconPosFor(QSizeF(1000, 600), 150.0, 6, 190.0), QPointF(75, 25 + 190));
+        QCOMPARE(MyModel::appIconPosFor(QSizeF(1000, 600), 150.0, 5, 190.0), QPointF(675, 25));
+    }
+
     void zoomOfAWindowIsCachedButNotStored_data()
     {
         QTest::addColumn<QString>("preference");
