@@ -45,10 +45,13 @@ void TestMainWindowControlBarLists::openingAListMovesNothing()
     QGraphicsView* view = window->deskView();
     SteuerleisteUI* bar = window->controlBar();
     const auto where = [&] {
-        return QList<QVariant>{view->mapFromScene(0, 0), view->horizontalScrollBar()->value(),
-                               view->verticalScrollBar()->value(), view->sceneRect(),
+        return QList<QVariant>{view->mapFromScene(0, 0),
+                               view->horizontalScrollBar()->value(),
+                               view->verticalScrollBar()->value(),
+                               view->sceneRect(),
                                view->mapFromScene(window->desk()->scenePos()),
-                               bar->graphicsProxyWidget()->scenePos(), view->viewport()->size()};
+                               bar->graphicsProxyWidget()->scenePos(),
+                               view->viewport()->size()};
     };
     const QList<QVariant> before = where();
     for (SteuerQComboBox* combo : bar->findChildren<SteuerQComboBox*>()) {

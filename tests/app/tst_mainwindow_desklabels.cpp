@@ -52,9 +52,11 @@ void TestMainWindowDeskLabels::lessonBeginStaysOnTheDesk()
     // bar below it covers any of them.
     const QRectF desk = m_desk->window->desk()->sceneBoundingRect();
     const QRectF line = lesson->topItem()->sceneBoundingRect();
-    QVERIFY2(desk.contains(squareOf(lesson)), qPrintable(QStringLiteral("square %1").arg(squareOf(lesson).bottom())));
-    QVERIFY2(line.bottom() <= desk.bottom() + 0.5,
-             qPrintable(QStringLiteral("line ends at %1, the desk at %2").arg(line.bottom()).arg(desk.bottom())));
+    QVERIFY2(desk.contains(squareOf(lesson)),
+             qPrintable(QStringLiteral("square %1").arg(squareOf(lesson).bottom())));
+    QVERIFY2(
+        line.bottom() <= desk.bottom() + 0.5,
+        qPrintable(QStringLiteral("line ends at %1, the desk at %2").arg(line.bottom()).arg(desk.bottom())));
     QVERIFY(line.top() >= squareOf(lesson).bottom() - 0.5);
     // Clear of the App icons above it, as long as the desk (at most half the window high) holds
     // both rows at that zoom.
@@ -93,7 +95,8 @@ void TestMainWindowDeskLabels::plusOfTheAppBarCoversNoName()
         QVERIFY2(!meets({squareOf(plus)}, app), qPrintable(nameOf(app)));
         for (ButtonItem* other : apps)
             if (other != app)
-                QVERIFY2(!meets({squareOf(other)}, app), qPrintable(nameOf(other) + QStringLiteral(" on") + nameOf(app)));
+                QVERIFY2(!meets({squareOf(other)}, app),
+                         qPrintable(nameOf(other) + QStringLiteral(" on") + nameOf(app)));
     }
 }
 

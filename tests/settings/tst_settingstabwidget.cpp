@@ -284,7 +284,8 @@ void TestSettingsTabWidget::buttonRowsStayInView()
             for (QWidget* holder = button->parentWidget(); holder; holder = holder->parentWidget()) {
                 const QRect inHolder(button->mapTo(holder, QPoint(0, 0)), own.size());
                 QVERIFY2(holder->rect().contains(inHolder),
-                         qPrintable(QStringLiteral("%1 cut by %2").arg(button->objectName(), holder->objectName())));
+                         qPrintable(
+                             QStringLiteral("%1 cut by %2").arg(button->objectName(), holder->objectName())));
                 if (holder == dialog.get())
                     break;
             }

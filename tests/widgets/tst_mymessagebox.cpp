@@ -440,13 +440,16 @@ void TestMyMessageBox::aBoxOfTwoLinesStaysSmall_data()
 {
     QTest::addColumn<QSize>("screen");
     QTest::addColumn<QString>("text");
-    const QString wrapped = QStringLiteral("Es liegen noch unverschickte Hausaufgaben-Mails vor. Öffnen Sie die "
-                                           "Hausaufgaben-App, um diese zu versenden, oder löschen Sie sie dort.");
-    const QString twoLines = QStringLiteral("Die Datei konnte nicht gespeichert werden.\nBitte prüfen Sie, ob der "
-                                            "Datenträger voll ist oder ob Ihnen die Schreibrechte für den Ordner "
-                                            "fehlen.");
+    const QString wrapped =
+        QStringLiteral("Es liegen noch unverschickte Hausaufgaben-Mails vor. Öffnen Sie die "
+                       "Hausaufgaben-App, um diese zu versenden, oder löschen Sie sie dort.");
+    const QString twoLines =
+        QStringLiteral("Die Datei konnte nicht gespeichert werden.\nBitte prüfen Sie, ob der "
+                       "Datenträger voll ist oder ob Ihnen die Schreibrechte für den Ordner "
+                       "fehlen.");
     for (const QSize& screen : {QSize(1366, 768), QSize(1600, 900), QSize(1920, 1080)}) {
-        const QByteArray size = QByteArray::number(screen.width()) + 'x' + QByteArray::number(screen.height());
+        const QByteArray size =
+            QByteArray::number(screen.width()) + 'x' + QByteArray::number(screen.height());
         QTest::newRow((size + " wrapped line").constData()) << screen << wrapped;
         QTest::newRow((size + " two lines").constData()) << screen << twoLines;
     }

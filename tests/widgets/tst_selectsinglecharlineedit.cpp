@@ -240,7 +240,10 @@ void TestSelectSingleCharLineEdit::aClickSelectsThePlaceUnderIt_data()
     QTest::addColumn<int>("where"); // -1 left edge, 0 middle, 1 right edge of the place
     for (int place : {0, 1, 7, 14, 15})
         for (int where : {-1, 0, 1})
-            QTest::addRow("place %d, %s", place, where < 0 ? "left" : where > 0 ? "right" : "middle")
+            QTest::addRow("place %d, %s", place,
+                          where < 0   ? "left"
+                          : where > 0 ? "right"
+                                      : "middle")
                 << place << where;
 }
 
@@ -251,7 +254,9 @@ void TestSelectSingleCharLineEdit::aClickSelectsThePlaceUnderIt()
     Fixture f;
     f.line->resize(f.line->fontMetrics().horizontalAdvance(Key) + 40, f.line->height());
     const QPair<int, int> extent = f.placeExtent(place);
-    const int x = where < 0 ? extent.first + 2 : where > 0 ? extent.second - 2 : (extent.first + extent.second) / 2;
+    const int x = where < 0   ? extent.first + 2
+                  : where > 0 ? extent.second - 2
+                              : (extent.first + extent.second) / 2;
     f.line->setCursorPosition(place == 7 ? 3 : 7);
     QTest::mouseClick(f.line, Qt::LeftButton, Qt::NoModifier, QPoint(x, f.line->height() / 2));
     QCOMPARE(f.selection(), qMakePair(place, 1));

@@ -119,7 +119,8 @@ void App_Hausaufgaben::placeDeskIcons()
 {
     int slot = 1;
     for (ButtonItem* button : {m_mailTray, m_dice}) {
-        button->setPos(button->standingPos(m_model->getPultButtonPos(slot++, true), m_model->getPultRect().bottom()));
+        button->setPos(
+            button->standingPos(m_model->getPultButtonPos(slot++, true), m_model->getPultRect().bottom()));
     }
 }
 

@@ -304,11 +304,12 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("fullSize");
         const QString mark = QStringLiteral("12.03.2026: 1- (Klassenarbeit, 7b Mathematik)");
-        const QString hours =
-            QStringLiteral("Mo, 16.03.2026, 3. Std.: 2 Stunden unentschuldigt (7b Mathematik, Nachschreibtermin)");
+        const QString hours = QStringLiteral(
+            "Mo, 16.03.2026, 3. Std.: 2 Stunden unentschuldigt (7b Mathematik, Nachschreibtermin)");
         const QString word = QStringLiteral("Klassenarbeitsnachschreibterminvereinbarung");
         for (const QSize& window : {QSize(1366, 768), QSize(1600, 900)}) {
-            const QByteArray size = QByteArray::number(window.width()) + 'x' + QByteArray::number(window.height());
+            const QByteArray size =
+                QByteArray::number(window.width()) + 'x' + QByteArray::number(window.height());
             QTest::newRow((size + " mark").constData()) << window << mark << false;
             QTest::newRow((size + " hours").constData()) << window << hours << false;
             QTest::newRow((size + " one long word").constData()) << window << word << false;
@@ -338,10 +339,10 @@ private slots:
         const QRect needed =
             QFontMetrics(label->font()).boundingRect(room, int(label->alignment()) | Qt::TextWordWrap, text);
         QVERIFY2(room.contains(needed), qPrintable(QStringLiteral("%1x%2 in %3x%4")
-                                                      .arg(needed.width())
-                                                      .arg(needed.height())
-                                                      .arg(room.width())
-                                                      .arg(room.height())));
+                                                       .arg(needed.width())
+                                                       .arg(needed.height())
+                                                       .arg(room.width())
+                                                       .arg(room.height())));
         const int full = AbstractRClickMenu::autoPixelSize(panel.rowHeight());
         if (fullSize)
             QCOMPARE(label->font().pixelSize(), full);
