@@ -5,6 +5,7 @@
 #include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QStyle>
 
 SelectSingleCharLineEdit::SelectSingleCharLineEdit(QWidget* parent) : QLineEdit(parent)
 {
@@ -99,9 +100,12 @@ void SelectSingleCharLineEdit::keyPressEvent(QKeyEvent* event)
 
 int SelectSingleCharLineEdit::placeAt(int x) const
 {
-    const QString shown = text();
+    QString shown = text();
     if (shown.isEmpty())
         return -1;
+    // A hidden key shows one mask character per place.
+    if (echoMode() == Password || (echoMode() == PasswordEchoOnEdit && !hasFocus()))
+        shown.fill(QChar(style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter, nullptr, this)));
     // The toolkit places the cursor on the nearest boundary between two characters, so a click on
     // the right half of a place would select the next one. The cells are measured from the
     // cursor, whose position on the screen the line knows, with the line's own font.

@@ -4,6 +4,7 @@
 
 #include <QClipboard>
 #include <QRegularExpression>
+#include <QStyle>
 #include <QValidator>
 
 namespace {
@@ -67,6 +68,7 @@ private slots:
     void keyOfFixedLengthUnderAValidator();
     void aClickSelectsThePlaceUnderIt_data();
     void aClickSelectsThePlaceUnderIt();
+    void aClickOnAHiddenKeySelectsThePlaceUnderIt();
     void aDoubleClickOrADragKeepsOnePlace();
     void homeAndEndSelectTheFirstAndTheLastPlace();
     void leavingAndComingBackKeepsThePlace_data();
@@ -260,6 +262,24 @@ void TestSelectSingleCharLineEdit::aClickSelectsThePlaceUnderIt()
     f.line->setCursorPosition(place == 7 ? 3 : 7);
     QTest::mouseClick(f.line, Qt::LeftButton, Qt::NoModifier, QPoint(x, f.line->height() / 2));
     QCOMPARE(f.selection(), qMakePair(place, 1));
+    QCOMPARE(f.line->text(), Key);
+}
+
+void TestSelectSingleCharLineEdit::aClickOnAHiddenKeySelectsThePlaceUnderIt()
+{
+    // As the settings show the key until it is asked for: one mask character per place.
+    Fixture f;
+    f.line->setEchoMode(QLineEdit::Password);
+    const QChar mask(f.line->style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter, nullptr, f.line));
+    const int cell = f.line->fontMetrics().horizontalAdvance(mask);
+    f.line->resize(16 * cell + 40, f.line->height());
+    for (int place : {0, 3, 9, 15}) {
+        f.line->setCursorPosition(place);
+        const int right = f.line->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+        f.line->setCursorPosition(place == 3 ? 12 : 3);
+        QTest::mouseClick(f.line, Qt::LeftButton, Qt::NoModifier, QPoint(right - 2, f.line->height() / 2));
+        QCOMPARE(f.selection(), qMakePair(place, 1));
+    }
     QCOMPARE(f.line->text(), Key);
 }
 
