@@ -542,24 +542,44 @@ void ButtonItem::reDraw()
 
 void ButtonItem::fitCornerText(CornerText& group, double room)
 {
-    const auto setFont = [&group](const QFont& font) {
-        for (QGraphicsTextItem* item : {group.shadowA, group.shadowB, group.front})
+    const bool right = &group != &m_left;
+    const auto setFont = [&group, right](const QFont& font, double wrapWidth) {
+        for (QGraphicsTextItem* item : {group.shadowA, group.shadowB, group.front}) {
             item->setFont(font);
+            item->setTextWidth(wrapWidth);
+            QTextOption option = item->document()->defaultTextOption();
+            option.setAlignment(right ? Qt::AlignRight : Qt::AlignLeft);
+            item->document()->setDefaultTextOption(option);
+        }
     };
-    setFont(m_cornerFont);
+    setFont(m_cornerFont, -1);
     const double margins = 2 * group.front->document()->documentMargin();
     const double width = group.front->boundingRect().width();
     if (!(width > room) || !(width > margins) || !(room > margins))
         return;
-    // A status name such as "nicht begonnen" is two buttons wide at the corner font.
+    // A status name such as "nicht begonnen" is two buttons wide at the corner font: on one line
+    // it would shrink to a size no one reads, so where it has words it takes two lines in the
+    // upper half of the button first.
+    const int corner = m_cornerFont.pixelSize();
     QFont fitted = m_cornerFont;
-    int pixels = qMax(1, int(m_cornerFont.pixelSize() * (room - margins) / (width - margins)));
-    fitted.setPixelSize(pixels);
-    setFont(fitted);
-    while (pixels > 1 && group.front->boundingRect().width() > room) {
-        fitted.setPixelSize(--pixels);
-        setFont(fitted);
+    int oneLine = qMax(1, int(corner * (room - margins) / (width - margins)));
+    fitted.setPixelSize(oneLine);
+    setFont(fitted, -1);
+    while (oneLine > 1 && group.front->boundingRect().width() > room) {
+        fitted.setPixelSize(--oneLine);
+        setFont(fitted, -1);
     }
+    if (3 * oneLine >= 2 * corner || !group.front->toPlainText().contains(QLatin1Char(' ')))
+        return;
+    for (int pixels = corner; pixels > oneLine; --pixels) {
+        fitted.setPixelSize(pixels);
+        setFont(fitted, room);
+        const QTextDocument* document = group.front->document();
+        if (document->idealWidth() <= room && group.front->boundingRect().height() <= m_size / 2)
+            return;
+    }
+    fitted.setPixelSize(oneLine);
+    setFont(fitted, -1);
 }
 
 void ButtonItem::placeRightGroup(CornerText& group, double right, double y)

@@ -142,6 +142,9 @@ private slots:
             const double right = item->x() + item->boundingRect().width() - margin;
             QVERIFY2(left >= -1.5 && right <= edge + 1.5,
                      qPrintable(QStringLiteral("%1 .. %2 on %3").arg(left).arg(right).arg(edge)));
+            // Readable: two lines in the upper half rather than one line in a tiny font.
+            QVERIFY(item->font().pixelSize() >= cornerPixels / 2);
+            QVERIFY(item->boundingRect().height() <= edge / 2 + 2 * margin + 0.5);
             if (font == 1)
                 QCOMPARE(item->font().pixelSize(), cornerPixels);
             else if (font == 0)
