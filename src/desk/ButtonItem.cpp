@@ -144,6 +144,17 @@ double ButtonItem::getBottomTextHeight() const
     return m_bottomItem->boundingRect().height();
 }
 
+QPointF ButtonItem::standingPos(const QPointF& point, double deskBottom) const
+{
+    const double y = point.y() - getTotalHeight() + getBottomTextHeight();
+    if (m_topText.isEmpty())
+        return QPointF(point.x(), y);
+    // The line may reach two thirds of the way from the point down to the desk's edge, into the
+    // desk's frame, and no further: below that the control bar covers it.
+    const double lineEnd = deskBottom - (deskBottom - point.y()) / 3;
+    return QPointF(point.x(), qMin(y, lineEnd - m_size - m_topItem->boundingRect().height()));
+}
+
 // --- pictures --------------------------------------------------------------------------------
 
 QPixmap* ButtonItem::loadOwned(const QString& fileName, const QString& folder, double width, double height,
@@ -371,6 +382,9 @@ void ButtonItem::setCornerText(CornerText& group, const QString& text, const QSt
         group.text = text;
         group.colour = colour;
         group.shown = true;
+        // The right groups end 3 px past the right edge (their margin holds the text inside);
+        // the left group starts 3 px inside the left edge without a margin.
+        fitCornerText(group, &group == &m_left ? m_size - 3 : m_size + 3);
     }
     if (redraw)
         reDraw();
@@ -524,6 +538,48 @@ void ButtonItem::reDraw()
     placeRightGroup(m_middleRight, bw, e / 2 - m_topRight.front->boundingRect().height() / 2);
     placeRightGroup(m_bottomRight, bw, e - 1 - m_bottomRight.front->boundingRect().height());
     placeLeftGroup(m_left, 3, e / 6 + 1);
+}
+
+void ButtonItem::fitCornerText(CornerText& group, double room)
+{
+    const bool right = &group != &m_left;
+    const auto setFont = [&group, right](const QFont& font, double wrapWidth) {
+        for (QGraphicsTextItem* item : {group.shadowA, group.shadowB, group.front}) {
+            item->setFont(font);
+            item->setTextWidth(wrapWidth);
+            QTextOption option = item->document()->defaultTextOption();
+            option.setAlignment(right ? Qt::AlignRight : Qt::AlignLeft);
+            item->document()->setDefaultTextOption(option);
+        }
+    };
+    setFont(m_cornerFont, -1);
+    const double margins = 2 * group.front->document()->documentMargin();
+    const double width = group.front->boundingRect().width();
+    if (!(width > room) || !(width > margins) || !(room > margins))
+        return;
+    // A status name such as "nicht begonnen" is two buttons wide at the corner font: on one line
+    // it would shrink to a size no one reads, so where it has words it takes two lines in the
+    // upper half of the button first.
+    const int corner = m_cornerFont.pixelSize();
+    QFont fitted = m_cornerFont;
+    int oneLine = qMax(1, int(corner * (room - margins) / (width - margins)));
+    fitted.setPixelSize(oneLine);
+    setFont(fitted, -1);
+    while (oneLine > 1 && group.front->boundingRect().width() > room) {
+        fitted.setPixelSize(--oneLine);
+        setFont(fitted, -1);
+    }
+    if (3 * oneLine >= 2 * corner || !group.front->toPlainText().contains(QLatin1Char(' ')))
+        return;
+    for (int pixels = corner; pixels > oneLine; --pixels) {
+        fitted.setPixelSize(pixels);
+        setFont(fitted, room);
+        const QTextDocument* document = group.front->document();
+        if (document->idealWidth() <= room && group.front->boundingRect().height() <= m_size / 2)
+            return;
+    }
+    fitted.setPixelSize(oneLine);
+    setFont(fitted, -1);
 }
 
 void ButtonItem::placeRightGroup(CornerText& group, double right, double y)

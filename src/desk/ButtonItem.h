@@ -72,6 +72,10 @@ public:
     double getSize() const { return m_size; }
     double getTotalHeight() const;
     double getBottomTextHeight() const;
+    // Where the button stands on a point of the desk's lower row: its total height less its
+    // bottom name line above the point, and raised where its top name line, which grows with the
+    // zoom beyond the fixed line height of getTotalHeight, would run below the desk's lower edge.
+    QPointF standingPos(const QPointF& point, double deskBottom) const;
     // The point at offset from the button's top-left corner on the screen, through the first view
     // of its scene (its viewport, so the view's frame and scrolling count); the scene point when no
     // view shows the scene. Pads and panels that open at a button are placed by it.
@@ -193,6 +197,9 @@ private:
                            const QString& folder, bool redraw);
     CornerText makeCornerText(bool withMargin);
     void setCornerText(CornerText& group, const QString& text, const QString& colour, bool redraw);
+    // A corner text wider than the room it has at the corner font gets a smaller font, so that
+    // it stays on the button.
+    void fitCornerText(CornerText& group, double room);
     void placeRightGroup(CornerText& group, double right, double y);
     void placeLeftGroup(CornerText& group, double x, double y);
     void applyFading(QGraphicsPixmapItem* item);

@@ -552,7 +552,8 @@ public:
     // width (no more than half the scene's height; 0 without icons).
     double pultIconRowsHeight(QObject* child);
     static QPointF pultButtonPosFor(const QRectF& pult, int slot, bool unten, double buttonSize);
-    static QPointF appIconPosFor(const QSizeF& scene, double spacing, int n);
+    // rowStep: the distance between two rows, at least the spacing (0: the spacing).
+    static QPointF appIconPosFor(const QSizeF& scene, double spacing, int n, double rowStep = 0.0);
     // Without a window: fits the seats (greatest PosX and PosY, posCount of them) on the scene.
     static double zoomFactorForSeats(const QRectF& scene, double pultHeight, double steuerleisteHeight,
                                      double maxPosX, int posCount, double maxPosY);

@@ -65,9 +65,12 @@ double MyModel::pultIconRowsHeight(QObject* child)
     names.setBold(true);
     const double line = QFontMetricsF(names).height();
     // Upper row: the icon and its two name lines. Lower row: an App puts a button's square its
-    // total height less its (empty) second name line above the row's point.
+    // total height less its (empty) second name line above the row's point, raised where its
+    // first name line would reach further than two thirds of the inset below the point
+    // (ButtonItem::standingPos).
     const double upper = inset + edge + 2 * line;
-    const double lower = inset + edge + 2 * m_buttonTextLineHeight - line;
+    const double raise = qMax(0.0, 2 * line - 2 * m_buttonTextLineHeight - 2 * inset / 3);
+    const double lower = inset + edge + 2 * m_buttonTextLineHeight - line + raise;
     const double gap = 2.0;
     return qMin(upper + lower + gap, m_sceneRect.height() / 2.0);
 }
@@ -101,12 +104,13 @@ QPointF MyModel::getPultButtonPos(int slot, bool unten) const
                             getMetaDBValue(QStringLiteral("ButtonGröße")).toDouble());
 }
 
-QPointF MyModel::appIconPosFor(const QSizeF& scene, double spacing, int n)
+QPointF MyModel::appIconPosFor(const QSizeF& scene, double spacing, int n, double rowStep)
 {
     const double s = spacing;
     // Without spacing every icon would stand on the first place: none fits.
     if (!(s > 0.0))
         return QPointF(0, 0);
+    const double down = qMax(s, rowStep);
     const double rowEnd = scene.width() - 1.5 * s;
     const double lastRow = scene.height() - s / 2.0;
     double x = s / 2.0;
@@ -116,7 +120,7 @@ QPointF MyModel::appIconPosFor(const QSizeF& scene, double spacing, int n)
         x += s;
         if (x > rowEnd) {
             x = s / 2.0;
-            y += s;
+            y += down;
         }
     }
     if (y > lastRow)
@@ -126,9 +130,18 @@ QPointF MyModel::appIconPosFor(const QSizeF& scene, double spacing, int n)
 
 QPointF MyModel::getAppIconPos(int n)
 {
-    const double spacing =
-        getZoomFactor(nullptr) * getMetaDBValue(QStringLiteral("AppIconAbstand")).toDouble();
-    return appIconPosFor(m_sceneRect.size(), spacing, n);
+    const double zoom = getZoomFactor(nullptr);
+    const double spacing = zoom * getMetaDBValue(QStringLiteral("AppIconAbstand")).toDouble();
+    // A row holds the icons with their two name lines: with the spacing alone the icons of the
+    // next row would stand on the second names of the row above.
+    const double edge = zoom * getMetaDBValue(QStringLiteral("AppIconGröße")).toDouble();
+    double rowStep = 0.0;
+    if (edge > 0.0) {
+        QFont names = getButtonNameFont(edge, nullptr);
+        names.setBold(true);
+        rowStep = edge + 2 * QFontMetricsF(names).height();
+    }
+    return appIconPosFor(m_sceneRect.size(), spacing, n, rowStep);
 }
 
 double MyModel::zoomFactorForSeats(const QRectF& scene, double pultHeight, double steuerleisteHeight,

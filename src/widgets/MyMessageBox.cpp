@@ -425,7 +425,10 @@ void MyMessageBox::adjustBoxSize()
     boxHeight += m_rowHeight + 10 * qMax(0, layout()->spacing());
     if (m_ui->titleLabel->isVisibleTo(this))
         boxHeight += m_ui->titleLabel->height();
-    boxHeight = qMin(qMax(boxHeight, (2 * width) / 3), m_maxHeight);
+    // As tall as the texts need, whatever the width: a floor taken from the width made a box of two
+    // wide lines as tall as the screen. The layout keeps the box above what the icon and the
+    // buttons need.
+    boxHeight = qMin(boxHeight, m_maxHeight);
     resize(width, boxHeight);
 }
 

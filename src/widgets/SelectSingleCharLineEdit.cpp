@@ -2,7 +2,10 @@
 
 #include "widgets/ControlSettings.h"
 
+#include <QFontMetricsF>
 #include <QKeyEvent>
+#include <QMouseEvent>
+#include <QStyle>
 
 SelectSingleCharLineEdit::SelectSingleCharLineEdit(QWidget* parent) : QLineEdit(parent)
 {
@@ -78,6 +81,12 @@ void SelectSingleCharLineEdit::keyPressEvent(QKeyEvent* event)
         } else
             stepBackQuietly();
         break;
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        if (!text().isEmpty())
+            selectQuietly(key == Qt::Key_Home ? 0 : text().length() - 1);
+        event->accept();
+        return;
     case Qt::Key_Backspace:
         break;
     default:
@@ -87,4 +96,70 @@ void SelectSingleCharLineEdit::keyPressEvent(QKeyEvent* event)
         }
     }
     QLineEdit::keyPressEvent(event);
+}
+
+int SelectSingleCharLineEdit::placeAt(int x) const
+{
+    QString shown = text();
+    if (shown.isEmpty())
+        return -1;
+    // A hidden key shows one mask character per place.
+    if (echoMode() == Password || (echoMode() == PasswordEchoOnEdit && !hasFocus()))
+        shown.fill(QChar(style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter, nullptr, this)));
+    // The toolkit places the cursor on the nearest boundary between two characters, so a click on
+    // the right half of a place would select the next one. The cells are measured from the
+    // cursor, whose position on the screen the line knows, with the line's own font.
+    const QFontMetricsF metrics(font());
+    const qreal origin = cursorRect().center().x() - metrics.horizontalAdvance(shown.left(cursorPosition()));
+    for (int place = 0; place < shown.length() - 1; ++place)
+        if (x < origin + metrics.horizontalAdvance(shown.left(place + 1)))
+            return place;
+    return shown.length() - 1;
+}
+
+void SelectSingleCharLineEdit::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton) {
+        QLineEdit::mousePressEvent(event);
+        return;
+    }
+    const int place = placeAt(event->pos().x());
+    if (place >= 0)
+        selectQuietly(place);
+    event->accept();
+}
+
+void SelectSingleCharLineEdit::mouseMoveEvent(QMouseEvent* event)
+{
+    // A finger that moves while it presses ends on the place it lifts from, never on a range.
+    if (!(event->buttons() & Qt::LeftButton)) {
+        QLineEdit::mouseMoveEvent(event);
+        return;
+    }
+    const int place = placeAt(event->pos().x());
+    if (place >= 0)
+        selectQuietly(place);
+    event->accept();
+}
+
+void SelectSingleCharLineEdit::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    // The toolkit would select the whole word of digits.
+    if (event->button() != Qt::LeftButton) {
+        QLineEdit::mouseDoubleClickEvent(event);
+        return;
+    }
+    mousePressEvent(event);
+}
+
+void SelectSingleCharLineEdit::focusOutEvent(QFocusEvent* event)
+{
+    // The toolkit drops the selection when the focus leaves, and the cursor then stands behind
+    // the selected place: the place is kept, so that coming back edits the same one.
+    const int place = hasSelectedText() ? selectionStart() : -1;
+    m_follow = false;
+    QLineEdit::focusOutEvent(event);
+    m_follow = true;
+    if (place >= 0 && place < text().length())
+        selectQuietly(place);
 }

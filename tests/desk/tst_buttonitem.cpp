@@ -106,6 +106,60 @@ private slots:
         QCOMPARE(corners, 12);
     }
 
+    void cornerTextsStayOnTheButton_data()
+    {
+        QTest::addColumn<double>("edge");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("font"); // 1 the corner font, 0 a smaller one, -1 whichever fits
+        for (double edge : {30.0, 60.0, 120.0}) {
+            const QByteArray e = QByteArray::number(edge);
+            QTest::newRow((e + ": status name").constData()) << edge << QStringLiteral("nicht begonnen") << 0;
+            QTest::newRow((e + ": short status").constData()) << edge << QStringLiteral("in Arbeit") << -1;
+            QTest::newRow((e + ": count").constData()) << edge << QStringLiteral("2") << 1;
+        }
+    }
+    void cornerTextsStayOnTheButton()
+    {
+        QFETCH(double, edge);
+        QFETCH(QString, text);
+        QFETCH(int, font);
+        ButtonItem button(edge, m_desk->model(), nullptr, m_desk->scene());
+        const int cornerPixels = qMax(1, int(edge / 4));
+        button.setTopRightText(text, QStringLiteral("white"), true);
+        button.setMiddleRightText(text, QStringLiteral("yellow"), true);
+        button.setBottomRightText(text, true);
+        button.setLeftText(text, QStringLiteral("black"), true);
+        int shown = 0;
+        for (QGraphicsItem* child : button.childItems()) {
+            auto* item = dynamic_cast<QGraphicsTextItem*>(child);
+            if (!item || dynamic_cast<GraphicsTextEditableItem*>(child) || item->toPlainText() != text)
+                continue;
+            ++shown;
+            // The text itself (inside the item's margin) within the button's width; the shadows
+            // stand one pixel aside.
+            const double margin = item->document()->documentMargin();
+            const double left = item->x() + margin;
+            const double right = item->x() + item->boundingRect().width() - margin;
+            QVERIFY2(left >= -1.5 && right <= edge + 1.5,
+                     qPrintable(QStringLiteral("%1 .. %2 on %3").arg(left).arg(right).arg(edge)));
+            // Readable: two lines in the upper half rather than one line in a tiny font.
+            QVERIFY(item->font().pixelSize() >= cornerPixels / 2);
+            QVERIFY(item->boundingRect().height() <= edge / 2 + 2 * margin + 0.5);
+            if (font == 1)
+                QCOMPARE(item->font().pixelSize(), cornerPixels);
+            else if (font == 0)
+                QVERIFY(item->font().pixelSize() < cornerPixels);
+        }
+        QCOMPARE(shown, 12);
+        // A short text afterwards is back at the corner font.
+        button.setTopRightText(QStringLiteral("1"), QStringLiteral("white"), true);
+        for (QGraphicsItem* child : button.childItems()) {
+            auto* item = dynamic_cast<QGraphicsTextItem*>(child);
+            if (item && item->toPlainText() == QLatin1String("1"))
+                QCOMPARE(item->font().pixelSize(), cornerPixels);
+        }
+    }
+
     void newButtonShowsThePlaceholderPhoto()
     {
         const QImage image = render(m_desk->scene(), m_button);

@@ -127,7 +127,8 @@ private slots:
         names.setBold(true);
         const double line = QFontMetricsF(names).height();
         const double rows = model.pultIconRowsHeight(nullptr);
-        QCOMPARE(rows, (10 + 90 + 2 * line) + (10 + 90 + 20 - line) + 2);
+        const double raise = qMax(0.0, 2 * line - 20 - 2 * 10.0 / 3);
+        QCOMPARE(rows, (10 + 90 + 2 * line) + (10 + 90 + 20 - line + raise) + 2);
         model.calcPultRect(nullptr);
         QCOMPARE(model.getPultRect(), QRectF(100, 600 - rows - 49, 800, rows));
         // It never takes more than half the scene.
@@ -210,6 +211,14 @@ private slots:
         const QPointF pos = MyModel::appIconPosFor(QSizeF(1000, 600), spacing, n);
         QVERIFY2(qFuzzyCompare(pos.x() + 1, expected.x() + 1) && qFuzzyCompare(pos.y() + 1, expected.y() + 1),
                  qPrintable(QStringLiteral("(%1, %2)").arg(pos.x()).arg(pos.y())));
+    }
+
+    void appIconRowsLeaveRoomForTheNames()
+    {
+        // A row step below the spacing changes nothing; a larger one moves the next rows down.
+        QCOMPARE(MyModel::appIconPosFor(QSizeF(1000, 600), 150.0, 6, 100.0), QPointF(75, 25 + 150));
+        QCOMPARE(MyModel::appIconPosFor(QSizeF(1000, 600), 150.0, 6, 190.0), QPointF(75, 25 + 190));
+        QCOMPARE(MyModel::appIconPosFor(QSizeF(1000, 600), 150.0, 5, 190.0), QPointF(675, 25));
     }
 
     void zoomOfAWindowIsCachedButNotStored_data()

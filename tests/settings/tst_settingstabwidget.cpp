@@ -156,6 +156,8 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void form_tabsAndHiddenControls();
+    void buttonRowsStayInView_data();
+    void buttonRowsStayInView();
     void connectAll_oneConnectionPerRow_data();
     void connectAll_oneConnectionPerRow();
     void loading_firesNoSlot();
@@ -243,6 +245,52 @@ void TestSettingsTabWidget::form_tabsAndHiddenControls()
     QVERIFY(!m_ui->loeschenAlleDatenRadioButton->isChecked());
     m_ui->loeschenNichtsRadioButton->setChecked(true);
     m_dialog->setCurrentIndex(0);
+}
+
+void TestSettingsTabWidget::buttonRowsStayInView_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::newRow("1366x768") << QSize(1366, 768);
+    QTest::newRow("1600x900") << QSize(1600, 900);
+    QTest::newRow("1920x1080") << QSize(1920, 1080);
+}
+
+void TestSettingsTabWidget::buttonRowsStayInView()
+{
+    // The main window fills the screen, and the dialog opens over the whole of it.
+    QFETCH(QSize, screen);
+    Stores stores;
+    QVERIFY(stores.read);
+    stores.window.resize(screen);
+    const std::unique_ptr<SettingsTabWidget> dialog = stores.dialog();
+    const Ui::SettingsTabWidget* ui = dialog->form();
+    dialog->resize(screen);
+    dialog->show();
+    QCOMPARE(dialog->size(), screen);
+
+    const QList<QList<QPushButton*>> rows{
+        {ui->help1PushButton, ui->abbruch1PushButton, ui->uebernehmen1PushButton, ui->ok1PushButton},
+        {ui->help2PushButton, ui->abbruch2PushButton, ui->uebernehmen2PushButton, ui->ok2PushButton},
+        {ui->help3PushButton, ui->abbruch3PushButton, ui->uebernehmen3PushButton, ui->ok3PushButton}};
+    for (int tab = 0; tab < rows.size(); ++tab) {
+        dialog->setCurrentIndex(tab);
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        for (QPushButton* button : rows.at(tab)) {
+            QVERIFY(button->isVisible());
+            // Whole inside every widget that holds it, so that no scrolled page or window edge
+            // hides any part of it.
+            const QRect own = button->rect();
+            for (QWidget* holder = button->parentWidget(); holder; holder = holder->parentWidget()) {
+                const QRect inHolder(button->mapTo(holder, QPoint(0, 0)), own.size());
+                QVERIFY2(holder->rect().contains(inHolder),
+                         qPrintable(
+                             QStringLiteral("%1 cut by %2").arg(button->objectName(), holder->objectName())));
+                if (holder == dialog.get())
+                    break;
+            }
+        }
+    }
 }
 
 void TestSettingsTabWidget::connectAll_oneConnectionPerRow_data()

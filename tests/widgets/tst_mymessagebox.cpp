@@ -134,6 +134,8 @@ private slots:
     void textsArePlainUnlessRichTextIsAsked();
     void boxFitsItsTexts_data();
     void boxFitsItsTexts();
+    void aBoxOfTwoLinesStaysSmall_data();
+    void aBoxOfTwoLinesStaysSmall();
     void buttonBookkeeping();
     void icons_data();
     void icons();
@@ -396,7 +398,7 @@ void TestMyMessageBox::boxFitsItsTexts_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("informative");
     QTest::addColumn<int>("width");
-    QTest::addColumn<int>("height"); // -1: between two thirds of the width and the maximum
+    QTest::addColumn<int>("height"); // -1: between what the contents need and the maximum
 
     const QString wide(400, QLatin1Char('x'));
     QStringList lines;
@@ -429,9 +431,55 @@ void TestMyMessageBox::boxFitsItsTexts()
     if (height >= 0) {
         QCOMPARE(box.height(), height);
     } else {
-        QVERIFY2(box.height() >= (2 * box.width()) / 3, qPrintable(QString::number(box.height())));
+        QVERIFY2(box.height() >= box.minimumSizeHint().height(), qPrintable(QString::number(box.height())));
         QVERIFY(box.height() <= maxHeight);
     }
+}
+
+void TestMyMessageBox::aBoxOfTwoLinesStaysSmall_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<QString>("text");
+    const QString wrapped =
+        QStringLiteral("Es liegen noch unverschickte Hausaufgaben-Mails vor. Öffnen Sie die "
+                       "Hausaufgaben-App, um diese zu versenden, oder löschen Sie sie dort.");
+    const QString twoLines =
+        QStringLiteral("Die Datei konnte nicht gespeichert werden.\nBitte prüfen Sie, ob der "
+                       "Datenträger voll ist oder ob Ihnen die Schreibrechte für den Ordner "
+                       "fehlen.");
+    for (const QSize& screen : {QSize(1366, 768), QSize(1600, 900), QSize(1920, 1080)}) {
+        const QByteArray size =
+            QByteArray::number(screen.width()) + 'x' + QByteArray::number(screen.height());
+        QTest::newRow((size + " wrapped line").constData()) << screen << wrapped;
+        QTest::newRow((size + " two lines").constData()) << screen << twoLines;
+    }
+}
+
+void TestMyMessageBox::aBoxOfTwoLinesStaysSmall()
+{
+    QFETCH(QSize, screen);
+    QFETCH(QString, text);
+    QMainWindow window;
+    window.resize(screen);
+    QObject* child = new QObject(&window);
+    tafeltest::RealMessageBoxes real;
+    QSize shown;
+    const BoxDriver::Step check = [&](MyMessageBox* box) {
+        shown = box->size();
+        // The whole text is in view without scrolling, and the box is no taller than its
+        // contents need: a third of the screen is plenty for two lines.
+        const auto* browser = box->findChild<QTextBrowser*>(QStringLiteral("textBrowser"));
+        QVERIFY(browser);
+        QCOMPARE(browser->verticalScrollBar()->maximum(), 0);
+        QVERIFY2(box->height() <= screen.height() / 3, qPrintable(QString::number(box->height())));
+        QVERIFY(box->height() >= box->minimumSizeHint().height());
+        for (const QPushButton* button : box->buttons())
+            QVERIFY(box->rect().contains(QRect(button->mapTo(box, QPoint(0, 0)), button->size())));
+    };
+    BoxDriver driver({check, perform(QStringLiteral("Ok"))});
+    MyMessageBox::message(m_model.get(), nullptr, child, nullptr, QStringLiteral("Hinweis"), text);
+    QVERIFY(driver.allStepsRan());
+    QVERIFY(shown.isValid());
 }
 
 void TestMyMessageBox::buttonBookkeeping()

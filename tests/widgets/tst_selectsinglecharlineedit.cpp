@@ -4,6 +4,7 @@
 
 #include <QClipboard>
 #include <QRegularExpression>
+#include <QStyle>
 #include <QValidator>
 
 namespace {
@@ -37,6 +38,15 @@ struct Fixture
     }
     // Start position and length of the selection.
     QPair<int, int> selection() const { return {line->selectionStart(), line->selectedText().length()}; }
+    // The horizontal extent of the place, in the line's own coordinates: its right edge is where
+    // the cursor stands while the place is selected.
+    QPair<int, int> placeExtent(int place) const
+    {
+        line->setCursorPosition(place);
+        const int right = line->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+        const int width = line->fontMetrics().horizontalAdvance(line->text().at(place));
+        return {right - width, right};
+    }
 };
 } // namespace
 
@@ -56,6 +66,14 @@ private slots:
     void returnGivesUpTheFocus();
     void emptyLineSelectsNothing();
     void keyOfFixedLengthUnderAValidator();
+    void aClickSelectsThePlaceUnderIt_data();
+    void aClickSelectsThePlaceUnderIt();
+    void aClickOnAHiddenKeySelectsThePlaceUnderIt();
+    void aDoubleClickOrADragKeepsOnePlace();
+    void homeAndEndSelectTheFirstAndTheLastPlace();
+    void leavingAndComingBackKeepsThePlace_data();
+    void leavingAndComingBackKeepsThePlace();
+    void typingAfterAClickOverwritesTheClickedPlace();
 };
 
 void TestSelectSingleCharLineEdit::cursorPlacesTheSelection_data()
@@ -146,7 +164,7 @@ void TestSelectSingleCharLineEdit::onlyHexDigitsAndEditingKeysReachTheLine_data(
     QTest::newRow("space") << int(Qt::Key_Space) << " " << int(Qt::NoModifier) << none;
     QTest::newRow("delete") << int(Qt::Key_Delete) << "" << int(Qt::NoModifier) << none;
     QTest::newRow("keypad enter") << int(Qt::Key_Enter) << "\r" << int(Qt::KeypadModifier) << none;
-    QTest::newRow("home") << int(Qt::Key_Home) << "" << int(Qt::NoModifier) << none;
+    QTest::newRow("page up") << int(Qt::Key_PageUp) << "" << int(Qt::NoModifier) << none;
     QTest::newRow("paste") << int(Qt::Key_V) << "" << int(Qt::ControlModifier) << none;
 }
 
@@ -216,6 +234,136 @@ void TestSelectSingleCharLineEdit::keyOfFixedLengthUnderAValidator()
     QTest::keyClick(f.line, Qt::Key_Left);
     QTest::keyClick(f.line, Qt::Key_1);
     QCOMPARE(f.line->text(), QStringLiteral("C0FFEE0000000010"));
+}
+
+void TestSelectSingleCharLineEdit::aClickSelectsThePlaceUnderIt_data()
+{
+    QTest::addColumn<int>("place");
+    QTest::addColumn<int>("where"); // -1 left edge, 0 middle, 1 right edge of the place
+    for (int place : {0, 1, 7, 14, 15})
+        for (int where : {-1, 0, 1})
+            QTest::addRow("place %d, %s", place,
+                          where < 0   ? "left"
+                          : where > 0 ? "right"
+                                      : "middle")
+                << place << where;
+}
+
+void TestSelectSingleCharLineEdit::aClickSelectsThePlaceUnderIt()
+{
+    QFETCH(int, place);
+    QFETCH(int, where);
+    Fixture f;
+    f.line->resize(f.line->fontMetrics().horizontalAdvance(Key) + 40, f.line->height());
+    const QPair<int, int> extent = f.placeExtent(place);
+    const int x = where < 0   ? extent.first + 2
+                  : where > 0 ? extent.second - 2
+                              : (extent.first + extent.second) / 2;
+    f.line->setCursorPosition(place == 7 ? 3 : 7);
+    QTest::mouseClick(f.line, Qt::LeftButton, Qt::NoModifier, QPoint(x, f.line->height() / 2));
+    QCOMPARE(f.selection(), qMakePair(place, 1));
+    QCOMPARE(f.line->text(), Key);
+}
+
+void TestSelectSingleCharLineEdit::aClickOnAHiddenKeySelectsThePlaceUnderIt()
+{
+    // As the settings show the key until it is asked for: one mask character per place.
+    Fixture f;
+    f.line->setEchoMode(QLineEdit::Password);
+    const QChar mask(f.line->style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter, nullptr, f.line));
+    const int cell = f.line->fontMetrics().horizontalAdvance(mask);
+    f.line->resize(16 * cell + 40, f.line->height());
+    for (int place : {0, 3, 9, 15}) {
+        f.line->setCursorPosition(place);
+        const int right = f.line->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+        f.line->setCursorPosition(place == 3 ? 12 : 3);
+        QTest::mouseClick(f.line, Qt::LeftButton, Qt::NoModifier, QPoint(right - 2, f.line->height() / 2));
+        QCOMPARE(f.selection(), qMakePair(place, 1));
+    }
+    QCOMPARE(f.line->text(), Key);
+}
+
+void TestSelectSingleCharLineEdit::aDoubleClickOrADragKeepsOnePlace()
+{
+    Fixture f;
+    f.line->resize(f.line->fontMetrics().horizontalAdvance(Key) + 40, f.line->height());
+    const int y = f.line->height() / 2;
+    const QPair<int, int> four = f.placeExtent(4);
+    const QPair<int, int> nine = f.placeExtent(9);
+    const QPoint onFour((four.first + four.second) / 2, y);
+    const QPoint onNine((nine.first + nine.second) / 2, y);
+
+    // A double click would select the whole word of digits.
+    QTest::mouseDClick(f.line, Qt::LeftButton, Qt::NoModifier, onFour);
+    QCOMPARE(f.selection(), qMakePair(4, 1));
+
+    // Dragging from one place to another ends on the place under the pointer.
+    QTest::mousePress(f.line, Qt::LeftButton, Qt::NoModifier, onFour);
+    QMouseEvent move(QEvent::MouseMove, onNine, Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(f.line, &move);
+    QTest::mouseRelease(f.line, Qt::LeftButton, Qt::NoModifier, onNine);
+    QCOMPARE(f.selection(), qMakePair(9, 1));
+    QCOMPARE(f.line->text(), Key);
+}
+
+void TestSelectSingleCharLineEdit::homeAndEndSelectTheFirstAndTheLastPlace()
+{
+    Fixture f;
+    f.line->setCursorPosition(0);
+    f.line->setCursorPosition(9);
+    QCOMPARE(f.selection(), qMakePair(9, 1));
+    QTest::keyClick(f.line, Qt::Key_Home);
+    QCOMPARE(f.selection(), qMakePair(0, 1));
+    QTest::keyClick(f.line, Qt::Key_End);
+    QCOMPARE(f.selection(), qMakePair(15, 1));
+    QTest::keyClick(f.line, Qt::Key_Home);
+    QTest::keyClick(f.line, Qt::Key_5);
+    QCOMPARE(f.line->text(), QStringLiteral("5123456789ABCDEF"));
+    QCOMPARE(f.selection(), qMakePair(1, 1));
+}
+
+void TestSelectSingleCharLineEdit::leavingAndComingBackKeepsThePlace_data()
+{
+    QTest::addColumn<int>("reason");
+    QTest::newRow("tab") << int(Qt::TabFocusReason);
+    QTest::newRow("mouse elsewhere") << int(Qt::MouseFocusReason);
+    QTest::newRow("window change") << int(Qt::ActiveWindowFocusReason);
+}
+
+void TestSelectSingleCharLineEdit::leavingAndComingBackKeepsThePlace()
+{
+    QFETCH(int, reason);
+    Fixture f;
+    f.line->setCursorPosition(0);
+    f.line->setCursorPosition(6);
+    QCOMPARE(f.selection(), qMakePair(6, 1));
+    QFocusEvent out(QEvent::FocusOut, Qt::FocusReason(reason));
+    QApplication::sendEvent(f.line, &out);
+    QFocusEvent in(QEvent::FocusIn, Qt::FocusReason(reason));
+    QApplication::sendEvent(f.line, &in);
+    QCOMPARE(f.selection(), qMakePair(6, 1));
+    QTest::keyClick(f.line, Qt::Key_0);
+    QCOMPARE(f.line->text(), QStringLiteral("0123450789ABCDEF"));
+}
+
+void TestSelectSingleCharLineEdit::typingAfterAClickOverwritesTheClickedPlace()
+{
+    // As in the key dialogs: sixteen places under a validator of complete keys.
+    Fixture f(QStringLiteral("0000000000000000"));
+    f.line->setValidator(new CompleteKeyValidator(f.line));
+    f.line->resize(f.line->fontMetrics().horizontalAdvance(f.line->text()) + 40, f.line->height());
+    const int y = f.line->height() / 2;
+    const QPair<int, int> first = f.placeExtent(0);
+    const QPair<int, int> tenth = f.placeExtent(10);
+    f.line->setSelection(0, -1);
+
+    QTest::mouseClick(f.line, Qt::LeftButton, Qt::NoModifier, QPoint(first.second - 2, y));
+    QTest::keyClicks(f.line, QStringLiteral("AB"));
+    QCOMPARE(f.line->text(), QStringLiteral("AB00000000000000"));
+    QTest::mouseClick(f.line, Qt::LeftButton, Qt::NoModifier, QPoint(tenth.second - 2, y));
+    QTest::keyClicks(f.line, QStringLiteral("CD"));
+    QCOMPARE(f.line->text(), QStringLiteral("AB00000000CD0000"));
+    QCOMPARE(f.selection(), qMakePair(12, 1));
 }
 
 TAFEL_TEST_MAIN(TestSelectSingleCharLineEdit)

@@ -133,8 +133,7 @@ void App_Anwesenheit::createEinzelDoppelButton()
 void App_Anwesenheit::placeEinzelDoppelButton()
 {
     const QPointF slot = m_model->getPultButtonPos(1, true);
-    m_einzelDoppelButton->setPos(slot.x(), slot.y() - m_einzelDoppelButton->getTotalHeight() +
-                                               m_einzelDoppelButton->getBottomTextHeight());
+    m_einzelDoppelButton->setPos(m_einzelDoppelButton->standingPos(slot, m_model->getPultRect().bottom()));
 }
 
 void App_Anwesenheit::findStunde()
@@ -204,6 +203,8 @@ void App_Anwesenheit::showBeginn()
     // The rich text of the button knows no "rgb(...)" colours.
     m_einzelDoppelButton->setTopText(text, MyModel::colorToHex(m_model->color1), true);
     m_einzelDoppelButton->centerTopText();
+    // With its line the button may have to stand higher on the desk.
+    placeEinzelDoppelButton();
 }
 
 void App_Anwesenheit::updateEinzelDoppelButton(QTime beginn, bool doppelstunde)

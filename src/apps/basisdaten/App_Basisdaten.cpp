@@ -68,8 +68,7 @@ void App_Basisdaten::placeButtons()
 {
     const QPointF slot1 = m_model->getPultButtonPos(1, true);
     const QPointF slot2 = m_model->getPultButtonPos(2, true);
-    m_plusButton->setPos(slot1.x(),
-                         slot1.y() - m_plusButton->getTotalHeight() + m_plusButton->getBottomTextHeight());
+    m_plusButton->setPos(m_plusButton->standingPos(slot1, m_model->getPultRect().bottom()));
     m_trashButton->setHomePos(slot2.x(),
                               slot1.y() - m_trashButton->getHeight() + m_trashButton->getBottomTextHeight());
 }

@@ -119,8 +119,8 @@ void App_Hausaufgaben::placeDeskIcons()
 {
     int slot = 1;
     for (ButtonItem* button : {m_mailTray, m_dice}) {
-        const QPointF p = m_model->getPultButtonPos(slot++, true);
-        button->setPos(p.x(), p.y() - button->getTotalHeight() + button->getBottomTextHeight());
+        button->setPos(
+            button->standingPos(m_model->getPultButtonPos(slot++, true), m_model->getPultRect().bottom()));
     }
 }
 

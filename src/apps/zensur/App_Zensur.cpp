@@ -110,8 +110,7 @@ void App_Zensur::placeUebernehmenButton()
     if (!m_uebernehmenButton)
         return;
     const QPointF slot = m_model->getPultButtonPos(1, true);
-    m_uebernehmenButton->setPos(slot.x(), slot.y() - m_uebernehmenButton->getTotalHeight() +
-                                              m_uebernehmenButton->getBottomTextHeight());
+    m_uebernehmenButton->setPos(m_uebernehmenButton->standingPos(slot, m_model->getPultRect().bottom()));
 }
 
 QList<Komponente> App_Zensur::getKomponenten() const

@@ -27,7 +27,7 @@ void RasterButton::place(ButtonItem* button, MyModel* model)
     if (!button)
         return;
     const QPointF slot = model->getPultButtonPos(1, true);
-    button->setPos(slot.x(), slot.y() - button->getTotalHeight() + button->getBottomTextHeight());
+    button->setPos(button->standingPos(slot, model->getPultRect().bottom()));
 }
 
 void RasterButton::toggle(ButtonItem* button, MyModel* model)

@@ -2,9 +2,11 @@
 
 #include "model/MyModel.h"
 #include "model/MySchedModel.h"
+#include "widgets/FitTextLabel.h"
 
 #include <QCloseEvent>
 #include <QDate>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -241,7 +243,8 @@ void AbstractRClickMenu::addRow()
         rowLayout->addWidget(button);
     }
 
-    auto* label = new QLabel(rowWidget);
+    // The event texts are often wider than the row: they wrap and shrink instead of being cut.
+    auto* label = new FitTextLabel(rowWidget);
     m_rowLabels.append(label);
     // Every row is one row high: a label stretched by the layout would take a font of its own
     // size from setRow, and the rows would come out in different sizes.
@@ -295,14 +298,12 @@ QPushButton* AbstractRClickMenu::rowButton(int row, int column) const
 void AbstractRClickMenu::setRow(int row, const QString& text, const QString& icon, const QString& folder,
                                 int pixelSize)
 {
-    QLabel* label = rowLabel(row);
+    FitTextLabel* label = row >= 0 && row < m_rowLabels.size() ? m_rowLabels.at(row) : nullptr;
     if (!label)
         return;
-    QFont font = label->font();
-    font.setPixelSize(pixelSize < 1 ? autoPixelSize(label->height()) : pixelSize);
-    label->setFont(font);
     label->setTextFormat(Qt::PlainText);
     label->setText(text);
+    label->setPixelSize(pixelSize < 1 ? autoPixelSize(label->height()) : pixelSize);
     if (!icon.isEmpty() && m_model) {
         if (const QPixmap* pixmap =
                 m_model->getPixmap(icon, folder, true, label->height(), label->height(), Qt::KeepAspectRatio))
@@ -368,9 +369,13 @@ void AbstractRClickMenu::resizePanel(const QSize& size)
 
 int AbstractRClickMenu::rowWidthHint(int row) const
 {
-    const QLabel* label = rowLabel(row);
+    const FitTextLabel* label = row >= 0 && row < m_rowLabels.size() ? m_rowLabels.at(row) : nullptr;
     if (!label)
         return 0;
+    // Measured in the row's own font size, not in the smaller one a narrow row gave the text.
+    QFont full = label->font();
+    if (label->pixelSize() > 0)
+        full.setPixelSize(label->pixelSize());
     int width = 0;
     int items = 1;
     for (const QPushButton* button : *m_rowButtons.at(row)) {
@@ -381,7 +386,7 @@ int AbstractRClickMenu::rowWidthHint(int row) const
     }
     const QMargins margins = label->contentsMargins();
     // The rounded border takes about half a row at the two ends.
-    width += label->fontMetrics().horizontalAdvance(label->text()) + margins.left() + margins.right() +
+    width += QFontMetrics(full).horizontalAdvance(label->text()) + margins.left() + margins.right() +
              2 * label->frameWidth() + m_rowHeight / 2;
     const QMargins panel = m_mainLayout ? m_mainLayout->contentsMargins() : QMargins();
     return width + (items - 1) * RowSpacing + m_rowGap + m_scrollBarWidth + panel.left() + panel.right();

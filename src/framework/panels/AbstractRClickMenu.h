@@ -16,6 +16,7 @@ class MyPrefModel;
 class QCloseEvent;
 class QHBoxLayout;
 class QLabel;
+class FitTextLabel;
 class QScrollArea;
 class QSpacerItem;
 class QVBoxLayout;
@@ -190,7 +191,7 @@ private:
     QWidget* m_rowsContainer = nullptr;
     QList<QWidget*> m_rowWidgets;
     QList<QHBoxLayout*> m_rowLayouts;
-    QList<QLabel*> m_rowLabels;
+    QList<FitTextLabel*> m_rowLabels;
     QList<QList<QPushButton*>*> m_rowButtons;
     QHash<QString, QString> m_kursOf;
     QSpacerItem* m_trailingSpacer = nullptr;

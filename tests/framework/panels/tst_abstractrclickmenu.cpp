@@ -298,6 +298,59 @@ private slots:
         QCOMPARE(QColor(below), panel.panelColor());
     }
 
+    void longRowTextsShowWhole_data()
+    {
+        QTest::addColumn<QSize>("window");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("fullSize");
+        const QString mark = QStringLiteral("12.03.2026: 1- (Klassenarbeit, 7b Mathematik)");
+        const QString hours = QStringLiteral(
+            "Mo, 16.03.2026, 3. Std.: 2 Stunden unentschuldigt (7b Mathematik, Nachschreibtermin)");
+        const QString word = QStringLiteral("Klassenarbeitsnachschreibterminvereinbarung");
+        for (const QSize& window : {QSize(1366, 768), QSize(1600, 900)}) {
+            const QByteArray size =
+                QByteArray::number(window.width()) + 'x' + QByteArray::number(window.height());
+            QTest::newRow((size + " mark").constData()) << window << mark << false;
+            QTest::newRow((size + " hours").constData()) << window << hours << false;
+            QTest::newRow((size + " one long word").constData()) << window << word << false;
+            QTest::newRow((size + " short").constData()) << window << QStringLiteral("Di, 17.03.") << true;
+        }
+    }
+    void longRowTextsShowWhole()
+    {
+        QFETCH(QSize, window);
+        QFETCH(QString, text);
+        QFETCH(bool, fullSize);
+        const QSize before = m_window.size();
+        m_window.resize(window);
+        TestPanel panel(m_scene, 0);
+        panel.addRow();
+        panel.setRow(0, text, QString(), QString(), 0);
+        QCoreApplication::sendPostedEvents();
+        m_window.resize(before);
+        QLabel* label = panel.rowLabel(0);
+        // The label lies inside the visible part of its scroll area ...
+        const QWidget* viewport = panel.scrollArea()->viewport();
+        const QRect inViewport(label->mapTo(viewport, QPoint(0, 0)), label->size());
+        QVERIFY2(viewport->rect().contains(inViewport),
+                 qPrintable(QStringLiteral("%1 in %2").arg(inViewport.right()).arg(viewport->width())));
+        // ... and its text, as the label lays it out, inside the label.
+        const QRect room = label->contentsRect();
+        const QRect needed =
+            QFontMetrics(label->font()).boundingRect(room, int(label->alignment()) | Qt::TextWordWrap, text);
+        QVERIFY2(room.contains(needed), qPrintable(QStringLiteral("%1x%2 in %3x%4")
+                                                       .arg(needed.width())
+                                                       .arg(needed.height())
+                                                       .arg(room.width())
+                                                       .arg(room.height())));
+        const int full = AbstractRClickMenu::autoPixelSize(panel.rowHeight());
+        if (fullSize)
+            QCOMPARE(label->font().pixelSize(), full);
+        else
+            QVERIFY(label->font().pixelSize() < full);
+        QCOMPARE(label->height(), panel.rowHeight());
+    }
+
     void rowsAreOneRowHigh()
     {
         // As the Apps fill them: each row's text is set right after the row was added.
