@@ -18,10 +18,17 @@ void MainWindow::editKurse()
 {
     if (!model || !steuerleiste)
         return;
+    // One editor at a time, as the settings: two could change one course against each other.
+    if (kursEditor && kursEditor->isVisible()) {
+        kursEditor->raise();
+        kursEditor->activateWindow();
+        return;
+    }
     // Without a course of the data (none yet, the persons without a course) the editor makes one.
     const QString kurs = model->getKurse().contains(currentKursName) ? currentKursName : QStringLiteral("[neu]");
     auto* editor = new VorfallEdit_KursVerwaltung(QString(), Kurse, kurs, QString(), stores(), nullptr,
                                                   Qt::WindowFlags(), true);
+    kursEditor = editor;
     connect(editor, &VorfallEdit_KursVerwaltung::kurseUpdaten, this, &MainWindow::kurseUpdatedByEditor,
             Qt::UniqueConnection);
     connect(editor, &VorfallEdit_KursVerwaltung::kursUmbenannt, this, &MainWindow::kursRenamedByEditor,

@@ -8,6 +8,7 @@
 #include "model/MyPrefModel.h"
 #include "model/MyRoomModel.h"
 #include "model/MySchedModel.h"
+#include "widgets/LongRunGuard.h"
 #include "widgets/MyMessageBox.h"
 
 #include <QCloseEvent>
@@ -79,6 +80,11 @@ bool MainWindow::confirmTemporarySave()
 
 bool MainWindow::save(bool readable, bool ignoreBackupHistory)
 {
+    // The files and the data belong to a long run (a key change, an import) until it returns.
+    if (LongRunGuard::isRunning()) {
+        qCWarning(lcApp) << "save refused while a long run holds the data";
+        return false;
+    }
     if (model->isTemporary() && !confirmTemporarySave())
         return false;
     QString folder = model->getDataPath(false);
