@@ -222,6 +222,7 @@ void TestMainWindowSettings::keyChangeRunsAlone()
     bool stepped = false;
     bool saved = false;
     bool dialogThere = false;
+    bool closedInTheRun = false;
     int autosavesDuring = -1;
     FortschrittsDialog::setValueHook([&](FortschrittsDialog* progress, int) {
         if (stepped)
@@ -238,6 +239,7 @@ void TestMainWindowSettings::keyChangeRunsAlone()
         } else if (during == QLatin1String("title bar of the window")) {
             QCloseEvent event;
             QCoreApplication::sendEvent(window, &event);
+            closedInTheRun = event.isAccepted();
         } else if (during == QLatin1String("save")) {
             saved = window->save();
         } else {
@@ -259,6 +261,7 @@ void TestMainWindowSettings::keyChangeRunsAlone()
     QCOMPARE(window->mainModel()->loadKey(MyModel::KeyFileName), key);
     QVERIFY(tafeltest::StartedWindow::readsBack(started.folder.readFile(tafeltest::Daten + "hauptdaten.xmld"), key));
     QVERIFY(!saved);
+    QVERIFY(!closedInTheRun);
     QCOMPARE(autosavesDuring, autosaves);
     // "Ok" closed the dialog, once.
     QCOMPARE(closing.count(), 1);
