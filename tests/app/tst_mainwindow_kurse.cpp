@@ -9,6 +9,7 @@
 
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 
 using tafeltest::MessageBoxRecorder;
 using Editor = VorfallEdit_KursVerwaltung;
@@ -60,6 +61,27 @@ private slots:
     void everyAppAsksForTheEditor()
     {
         emit window()->currentAppObject()->editKurseSignal();
+        QVERIFY(openEditor());
+    }
+
+    void oneEditorAtATime()
+    {
+        // Two editors could change one course against each other: the second request shows the first.
+        emit window()->controlBar()->kursButtonClicked();
+        QPointer<Editor> first = openEditor();
+        QVERIFY(first);
+        emit window()->currentAppObject()->editKurseSignal();
+        emit window()->controlBar()->kursButtonClicked();
+        int open = 0;
+        for (AbstractVorfallEdit* editor : tafeltest::openEditors())
+            open += qobject_cast<Editor*>(editor) ? 1 : 0;
+        QCOMPARE(open, 1);
+        QCOMPARE(openEditor(), first.data());
+        // Once it has gone, the next request opens a new one.
+        first->reject();
+        tafeltest::deferredDeletes();
+        QVERIFY(!first);
+        emit window()->controlBar()->kursButtonClicked();
         QVERIFY(openEditor());
     }
 
