@@ -4,8 +4,8 @@
 #include "model/MyPrefModel.h"
 #include "model/SperrPin.h"
 #include "settings/KeyChangeRun.h"
-#include "widgets/LongRunGuard.h"
 #include "widgets/LockscreenWahlfeld.h"
+#include "widgets/LongRunGuard.h"
 #include "widgets/MyMessageBox.h"
 
 #include "ui_SettingsTabWidget.h"
@@ -137,8 +137,8 @@ bool SettingsTabWidget::applySettings()
 
     // The lock PIN: only a confirmed one is stored, and only as its digest. A change that did not
     // reach the file does not stay in memory either, where the next write of the file would take it.
-    const bool removePin = !newPin && !ui->sperrPinCheckBox->isChecked() && sperrPinRemoveAsked &&
-                           prefModel->hasSperrPIN();
+    const bool removePin =
+        !newPin && !ui->sperrPinCheckBox->isChecked() && sperrPinRemoveAsked && prefModel->hasSperrPIN();
     if (newPin || removePin) {
         const QString stored = prefModel->getValue(QStringLiteral("SperrPIN"));
         if (!prefModel->setSperrPIN(newPin ? pinText : QString())) {
@@ -148,10 +148,11 @@ bool SettingsTabWidget::applySettings()
                                       QStringLiteral("Die Sperr-PIN konnte nicht gespeichert werden. Die "
                                                      "bisherige Einstellung bleibt."));
             else
-                MyMessageBox::message(model, prefModel, scene, this, QStringLiteral("PIN nicht entfernt"),
-                                      QStringLiteral("Die Sperr-PIN konnte nicht entfernt werden, da die "
-                                                     "Einstellungsdatei nicht geschrieben werden konnte. Beim "
-                                                     "nächsten Start wird weiterhin die bisherige PIN verlangt."));
+                MyMessageBox::message(
+                    model, prefModel, scene, this, QStringLiteral("PIN nicht entfernt"),
+                    QStringLiteral("Die Sperr-PIN konnte nicht entfernt werden, da die "
+                                   "Einstellungsdatei nicht geschrieben werden konnte. Beim "
+                                   "nächsten Start wird weiterhin die bisherige PIN verlangt."));
             restartAutoSave();
             return false;
         }
@@ -218,12 +219,13 @@ bool SettingsTabWidget::applySettings()
         emit startAutoSaveTimerSignal();
     emit changeZoom(zoom);
     if (!saved)
-        MyMessageBox::warning(model, prefModel, scene, this, QStringLiteral("Einstellungen nicht gespeichert"),
-                              QStringLiteral("Die Einstellungen konnten nicht in die Datei %1 geschrieben werden. "
-                                             "Sie gelten vorerst nur, bis Tafelkompass beendet wird.\n\nBitte "
-                                             "versuchen Sie es mit 'Übernehmen' oder 'Ok' erneut, sobald der "
-                                             "Datenträger wieder beschreibbar ist.")
-                                  .arg(MyPrefModel::FileName));
+        MyMessageBox::warning(
+            model, prefModel, scene, this, QStringLiteral("Einstellungen nicht gespeichert"),
+            QStringLiteral("Die Einstellungen konnten nicht in die Datei %1 geschrieben werden. "
+                           "Sie gelten vorerst nur, bis Tafelkompass beendet wird.\n\nBitte "
+                           "versuchen Sie es mit 'Übernehmen' oder 'Ok' erneut, sobald der "
+                           "Datenträger wieder beschreibbar ist.")
+                .arg(MyPrefModel::FileName));
     return saved;
 }
 

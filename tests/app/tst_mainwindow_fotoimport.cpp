@@ -1,20 +1,19 @@
 #include "support/FotoFolder.h"
 #include "support/MainWindowFixture.h"
 
+#include "app/SteuerleisteUI.h"
 #include "framework/app/AbstractApp.h"
 #include "import/FotoImportFenster.h"
 #include "import/FotoImportModel.h"
 #include "settings/SettingsTabWidget.h"
-#include "app/SteuerleisteUI.h"
 #include "widgets/FortschrittsDialog.h"
 #include "widgets/OrientationButton.h"
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QMouseEvent>
-#include <QPushButton>
 #include <QMenu>
 #include <QPointer>
+#include <QPushButton>
 #include <QSignalSpy>
 
 using namespace tafeltest;
@@ -182,7 +181,8 @@ void TestMainWindowFotoimport::cancelAnswersFromTheMomentItShows()
     StartedWindow w;
     QVERIFY(w.start());
     FotoFolder folder;
-    for (const char* name : {"Amelie_Brandauer.jpg", "Ben Achterberg.png", "Carla Czerny.png", "Dora Dietrich.png"})
+    for (const char* name :
+         {"Amelie_Brandauer.jpg", "Ben Achterberg.png", "Carla Czerny.png", "Dora Dietrich.png"})
         folder.addPhoto(QString::fromUtf8(name));
     FileDialogRecorder chooser({folder.path()});
     QList<int> steps;
@@ -192,12 +192,7 @@ void TestMainWindowFotoimport::cancelAnswersFromTheMomentItShows()
             return;
         // Shown at once, the teacher presses "Abbruch"; the click waits for the next step.
         progress->show();
-        QPushButton* cancel = progress->findChild<QPushButton*>();
-        const QPointF centre = QRectF(cancel->rect()).center();
-        QCoreApplication::postEvent(cancel, new QMouseEvent(QEvent::MouseButtonPress, centre, Qt::LeftButton,
-                                                            Qt::LeftButton, Qt::NoModifier));
-        QCoreApplication::postEvent(cancel, new QMouseEvent(QEvent::MouseButtonRelease, centre, Qt::LeftButton,
-                                                            Qt::NoButton, Qt::NoModifier));
+        postClick(progress->findChild<QPushButton*>());
     });
     w.window->importFotos();
     FortschrittsDialog::setValueHook({});

@@ -192,8 +192,8 @@ void TestMainWindowSettings::backupSetIsRestored()
 void TestMainWindowSettings::keyChangeRunsAlone_data()
 {
     QTest::addColumn<QString>("during");
-    for (const char* during : {"Übernehmen", "Abbruch", "title bar of the settings", "title bar of the window",
-                               "save", "autosave on deactivation"})
+    for (const char* during : {"Übernehmen", "Abbruch", "title bar of the settings",
+                               "title bar of the window", "save", "autosave on deactivation"})
         QTest::newRow(during) << QString::fromUtf8(during);
 }
 
@@ -256,10 +256,12 @@ void TestMainWindowSettings::keyChangeRunsAlone()
 
     // The key changed once, with its two questions only, and the dialog lived through it.
     QVERIFY(dialogThere);
-    QCOMPARE(started.boxes.titles, (QStringList{QStringLiteral("Sind Sie sicher?"), QStringLiteral("Key notiert?")}));
+    QCOMPARE(started.boxes.titles,
+             (QStringList{QStringLiteral("Sind Sie sicher?"), QStringLiteral("Key notiert?")}));
     QCOMPARE(window->mainModel()->getKey(), key);
     QCOMPARE(window->mainModel()->loadKey(MyModel::KeyFileName), key);
-    QVERIFY(tafeltest::StartedWindow::readsBack(started.folder.readFile(tafeltest::Daten + "hauptdaten.xmld"), key));
+    QVERIFY(tafeltest::StartedWindow::readsBack(started.folder.readFile(tafeltest::Daten + "hauptdaten.xmld"),
+                                                key));
     QVERIFY(!saved);
     QVERIFY(!closedInTheRun);
     QCOMPARE(autosavesDuring, autosaves);

@@ -14,24 +14,17 @@
 
 using tafeltest::ImportFixture;
 using tafeltest::Pupil;
+using tafeltest::postClick;
 
 namespace {
 
-const QStringList Nachnamen{"Achterberg", "Brandauer", "Czerny",  "Dietrich", "Eberhardt", "Fleischer",
-                            "Gottschalk", "Hufnagel",  "Ilgner",  "Jungbluth", "Kowalski", "Lindqvist",
-                            "Morgenroth", "Niederer",  "Oberholz", "Pfefferle", "Quandt",   "Rübsamen"};
-const QStringList Vornamen{"Amelie", "Bruno", "Cosima", "Dragan", "Elfriede", "Fridolin",
-                           "Gesine", "Hubert", "Ingrid", "Joscha", "Kunigunde", "Leopold",
-                           "Mechthild", "Norbert", "Ottilie", "Pankraz", "Quirin", "Roswitha"};
+const QStringList Nachnamen{"Achterberg", "Brandauer", "Czerny",   "Dietrich",  "Eberhardt", "Fleischer",
+                            "Gottschalk", "Hufnagel",  "Ilgner",   "Jungbluth", "Kowalski",  "Lindqvist",
+                            "Morgenroth", "Niederer",  "Oberholz", "Pfefferle", "Quandt",    "Rübsamen"};
+const QStringList Vornamen{"Amelie",    "Bruno",   "Cosima",  "Dragan",  "Elfriede",  "Fridolin",
+                           "Gesine",    "Hubert",  "Ingrid",  "Joscha",  "Kunigunde", "Leopold",
+                           "Mechthild", "Norbert", "Ottilie", "Pankraz", "Quirin",    "Roswitha"};
 
-void postClick(QWidget* widget)
-{
-    const QPointF centre = QRectF(widget->rect()).center();
-    QCoreApplication::postEvent(widget, new QMouseEvent(QEvent::MouseButtonPress, centre, Qt::LeftButton,
-                                                        Qt::LeftButton, Qt::NoModifier));
-    QCoreApplication::postEvent(widget, new QMouseEvent(QEvent::MouseButtonRelease, centre, Qt::LeftButton,
-                                                        Qt::NoButton, Qt::NoModifier));
-}
 
 } // namespace
 
@@ -73,7 +66,8 @@ void TestImportFenster::cleanup()
 
 SusImportFenster* TestImportFenster::startedWindow()
 {
-    m_window = std::make_unique<SusImportFenster>(&f->model(), nullptr, nullptr, nullptr, &f->anchor, &f->importModel);
+    m_window = std::make_unique<SusImportFenster>(&f->model(), nullptr, nullptr, nullptr, &f->anchor,
+                                                  &f->importModel);
     m_window->show();
     QTest::mouseClick(m_window->findChild<QPushButton*>("chooseAllButton"), Qt::LeftButton);
     return m_window.get();

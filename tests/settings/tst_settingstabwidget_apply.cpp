@@ -318,7 +318,8 @@ void TestSettingsTabWidgetApply::apply_unwrittenPreferencesKeepTheDialogOpen()
     QCOMPARE(closing.count(), 1);
     MyPrefModel reader(nullptr);
     QCOMPARE(reader.hasSperrPIN(), !removePin);
-    QCOMPARE(reader.getValue(QStringLiteral("AutoSave")), removePin ? QStringLiteral("5") : QStringLiteral("9"));
+    QCOMPARE(reader.getValue(QStringLiteral("AutoSave")),
+             removePin ? QStringLiteral("5") : QStringLiteral("9"));
 }
 
 TAFEL_TEST_MAIN(TestSettingsTabWidgetApply)

@@ -11,18 +11,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 
-namespace {
-// A click that waits in the event queue, as one of the window system does until events are let
-// through.
-void postClick(QWidget* widget)
-{
-    const QPointF centre = QRectF(widget->rect()).center();
-    QCoreApplication::postEvent(widget, new QMouseEvent(QEvent::MouseButtonPress, centre, Qt::LeftButton,
-                                                        Qt::LeftButton, Qt::NoModifier));
-    QCoreApplication::postEvent(widget, new QMouseEvent(QEvent::MouseButtonRelease, centre, Qt::LeftButton,
-                                                        Qt::NoButton, Qt::NoModifier));
-}
-} // namespace
+using tafeltest::postClick;
 
 class TestFortschrittsDialog : public QObject
 {

@@ -103,7 +103,8 @@ void TestLongRunGuard::windowsOfTheRunTakeInput()
     QTest::mouseClick(answer, Qt::LeftButton);
     QCOMPARE(answered.count(), 1);
 
-    FortschrittsDialog progress(nullptr, m_button, QStringLiteral("Import"), QStringLiteral("Abbruch"), 0, 10);
+    FortschrittsDialog progress(nullptr, m_button, QStringLiteral("Import"), QStringLiteral("Abbruch"), 0,
+                                10);
     progress.show();
     QTest::mouseClick(progress.findChild<QPushButton*>(), Qt::LeftButton);
     QVERIFY(progress.wasCanceled());
