@@ -44,6 +44,7 @@ class QEvent;
 class SettingsTabWidget;
 class SteuerleisteUI;
 class TischKlasse;
+class VorfallEdit_KursVerwaltung;
 struct AppFamily;
 
 // The program's frame: it owns the four stores, the desk scene and view, the control bar and the
@@ -429,6 +430,8 @@ private:
     RClickMenuHost* rClickHost = nullptr;
     bool rClickMenuOpen = false;
     QPointer<AbstractVorfallEdit> vorfallEdit;
+    // The course editor of the control bar and the Apps; it deletes itself when closed.
+    QPointer<VorfallEdit_KursVerwaltung> kursEditor;
     // The settings dialog: its closing, and its request for another data folder.
     QPointer<SettingsTabWidget> settingsTabWidget;
     QAction* einstellungenAct = nullptr;
@@ -504,6 +507,9 @@ private:
     bool autosaveDeferred = false;
     bool autosaveReporting = false;
     bool closeAccepted = false;
+    // An autosave asked for while a long run held the data, and whether it re-arms the timer.
+    bool autosaveAfterRun = false;
+    bool autosaveRearmAfterRun = false;
     int autosaveWrites = 0;
     // The regular data folder's files as the data follow them, and the stamp of the autosave files on
     // disk; a retired autosave starts a new epoch, whose writes ignore the end of an older one.

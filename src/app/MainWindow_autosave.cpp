@@ -9,6 +9,7 @@
 #include "model/MyPrefModel.h"
 #include "model/MyRoomModel.h"
 #include "model/MySchedModel.h"
+#include "widgets/LongRunGuard.h"
 #include "widgets/MyMessageBox.h"
 
 #include <QDir>
@@ -21,6 +22,7 @@
 #include <algorithm>
 #include <limits>
 #include <memory>
+#include <utility>
 
 namespace {
 constexpr int MsPerMinute = 60000;
@@ -97,6 +99,19 @@ void MainWindow::saveBackup(bool startNewTimer)
 {
     if (!model || model->isTemporary() || startupRunning || closeAccepted)
         return;
+    // A long run (a key change, an import, a restore) holds the files and the data: the autosave,
+    // of the timer or of a deactivation, follows once it has returned.
+    if (LongRunGuard::isRunning()) {
+        autosaveRearmAfterRun = autosaveRearmAfterRun || startNewTimer;
+        if (!autosaveAfterRun) {
+            autosaveAfterRun = true;
+            LongRunGuard::whenIdle(this, [this] {
+                autosaveAfterRun = false;
+                saveBackup(std::exchange(autosaveRearmAfterRun, false));
+            });
+        }
+        return;
+    }
     // Files are changing their key: an autosave now would write one under the other key. The timer
     // is re-armed afterwards by the settings.
     if (model->isOperationRunning())
@@ -225,6 +240,10 @@ void MainWindow::changeEvent(QEvent* event)
 
 void MainWindow::loadBackupSlot(const QString& prefix)
 {
+    // One run: no save, autosave or close in between; the closing at its end follows it.
+    const LongRunGuard run;
+    if (!run.isHeld())
+        return;
     stopAutoSaveTimer();
     const QString program = model->getProgramPath();
     if (const std::optional<FileTransaction::Note> note = FileTransaction::pending(program)) {

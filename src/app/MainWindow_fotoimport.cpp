@@ -4,6 +4,7 @@
 #include "import/FotoImportFenster.h"
 #include "import/FotoImportModel.h"
 #include "model/MyModel.h"
+#include "widgets/LongRunGuard.h"
 #include "widgets/MyMessageBox.h"
 
 #include <QAction>
@@ -34,6 +35,11 @@ QStringList MainWindow::fotoImportPaths(const QString& folder)
 
 void MainWindow::importFotos()
 {
+    // One run up to the window: its matching lets events through, but a second import from the
+    // menu or a close of the main window waits until it is done.
+    const LongRunGuard run;
+    if (!run.isHeld())
+        return;
     if (model->isTemporary()) {
         MyMessageBox::message(model, prefModel, scene, nullptr, QStringLiteral("Temporäre Datei!"),
                               QStringLiteral("Sie arbeiten in einer Datei, die nicht Ihre Standard-Datei ist (zum "

@@ -18,12 +18,19 @@ void MainWindow::editKurse()
 {
     if (!model || !steuerleiste)
         return;
+    // One editor at a time, as the settings: two could change one course against each other.
+    if (kursEditor && kursEditor->isVisible()) {
+        kursEditor->raise();
+        kursEditor->activateWindow();
+        return;
+    }
     // Without a course of the data (none yet, the persons without a course) the editor makes one.
     const QString kurs = model->getKurse().contains(currentKursName) ? currentKursName : QStringLiteral("[neu]");
     VorfallEdit_KursVerwaltung* editor =
         VorfallEdit_KursVerwaltung::open(Kurse, kurs, stores(), nullptr, true);
     if (!editor)
         return;
+    kursEditor = editor;
     connect(editor, &VorfallEdit_KursVerwaltung::kurseUpdaten, this, &MainWindow::kurseUpdatedByEditor,
             Qt::UniqueConnection);
     connect(editor, &VorfallEdit_KursVerwaltung::kursUmbenannt, this, &MainWindow::kursRenamedByEditor,

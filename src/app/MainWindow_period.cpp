@@ -7,6 +7,7 @@
 #include "model/MyRoomModel.h"
 #include "model/MySchedModel.h"
 #include "settings/VorfallEdit_NeuerAnfang.h"
+#include "widgets/LongRunGuard.h"
 #include "widgets/MyMessageBox.h"
 
 #include <QDir>
@@ -108,12 +109,19 @@ void MainWindow::setNewData()
 void MainWindow::setNewDataEditor(const QString& typeOfNew)
 {
     // The editor asks for the backup set only once the teacher confirmed and before it deletes.
+    // It is one run: no autosave, save or close of the main window while it deletes.
     QString safetySet;
-    const VorfallEdit_NeuerAnfang::Marks marks = VorfallEdit_NeuerAnfang::run(
-        typeOfNew, model, roomModel, schedModel, prefModel, scene, [this, &safetySet] {
-            safetySet = makeSafetyBackupSet();
-            return safetySet;
-        });
+    VorfallEdit_NeuerAnfang::Marks marks;
+    {
+        const LongRunGuard run;
+        if (!run.isHeld())
+            return;
+        marks = VorfallEdit_NeuerAnfang::run(typeOfNew, model, roomModel, schedModel, prefModel, scene,
+                                             [this, &safetySet] {
+                                                 safetySet = makeSafetyBackupSet();
+                                                 return safetySet;
+                                             });
+    }
     // The save marks the data saved itself, and only when it succeeded. The set made before the
     // deletion is the one worth keeping: a set of this second would replace it by the emptied data.
     if (marks.mustSave && !save(!model->hasKey(), marks.skipBackup || !safetySet.isEmpty()))

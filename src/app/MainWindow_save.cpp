@@ -7,6 +7,7 @@
 #include "model/MyPrefModel.h"
 #include "model/MyRoomModel.h"
 #include "model/MySchedModel.h"
+#include "widgets/LongRunGuard.h"
 #include "widgets/MyMessageBox.h"
 
 #include <QCloseEvent>
@@ -78,10 +79,10 @@ bool MainWindow::confirmTemporarySave()
 
 bool MainWindow::save(bool readable, bool ignoreBackupHistory)
 {
-    // Files are changing as a whole (a key change, a restore, a new period): a save now would write
-    // between them.
-    if (model->isOperationRunning()) {
-        qCWarning(lcApp) << "no save while an operation changes the files";
+    // Files are changing as a whole (a key change, a restore, a new period), or the data belong to a
+    // long run (an import) until it returns: a save now would write between them.
+    if (model->isOperationRunning() || LongRunGuard::isRunning()) {
+        qCWarning(lcApp) << "save refused while an operation or a long run holds the files";
         return false;
     }
     if (model->isTemporary() && !confirmTemporarySave())

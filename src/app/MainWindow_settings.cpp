@@ -64,7 +64,8 @@ void MainWindow::connectSettings(SettingsTabWidget* dialog)
 void MainWindow::retireSettings(SettingsTabWidget* dialog)
 {
     // The dialog asks from inside its own handlers (its close, its "Ok", its folder button): it goes
-    // once the event loop turns, and no event loop runs on the way there.
+    // once the event loop turns. Its apply holds a LongRunGuard, so no close reaches it while the
+    // apply lets events through.
     dialog->clear();
     dialog->hide();
     dialog->deleteLater();

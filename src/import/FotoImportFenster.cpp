@@ -7,6 +7,7 @@
 #include "import/ImportLook.h"
 #include "model/MyModel.h"
 #include "model/UserGateway.h"
+#include "widgets/LongRunGuard.h"
 #include "widgets/MyMessageBox.h"
 
 #include <QCheckBox>
@@ -401,6 +402,10 @@ bool FotoImportFenster::dataFolderChanged() const
 
 void FotoImportFenster::importData()
 {
+    // The copies and their questions are one run: no second one, no close in between.
+    const LongRunGuard run;
+    if (!run.isHeld())
+        return;
     if (dataFolderChanged()) {
         MyMessageBox::message(m_model, m_prefModel, m_sizeReference, nullptr,
                               QStringLiteral("Andere Daten geöffnet"),

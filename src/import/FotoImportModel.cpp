@@ -4,6 +4,7 @@
 #include "model/MyModel.h"
 #include "model/XmlText.h"
 #include "widgets/FortschrittsDialog.h"
+#include "widgets/LongRunGuard.h"
 #include "widgets/MyMessageBox.h"
 
 #include <QCoreApplication>
@@ -48,6 +49,9 @@ FotoImportModel::FotoImportModel(const QStringList& fotoPaths, MyModel* model, M
     : QStandardItemModel(parent), m_model(model), m_roomModel(roomModel), m_schedModel(schedModel),
       m_prefModel(prefModel), m_sizeReference(sizeReference), m_fotoPaths(fotoPaths)
 {
+    // The matching lets events through (for its cancel button): a part of the photo import's run,
+    // or a run of its own, so that no other window takes them.
+    const LongRunGuard run(LongRunGuard::Join);
     m_controlHeight = MyModel::getWidgetHeight(m_sizeReference);
     askNamePattern();
     loadCandidates();

@@ -6,6 +6,7 @@
 #include "model/MyModel.h"
 #include "model/MyPrefModel.h"
 #include "widgets/FortschrittsDialog.h"
+#include "widgets/LongRunGuard.h"
 #include "widgets/MyMessageBox.h"
 
 #include <QCheckBox>
@@ -225,6 +226,11 @@ QString ImportFenster::rowName(int row) const
 
 void ImportFenster::importData()
 {
+    // One import at a time: its progress steps let events through, a second click on the button
+    // or a close of the window waits (or is dropped) until the rows are done.
+    const LongRunGuard guard;
+    if (!guard.isHeld())
+        return;
     const QList<int> rows = selectedRows();
     if (rows.isEmpty())
         return;

@@ -3,6 +3,7 @@
 #include "model/KeyChange.h"
 #include "model/MyModel.h"
 #include "widgets/FortschrittsDialog.h"
+#include "widgets/LongRunGuard.h"
 #include "widgets/MyMessageBox.h"
 
 #include <QDir>
@@ -15,6 +16,9 @@ const char* const KeyChangeRun::ProgressLabel =
 
 bool KeyChangeRun::change(MyModel* model, MyPrefModel* prefs, QObject* scene, quint64 newKey)
 {
+    // Part of the settings' apply, or a run of its own: the progress steps let events through, but
+    // none reaches another window, and no save, autosave or close starts until the files are done.
+    const LongRunGuard run(LongRunGuard::Join);
     std::unique_ptr<FortschrittsDialog> progress;
     const KeyChange::Result result =
         KeyChange(model).run(model->getKey(), newKey, [&](int done, int total) {

@@ -8,6 +8,7 @@ class QObject;
 
 // The key change as the settings run it: every enciphered file brought over to the new key under a
 // progress dialog that cannot be cancelled, then one message for what went wrong or was left out.
+// It holds a LongRunGuard throughout: nothing else of the program runs while files change their key.
 class KeyChangeRun
 {
 public:

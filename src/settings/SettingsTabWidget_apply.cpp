@@ -5,6 +5,7 @@
 #include "model/SperrPin.h"
 #include "settings/KeyChangeRun.h"
 #include "widgets/LockscreenWahlfeld.h"
+#include "widgets/LongRunGuard.h"
 #include "widgets/MyMessageBox.h"
 
 #include "ui_SettingsTabWidget.h"
@@ -47,6 +48,11 @@ quint64 SettingsTabWidget::enteredKey() const
 
 bool SettingsTabWidget::applySettings()
 {
+    // The apply is one run: a click on this dialog's buttons while its key change lets events
+    // through reaches nothing, and a close waits until the apply has returned.
+    const LongRunGuard run;
+    if (!run.isHeld())
+        return false;
     auto ask = [this](const QString& title, const QString& text) {
         return MyMessageBox::warning(model, prefModel, scene, this, title, text, QMessageBox::Yes, QMessageBox::No) ==
                QMessageBox::Yes;
@@ -110,8 +116,8 @@ bool SettingsTabWidget::applySettings()
         return false;
 
     // The autosave rests while the files change their key; the main window waits for a write still
-    // running. No events are processed here: a queued click must not apply again or close the
-    // dialog in the middle.
+    // running. The progress steps of the key change let events through, but the guard above keeps
+    // them from this dialog and the main window, and holds back every save and autosave.
     emit stopAutoSaveTimerSignal();
     const bool autoSaveOn = ui->zwischenSpeichernCheckBox->isChecked() && ui->zwischenSpeichernSpinBox->value() != 0;
     auto restartAutoSave = [this] {
@@ -129,19 +135,28 @@ bool SettingsTabWidget::applySettings()
         keyAtOpen = newKey;
     }
 
-    // The lock PIN: only a confirmed one is stored, and only as its digest.
-    if (newPin) {
-        if (!prefModel->setSperrPIN(pinText)) {
-            MyMessageBox::message(model, prefModel, scene, this, QStringLiteral("PIN nicht gespeichert"),
-                                  QStringLiteral("Die Sperr-PIN konnte nicht gespeichert werden. Die bisherige "
-                                                 "Einstellung bleibt."));
+    // The lock PIN: only a confirmed one is stored, and only as its digest. A change that did not
+    // reach the file does not stay in memory either, where the next write of the file would take it.
+    const bool removePin =
+        !newPin && !ui->sperrPinCheckBox->isChecked() && sperrPinRemoveAsked && prefModel->hasSperrPIN();
+    if (newPin || removePin) {
+        const QString stored = prefModel->getValue(QStringLiteral("SperrPIN"));
+        if (!prefModel->setSperrPIN(newPin ? pinText : QString())) {
+            prefModel->setValue(QStringLiteral("SperrPIN"), stored);
+            if (newPin)
+                MyMessageBox::message(model, prefModel, scene, this, QStringLiteral("PIN nicht gespeichert"),
+                                      QStringLiteral("Die Sperr-PIN konnte nicht gespeichert werden. Die "
+                                                     "bisherige Einstellung bleibt."));
+            else
+                MyMessageBox::message(
+                    model, prefModel, scene, this, QStringLiteral("PIN nicht entfernt"),
+                    QStringLiteral("Die Sperr-PIN konnte nicht entfernt werden, da die "
+                                   "Einstellungsdatei nicht geschrieben werden konnte. Beim "
+                                   "nächsten Start wird weiterhin die bisherige PIN verlangt."));
             restartAutoSave();
             return false;
         }
-        sperrPinSetAtOpen = true;
-    } else if (!ui->sperrPinCheckBox->isChecked() && sperrPinRemoveAsked && prefModel->hasSperrPIN()) {
-        prefModel->setSperrPIN(QString());
-        sperrPinSetAtOpen = false;
+        sperrPinSetAtOpen = newPin;
     } else if (!ui->sperrPinCheckBox->isChecked() && !pinText.isEmpty() && prefModel->hasSperrPIN()) {
         // Typed, but never confirmed: the lock keeps its PIN rather than one that may be mistyped.
         MyMessageBox::message(model, prefModel, scene, this, QStringLiteral("PIN nicht bestätigt"),
@@ -198,11 +213,20 @@ bool SettingsTabWidget::applySettings()
                                                  "gelöscht."),
                                   QMessageBox::Ok);
 
-    prefModel->save();
+    // The settings hold in memory whatever becomes of the file; "Ok" closes only when they are in it.
+    const bool saved = prefModel->save();
     if (autoSaveOn)
         emit startAutoSaveTimerSignal();
     emit changeZoom(zoom);
-    return true;
+    if (!saved)
+        MyMessageBox::warning(
+            model, prefModel, scene, this, QStringLiteral("Einstellungen nicht gespeichert"),
+            QStringLiteral("Die Einstellungen konnten nicht in die Datei %1 geschrieben werden. "
+                           "Sie gelten vorerst nur, bis Tafelkompass beendet wird.\n\nBitte "
+                           "versuchen Sie es mit 'Übernehmen' oder 'Ok' erneut, sobald der "
+                           "Datenträger wieder beschreibbar ist.")
+                .arg(MyPrefModel::FileName));
+    return saved;
 }
 
 void SettingsTabWidget::sperrPinCheckBoxClicked()

@@ -2,14 +2,55 @@
 
 #include "model/MyModel.h"
 
+#include <QScopedValueRollback>
+
+#include <utility>
+
+namespace {
+FortschrittsDialog::ValueHook& valueHook()
+{
+    static FortschrittsDialog::ValueHook hook;
+    return hook;
+}
+} // namespace
+
+void FortschrittsDialog::setValueHook(ValueHook hook)
+{
+    valueHook() = std::move(hook);
+}
+
 FortschrittsDialog::FortschrittsDialog(MyModel* model, QObject* sizeReference, const QString& labelText,
                                        const QString& cancelButtonText, int minimum, int maximum)
     : QProgressDialog(labelText, cancelButtonText, minimum, maximum, nullptr), m_model(model),
       m_sizeReference(sizeReference)
 {
-    setValue(0);
+    QProgressDialog::setValue(0);
     setWindowModality(Qt::WindowModal);
     styleThis();
+}
+
+void FortschrittsDialog::setValue(int progress)
+{
+    QProgressDialog::setValue(progress);
+    if (valueHook())
+        valueHook()(this, progress);
+}
+
+void FortschrittsDialog::setVisible(bool visible)
+{
+    if (visible && isWindow() && !m_shownRun)
+        m_shownRun.emplace(LongRunGuard::Join);
+    if (visible && !m_showing) {
+        // Shown as the toolkit shows it after the minimum duration: from now on setValue lets the
+        // events through. forceShow() comes back here through show().
+        const QScopedValueRollback<bool> showing(m_showing, true);
+        forceShow();
+    }
+    // Hiding, and a show that forceShow() left out (a dialog shown once before, or cancelled).
+    if (!visible || !isVisible())
+        QProgressDialog::setVisible(visible);
+    if (!visible)
+        m_shownRun.reset();
 }
 
 void FortschrittsDialog::styleThis()

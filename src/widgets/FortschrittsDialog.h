@@ -1,11 +1,20 @@
 #pragma once
 
+#include "widgets/LongRunGuard.h"
+
 #include <QProgressDialog>
+
+#include <functional>
+#include <optional>
 
 class MyModel;
 
 // The program's progress dialog in its colours and font: window-modal, without parent; the code
 // that made it deletes it when the work ends or is cancelled.
+//
+// Once it shows, by its own timer or because its run showed it, each setValue lets the pending
+// events through, so that its cancel button answers from the first moment; and while it shows as a
+// window, it holds a LongRunGuard, so that those events reach no other window of the program.
 class FortschrittsDialog : public QProgressDialog
 {
     Q_OBJECT
@@ -18,8 +27,18 @@ public:
     void styleThis();
     int getRowHeight() const { return m_rowHeight; }
 
+    // The toolkit's setValue, then the test hook.
+    void setValue(int progress);
+    void setVisible(bool visible) override;
+
+    // Test seam: called after every setValue, inside the run's progress step.
+    using ValueHook = std::function<void(FortschrittsDialog* dialog, int value)>;
+    static void setValueHook(ValueHook hook);
+
 private:
     MyModel* m_model;
     QObject* m_sizeReference;
     int m_rowHeight = 0;
+    bool m_showing = false;
+    std::optional<LongRunGuard> m_shownRun;
 };

@@ -8,7 +8,9 @@
 #include "model/MyModel.h"
 #include "model/MyPrefModel.h"
 #include "model/MyRoomModel.h"
+#include "widgets/LongRunGuard.h"
 
+#include <QCloseEvent>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -56,6 +58,8 @@ private slots:
     void keyChangeKeepsTheUnsavedWorkRecoverable_data();
     void keyChangeKeepsTheUnsavedWorkRecoverable();
     void unfinishedKeyChangeOfAnotherFolderIsLeftAndNamed();
+    void aLongRunHoldsBackSaveAutosaveAndClose();
+    void restoreRunsAlone();
 
 private:
     // The key of the data entered in the settings and applied, as the teacher does it.
@@ -447,6 +451,8 @@ void TestMainWindowAutosave::restoreThatCouldNotGoBackIsFinishedAtTheNextStart()
                            QDir::toNativeSeparators(daten + QStringLiteral("hauptdaten.xmld"))),
              qPrintable(text));
     QVERIFY(text.contains(QStringLiteral("beim nächsten Start abgeschlossen")));
+    // The window closes once the restore has returned.
+    QCoreApplication::processEvents();
     QVERIFY(!m->window->isVisible());
     QCOMPARE(m->file(Daten + QStringLiteral("hauptdaten.xmld")), chosen[0]);
     QVERIFY(m->file(Daten + QStringLiteral("stundenplan.xmlt")) != chosen[2]);
@@ -565,6 +571,79 @@ void TestMainWindowAutosave::unfinishedKeyChangeOfAnotherFolderIsLeftAndNamed()
     QVERIFY(!QFileInfo::exists(m->folder.filePath(MyModel::KeyFileName)));
     QVERIFY(FileTransaction::pending(m->folder.path()));
     QCOMPARE(m->window->mainModel()->getKey(), quint64(0));
+}
+
+void TestMainWindowAutosave::aLongRunHoldsBackSaveAutosaveAndClose()
+{
+    QVERIFY(m->start({{"AutoSave", "5"}}));
+    m->window->show();
+    QCoreApplication::processEvents();
+    QVERIFY(m->change());
+    const QByteArray data = m->file(Daten + QStringLiteral("hauptdaten.xmld"));
+    const int autosaves = m->window->autosaveWriteCount();
+    {
+        const LongRunGuard run;
+        QVERIFY(!m->window->save());
+        // The timer's slot, a deactivation and a close of the window.
+        m->window->saveBackup();
+        QEvent activation(QEvent::ActivationChange);
+        QApplication::sendEvent(m->window.get(), &activation);
+        QCloseEvent close;
+        QApplication::sendEvent(m->window.get(), &close);
+        QVERIFY(!close.isAccepted());
+        QCoreApplication::processEvents();
+        QCOMPARE(m->window->autosaveWriteCount(), autosaves);
+        QVERIFY(m->boxes.titles.isEmpty());
+    }
+    QCOMPARE(m->file(Daten + QStringLiteral("hauptdaten.xmld")), data);
+    // Once the run has returned: one autosave, the timer armed again, and the close asks first.
+    m->boxes.answer(QStringLiteral("Ungesicherte Daten!"), Cancel);
+    QCoreApplication::processEvents();
+    m->window->waitForAutosave();
+    QCoreApplication::processEvents();
+    QCOMPARE(m->window->autosaveWriteCount(), autosaves + 1);
+    QVERIFY(m->file(m->window->autosavePaths().at(0)).contains("Neu 1"));
+    QVERIFY(m->window->autosaveTimer()->isActive());
+    QCOMPARE(m->boxes.titles, QStringList{QStringLiteral("Ungesicherte Daten!")});
+    QVERIFY(m->window->isVisible());
+}
+
+void TestMainWindowAutosave::restoreRunsAlone()
+{
+    const QString set = QStringLiteral("backups/20260301-080000-");
+    m->folder.copyData(QStringLiteral("beispieldaten/"), set);
+    QVERIFY(m->start());
+    m->window->show();
+    QCoreApplication::processEvents();
+    QVERIFY(m->change());
+    const QByteArray chosen = m->file(set + QStringLiteral("hauptdaten.xmld"));
+    const int autosaves = m->window->autosaveWriteCount();
+    // At the message of the end, the files replaced and the data of before still in memory, the
+    // window loses the focus and a save is asked for.
+    bool savedInTheRun = true;
+    int autosavesInTheRun = -1;
+    m_titles.clear();
+    MyMessageBox::setTestHook([&](const MyMessageBox::Shown& shown) {
+        m_titles.append(shown.title);
+        if (shown.title == QLatin1String("Backup erfolgreich geladen")) {
+            QEvent activation(QEvent::ActivationChange);
+            QApplication::sendEvent(m->window.get(), &activation);
+            savedInTheRun = m->window->save();
+            autosavesInTheRun = m->window->autosaveWriteCount();
+        }
+        return 0;
+    });
+    m->window->loadBackupSlot(m->folder.filePath(set));
+    QCOMPARE(m_titles, QStringList{QStringLiteral("Backup erfolgreich geladen")});
+    QVERIFY(!savedInTheRun);
+    QCOMPARE(autosavesInTheRun, autosaves);
+    QCOMPARE(m->file(Daten + QStringLiteral("hauptdaten.xmld")), chosen);
+    // The program ends once the restore has returned.
+    QVERIFY(m->window->isVisible());
+    QCoreApplication::processEvents();
+    QVERIFY(!m->window->isVisible());
+    QCOMPARE(m->window->autosaveWriteCount(), autosaves);
+    QCOMPARE(m->file(Daten + QStringLiteral("hauptdaten.xmld")), chosen);
 }
 
 TAFEL_TEST_MAIN(TestMainWindowAutosave)

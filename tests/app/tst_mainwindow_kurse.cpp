@@ -14,6 +14,7 @@
 #include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 
 using tafeltest::MessageBoxRecorder;
 using Editor = VorfallEdit_KursVerwaltung;
@@ -115,6 +116,27 @@ private slots:
         stores.prefModel = window()->preferences();
         stores.scene = window()->deskScene();
         QVERIFY(!Editor::open("Kurse", kurs, stores));
+    }
+
+    void oneEditorAtATime()
+    {
+        // Two editors could change one course against each other: the second request shows the first.
+        emit window()->controlBar()->kursButtonClicked();
+        QPointer<Editor> first = openEditor();
+        QVERIFY(first);
+        emit window()->currentAppObject()->editKurseSignal();
+        emit window()->controlBar()->kursButtonClicked();
+        int open = 0;
+        for (AbstractVorfallEdit* editor : tafeltest::openEditors())
+            open += qobject_cast<Editor*>(editor) ? 1 : 0;
+        QCOMPARE(open, 1);
+        QCOMPARE(openEditor(), first.data());
+        // Once it has gone, the next request opens a new one.
+        first->reject();
+        tafeltest::deferredDeletes();
+        QVERIFY(!first);
+        emit window()->controlBar()->kursButtonClicked();
+        QVERIFY(openEditor());
     }
 
     void theAppFollowsARenameOfItsCourse()

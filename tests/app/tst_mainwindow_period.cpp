@@ -12,6 +12,7 @@
 #include "widgets/MyYesNoWidget.h"
 #include "settings/VorfallEdit_NeuerAnfang.h"
 
+#include <QCloseEvent>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
@@ -41,6 +42,7 @@ private slots:
     void menusCarryTheCommands();
     void factoryResetAloneLeavesTheTemplatesOnClosing();
     void newHalfYearOnTheExampleDataKeepsThePupils();
+    void newPeriodRunsAlone();
 
 private:
     std::unique_ptr<StartedWindow> m;
@@ -258,6 +260,45 @@ void TestMainWindowPeriod::newPeriodFromTheMenuKeepsOneSetOfTheDataBefore()
     QVERIFY(kept.contains("Neu 1"));
     QVERIFY(kept.contains("<Vorfall>"));
     QVERIFY(!m->window->isVisible());
+}
+
+void TestMainWindowPeriod::newPeriodRunsAlone()
+{
+    QVERIFY(m->start());
+    m->window->show();
+    QCoreApplication::processEvents();
+    QVERIFY(m->change());
+    const QByteArray data = m->folder.readFile(Daten + QStringLiteral("hauptdaten.xmld"));
+    const int autosaves = m->window->autosaveWriteCount();
+    // While the editor deletes, the window loses the focus, a save is asked for, the window closed.
+    bool saved = true;
+    bool closed = true;
+    int autosavesInTheRun = -1;
+    VorfallEdit_NeuerAnfang::Seam::set([&](const QString&) {
+        QEvent activation(QEvent::ActivationChange);
+        QApplication::sendEvent(m->window.get(), &activation);
+        saved = m->window->save();
+        QCloseEvent close;
+        QApplication::sendEvent(m->window.get(), &close);
+        closed = close.isAccepted();
+        autosavesInTheRun = m->window->autosaveWriteCount();
+        return VorfallEdit_NeuerAnfang::Marks{};
+    });
+    m->window->setNewSemesterData();
+    VorfallEdit_NeuerAnfang::Seam::set(tafeltest::unexpectedDialog<VorfallEdit_NeuerAnfang::Seam>);
+    QVERIFY(!saved);
+    QVERIFY(!closed);
+    QCOMPARE(autosavesInTheRun, autosaves);
+    QCOMPARE(m->folder.readFile(Daten + QStringLiteral("hauptdaten.xmld")), data);
+    QVERIFY(m->boxes.titles.isEmpty());
+    // Afterwards the autosave follows, and the close asks about the changes.
+    m->boxes.answer(QStringLiteral("Ungesicherte Daten!"), tafeltest::Cancel);
+    QCoreApplication::processEvents();
+    m->window->waitForAutosave();
+    QCoreApplication::processEvents();
+    QCOMPARE(m->window->autosaveWriteCount(), autosaves + 1);
+    QCOMPARE(m->boxes.titles, QStringList{QStringLiteral("Ungesicherte Daten!")});
+    QVERIFY(m->window->isVisible());
 }
 
 TAFEL_TEST_MAIN(TestMainWindowPeriod)

@@ -8,11 +8,13 @@
 #include "model/MyModel.h"
 #include "model/MyPrefModel.h"
 #include "settings/SettingsTabWidget.h"
+#include "widgets/FortschrittsDialog.h"
 #include "widgets/OrientationButton.h"
 
 #include "ui_SettingsTabWidget.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
@@ -37,6 +39,8 @@ private slots:
     void closing_restoresTheWindowAndDeletesLater();
     void signalsReachTheWindow();
     void backupSetIsRestored();
+    void keyChangeRunsAlone_data();
+    void keyChangeRunsAlone();
     void anotherDataFolder_asksBeforeDroppingChanges_data();
     void anotherDataFolder_asksBeforeDroppingChanges();
 
@@ -183,6 +187,97 @@ void TestMainWindowSettings::backupSetIsRestored()
     QCOMPARE(restore.at(0).at(0).toString(), started.window->mainModel()->getProgramPath() + tafeltest::Prefix);
     QCOMPARE(started.folder.readFile(tafeltest::Daten + QStringLiteral("hauptdaten.xmld")), inSet);
     deferredDeletes();
+}
+
+void TestMainWindowSettings::keyChangeRunsAlone_data()
+{
+    QTest::addColumn<QString>("during");
+    for (const char* during : {"Übernehmen", "Abbruch", "title bar of the settings",
+                               "title bar of the window", "save", "autosave on deactivation"})
+        QTest::newRow(during) << QString::fromUtf8(during);
+}
+
+void TestMainWindowSettings::keyChangeRunsAlone()
+{
+    QFETCH(QString, during);
+    const quint64 key = 0x0123456789abcdefULL;
+    tafeltest::StartedWindow started;
+    QVERIFY(started.start({{QStringLiteral("AutoSave"), QStringLiteral("5")}}));
+    MainWindow* window = started.window.get();
+    window->show();
+    window->showSettings();
+    QPointer<SettingsTabWidget> dialog = window->settingsDialog();
+    // A change not yet autosaved.
+    QCoreApplication::processEvents();
+    QVERIFY(started.change());
+    dialog->form()->keyLineEdit->setText(MyModel::keyToHex(key));
+    started.boxes.answer(QStringLiteral("Sind Sie sicher?"), tafeltest::Yes);
+    started.boxes.answer(QStringLiteral("Key notiert?"), tafeltest::Yes);
+    started.boxes.answer(QStringLiteral("Ungesicherte Daten!"), tafeltest::No);
+    QSignalSpy closing(dialog.data(), &SettingsTabWidget::isAboutToClose);
+    const int autosaves = window->autosaveWriteCount();
+
+    // At the first step of the files the dialog shows, as after its minimum duration, and the
+    // teacher acts on the other windows; the step lets the events through.
+    bool stepped = false;
+    bool saved = false;
+    bool dialogThere = false;
+    bool closedInTheRun = false;
+    int autosavesDuring = -1;
+    FortschrittsDialog::setValueHook([&](FortschrittsDialog* progress, int) {
+        if (stepped)
+            return;
+        stepped = true;
+        QMetaObject::invokeMethod(progress, "forceShow");
+        if (during == QStringLiteral("Übernehmen")) {
+            QTest::mouseClick(dialog->form()->uebernehmen1PushButton, Qt::LeftButton);
+        } else if (during == QLatin1String("Abbruch")) {
+            QTest::mouseClick(dialog->form()->abbruch1PushButton, Qt::LeftButton);
+        } else if (during == QLatin1String("title bar of the settings")) {
+            QCloseEvent event;
+            QCoreApplication::sendEvent(dialog.data(), &event);
+        } else if (during == QLatin1String("title bar of the window")) {
+            QCloseEvent event;
+            QCoreApplication::sendEvent(window, &event);
+            closedInTheRun = event.isAccepted();
+        } else if (during == QLatin1String("save")) {
+            saved = window->save();
+        } else {
+            QEvent deactivated(QEvent::ActivationChange);
+            QCoreApplication::sendEvent(window, &deactivated);
+        }
+        QCoreApplication::processEvents();
+        dialogThere = dialog && dialog->isVisible();
+        autosavesDuring = window->autosaveWriteCount();
+    });
+    QTest::mouseClick(dialog->form()->ok1PushButton, Qt::LeftButton);
+    FortschrittsDialog::setValueHook({});
+    QVERIFY(stepped);
+
+    // The key changed once, with its two questions only, and the dialog lived through it.
+    QVERIFY(dialogThere);
+    QCOMPARE(started.boxes.titles,
+             (QStringList{QStringLiteral("Sind Sie sicher?"), QStringLiteral("Key notiert?")}));
+    QCOMPARE(window->mainModel()->getKey(), key);
+    QCOMPARE(window->mainModel()->loadKey(MyModel::KeyFileName), key);
+    QVERIFY(tafeltest::StartedWindow::readsBack(started.folder.readFile(tafeltest::Daten + "hauptdaten.xmld"),
+                                                key));
+    QVERIFY(!saved);
+    QVERIFY(!closedInTheRun);
+    QCOMPARE(autosavesDuring, autosaves);
+    // "Ok" closed the dialog, once.
+    QCOMPARE(closing.count(), 1);
+    QVERIFY(window->isVisible());
+
+    // What waited for the run follows once the event loop turns.
+    QCoreApplication::processEvents();
+    deferredDeletes();
+    QVERIFY(!dialog);
+    QCOMPARE(window->isVisible(), during != QLatin1String("title bar of the window"));
+    if (during == QLatin1String("autosave on deactivation")) {
+        window->waitForAutosave();
+        QCOMPARE(window->autosaveWriteCount(), autosaves + 1);
+    }
 }
 
 void TestMainWindowSettings::anotherDataFolder_asksBeforeDroppingChanges_data()

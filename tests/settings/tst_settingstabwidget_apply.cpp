@@ -1,4 +1,5 @@
 #include "support/DocumentBytes.h"
+#include "support/FullDisk.h"
 #include "support/TestSupport.h"
 
 #include "model/KeyChange.h"
@@ -39,6 +40,8 @@ private slots:
     void pin_storedAsDigestOnlyAfterThePad();
     void templates_savedOverwrittenAndDeleted();
     void templates_invalidNameRefused();
+    void apply_unwrittenPreferencesKeepTheDialogOpen_data();
+    void apply_unwrittenPreferencesKeepTheDialogOpen();
 };
 
 namespace {
@@ -269,6 +272,54 @@ void TestSettingsTabWidgetApply::templates_invalidNameRefused()
         QCOMPARE(stores.model->fileContent(true).bytes(nullptr), before);
         QCOMPARE(dialog->form()->prozTemplateComboBox->findText(name), -1);
     }
+}
+
+void TestSettingsTabWidgetApply::apply_unwrittenPreferencesKeepTheDialogOpen_data()
+{
+    QTest::addColumn<bool>("removePin");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("the lock PIN removed") << true << "PIN nicht entfernt";
+    QTest::newRow("the autosave interval") << false << "Einstellungen nicht gespeichert";
+}
+
+void TestSettingsTabWidgetApply::apply_unwrittenPreferencesKeepTheDialogOpen()
+{
+    QFETCH(bool, removePin);
+    QFETCH(QString, title);
+    Fixture stores({{QStringLiteral("AutoSave"), QStringLiteral("5")}});
+    QVERIFY(stores.prefs->setSperrPIN(QStringLiteral("4711")));
+    auto dialog = stores.dialog();
+    QSignalSpy closing(dialog.get(), &SettingsTabWidget::isAboutToClose);
+    if (removePin) {
+        dialog->form()->sperrPinCheckBox->click();
+        QVERIFY(!dialog->form()->sperrPinCheckBox->isChecked());
+    } else {
+        dialog->form()->zwischenSpeichernSpinBox->setValue(9);
+    }
+    {
+        // The disk takes no more bytes of the preference file.
+        tafeltest::FaultyDisk disk(FileWriter::Step::Write, ENOSPC, MyPrefModel::FileName);
+        tafeltest::MessageBoxRecorder boxes;
+        QTest::mouseClick(dialog->form()->ok1PushButton, Qt::LeftButton);
+        QVERIFY(!disk.failedPaths().isEmpty());
+        QVERIFY(boxes.count() >= 1);
+        QCOMPARE(boxes.last().title, title);
+        QCOMPARE(closing.count(), 0);
+        // The file holds what it held; the lock is what the file says.
+        MyPrefModel reader(nullptr);
+        QVERIFY(reader.hasSperrPIN());
+        QCOMPARE(reader.getValue(QStringLiteral("AutoSave")), QStringLiteral("5"));
+        QVERIFY(stores.prefs->hasSperrPIN());
+    }
+    // The disk takes bytes again: "Ok" applies and closes.
+    tafeltest::MessageBoxRecorder boxes;
+    QTest::mouseClick(dialog->form()->ok1PushButton, Qt::LeftButton);
+    QCOMPARE(boxes.count(), 0);
+    QCOMPARE(closing.count(), 1);
+    MyPrefModel reader(nullptr);
+    QCOMPARE(reader.hasSperrPIN(), !removePin);
+    QCOMPARE(reader.getValue(QStringLiteral("AutoSave")),
+             removePin ? QStringLiteral("5") : QStringLiteral("9"));
 }
 
 TAFEL_TEST_MAIN(TestSettingsTabWidgetApply)

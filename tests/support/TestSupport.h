@@ -11,6 +11,7 @@
 #include <QList>
 #include <QLocale>
 #include <QMap>
+#include <QMouseEvent>
 #include <QString>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -168,6 +169,17 @@ inline QList<int> hiddenColumns(const QTableView* view)
             hidden << c;
     }
     return hidden;
+}
+
+// A click on the widget that waits in the event queue, as one of the window system waits until
+// the program lets events through (a progress dialog's step, say).
+inline void postClick(QWidget* widget)
+{
+    const QPointF centre = QRectF(widget->rect()).center();
+    QCoreApplication::postEvent(widget, new QMouseEvent(QEvent::MouseButtonPress, centre, Qt::LeftButton,
+                                                        Qt::LeftButton, Qt::NoModifier));
+    QCoreApplication::postEvent(widget, new QMouseEvent(QEvent::MouseButtonRelease, centre, Qt::LeftButton,
+                                                        Qt::NoButton, Qt::NoModifier));
 }
 
 } // namespace tafeltest

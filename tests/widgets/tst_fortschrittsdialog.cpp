@@ -3,10 +3,15 @@
 #include "model/MyModel.h"
 #include "widgets/FortschrittsDialog.h"
 
+#include "widgets/LongRunGuard.h"
+
 #include <QLabel>
 #include <QMainWindow>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSignalSpy>
+
+using tafeltest::postClick;
 
 class TestFortschrittsDialog : public QObject
 {
@@ -35,6 +40,9 @@ private slots:
     void builtAsAWindowModalDialogWithoutParent();
     void styledInTheProgramsColoursAndRowHeight();
     void cancelIsReported();
+    void cancelAnswersFromTheMomentItShows_data();
+    void cancelAnswersFromTheMomentItShows();
+    void shownItKeepsOtherWindowsFromInput();
     void withoutStore();
 
 private:
@@ -98,6 +106,49 @@ void TestFortschrittsDialog::cancelIsReported()
     QVERIFY(!dialog.wasCanceled());
     QTest::mouseClick(dialog.findChild<QPushButton*>(), Qt::LeftButton);
     QVERIFY(dialog.wasCanceled());
+}
+
+void TestFortschrittsDialog::cancelAnswersFromTheMomentItShows_data()
+{
+    QTest::addColumn<bool>("shownByItsRun");
+    QTest::newRow("shown by its run at once") << true;
+    QTest::newRow("not yet shown") << false;
+}
+
+void TestFortschrittsDialog::cancelAnswersFromTheMomentItShows()
+{
+    QFETCH(bool, shownByItsRun);
+    // The import shows its dialog at once, within the minimum duration of one second.
+    FortschrittsDialog dialog(m_model.data(), m_sizeReference, QStringLiteral("Import"),
+                              QStringLiteral("Abbruch"), 0, 100);
+    dialog.setMinimumDuration(1000);
+    if (shownByItsRun)
+        dialog.show();
+    dialog.setValue(1);
+    postClick(dialog.findChild<QPushButton*>());
+    dialog.setValue(2);
+    QCOMPARE(dialog.wasCanceled(), shownByItsRun);
+    // A dialog not yet shown lets nothing through, so nothing of the program runs in between.
+    QCoreApplication::removePostedEvents(dialog.findChild<QPushButton*>());
+}
+
+void TestFortschrittsDialog::shownItKeepsOtherWindowsFromInput()
+{
+    auto* other = new QPushButton(QStringLiteral("Speichern"), m_window.data());
+    m_window->show();
+    QSignalSpy clicked(other, &QPushButton::clicked);
+    FortschrittsDialog dialog(m_model.data(), m_sizeReference, QStringLiteral("Import"),
+                              QStringLiteral("Abbruch"), 0, 100);
+    QVERIFY(!LongRunGuard::isRunning());
+    dialog.show();
+    QVERIFY(LongRunGuard::isRunning());
+    postClick(other);
+    dialog.setValue(10);
+    QCOMPARE(clicked.count(), 0);
+    dialog.hide();
+    QVERIFY(!LongRunGuard::isRunning());
+    QTest::mouseClick(other, Qt::LeftButton);
+    QCOMPARE(clicked.count(), 1);
 }
 
 void TestFortschrittsDialog::withoutStore()

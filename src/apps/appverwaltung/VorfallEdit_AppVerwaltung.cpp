@@ -810,6 +810,15 @@ void VorfallEdit_AppVerwaltung::vorfallUebernehmen(bool closeAndUpdate)
         }
     }
     QHash<QString, QString> values = changedValues;
+    // The e-mail text is the one step that can fail and stop the apply: it comes before the first
+    // write, so that a failed one leaves the store as it was and "Ok" can simply be pressed again.
+    if (values.contains(QStringLiteral("EmailText")) && appName == Hausaufgaben &&
+        textDocuments.contains(QStringLiteral("EmailText"))) {
+        if (!model->saveTextFile(textDocuments.value(QStringLiteral("EmailText")), EmailFile, false))
+            return; // the store said why; the editor stays open with the text
+        model->setMetaAppValue(Hausaufgaben, Global, QStringLiteral("EmailText"), EmailFile);
+        values.remove(QStringLiteral("EmailText"));
+    }
     if (neuAngelegt && !values.contains(QStringLiteral("[GlobalLokal]")))
         values.insert(QStringLiteral("[GlobalLokal]"), GlobaleApp);
     bool global = true;
@@ -828,13 +837,6 @@ void VorfallEdit_AppVerwaltung::vorfallUebernehmen(bool closeAndUpdate)
     // The event deletion acts at once; its rows are no settings.
     for (const char* key : {"Erase", "EraseFrom", "EraseTo", "DoErase"})
         values.remove(QLatin1String(key));
-    if (values.contains(QStringLiteral("EmailText")) && appName == Hausaufgaben &&
-        textDocuments.contains(QStringLiteral("EmailText"))) {
-        if (!model->saveTextFile(textDocuments.value(QStringLiteral("EmailText")), EmailFile, false))
-            return; // the store said why; the editor stays open with the text
-        model->setMetaAppValue(Hausaufgaben, Global, QStringLiteral("EmailText"), EmailFile);
-        values.remove(QStringLiteral("EmailText"));
-    }
     if (appType == QLatin1String("Zensur") && neuAngelegt)
         writeStored(QStringLiteral("AktualisierungNotwendig"), Ja);
     // A course App's Position lies in the same element; it is written like every setting.

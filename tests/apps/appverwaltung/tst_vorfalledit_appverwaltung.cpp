@@ -1,4 +1,5 @@
 #include "support/FamilyDeskTest.h"
+#include "support/FullDisk.h"
 #include "support/TestSupport.h"
 
 #include "apps/appverwaltung/VorfallEdit_AppVerwaltung.h"
@@ -15,7 +16,9 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTextDocument>
+#include <QTextEdit>
 
 // The App editor: its rows per kind, the name and scope checks, the weights of a grades App, the
 // deletion of events, and applying, renaming and discarding.
@@ -306,6 +309,65 @@ private slots:
         editor->vorfallLoeschen();
         QCOMPARE(boxes.last().text, QStringLiteral("Wollen Sie die AnwendungZählen wirklich löschen?"));
         QVERIFY(!model()->hasMetaApp("Zählen", "global"));
+    }
+
+    void unsavedEmailTextWritesNothing()
+    {
+        QVERIFY(model()->createMetaApp("Hausaufgaben", "Hausaufgaben", "global"));
+        model()->setMetaAppValue("Hausaufgaben", "global", "Schwelle", "3");
+        QPointer<VorfallEdit_AppVerwaltung> editor = open("Hausaufgaben");
+        auto* spin = editor->findChild<MyExtendedSpinBox*>("Schwelle");
+        QVERIFY(spin);
+        spin->setValue(7);
+        emit spin->editingFinished();
+        auto* text = editor->findChild<QTextEdit*>("EmailText");
+        QVERIFY(text);
+        text->setPlainText("Liebe Eltern, bitte denken Sie an die Hefte.");
+        {
+            tafeltest::FaultyDisk disk(FileWriter::Step::Write, ENOSPC, "EmailText");
+            tafeltest::MessageBoxRecorder boxes;
+            editor->vorfallUebernehmen(true);
+            QCOMPARE(boxes.count(), 1);
+            QCOMPARE(boxes.last().title, QStringLiteral("Fehler beim Speichern"));
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QVERIFY(editor);
+            QCOMPARE(model()->getMetaAppValue("Hausaufgaben", "global", "Schwelle"), QStringLiteral("3"));
+        }
+        // Once the disk takes bytes again, "Ok" writes everything, once.
+        editor->vorfallUebernehmen(true);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!editor);
+        QCOMPARE(model()->getMetaAppValue("Hausaufgaben", "global", "Schwelle"), QStringLiteral("7"));
+        QTextDocument written;
+        QVERIFY(model()->openTextFile(&written, "Hausaufgaben__EmailText.htm", false));
+        QVERIFY(written.toPlainText().contains("Hefte"));
+    }
+
+    void iconNotCopiedIsNamedAndLeftOut()
+    {
+        QTemporaryDir source;
+        QImage picture(8, 8, QImage::Format_ARGB32);
+        picture.fill(Qt::red);
+        QVERIFY(picture.save(source.filePath("stern.png")));
+        std::unique_ptr<VorfallEdit_AppVerwaltung> editor(open("Zählen"));
+        tafeltest::FileDialogRecorder files({source.filePath("stern.png")});
+        auto* button = editor->findChild<QPushButton*>("Icon1");
+        QVERIFY(button);
+        button->click();
+        QCOMPARE(files.count(), 1);
+        auto* spin = editor->findChild<MyExtendedSpinBox*>("Schwelle1");
+        spin->setValue(9);
+        emit spin->editingFinished();
+        const QString icon = model()->getMetaAppValue("Zählen", "global", "Icon1");
+        tafeltest::FaultyDisk disk(FileWriter::Step::Write, ENOSPC, "stern.png");
+        tafeltest::MessageBoxRecorder boxes;
+        editor->vorfallUebernehmen(false);
+        // The store says which file did not arrive; the icon stays, the rest is written.
+        QCOMPARE(boxes.count(), 1);
+        QCOMPARE(boxes.last().title, QStringLiteral("Fehler"));
+        QVERIFY(boxes.last().text.contains("stern.png"));
+        QCOMPARE(model()->getMetaAppValue("Zählen", "global", "Icon1"), icon);
+        QCOMPARE(model()->getMetaAppValue("Zählen", "global", "Schwelle1"), QStringLiteral("9"));
     }
 
     void nothingEditedDoesNothing()
