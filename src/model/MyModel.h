@@ -105,9 +105,6 @@ public:
     // Set while the files change their key: nothing may write the main data or the autosave then.
     void setKeyChangeRunning(bool running) { m_keyChangeRunning = running; }
     bool isKeyChangeRunning() const { return m_keyChangeRunning; }
-    // Deciphers the file with oldKey and enciphers it with newKey (0: plain). A file that does not
-    // decipher and is no plain text either is left as it was, and the result is false.
-    bool reEncryptFile(const QString& path, quint64 oldKey, quint64 newKey, bool quiet);
     // A text file's bytes: Base64 cipher text with key, else the text in the file's own encoding.
     static bool textFileBytes(const QString& text, quint64 key, QByteArray* bytes, QString* error);
 
