@@ -34,7 +34,7 @@ void MainWindow::openKursNote(const QString& kursName)
     if (!model || kursName.isEmpty())
         return;
     auto* editor = new NotizenEditor(QStringLiteral("Notizen zu ") + kursName, kursName,
-                                     kursName + QStringLiteral("_KursNotizen.htm"), m_currentAppName,
+                                     kursNoteFileName(kursName), m_currentAppName,
                                      kursName, stores(), false, false, nullptr, Qt::FramelessWindowHint);
     connect(editor, &NotizenEditor::isAboutToBeClosed, this, &MainWindow::notizKursBeendet);
     if (currentApp && currentApp->metaObject()->indexOfSlot("notizKursBeendetSlot(QString,bool)") >= 0)

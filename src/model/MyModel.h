@@ -451,8 +451,8 @@ public:
     // Whether the note exists (its pending copy or the note itself), so that a failed read can be
     // told from a note that was never written.
     bool textFileExists(const QString& fileName) const;
-    // When the note as it would be read was last changed: its pending copy while one is registered,
-    // else the note itself; invalid when it exists under no name.
+    // When the saved note was last changed, whatever pending copy it has; invalid when no saved note
+    // exists under any name.
     QDateTime textFileLastModified(const QString& fileName) const;
     // Makes the registered copies the notes, each replacing its note in one step, and removes
     // copies left over from unsaved edits. A copy that cannot be committed stays, registered, and

@@ -230,7 +230,7 @@ void Stundenplan::addTermine(int rowHeight)
         if (layoutTermin(box, id, today, now)) {
             const QString kurs = termin.value(QStringLiteral("Kursname"));
             box->setNotizIconVisible(schedModel->getTerminValue(id, QStringLiteral("Notizen"), QStringLiteral("Filename"),
-                                                                kurs + QStringLiteral("_KursNotizen.htm")) ==
+                                                                MyModel::kursNoteFileName(kurs)) ==
                                      QLatin1String("ja"));
             connectTermin(box);
         }
