@@ -103,7 +103,8 @@ QList<Row> statusRows()
         name.fallback = names.at(i);
         name.maxLength = 10;
         rows << name;
-        Row colour = withDefault(combo(QStringLiteral("Statusfarbe%1").arg(i), QStringLiteral("Farbe Status %1").arg(i),
+        Row colour = withDefault(combo(QStringLiteral("Statusfarbe%1").arg(i),
+                                       QStringLiteral("Farbe Status %1").arg(i),
                                        {"keine", "grün", "rot", "gelb", "blau"}),
                                  QStringLiteral("keine"), false);
         colour.fallbackForUnknown = true;
