@@ -33,6 +33,7 @@ class MyModel;
 class MyPrefModel;
 class MyRoomModel;
 class MySchedModel;
+class NotizenEditor;
 class PultObject;
 class QAction;
 class QGraphicsProxyWidget;
@@ -426,6 +427,8 @@ private:
     RClickMenuHost* rClickHost = nullptr;
     bool rClickMenuOpen = false;
     QPointer<AbstractVorfallEdit> vorfallEdit;
+    // The open sticky note of a person or course: it follows the window's size.
+    QPointer<NotizenEditor> notizEditor;
     // The settings dialog: its closing, and its request for another data folder.
     QPointer<SettingsTabWidget> settingsTabWidget;
     QAction* einstellungenAct = nullptr;

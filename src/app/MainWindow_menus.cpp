@@ -3,6 +3,7 @@
 #include "BuildSettings.h"
 #include "app/CentralWidget.h"
 #include "app/SteuerleisteUI.h"
+#include "apps/notizen/NotizenEditor.h"
 #include "desk/ClassroomGraphicsScene.h"
 #include "desk/ClassroomGraphicsView.h"
 #include "desk/PultObject.h"
@@ -187,6 +188,8 @@ void MainWindow::resizeRect()
     // Without an App (a kind whose family is not built into the program) the desk stays as it is.
     if (!currentApp)
         return;
+    if (notizEditor)
+        notizEditor->styleThis();
     QApplication::setFont(MyModel::getStandardFont(scene));
     menuBar()->setFont(MyModel::getStandardFont(scene));
     currentApp->viewportResize();

@@ -25,6 +25,7 @@ void MainWindow::openPersonNote(const QString& id)
     proxy->setData(0, QStringLiteral("NotizenPerson"));
     proxy->setZValue(StickyNoteZ);
     proxy->show();
+    notizEditor = editor;
     if (currentApp)
         currentApp->setClicksBlocked(true);
 }
@@ -46,6 +47,7 @@ void MainWindow::openKursNote(const QString& kursName)
     proxy->setData(0, QStringLiteral("NotizenKurs"));
     proxy->setZValue(StickyNoteZ);
     proxy->show();
+    notizEditor = editor;
     if (currentApp)
         currentApp->setClicksBlocked(true);
 }

@@ -1,5 +1,6 @@
 #include "app/MainWindow.h"
 
+#include "apps/notizen/NotizenEditor.h"
 #include "desk/ButtonItem.h"
 #include "desk/ClassroomGraphicsScene.h"
 #include "framework/app/AbstractApp.h"
@@ -28,6 +29,7 @@ void MainWindow::notizPersonBeendet(const QString& id, bool notizHinterlassen)
 {
     if (currentApp)
         currentApp->setClicksBlocked(false);
+    notizEditor = nullptr;
     if (!model)
         return;
     if (ButtonItem* button = idToButton.value(id))
@@ -44,6 +46,7 @@ void MainWindow::notizKursBeendet(const QString& id, bool notizHinterlassen)
     Q_UNUSED(notizHinterlassen)
     if (currentApp)
         currentApp->setClicksBlocked(false);
+    notizEditor = nullptr;
 }
 
 void MainWindow::closeAChildWidget()

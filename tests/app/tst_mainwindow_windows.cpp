@@ -87,6 +87,7 @@ private slots:
     void shreddingAPersonKeepsTheCourseNote();
     void stickyNoteMarkIsStored();
     void aStickyNoteFromAPupilButtonShowsTheNoteIcon();
+    void anOpenStickyNoteFollowsTheWindowSize();
 
 private:
     MyModel* model() const { return m_window->mainModel(); }
@@ -760,6 +761,39 @@ QGraphicsPixmapItem* noteIcon(ButtonItem* button)
     return nullptr;
 }
 } // namespace
+
+void TestMainWindowWindows::anOpenStickyNoteFollowsTheWindowSize()
+{
+    m_window->appDispatcher(QStringLiteral("Anwesenheit"));
+    AbstractApp* app = m_window->currentAppObject();
+    QVERIFY(app);
+    const QString id = firstPupil(QStringLiteral("7b Mathematik"));
+    m_window->show();
+    QCoreApplication::sendPostedEvents();
+    emit app->notizPersonNeeded(id);
+    QPointer<NotizenEditor> editor;
+    for (QGraphicsItem* item : m_window->deskScene()->items())
+        if (item->data(0).toString() == QLatin1String("NotizenPerson"))
+            if (auto* proxy = dynamic_cast<QGraphicsProxyWidget*>(item))
+                editor = qobject_cast<NotizenEditor*>(proxy->widget());
+    QVERIFY(editor);
+    const int before = editor->maximumWidth();
+    QCOMPARE(before, MyModel::mainWindowSize(m_window->deskScene()).width());
+
+    // The teacher makes the window smaller while the note is open: the note fits the new width.
+    m_window->resize(m_window->width() - 200, m_window->height() - 100);
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(editor->maximumWidth(), MyModel::mainWindowSize(m_window->deskScene()).width());
+    QVERIFY(editor->maximumWidth() < before);
+
+    editor->form()->okButton->click();
+    deferredDeletes();
+    QVERIFY(editor.isNull());
+    m_window->resize(1280, 800);
+    m_window->hide();
+    QCoreApplication::sendPostedEvents();
+    m_window->notizPersonBeendet(id, false);
+}
 
 void TestMainWindowWindows::aStickyNoteFromAPupilButtonShowsTheNoteIcon()
 {
