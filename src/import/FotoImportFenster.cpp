@@ -16,6 +16,7 @@
 #include <QHeaderView>
 #include <QIcon>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -206,6 +207,11 @@ void FotoImportFenster::selectAllTable()
 
 void FotoImportFenster::tableSelectionChanged(const QItemSelection&, const QItemSelection&)
 {
+    showImportCount();
+}
+
+void FotoImportFenster::showImportCount()
+{
     const int n = m_tableView->selectionModel()->selectedRows(FotoImportModel::ColEdit).size();
     m_importButton->setText(QString::number(n) + QStringLiteral(" Fotos importieren"));
 }
@@ -233,6 +239,7 @@ void FotoImportFenster::tableViewWasRightClicked(QMouseEvent* e)
                              QStringLiteral(" die richtige Person?")))
             clearRow(row, false, true);
     }
+    showImportCount();
     e->accept();
 }
 
@@ -282,6 +289,7 @@ void FotoImportFenster::tableWasClicked(const QModelIndex& index)
     } else if (state == FotoImportModel::nichts()) {
         assignName(row);
     }
+    showImportCount();
 }
 
 bool FotoImportFenster::askAboutRow(int row, const QString& title, const QString& text, const QString& informative)
@@ -484,6 +492,16 @@ void FotoImportFenster::closeEvent(QCloseEvent* event)
 {
     emit isBeingClosed();
     QDialog::closeEvent(event);
+}
+
+void FotoImportFenster::keyPressEvent(QKeyEvent* event)
+{
+    // The dialog's own Escape would only hide the window, without telling anyone it closed.
+    if (event->matches(QKeySequence::Cancel)) {
+        close();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void FotoImportFenster::contextMenuEvent(QContextMenuEvent*) {}
