@@ -9,5 +9,6 @@ TAFEL_APP_FAMILY(kursverwaltung)
     family.kind = QStringLiteral("Kurse");
     family.app = AppFamily::appOf<App_KursVerwaltung>();
     family.fixedName = true;
+    family.alwaysOffered = true;
     family.editor = AppFamily::editorOf<VorfallEdit_KursVerwaltung>();
 }
