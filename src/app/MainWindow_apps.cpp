@@ -323,7 +323,7 @@ void MainWindow::connectKindSignals(AbstractApp* app, const QString& kind)
     if (contextKinds.contains(kind))
         connect(app, &AbstractApp::openContext, this, qOverload<const QString&>(&MainWindow::openContext),
                 Qt::UniqueConnection);
-    if (kind == QLatin1String("Raumbau")) {
+    if (kind == QLatin1String("Raumbau") || kind == QLatin1String("Sitzplan")) {
         connectIfOffered(app, SIGNAL(newTableAt(QPointF, QString)), this,
                          SLOT(createNewTableAt(QPointF, QString)));
         connectIfOffered(app, SIGNAL(vorfallZuBearbeiten(QString, QString, QString, QString, bool)), this,

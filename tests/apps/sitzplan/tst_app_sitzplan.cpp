@@ -6,6 +6,7 @@
 #include "model/MyModel.h"
 
 #include <QPointer>
+#include <QSignalSpy>
 
 using tafeltest::AppFixture;
 
@@ -165,6 +166,25 @@ private slots:
         QCOMPARE(fixture().model()->isGridOn(), !before);
         fixture().click(raster->sceneBoundingRect().center());
         QCOMPARE(fixture().model()->isGridOn(), before);
+    }
+
+    void thePlanButtonAsksForTheEditorOfThisRoom()
+    {
+        ButtonItem* plan = sitzplan()->planButton();
+        QVERIFY(plan);
+        QCOMPARE(plan->data(0).toString(), QStringLiteral("SitzplanEditorButton"));
+        // Beside the grid switch, on the desk's lower edge.
+        QVERIFY(plan->x() > sitzplan()->rasterButton()->x());
+        QCOMPARE(plan->y(), sitzplan()->rasterButton()->y());
+        QSignalSpy asked(sitzplan(), &App_Sitzplan::vorfallZuBearbeiten);
+        fixture().click(plan->sceneBoundingRect().center());
+        QCOMPARE(asked.count(), 1);
+        QCOMPARE(asked.first(), (QVariantList{Kurs, QStringLiteral("Sitzplan"), Kurs, Raum, false}));
+        // While a note is open, the desk does not answer.
+        sitzplan()->setClicksBlocked(true);
+        fixture().click(plan->sceneBoundingRect().center());
+        QCOMPARE(asked.count(), 1);
+        sitzplan()->setClicksBlocked(false);
     }
 };
 
