@@ -281,6 +281,30 @@ private slots:
         QCOMPARE(log.names, (QStringList{"rclick", "down", "clicked", "rclick", "down", "clicked"}));
     }
 
+    // A right-click panel shown during the press takes its release: the toolkit's long-press timer
+    // then runs out as well, and the next tap must still be a click.
+    void aRightClickWhoseReleaseWasTakenLosesNoTap()
+    {
+        SignalLog log(m_button);
+        m_desk->rightPress(QPointF(40, 40));
+        m_desk->contextMenu(QPointF(40, 40));
+        for (const char* step : {"view:trigger", "button:trigger", "view:finish", "button:finish"})
+            holdStep(QLatin1String(step), QPointF(40, 40));
+        m_desk->click(QPointF(40, 40));
+        QCOMPARE(log.names, (QStringList{"rclick", "down", "clicked"}));
+    }
+
+    void aLongPressWhoseReleaseWasTakenLosesNoTap()
+    {
+        SignalLog log(m_button);
+        m_desk->press(QPointF(40, 40));
+        for (const char* step : {"view:trigger", "button:trigger", "view:finish", "button:finish"})
+            holdStep(QLatin1String(step), QPointF(40, 40));
+        // The panel took the release; the next tap is a click.
+        m_desk->click(QPointF(40, 40));
+        QCOMPARE(log.names, (QStringList{"rclick", "down", "clicked"}));
+    }
+
     void gestureOfAnotherKindIsNoHold()
     {
         SignalLog log(m_button);
