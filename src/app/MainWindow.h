@@ -436,9 +436,10 @@ private:
     void retireSettings(SettingsTabWidget* dialog);
     // Saving, autosave and restore.
 public:
-    // Copies source into target, recursively; false when any entry was not copied. log gets a trace.
+    // Copies source into target, recursively; false when any entry was not copied. log gets a trace,
+    // failed the entries (files, or folders that could not be made) that were not copied.
     static bool copyFolder(const QString& source, const QString& target, bool setPermissions, QString* log,
-                           bool overwrite);
+                           bool overwrite, QStringList* failed = nullptr);
     // Deletes every file directly in folder; true when every deletion succeeded.
     static bool clearFolder(const QString& folder);
     // The autosave files of the program folder, and the stamp that ties them to the data files.

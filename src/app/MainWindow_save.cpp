@@ -320,7 +320,7 @@ bool MainWindow::saveSchedAs(const QString& fileName)
 }
 
 bool MainWindow::copyFolder(const QString& source, const QString& target, bool setPermissions, QString* log,
-                            bool overwrite)
+                            bool overwrite, QStringList* failed)
 {
     const auto trace = [log](const QString& line) {
         if (log)
@@ -328,6 +328,8 @@ bool MainWindow::copyFolder(const QString& source, const QString& target, bool s
     };
     if (!QDir().mkpath(target)) {
         trace(QStringLiteral("Ordner nicht erstellt: ") + target);
+        if (failed)
+            failed->append(target);
         return false;
     }
     trace(QStringLiteral("Ordner erstellt: ") + target);
@@ -340,7 +342,7 @@ bool MainWindow::copyFolder(const QString& source, const QString& target, bool s
         const QString to = target + QLatin1Char('/') + entry.fileName();
         if (entry.isDir()) {
             // A folder that failed is not made good by the next one that worked.
-            success = copyFolder(entry.filePath(), to, setPermissions, log, overwrite) && success;
+            success = copyFolder(entry.filePath(), to, setPermissions, log, overwrite, failed) && success;
             continue;
         }
         const bool present = QFileInfo::exists(to);
@@ -352,6 +354,8 @@ bool MainWindow::copyFolder(const QString& source, const QString& target, bool s
         trace(entry.filePath() + QStringLiteral(" -> Erfolg: ") +
               (copied ? (present ? QStringLiteral("ja, überschrieben") : QStringLiteral("ja"))
                       : QStringLiteral("nein")));
+        if (!copied && failed)
+            failed->append(to);
         success = success && copied;
     }
     return success;
@@ -402,12 +406,29 @@ void MainWindow::copyDataFolder()
         }
         MyMessageBox::message(model, prefModel, scene, this, title, text);
     }
-    QString log;
-    bool copied = copyFolder(source, target, true, &log, false);
-    copyFolder(source + QStringLiteral("bilder"), target + QStringLiteral("/bilder"), true, &log, false);
-    copyFolder(source + QStringLiteral("texte"), target + QStringLiteral("/texte"), true, &log, false);
-    if (!copied)
-        qCWarning(lcApp).noquote() << "export incomplete:\n" << log;
+    // The data files with bilder/ and texte/, which the copy takes along as sub-folders.
+    QStringList failed;
+    const bool copied = copyFolder(source, target, true, nullptr, false, &failed);
+    const QString shown = QDir::toNativeSeparators(QDir::cleanPath(target));
+    if (copied) {
+        MyMessageBox::message(model, prefModel, scene, this, QStringLiteral("Daten exportiert"),
+                              QStringLiteral("Die Daten wurden in den Ordner\n\n") + shown +
+                                  QStringLiteral("\n\nexportiert."));
+        return;
+    }
+    // The names of the files, not the pupils' data they hold, go to the log: its count only.
+    qCWarning(lcApp) << "export incomplete:" << failed.size() << "entries not copied";
+    const int listed = 10;
+    QStringList names;
+    for (const QString& path : failed.mid(0, listed))
+        names.append(QDir::toNativeSeparators(QDir(target).relativeFilePath(path)));
+    if (failed.size() > listed)
+        names.append(QStringLiteral("… und %1 weitere").arg(failed.size() - listed));
+    MyMessageBox::warning(model, prefModel, scene, this, QStringLiteral("Export unvollständig"),
+                          QStringLiteral("Nicht alles konnte in den Ordner\n\n") + shown +
+                              QStringLiteral("\n\nkopiert werden. Es fehlt:\n\n") +
+                              names.join(QLatin1Char('\n')) +
+                              QStringLiteral("\n\nDie Daten im Datenordner sind unverändert."));
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)
