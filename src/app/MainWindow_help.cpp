@@ -30,7 +30,7 @@ const HelpRow HelpTable[] = {
      "anheften "
      "(Zettel auf Person oder Termin ziehen).\n\nZum anderen erreichen Sie durch Anklicken die App "
      "'Notizen', in "
-     "der sie (auch außerhalb des Stundenplans) kursbezogene oder globale Dinge notieren können.",
+     "der Sie (auch außerhalb des Stundenplans) kursbezogene oder globale Dinge notieren können.",
      false},
     {"PultPosLeiste", When::Always, "", "Kurzwahl-Apps festlegen",
      "Diese graue Nummernleiste gibt Ihnen die Möglichkeit, die 'Kurzwahl'-Appbuttons auf dem Pult zu "
@@ -69,14 +69,15 @@ const HelpRow HelpTable[] = {
      "einfach ein "
      "ordentliches Bild ergibt. Möchte man aber ein wenig individueller positionieren, schaltet man mit "
      "diesem "
-     "Knopf das Raster aus - und danach wieder ein.",
+     "Knopf das Raster aus - und danach wieder ein.\n\nEinen neuen Tisch stellen Sie mit einem Rechtsklick "
+     "(Touch: gedrückt halten) auf eine freie Stelle des Raums auf.",
      false},
     {"AppButton", When::AskingAppIs, "Apps", "App-Button",
      "Jeder dieser Buttons repräsentiert eine App, dieser hier die App '%1 vom Typ %2'.\n\nButtons mit "
-     "orangenem "
+     "blauem "
      "Rand sind in allen Kursen verfügbar (global).\n\nSie können Apps verändern oder löschen, indem Sie den "
      "Button ganz(!) aufs Pult ziehen. Durch Heranziehen an die Nummernleiste können Sie (globale!) Apps als "
-     "'Kurzwahl'' auf dem Pult ablegen.\n\nNeue Apps erzeugen Sie mit dem orangenen 'Plus'-Button'.",
+     "'Kurzwahl'' auf dem Pult ablegen.\n\nNeue Apps erzeugen Sie mit dem grünen 'Plus'-Button'.",
      true},
     {"AppButton", When::AskingAppIsNot, "Apps", "App-Button",
      "Jeder dieser Kurzwahl-Buttons repräsentiert eine App, dieser hier die App '%1 vom Typ %2'.\n\nIn der "
@@ -113,10 +114,15 @@ const HelpRow HelpTable[] = {
     {"Standardstunde", When::Always, "", "Standardstunde",
      "Diese Felder zeigen die Stundenzeiten.\n\nSie können deren Zeiten für Ihre Schule anpassen, indem Sie "
      "sie "
-     "aufs Pult ziehen.",
+     "aufs Pult ziehen.\n\nEinen neuen Termin legen Sie mit einem Rechtsklick (Touch: gedrückt halten) auf "
+     "eine "
+     "freie Stelle des Stundenplans an.",
      false},
     {"Wochentag", When::Always, "", "Wochentag",
-     "Sie brauchen nicht wirklich eine Erklärung dafür, was ein Wochentag ist, oder? ;-)", false},
+     "Sie brauchen nicht wirklich eine Erklärung dafür, was ein Wochentag ist, oder? ;-)\n\nEinen neuen "
+     "Termin "
+     "legen Sie mit einem Rechtsklick (Touch: gedrückt halten) auf eine freie Stelle des Stundenplans an.",
+     false},
     {"Termin", When::Always, "", "Termin",
      "Dies ist ein Unterrichtstermin. Ziehen Sie ihn aufs Pult, um Änderungen vorzunehmen oder ihn zu "
      "löschen.\n\n"
@@ -185,7 +191,7 @@ const HelpRow HelpTable[] = {
      "möchten.\n" EDIT_BUTTONS TABLE_NOTES,
      false},
     {"Pult", When::Always, "", "Pult",
-     "Das orangene Fragezeichen können Sie auf Elemente ziehen, über die Sie mehr erfahren möchten.\n\nDas "
+     "Das blaue Fragezeichen können Sie auf Elemente ziehen, über die Sie mehr erfahren möchten.\n\nDas "
      "Pult "
      "enthält zum einen Kurzwahl-Buttons für die wichtigsten Apps, zum anderen können Sie Dinge auf seine "
      "Oberfläche ziehen, die Sie bearbeiten wollen.",

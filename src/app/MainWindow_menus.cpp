@@ -125,9 +125,10 @@ void MainWindow::about()
 
 void MainWindow::helpMenuClicked()
 {
-    MyMessageBox::message(model, prefModel, scene, nullptr, QStringLiteral("Kontexthilfe"),
-                          QStringLiteral("Um Kontexthilfe zu erhalten, ziehen Sie das orangene Fragezeichen (unten "
-                                         "auf dem Pult) zu dem Element, für das sie Informationen wünschen."));
+    MyMessageBox::message(
+        model, prefModel, scene, nullptr, QStringLiteral("Kontexthilfe"),
+        QStringLiteral("Um Kontexthilfe zu erhalten, ziehen Sie das blaue Fragezeichen (unten "
+                       "auf dem Pult) zu dem Element, für das Sie Informationen wünschen."));
 }
 
 void MainWindow::anleitungClicked()

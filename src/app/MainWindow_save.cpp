@@ -69,11 +69,13 @@ bool MainWindow::confirmTemporarySave()
     return MyMessageBox::warning(
                model, prefModel, scene, this,
                example ? QStringLiteral("Beispieldaten!") : QStringLiteral("Temporäre Datei!"),
-               example ? QStringLiteral("Sie befinden sich gerade in den Beispieldaten des Programms. Sind Sie "
-                                        "sicher, dass Sie daran wirklich Änderungen vornehmen wollen?")
-                       : QStringLiteral("Sie arbeiten in einer Datei, die nicht Ihre Standard-Datei ist.\n\nEs "
-                                        "könnten evtl alte Daten oder Beispieldateien sein. Sind sie sicher, dass "
-                                        "sie die Veränderungen abspeichern wollen?"),
+               example
+                   ? QStringLiteral("Sie befinden sich gerade in den Beispieldaten des Programms. Sind Sie "
+                                    "sicher, dass Sie daran wirklich Änderungen vornehmen wollen?")
+                   : QStringLiteral(
+                         "Sie arbeiten in einer Datei, die nicht Ihre Standard-Datei ist.\n\nEs "
+                         "könnten evtl alte Daten oder Beispieldateien sein. Sind Sie sicher, dass "
+                         "Sie die Veränderungen abspeichern wollen?"),
                QMessageBox::Yes, QMessageBox::No) == QMessageBox::Yes;
 }
 

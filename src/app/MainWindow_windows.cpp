@@ -77,15 +77,16 @@ void MainWindow::schredderePerson(const QString& id, ButtonItem* button)
     const QString name = model->getName(id);
     if (name.isEmpty() || id.isEmpty())
         return;
-    if (MyMessageBox::warning(model, prefModel, scene, this, QStringLiteral("Akte schreddern: ") + name,
-                              QStringLiteral("Vorsicht!\n\nSie sind im Begriff, eine Schülerakte zu schreddern. Das "
-                                             "bedeutet, dass sie jegliche Info zu ") +
-                                  name +
-                                  QStringLiteral(" (in allen Apps und Kursen) LÖSCHEN.\n\nDies kann nicht "
-                                                 "rückgängig gemacht werden, das importierte Bild und gespeicherte "
-                                                 "Texte werden im nächsten Schritt vom Datenträger gelöscht.\n\n") +
-                                  name + QStringLiteral(" unwiderruflich löschen?"),
-                              QMessageBox::Yes, QMessageBox::No) != QMessageBox::Yes)
+    if (MyMessageBox::warning(
+            model, prefModel, scene, this, QStringLiteral("Akte schreddern: ") + name,
+            QStringLiteral("Vorsicht!\n\nSie sind im Begriff, eine Schülerakte zu schreddern. Das "
+                           "bedeutet, dass Sie jegliche Info zu ") +
+                name +
+                QStringLiteral(" (in allen Apps und Kursen) LÖSCHEN.\n\nDies kann nicht "
+                               "rückgängig gemacht werden, das importierte Bild und gespeicherte "
+                               "Texte werden im nächsten Schritt vom Datenträger gelöscht.\n\n") +
+                name + QStringLiteral(" unwiderruflich löschen?"),
+            QMessageBox::Yes, QMessageBox::No) != QMessageBox::Yes)
         return;
     model->deletePerson(id);
     if (button)

@@ -624,7 +624,7 @@ void TestMainWindowWindows::helpTable_data()
         << "AppButton"
         << "Tests"
         << "Apps" << QStringList{"App-Button"}
-        << "die App 'Tests vom Typ Bewertung15_0'.\n\nButtons mit orangenem Rand";
+        << "die App 'Tests vom Typ Bewertung15_0'.\n\nButtons mit blauem Rand";
     QTest::newRow("App button elsewhere")
         << "AppButton"
         << "Tests"
@@ -651,9 +651,27 @@ void TestMainWindowWindows::helpTable_data()
     QTest::newRow("control bar") << "Steuerleiste"
                                  << ""
                                  << "Ermahnungen" << QStringList{"Steuerleiste"} << "Anleitung";
+    // Where a right click is the only way to a new table or appointment, what an empty room or
+    // timetable still shows says so.
+    QTest::newRow("grid of the room builder") << "RasterButtonRaumbau"
+                                              << ""
+                                              << "Raumbau" << QStringList{"Raster ein/aus"}
+                                              << "Einen neuen Tisch stellen Sie mit einem Rechtsklick";
+    QTest::newRow("day of the timetable")
+        << "Wochentag"
+        << ""
+        << "Stundenplan" << QStringList{"Wochentag"} << "Einen neuen Termin legen Sie mit einem Rechtsklick";
+    QTest::newRow("lesson times of the timetable") << "Standardstunde"
+                                                   << ""
+                                                   << "Stundenplan" << QStringList{"Standardstunde"}
+                                                   << "Einen neuen Termin legen Sie mit einem Rechtsklick";
+    QTest::newRow("seating plan editor button")
+        << "SitzplanEditorButton"
+        << ""
+        << "Sitzplan" << QStringList{"Sitzplan kopieren oder löschen"} << "in einem anderen Raum";
     QTest::newRow("desk") << "Pult"
                           << ""
-                          << "Ermahnungen" << QStringList{"Pult"} << "orangene Fragezeichen";
+                          << "Ermahnungen" << QStringList{"Pult"} << "blaue Fragezeichen";
     QTest::newRow("background") << "Hintergrund"
                                 << ""
                                 << "Ermahnungen" << QStringList() << "";

@@ -680,7 +680,7 @@ void TestSettingsTabWidget::delete_table()
     QCOMPARE(boxes.at(1).title, QStringLiteral("Wirklich löschen?"));
     QCOMPARE(boxes.at(1).text, QStringLiteral("Sie haben sich entschlossen, ") + question +
                                    QStringLiteral(" zu löschen.\n\nDies umfasst ggf. auch kursspezifische "
-                                                  "Apps.\n\nSind sie sicher, dass Sie das tun wollen?"));
+                                                  "Apps.\n\nSind Sie sicher, dass Sie das tun wollen?"));
     QCOMPARE(m_stores->eventIds(), surviving);
     // The choices stay for another run.
     QCOMPARE(m_ui->loeschenAppComboBox->currentText(), app.isEmpty() ? QStringLiteral("(Alle Apps)") : app);

@@ -829,12 +829,13 @@ void Widg_Basisdaten::deletePerson()
         return;
     }
     const QString name = m_model->getName(m_id);
-    if (MyMessageBox::warning(m_model, m_prefs, m_owner, nullptr, QStringLiteral("Löschen von '") + name + QStringLiteral("'?"),
-                              QStringLiteral("Hiermit löschen Sie alle Daten von '") + name +
-                                  QStringLiteral("' ganz aus der Datenbank - auch die einzelnen Vorfälle. Das kann nicht "
-                                                 "rückgängig gemacht werden.\n\nSind sie Sicher, dass sie den Datensatz "
-                                                 "vollständig löschen wollen?"),
-                              QMessageBox::Yes, QMessageBox::No) != QMessageBox::Yes)
+    if (MyMessageBox::warning(
+            m_model, m_prefs, m_owner, nullptr, QStringLiteral("Löschen von '") + name + QStringLiteral("'?"),
+            QStringLiteral("Hiermit löschen Sie alle Daten von '") + name +
+                QStringLiteral("' ganz aus der Datenbank - auch die einzelnen Vorfälle. Das kann nicht "
+                               "rückgängig gemacht werden.\n\nSind Sie sicher, dass Sie den Datensatz "
+                               "vollständig löschen wollen?"),
+            QMessageBox::Yes, QMessageBox::No) != QMessageBox::Yes)
         return;
     m_model->deletePerson(m_id);
     m_id = Neu;
