@@ -77,7 +77,7 @@ const HelpRow HelpTable[] = {
      "blauem "
      "Rand sind in allen Kursen verfügbar (global).\n\nSie können Apps verändern oder löschen, indem Sie den "
      "Button ganz(!) aufs Pult ziehen. Durch Heranziehen an die Nummernleiste können Sie (globale!) Apps als "
-     "'Kurzwahl'' auf dem Pult ablegen.\n\nNeue Apps erzeugen Sie mit dem grünen 'Plus'-Button'.",
+     "'Kurzwahl' auf dem Pult ablegen.\n\nNeue Apps erzeugen Sie mit dem grünen 'Plus'-Button.",
      true},
     {"AppButton", When::AskingAppIsNot, "Apps", "App-Button",
      "Jeder dieser Kurzwahl-Buttons repräsentiert eine App, dieser hier die App '%1 vom Typ %2'.\n\nIn der "
@@ -244,7 +244,7 @@ const HelpRow HelpTable[] = {
      "(erscheint rechts oben). Sie können natürlich auch alle Rechnungsergebnisse übernehmen (Button unten "
      "links "
      "auf dem Pult)\n\nfalls Ihnen diese auch pädagogisch sinnvoll erscheinen.\n\nAbweichungen zwischen "
-     "Berechnung und Vergabe werden durch farbige Rahmen dargestellt, bei defizitären Leistungen wirdeine "
+     "Berechnung und Vergabe werden durch farbige Rahmen dargestellt, bei defizitären Leistungen wird eine "
      "'rote "
      "Karte' angezeigt.",
      false},

@@ -74,7 +74,7 @@ bool MainWindow::confirmTemporarySave()
                                     "sicher, dass Sie daran wirklich Änderungen vornehmen wollen?")
                    : QStringLiteral(
                          "Sie arbeiten in einer Datei, die nicht Ihre Standard-Datei ist.\n\nEs "
-                         "könnten evtl alte Daten oder Beispieldateien sein. Sind Sie sicher, dass "
+                         "könnten evtl. alte Daten oder Beispieldateien sein. Sind Sie sicher, dass "
                          "Sie die Veränderungen abspeichern wollen?"),
                QMessageBox::Yes, QMessageBox::No) == QMessageBox::Yes;
 }
