@@ -67,6 +67,9 @@ void App_Sitzplan::toggleGrid(ButtonItem*)
 
 void App_Sitzplan::editPlan()
 {
+    // A released button sinks to the pupils' level, below the desk it stands on.
+    if (m_planButton)
+        m_planButton->setZValue(PultSlotButton::StackingValue);
     if (m_clicksBlocked)
         return;
     emit vorfallZuBearbeiten(m_kursName, QStringLiteral("Sitzplan"), m_kursName, m_roomId, false);

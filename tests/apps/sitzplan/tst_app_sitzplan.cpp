@@ -180,6 +180,8 @@ private slots:
         fixture().click(plan->sceneBoundingRect().center());
         QCOMPARE(asked.count(), 1);
         QCOMPARE(asked.first(), (QVariantList{Kurs, QStringLiteral("Sitzplan"), Kurs, Raum, false}));
+        // It stays above the desk it stands on.
+        QCOMPARE(plan->zValue(), sitzplan()->rasterButton()->zValue());
         // While a note is open, the desk does not answer.
         sitzplan()->setClicksBlocked(true);
         fixture().click(plan->sceneBoundingRect().center());
