@@ -24,6 +24,12 @@ bool AppFactory::showsKursOnDesk(const QString& kind)
     return family && family->showsKursOnDesk;
 }
 
+bool AppFactory::isAlwaysOffered(const QString& kind)
+{
+    const AppFamily* family = AppFamilies::find(kind);
+    return family && family->alwaysOffered;
+}
+
 void AppFactory::registerKind(const QString& kind, Creator creator)
 {
     const AppFamily* known = AppFamilies::find(kind);

@@ -19,6 +19,8 @@ public:
     static QString instanceName(const QString& kind, const QString& requestedName);
     // The kinds whose Apps put the course's pupils on the desk.
     static bool showsKursOnDesk(const QString& kind);
+    // The program's own Apps, there in every course whether the data hold an element for them or not.
+    static bool isAlwaysOffered(const QString& kind);
 
     // Puts another App class in the kind's place (a test's stand-in); unregisterKind leaves the kind
     // without App.

@@ -203,7 +203,7 @@ bool MainWindow::initProgram()
     currentApp = nullptr;
     createActions();
     createMenus();
-    setWindowTitle(tr("Tafel Kompass"));
+    setWindowTitle(tr("Tafelkompass"));
     statusBar()->showMessage(tr("Ready"));
     setObjectName(QStringLiteral("mainwindow"));
 

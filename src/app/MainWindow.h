@@ -33,6 +33,7 @@ class MyModel;
 class MyPrefModel;
 class MyRoomModel;
 class MySchedModel;
+class NotizenEditor;
 class PultObject;
 class QAction;
 class QGraphicsProxyWidget;
@@ -432,6 +433,8 @@ private:
     QPointer<AbstractVorfallEdit> vorfallEdit;
     // The course editor of the control bar and the Apps; it deletes itself when closed.
     QPointer<VorfallEdit_KursVerwaltung> kursEditor;
+    // The open sticky note of a person or course: it follows the window's size.
+    QPointer<NotizenEditor> notizEditor;
     // The settings dialog: its closing, and its request for another data folder.
     QPointer<SettingsTabWidget> settingsTabWidget;
     QAction* einstellungenAct = nullptr;
@@ -439,9 +442,10 @@ private:
     void retireSettings(SettingsTabWidget* dialog);
     // Saving, autosave and restore.
 public:
-    // Copies source into target, recursively; false when any entry was not copied. log gets a trace.
+    // Copies source into target, recursively; false when any entry was not copied. log gets a trace,
+    // failed the entries (files, or folders that could not be made) that were not copied.
     static bool copyFolder(const QString& source, const QString& target, bool setPermissions, QString* log,
-                           bool overwrite);
+                           bool overwrite, QStringList* failed = nullptr);
     // Deletes every file directly in folder; true when every deletion succeeded.
     static bool clearFolder(const QString& folder);
     // The autosave files of the program folder, and the stamp that ties them to the data files.

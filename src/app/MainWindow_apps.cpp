@@ -216,6 +216,20 @@ bool MainWindow::createApp(QString appTyp, QString appName, bool kursZeigen)
     steuerleiste->updateKursList(currentKursName);
     steuerleiste->updateRoomList(QString());
 
+    // No App of that name in this course (a course App of the course just left, or data without an
+    // element for one of the program's own Apps): the program's own App opens as it is, any other
+    // request the course's first App, as the control bar lists them. Nothing was refused.
+    if (appTyp.isEmpty()) {
+        if (AppFactory::isAlwaysOffered(appName)) {
+            appTyp = appName;
+        } else {
+            const QStringList offered = model->getAppsOfBereich(currentKursName);
+            appName = offered.value(0, QStringLiteral("Stundenplan"));
+            appTyp = offered.isEmpty() ? appName : model->getAppType(appName, currentKursName);
+            if (appTyp.isEmpty())
+                appName = appTyp = QStringLiteral("Stundenplan");
+        }
+    }
     if (appTyp == QLatin1String("Spezialtyp"))
         appTyp = appName;
     pult->setTitle(appName);
@@ -309,7 +323,7 @@ void MainWindow::connectKindSignals(AbstractApp* app, const QString& kind)
     if (contextKinds.contains(kind))
         connect(app, &AbstractApp::openContext, this, qOverload<const QString&>(&MainWindow::openContext),
                 Qt::UniqueConnection);
-    if (kind == QLatin1String("Raumbau")) {
+    if (kind == QLatin1String("Raumbau") || kind == QLatin1String("Sitzplan")) {
         connectIfOffered(app, SIGNAL(newTableAt(QPointF, QString)), this,
                          SLOT(createNewTableAt(QPointF, QString)));
         connectIfOffered(app, SIGNAL(vorfallZuBearbeiten(QString, QString, QString, QString, bool)), this,

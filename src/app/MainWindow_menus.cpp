@@ -3,6 +3,7 @@
 #include "BuildSettings.h"
 #include "app/CentralWidget.h"
 #include "app/SteuerleisteUI.h"
+#include "apps/notizen/NotizenEditor.h"
 #include "desk/ClassroomGraphicsScene.h"
 #include "desk/ClassroomGraphicsView.h"
 #include "desk/PultObject.h"
@@ -124,9 +125,10 @@ void MainWindow::about()
 
 void MainWindow::helpMenuClicked()
 {
-    MyMessageBox::message(model, prefModel, scene, nullptr, QStringLiteral("Kontexthilfe"),
-                          QStringLiteral("Um Kontexthilfe zu erhalten, ziehen Sie das orangene Fragezeichen (unten "
-                                         "auf dem Pult) zu dem Element, für das sie Informationen wünschen."));
+    MyMessageBox::message(
+        model, prefModel, scene, nullptr, QStringLiteral("Kontexthilfe"),
+        QStringLiteral("Um Kontexthilfe zu erhalten, ziehen Sie das blaue Fragezeichen (unten "
+                       "auf dem Pult) zu dem Element, für das Sie Informationen wünschen."));
 }
 
 void MainWindow::anleitungClicked()
@@ -187,6 +189,8 @@ void MainWindow::resizeRect()
     // Without an App (a kind whose family is not built into the program) the desk stays as it is.
     if (!currentApp)
         return;
+    if (notizEditor)
+        notizEditor->styleThis();
     QApplication::setFont(MyModel::getStandardFont(scene));
     menuBar()->setFont(MyModel::getStandardFont(scene));
     currentApp->viewportResize();

@@ -25,6 +25,7 @@ void MainWindow::openPersonNote(const QString& id)
     proxy->setData(0, QStringLiteral("NotizenPerson"));
     proxy->setZValue(StickyNoteZ);
     proxy->show();
+    notizEditor = editor;
     if (currentApp)
         currentApp->setClicksBlocked(true);
 }
@@ -34,7 +35,7 @@ void MainWindow::openKursNote(const QString& kursName)
     if (!model || kursName.isEmpty())
         return;
     auto* editor = new NotizenEditor(QStringLiteral("Notizen zu ") + kursName, kursName,
-                                     kursName + QStringLiteral("_KursNotizen.htm"), m_currentAppName,
+                                     kursNoteFileName(kursName), m_currentAppName,
                                      kursName, stores(), false, false, nullptr, Qt::FramelessWindowHint);
     connect(editor, &NotizenEditor::isAboutToBeClosed, this, &MainWindow::notizKursBeendet);
     if (currentApp && currentApp->metaObject()->indexOfSlot("notizKursBeendetSlot(QString,bool)") >= 0)
@@ -46,6 +47,7 @@ void MainWindow::openKursNote(const QString& kursName)
     proxy->setData(0, QStringLiteral("NotizenKurs"));
     proxy->setZValue(StickyNoteZ);
     proxy->show();
+    notizEditor = editor;
     if (currentApp)
         currentApp->setClicksBlocked(true);
 }

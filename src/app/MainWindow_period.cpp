@@ -137,6 +137,6 @@ void MainWindow::setNewDataEditor(const QString& typeOfNew)
     }
     MyMessageBox::message(model, prefModel, scene, this, QStringLiteral("Programm schließt"),
                           QStringLiteral("Um Ihre Änderungen wirksam werden zu lassen, wird Tafelkompass nun "
-                                         "beendet. Bitte starten Sie es danach erneut"));
+                                         "beendet. Bitte starten Sie es danach erneut."));
     close();
 }

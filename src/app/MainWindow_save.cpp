@@ -69,11 +69,13 @@ bool MainWindow::confirmTemporarySave()
     return MyMessageBox::warning(
                model, prefModel, scene, this,
                example ? QStringLiteral("Beispieldaten!") : QStringLiteral("Temporäre Datei!"),
-               example ? QStringLiteral("Sie befinden sich gerade in den Beispieldaten des Programms. Sind Sie "
-                                        "sicher, dass Sie daran wirklich Änderungen vornehmen wollen?")
-                       : QStringLiteral("Sie arbeiten in einer Datei, die nicht Ihre Standard-Datei ist.\n\nEs "
-                                        "könnten evtl alte Daten oder Beispieldateien sein. Sind sie sicher, dass "
-                                        "sie die Veränderungen abspeichern wollen?"),
+               example
+                   ? QStringLiteral("Sie befinden sich gerade in den Beispieldaten des Programms. Sind Sie "
+                                    "sicher, dass Sie daran wirklich Änderungen vornehmen wollen?")
+                   : QStringLiteral(
+                         "Sie arbeiten in einer Datei, die nicht Ihre Standard-Datei ist.\n\nEs "
+                         "könnten evtl. alte Daten oder Beispieldateien sein. Sind Sie sicher, dass "
+                         "Sie die Veränderungen abspeichern wollen?"),
                QMessageBox::Yes, QMessageBox::No) == QMessageBox::Yes;
 }
 
@@ -324,7 +326,7 @@ bool MainWindow::saveSchedAs(const QString& fileName)
 }
 
 bool MainWindow::copyFolder(const QString& source, const QString& target, bool setPermissions, QString* log,
-                            bool overwrite)
+                            bool overwrite, QStringList* failed)
 {
     const auto trace = [log](const QString& line) {
         if (log)
@@ -332,6 +334,8 @@ bool MainWindow::copyFolder(const QString& source, const QString& target, bool s
     };
     if (!QDir().mkpath(target)) {
         trace(QStringLiteral("Ordner nicht erstellt: ") + target);
+        if (failed)
+            failed->append(target);
         return false;
     }
     trace(QStringLiteral("Ordner erstellt: ") + target);
@@ -344,7 +348,7 @@ bool MainWindow::copyFolder(const QString& source, const QString& target, bool s
         const QString to = target + QLatin1Char('/') + entry.fileName();
         if (entry.isDir()) {
             // A folder that failed is not made good by the next one that worked.
-            success = copyFolder(entry.filePath(), to, setPermissions, log, overwrite) && success;
+            success = copyFolder(entry.filePath(), to, setPermissions, log, overwrite, failed) && success;
             continue;
         }
         const bool present = QFileInfo::exists(to);
@@ -356,6 +360,8 @@ bool MainWindow::copyFolder(const QString& source, const QString& target, bool s
         trace(entry.filePath() + QStringLiteral(" -> Erfolg: ") +
               (copied ? (present ? QStringLiteral("ja, überschrieben") : QStringLiteral("ja"))
                       : QStringLiteral("nein")));
+        if (!copied && failed)
+            failed->append(to);
         success = success && copied;
     }
     return success;
@@ -406,12 +412,29 @@ void MainWindow::copyDataFolder()
         }
         MyMessageBox::message(model, prefModel, scene, this, title, text);
     }
-    QString log;
-    bool copied = copyFolder(source, target, true, &log, false);
-    copyFolder(source + QStringLiteral("bilder"), target + QStringLiteral("/bilder"), true, &log, false);
-    copyFolder(source + QStringLiteral("texte"), target + QStringLiteral("/texte"), true, &log, false);
-    if (!copied)
-        qCWarning(lcApp).noquote() << "export incomplete:\n" << log;
+    // The data files with bilder/ and texte/, which the copy takes along as sub-folders.
+    QStringList failed;
+    const bool copied = copyFolder(source, target, true, nullptr, false, &failed);
+    const QString shown = QDir::toNativeSeparators(QDir::cleanPath(target));
+    if (copied) {
+        MyMessageBox::message(model, prefModel, scene, this, QStringLiteral("Daten exportiert"),
+                              QStringLiteral("Die Daten wurden in den Ordner\n\n") + shown +
+                                  QStringLiteral("\n\nexportiert."));
+        return;
+    }
+    // The names of the files, not the pupils' data they hold, go to the log: its count only.
+    qCWarning(lcApp) << "export incomplete:" << failed.size() << "entries not copied";
+    const int listed = 10;
+    QStringList names;
+    for (const QString& path : failed.mid(0, listed))
+        names.append(QDir::toNativeSeparators(QDir(target).relativeFilePath(path)));
+    if (failed.size() > listed)
+        names.append(QStringLiteral("… und %1 weitere").arg(failed.size() - listed));
+    MyMessageBox::warning(model, prefModel, scene, this, QStringLiteral("Export unvollständig"),
+                          QStringLiteral("Nicht alles konnte in den Ordner\n\n") + shown +
+                              QStringLiteral("\n\nkopiert werden. Es fehlt:\n\n") +
+                              names.join(QLatin1Char('\n')) +
+                              QStringLiteral("\n\nDie Daten im Datenordner sind unverändert."));
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)

@@ -1,5 +1,6 @@
 #include "app/MainWindow.h"
 
+#include "apps/notizen/NotizenEditor.h"
 #include "desk/ButtonItem.h"
 #include "desk/ClassroomGraphicsScene.h"
 #include "framework/app/AbstractApp.h"
@@ -28,6 +29,7 @@ void MainWindow::notizPersonBeendet(const QString& id, bool notizHinterlassen)
 {
     if (currentApp)
         currentApp->setClicksBlocked(false);
+    notizEditor = nullptr;
     if (!model)
         return;
     if (ButtonItem* button = idToButton.value(id))
@@ -44,6 +46,7 @@ void MainWindow::notizKursBeendet(const QString& id, bool notizHinterlassen)
     Q_UNUSED(notizHinterlassen)
     if (currentApp)
         currentApp->setClicksBlocked(false);
+    notizEditor = nullptr;
 }
 
 void MainWindow::closeAChildWidget()
@@ -74,15 +77,16 @@ void MainWindow::schredderePerson(const QString& id, ButtonItem* button)
     const QString name = model->getName(id);
     if (name.isEmpty() || id.isEmpty())
         return;
-    if (MyMessageBox::warning(model, prefModel, scene, this, QStringLiteral("Akte schreddern: ") + name,
-                              QStringLiteral("Vorsicht!\n\nSie sind im Begriff, eine Schülerakte zu schreddern. Das "
-                                             "bedeutet, dass sie jegliche Info zu ") +
-                                  name +
-                                  QStringLiteral(" (in allen Apps und Kursen) LÖSCHEN.\n\nDies kann nicht "
-                                                 "rückgängig gemacht werden, das importierte Bild und gespeicherte "
-                                                 "Texte werden im nächsten Schritt vom Datenträger gelöscht.\n\n") +
-                                  name + QStringLiteral(" unwiderruflich löschen?"),
-                              QMessageBox::Yes, QMessageBox::No) != QMessageBox::Yes)
+    if (MyMessageBox::warning(
+            model, prefModel, scene, this, QStringLiteral("Akte schreddern: ") + name,
+            QStringLiteral("Vorsicht!\n\nSie sind im Begriff, eine Schülerakte zu schreddern. Das "
+                           "bedeutet, dass Sie jegliche Info zu ") +
+                name +
+                QStringLiteral(" (in allen Apps und Kursen) LÖSCHEN.\n\nDies kann nicht "
+                               "rückgängig gemacht werden, das importierte Bild und gespeicherte "
+                               "Texte werden im nächsten Schritt vom Datenträger gelöscht.\n\n") +
+                name + QStringLiteral(" unwiderruflich löschen?"),
+            QMessageBox::Yes, QMessageBox::No) != QMessageBox::Yes)
         return;
     model->deletePerson(id);
     if (button)

@@ -247,4 +247,6 @@ private:
     double m_labelWidth = 0.0;
     // Set once a long press has opened the panel, until the next press.
     bool m_holdHandled = false;
+    // The button of the last press: a long press that began as a right click is no long press.
+    Qt::MouseButton m_pressButton = Qt::LeftButton;
 };

@@ -41,6 +41,10 @@ bool ButtonItem::shiftAlone(Qt::KeyboardModifiers modifiers)
 
 void ButtonItem::mousePressEvent(QGraphicsSceneMouseEvent* event)
 {
+    // Every press starts afresh: the release of an earlier one may never have come (a right-click
+    // panel shown during the press takes it), and this tap must not count as its end.
+    resetGhost();
+    m_pressButton = event->button();
     m_pressPos = event->pos();
     QGraphicsItem::mousePressEvent(event);
 }
@@ -161,6 +165,7 @@ bool ButtonItem::sceneEvent(QEvent* event)
     case QEvent::TouchBegin:
         // A new press: a long press from now on is a new one.
         m_holdHandled = false;
+        m_pressButton = Qt::LeftButton;
         break;
     case QEvent::Gesture:
         return holdGesture(static_cast<QGestureEvent*>(event));
@@ -177,8 +182,9 @@ bool ButtonItem::holdGesture(QGestureEvent* gestures)
         return false;
     gestures->accept(hold);
     // The toolkit recognises one long press for the view and for the button, and delivers each
-    // of their states: the panel opens once, when the first of them starts.
-    if (hold->state() != Qt::GestureStarted || m_holdHandled)
+    // of their states: the panel opens once, when the first of them starts. A right click opened
+    // it already; the toolkit's timer also runs out on a right press whose release the panel took.
+    if (hold->state() != Qt::GestureStarted || m_holdHandled || m_pressButton == Qt::RightButton)
         return false;
     m_holdHandled = true;
     QGraphicsSceneContextMenuEvent menu(QEvent::GraphicsSceneContextMenu);

@@ -21,6 +21,7 @@ const QStringList& HelperButton::helpTopics()
         QStringLiteral("EinzelDoppelButton"),
         QStringLiteral("BerechneButton"),
         QStringLiteral("RasterButtonSitzplan"),
+        QStringLiteral("SitzplanEditorButton"),
         QStringLiteral("RasterButtonRaumbau"),
         QStringLiteral("AppButton"),
         QStringLiteral("KursButton"),

@@ -66,16 +66,22 @@ void DateiImportFenster::styleThis()
 QString DateiImportFenster::helpText() const
 {
     return QStringLiteral(
-        "Tafelkompass prüft für Sie, ob sich Personen gleichen oder ähnlichen Namens bereits in der Datenbank "
-        "befinden - eine Doublette (Datensatz doppelt) ist natürlich stets zu vermeiden.\n\nDort, wo keine solchen "
-        "Konflikte bestehen, zeigt die Spalte 'Check' ein 'ok' an, diese Einträge können Sie auswählen und dann mit "
-        "'SuS importieren' (rechts oben) in Ihre Datenbank einpflegen.\n\nKommt ein Name bereits in identischer "
-        "Form vor, so ist er rot und mit 'xx' markiert. Auf Namensähnlichkeit wird gelb und mit '!!' hingewiesen. "
-        "Über diese Konflikte können Sie nun durch Anklicken der jeweiligen Zeile entscheiden: neuer Schüler oder "
+        "Tafelkompass prüft für Sie, ob sich Personen gleichen oder ähnlichen Namens bereits in der "
+        "Datenbank "
+        "befinden - eine Doublette (Datensatz doppelt) ist natürlich stets zu vermeiden.\n\nDort, wo keine "
+        "solchen "
+        "Konflikte bestehen, zeigt die Spalte 'Check' ein 'ok' an, diese Einträge können Sie auswählen und "
+        "dann mit "
+        "'SuS importieren' (rechts oben) in Ihre Datenbank einpflegen.\n\nKommt ein Name bereits in "
+        "identischer "
+        "Form vor, so ist er rot und mit 'XX' markiert. Auf Namensähnlichkeit wird gelb und mit '!!' "
+        "hingewiesen. "
+        "Über diese Konflikte können Sie nun durch Anklicken der jeweiligen Zeile entscheiden: neuer Schüler "
+        "oder "
         "nur geänderte Daten?\n\nMit 'Alle auswählen' werden alle klaren Fälle ausgewählt und können en bloc "
-        "importiert werden. Ist 'Konflikte mit bestehenden Daten automatisch entscheiden' aktiviert, werden für "
-        "alle gelben Einträge neue Datensätze angelegt, alle roten Daten werden belassen.\n\nDie Option "
-        "'Automatisch Kurse anlegen' verteilt die importierten Personen nach Klasse sortiert in Kurse, diese Kurse "
-        "bekommen den Namen der Klasse mit angeängtem '(Import)'.\n\nSie können durch das 'Klasse'-Auswahlfeld "
+        "importiert werden. Ist 'Konflikte automatisch entscheiden' aktiviert, werden für "
+        "alle gelben Einträge neue Datensätze angelegt, alle roten Daten werden belassen.\n\nDie "
+        "importierten "
+        "Personen werden Mitglieder dieses Kurses.\n\nSie können durch das 'Klasse'-Auswahlfeld "
         "einstellen, welche Klasse Ihnen angezeigt wird.");
 }

@@ -17,6 +17,7 @@
 #include <QHeaderView>
 #include <QIcon>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -207,6 +208,11 @@ void FotoImportFenster::selectAllTable()
 
 void FotoImportFenster::tableSelectionChanged(const QItemSelection&, const QItemSelection&)
 {
+    showImportCount();
+}
+
+void FotoImportFenster::showImportCount()
+{
     const int n = m_tableView->selectionModel()->selectedRows(FotoImportModel::ColEdit).size();
     m_importButton->setText(QString::number(n) + QStringLiteral(" Fotos importieren"));
 }
@@ -234,6 +240,7 @@ void FotoImportFenster::tableViewWasRightClicked(QMouseEvent* e)
                              QStringLiteral(" die richtige Person?")))
             clearRow(row, false, true);
     }
+    showImportCount();
     e->accept();
 }
 
@@ -272,17 +279,19 @@ void FotoImportFenster::tableWasClicked(const QModelIndex& index)
             clearRow(row, false, false);
         }
     } else if (state == FotoImportModel::unsicher()) {
-        if (askAboutRow(row, QStringLiteral("Unsicher: ") + dateiname(row),
-                        richText(QStringLiteral("Es wurde diesem Bildnamen einigermaßen ähnlicher Name in den "
-                                                "Personendaten gefunden.\n")),
-                        QStringLiteral("Ist ") + red(markedName(row)) +
-                            QStringLiteral(" die zum Bild passende Person in der Datenbank?")))
+        if (askAboutRow(
+                row, QStringLiteral("Unsicher: ") + dateiname(row),
+                richText(QStringLiteral("Es wurde ein diesem Bildnamen einigermaßen ähnlicher Name in den "
+                                        "Personendaten gefunden.\n")),
+                QStringLiteral("Ist ") + red(markedName(row)) +
+                    QStringLiteral(" die zum Bild passende Person in der Datenbank?")))
             confirmRow(row);
         else
             clearRow(row, false, false);
     } else if (state == FotoImportModel::nichts()) {
         assignName(row);
     }
+    showImportCount();
 }
 
 bool FotoImportFenster::askAboutRow(int row, const QString& title, const QString& text, const QString& informative)
@@ -462,21 +471,29 @@ void FotoImportFenster::helpButtonWasClicked()
     MyMessageBox box(m_model, m_prefModel, m_sizeReference);
     box.setWindowTitle(QStringLiteral("Hilfe zum Fotoimport"));
     box.setText(QStringLiteral(
-        "Der Fotoimport läuft von der rechten zur linken Seite. 'FotoDB' zeigt ggf. schon vorhandene Fotos an, "
+        "Der Fotoimport läuft von der rechten zur linken Seite. 'FotoDB' zeigt ggf. schon vorhandene Fotos "
+        "an, "
         "'Foto neu' die zu importierenden Bilder.\n\nTafelkompass versucht, die Dateinamen der Fotos "
-        "('Dateiname') den Personen in Ihrer Datenbank (Name in 'Datenbank' / 'Klasse') zuzuordnen. Das "
-        "*ungefähr* dabei ist für Computer schwierig.\n\nDie '%'-Spalte rechts gibt Ihnen an, als wie groß das "
+        "('Dateiname') den Personen in Ihrer Datenbank ('Name in Datenbank' / 'Klasse') zuzuordnen. Das "
+        "*ungefähr* dabei ist für Computer schwierig.\n\nDie '%'-Spalte rechts gibt Ihnen an, als wie groß "
+        "das "
         "Programm die Ähnlichkeit der Namen vermutet. Bei grünem Feld wird die Zuordnung als recht sicher "
         "erachtet, beim gelben Feld ist es sich etwas unsicher, bei rotem Feld ist keine Zuordnung möglich "
-        "gewesen, da muss der Mensch ran :-). Steht 'Doppel' im roten Feld, wurden mehrere eventuell zum Foto "
+        "gewesen, da muss der Mensch ran :-). Steht 'Doppel' im roten Feld, wurden mehrere eventuell zum "
+        "Foto "
         "passende Personen in der Datenbank gefunden, aus dieser Liste können Sie dann auswählen.\n\nFür den "
-        "Import wählen Sie per Klick die zu importierenden Dateien aus und klicken Sie oben rechts auf 'Fotos "
-        "importieren'. \n\nGrüne Zeilen lassen sich mit Klick auswählen, Bei roten und gelben Zeilen öffnet sich "
+        "Import wählen Sie per Klick die zu importierenden Dateien aus und klicken Sie oben rechts auf "
+        "'Fotos "
+        "importieren'. \n\nGrüne Zeilen lassen sich mit Klick auswählen, bei roten und gelben Zeilen öffnet "
+        "sich "
         "stattdessen ein Bearbeitungsfenster mit Lösungsvorschlägen. Eine von Ihnen bestätigte Zuordnung ist "
         "immer grün.\n\nSollte eine Zuordnung (grün) falsch erfolgt sein, können Sie diese mit dem "
-        "Schraubenschlüssel (ganz links) wieder aufheben.\n\nGenerell hat Tafelkompass mit kürzeren Vor- und "
-        "Nachnamen mehr Probleme als mit längeren. Die Zuordnung ist von 'perfekt' weit entfernt und man schlägt "
-        "sich manchmal vor den Kopf, warum eine offensichtliche Namensgleichheit nicht erkannt wird - trotzdem "
+        "Zahnrad (ganz links, Spalte 'Edit') wieder aufheben.\n\nGenerell hat Tafelkompass mit kürzeren Vor- "
+        "und "
+        "Nachnamen mehr Probleme als mit längeren. Die Zuordnung ist von 'perfekt' weit entfernt und man "
+        "schlägt "
+        "sich manchmal vor den Kopf, warum eine offensichtliche Namensgleichheit nicht erkannt wird - "
+        "trotzdem "
         "hat sich dieses System für den Autor bislang als das praktikabelste erwiesen - eben wegen seiner "
         "Unschärfe."));
     if (m_model)
@@ -489,6 +506,16 @@ void FotoImportFenster::closeEvent(QCloseEvent* event)
 {
     emit isBeingClosed();
     QDialog::closeEvent(event);
+}
+
+void FotoImportFenster::keyPressEvent(QKeyEvent* event)
+{
+    // The dialog's own Escape would only hide the window, without telling anyone it closed.
+    if (event->matches(QKeySequence::Cancel)) {
+        close();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void FotoImportFenster::contextMenuEvent(QContextMenuEvent*) {}

@@ -64,6 +64,8 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Escape closes the window as its title bar does.
+    void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
@@ -73,6 +75,9 @@ private:
     void confirmRow(int row);
     void clearRow(int row, bool keepProzentBackground, bool keepFotoDB);
     void assignName(int row);
+    // The number of chosen photos on the import button; rows that a question made selectable may
+    // have become chosen without a change of the selection.
+    void showImportCount();
     // A yes/no box with the row's new photo as icon; true for Yes. informative: rich text.
     bool askAboutRow(int row, const QString& title, const QString& text, const QString& informative);
     // The person as the boxes name it (namesakes with class and id), escaped for rich text.

@@ -196,7 +196,7 @@ void ImportFenster::tableWasClicked(const QModelIndex& index)
         return;
     }
     MergePersonsDialog dialog(row, mergeKurs(), model, roomModel, schedModel, prefModel, importModel, sizeAnchor);
-    dialog.setWindowTitle(QStringLiteral("Daten zusammmenführen"));
+    dialog.setWindowTitle(QStringLiteral("Daten zusammenführen"));
     connect(&dialog, &MergePersonsDialog::dataChanged, this, &ImportFenster::refresh);
     connect(&dialog, &MergePersonsDialog::isBeingClosed, this, &ImportFenster::childWasClosed);
     dialog.setWindowState(dialog.windowState() | Qt::WindowMaximized);

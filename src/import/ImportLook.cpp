@@ -224,10 +224,13 @@ QString ImportLook::k2(const MyModel& m, QObject* sizeAnchor, int x)
 
 QString ImportLook::k3(const MyModel& m, QObject* sizeAnchor, int x)
 {
-    return comboBoxRule(m, m.colorString2, x) + comboScrollBarRule(m, x) + m.getScrollAreaStyleSheet(sizeAnchor, x) +
-           comboItemRule(m, x) + comboItemStateRule(m, QStringLiteral("hover"), x) +
+    // The chosen name stands in the light colour on the dark box, as in the other combo boxes: in
+    // the box's own colour it could not be read.
+    return comboBoxRule(m, m.colorString1, x) + comboScrollBarRule(m, x) +
+           m.getScrollAreaStyleSheet(sizeAnchor, x) + comboItemRule(m, x) +
+           comboItemStateRule(m, QStringLiteral("hover"), x) +
            comboItemStateRule(m, QStringLiteral("selected"), x) + comboArrowRules(m, x) + comboTail(m) +
-           QStringLiteral("color: ") + m.colorString2 + QStringLiteral(";");
+           QStringLiteral("color: ") + m.colorString1 + QStringLiteral(";");
 }
 
 QString ImportLook::k4(const MyModel& m, int x)

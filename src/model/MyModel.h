@@ -125,9 +125,6 @@ public:
     // change): the autosave's record of those files is taken anew after each.
     void noteFilesRewritten() { ++m_filesRewritten; }
     quint64 filesRewritten() const { return m_filesRewritten; }
-    // Deciphers the file with oldKey and enciphers it with newKey (0: plain). A file that does not
-    // decipher and is no plain text either is left as it was, and the result is false.
-    bool reEncryptFile(const QString& path, quint64 oldKey, quint64 newKey, bool quiet);
     // A text file's bytes: Base64 cipher text with key, else the text in the file's own encoding.
     static bool textFileBytes(const QString& text, quint64 key, QByteArray* bytes, QString* error);
 
@@ -478,8 +475,8 @@ public:
     // Whether the note exists (its pending copy or the note itself), so that a failed read can be
     // told from a note that was never written.
     bool textFileExists(const QString& fileName) const;
-    // When the note as it would be read was last changed: its pending copy while one is registered,
-    // else the note itself; invalid when it exists under no name.
+    // When the saved note was last changed, whatever pending copy it has; invalid when no saved note
+    // exists under any name.
     QDateTime textFileLastModified(const QString& fileName) const;
     // Makes the registered copies the notes, each replacing its note in one step, and removes
     // copies left over from unsaved edits. A copy that cannot be committed stays, registered, and

@@ -45,23 +45,6 @@ int hexDigit(QChar c)
         return u - 'A' + 10;
     return -1;
 }
-
-// XML or HTML (Base64 cipher text never holds "<"); an empty text counts as plain as well.
-bool isPlainText(const QString& text)
-{
-    for (const QChar c : text) {
-        if (c == QChar(0xFEFF) || c.isSpace())
-            continue;
-        return c == QLatin1Char('<');
-    }
-    return true;
-}
-
-QByteArray upToZero(const QByteArray& bytes)
-{
-    const int zero = bytes.indexOf('\0');
-    return zero < 0 ? bytes : bytes.left(zero);
-}
 } // namespace
 
 QByteArray MyModel::hexToBytes(const QString& text)
@@ -148,49 +131,6 @@ bool MyModel::saveKey(quint64 key, const QString& fileName)
         UserGateway::warning(this, m_prefs, m_messageOwner, nullptr,
                               QStringLiteral("Fehler beim Schreiben des Keys"),
                               QStringLiteral("Der Verschlüsselungs-Key konnte nicht gespeichert werden"));
-        return false;
-    }
-    return true;
-}
-
-bool MyModel::reEncryptFile(const QString& path, quint64 oldKey, quint64 newKey, bool quiet)
-{
-    QFile file(path);
-    QByteArray raw;
-    if (file.open(QIODevice::ReadOnly))
-        raw = file.readAll();
-    if (!file.isOpen() || file.error() != QFileDevice::NoError) {
-        if (!quiet)
-            UserGateway::warning(
-                this, m_prefs, m_messageOwner, nullptr, QStringLiteral("Dateifehler"),
-                QStringLiteral("Datei kann nicht gelesen werden %1:\n%2.").arg(path, file.errorString()));
-        return false;
-    }
-    file.close();
-
-    // Plain files are taken as they are; anything else must decipher with the old key, or it would
-    // be enciphered a second time and become unreadable.
-    QString text = TextFileCodec::decode(raw);
-    if (!isPlainText(text) && oldKey != 0) {
-        SimpleCrypt crypt(oldKey);
-        const QByteArray plain = crypt.decryptBytes(QByteArray::fromBase64(upToZero(raw)));
-        if (plain.isEmpty() || crypt.lastError() != SimpleCrypt::ErrorNoError) {
-            if (!quiet)
-                UserGateway::warning(
-                    this, m_prefs, m_messageOwner, nullptr, QStringLiteral("Dateifehler"),
-                    QStringLiteral("Datei kann nicht entschlüsselt werden %1:\n%2.")
-                        .arg(path,
-                             QStringLiteral("Sie passt nicht zum bisherigen Key und bleibt unverändert")));
-            return false;
-        }
-        text = QString::fromUtf8(plain);
-    }
-
-    QByteArray result;
-    QString error;
-    if (!textFileBytes(text, newKey, &result, &error) || !FileWriter::write(path, result, &error)) {
-        if (!quiet)
-            warnWriteFailure(path, error);
         return false;
     }
     return true;

@@ -349,7 +349,7 @@ bool MyModel::textFileExists(const QString& fileName) const
 
 QDateTime MyModel::textFileLastModified(const QString& fileName) const
 {
-    const QString copy = isTempRegistered(SafeFileName::fromData(fileName)) ? tempNotePath(fileName) : QString();
-    const QString found = existingNoteFile(copy, notePath(fileName));
+    // A pending copy is no saved state of the note: it is dropped when the data are not saved.
+    const QString found = existingNoteFile(QString(), notePath(fileName));
     return found.isEmpty() ? QDateTime() : QFileInfo(found).lastModified();
 }

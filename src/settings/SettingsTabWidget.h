@@ -62,7 +62,7 @@ public:
 
     // The prefix of a backup set saved at when: program folder + "backups/yyyyMMdd-hhmmss-".
     static QString backupPrefix(const QString& programPath, const QDateTime& when);
-    // The text of a backup list entry: "dd.MM.yy, hh:mm'ss''".
+    // The text of a backup list entry: "dd.MM.yy, hh:mm:ss".
     static QString backupEntryText(const QDateTime& when);
     // The data folder the user chooses and confirms under "Ändern des Datenpfades" (ending in "/"),
     // or "" when nothing was chosen, the folder holds no data or the user declined.

@@ -100,9 +100,10 @@ bool SettingsTabWidget::applySettings()
     const bool newPin = ui->sperrPinCheckBox->isChecked() && !pinText.isEmpty() && pinText == sperrPinConfirmed;
     if (newPin &&
         !ask(QStringLiteral("PIN geändert!"),
-             QStringLiteral("Sie haben die Sperr-PIN geändert, die Sie beim Starten des Programms verlangt wird.\n\n"
-                            "Ohne diese kommen Sie ggf. nicht mehr an Ihre Daten!\n\nSind sie sicher, dass sie sich "
-                            "diese korrekt notiert bzw. gut gemerkt haben?")))
+             QStringLiteral(
+                 "Sie haben die Sperr-PIN geändert, die beim Starten des Programms verlangt wird.\n\n"
+                 "Ohne diese kommen Sie ggf. nicht mehr an Ihre Daten!\n\nSind Sie sicher, dass Sie sich "
+                 "diese korrekt notiert bzw. gut gemerkt haben?")))
         return false;
 
     // 3. A percent table changed and not saved.

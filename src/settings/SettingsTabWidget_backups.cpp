@@ -19,7 +19,7 @@ QString SettingsTabWidget::backupPrefix(const QString& programPath, const QDateT
 QString SettingsTabWidget::backupEntryText(const QDateTime& when)
 {
     return when.date().toString(QStringLiteral("dd.MM.yy")) + QStringLiteral(", ") +
-           when.time().toString(QStringLiteral("hh:mm''ss''''"));
+           when.time().toString(QStringLiteral("hh:mm:ss"));
 }
 
 bool SettingsTabWidget::isSameFolder(const QString& a, const QString& b)
@@ -77,11 +77,12 @@ void SettingsTabWidget::backupLadenButtonClicked()
     const int answer = MyMessageBox::warning(
         model, prefModel, scene, this, QStringLiteral("Backup einspielen?"),
         QStringLiteral("Wenn Sie hier auf 'ja' klicken, werden die aktuellen Daten durch die ersetzt, die "
-                       "sie\n\nam ") +
+                       "Sie\n\nam ") +
             when.date().toString(QStringLiteral("dd.MM.yy")) + QStringLiteral("\num ") +
-            when.time().toString(QStringLiteral("hh:mm''ss")) +
-            QStringLiteral("\n\ngesichert haben.\n\nTafelkompass wird danach zunächst geschlossen, Sie müssen es "
-                           "neu starten - dann mit den gesicherten Daten.\n\nWollen Sie das wirklich?"),
+            when.time().toString(QStringLiteral("hh:mm:ss")) +
+            QStringLiteral(
+                "\n\ngesichert haben.\n\nTafelkompass wird danach zunächst geschlossen, Sie müssen es "
+                "neu starten - dann mit den gesicherten Daten.\n\nWollen Sie das wirklich?"),
         QMessageBox::Yes, QMessageBox::No);
     if (answer != QMessageBox::Yes) {
         MyMessageBox::message(model, prefModel, scene, this, QStringLiteral("Nichts passiert"),

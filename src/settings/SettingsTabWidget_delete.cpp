@@ -108,8 +108,9 @@ void SettingsTabWidget::jetztLoeschenPushButtonClicked()
                        : QStringLiteral("Sie haben sich entschlossen, die Ereignisdaten der App ") + app +
                              QStringLiteral(" für ") + scopeText;
     }
-    question += QStringLiteral(" zu löschen.\n\nDies umfasst ggf. auch kursspezifische Apps.\n\nSind sie sicher, "
-                               "dass Sie das tun wollen?");
+    question +=
+        QStringLiteral(" zu löschen.\n\nDies umfasst ggf. auch kursspezifische Apps.\n\nSind Sie sicher, "
+                       "dass Sie das tun wollen?");
     if (MyMessageBox::warning(model, prefModel, scene, this, QStringLiteral("Wirklich löschen?"), question,
                               QMessageBox::Yes, QMessageBox::No) != QMessageBox::Yes)
         return;

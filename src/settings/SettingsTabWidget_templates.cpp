@@ -165,12 +165,12 @@ bool SettingsTabWidget::prozTemplateSaveClicked()
     if (!model->checkProzentvorlageName(stored))
         return false;
     const bool known = ui->prozTemplateComboBox->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive) >= 0;
-    if (known &&
-        MyMessageBox::warning(model, prefModel, scene, this, QStringLiteral("Überschreiben?"),
-                              QStringLiteral("Dies ersetzt die bisherigen Werte für die Vorlage '") + name +
-                                  QStringLiteral("' durch die jetzt eingestellten.\n\nSind sie sicher, dass Sie das "
-                                                 "möchten?"),
-                              QMessageBox::Yes, QMessageBox::No) != QMessageBox::Yes)
+    if (known && MyMessageBox::warning(
+                     model, prefModel, scene, this, QStringLiteral("Überschreiben?"),
+                     QStringLiteral("Dies ersetzt die bisherigen Werte für die Vorlage '") + name +
+                         QStringLiteral("' durch die jetzt eingestellten.\n\nSind Sie sicher, dass Sie das "
+                                        "möchten?"),
+                     QMessageBox::Yes, QMessageBox::No) != QMessageBox::Yes)
         return false;
 
     QHash<int, int> wanted;

@@ -257,10 +257,12 @@ void VorfallEdit_NeuerAnfang::vorfallUebernehmen(bool)
     enum { Loeschen };
     const int answer = MyMessageBox::choose(
         MyMessageBox::NoIcon, model, prefModel, owner, this, QStringLiteral("Irreversible Löschung!"),
-        QStringLiteral("Achtung!\n\nWenn sie jetzt nicht abbrechen, werden die ausgewählten Daten irreversibel "
-                       "gelöscht.\n\nSie sollten das nur tun, wenn Sie eine externe Sicherung der Daten "
-                       "vorgenommen haben.\n('Export/Daten exportieren')."),
-        {{QStringLiteral("Löschen"), QMessageBox::YesRole}, {QStringLiteral("Lieber nicht"), QMessageBox::NoRole}});
+        QStringLiteral(
+            "Achtung!\n\nWenn Sie jetzt nicht abbrechen, werden die ausgewählten Daten irreversibel "
+            "gelöscht.\n\nSie sollten das nur tun, wenn Sie eine externe Sicherung der Daten "
+            "vorgenommen haben.\n('Export/Daten exportieren')."),
+        {{QStringLiteral("Löschen"), QMessageBox::YesRole},
+         {QStringLiteral("Lieber nicht"), QMessageBox::NoRole}});
     if (answer != Loeschen)
         return;
     // Stopped before anything went, the editor stays open with the teacher's choice.

@@ -172,16 +172,18 @@ bool FlickCharm::eventFilter(QObject* object, QEvent* event)
     case Idle:
         if (type == QEvent::MouseButtonPress) {
             record->pressPos = pos;
+            record->pressButton = mouse->button();
         } else if (type == QEvent::MouseMove) {
             record->followPointer(pos);
             const QPoint moved = pos - record->pressPos;
             if (qAbs(moved.x()) > DragThreshold || qAbs(moved.y()) > DragThreshold)
                 record->state = Dragging;
         } else {
-            auto* press = new QMouseEvent(QEvent::MouseButtonPress, record->pressPos, Qt::LeftButton,
-                                          Qt::LeftButton, Qt::NoModifier);
-            auto* release = new QMouseEvent(QEvent::MouseButtonRelease, record->pressPos, Qt::LeftButton,
-                                            Qt::LeftButton, Qt::NoModifier);
+            const Qt::MouseButton button = record->pressButton;
+            auto* press =
+                new QMouseEvent(QEvent::MouseButtonPress, record->pressPos, button, button, Qt::NoModifier);
+            auto* release =
+                new QMouseEvent(QEvent::MouseButtonRelease, record->pressPos, button, button, Qt::NoModifier);
             record->ignored << press << release;
             QApplication::postEvent(object, press);
             QApplication::postEvent(object, release);

@@ -11,7 +11,7 @@ class QTimerEvent;
 
 // Kinetic (flick) scrolling for any scroll area, made for finger input: the content follows a
 // dragging pointer and glides on after a flick with constant deceleration. A tap that does not
-// move reaches the viewport as one ordinary left click.
+// move reaches the viewport as one ordinary click of the button that made it.
 class FlickCharm : public QObject
 {
     Q_OBJECT
@@ -61,6 +61,8 @@ private:
         int state = Idle;
         QWidget* widget = nullptr;
         QPoint pressPos;
+        // A right tap (or a long touch the system turns into one) stays a right click.
+        Qt::MouseButton pressButton = Qt::LeftButton;
         QPoint lastPos;
         QPoint speed;
         Stopwatch lastPosClock;

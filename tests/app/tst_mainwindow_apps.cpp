@@ -4,7 +4,9 @@
 #include "app/AppFactory.h"
 #include "app/MainWindow.h"
 #include "app/SteuerleisteUI.h"
+#include "apps/sitzplan/App_Sitzplan.h"
 #include "apps/sitzplan/VorfallEdit_AlternativSitzplan.h"
+#include "apps/sitzplan/VorfallEdit_Sitzplan.h"
 #include "desk/AppButton.h"
 #include "desk/ButtonItem.h"
 #include "desk/ClassroomGraphicsScene.h"
@@ -122,6 +124,7 @@ private slots:
     void pupilsWithoutSeats_data();
     void pupilsWithoutSeats();
     void anotherPlanIsOffered();
+    void theSeatingPlanAppOpensTheSeatingPlanEditor();
     void zoomSteps();
     void zoomStaysInItsRange();
     void zoomAutomatic();
@@ -421,6 +424,29 @@ void TestMainWindowApps::anotherPlanIsOffered()
     QCOMPARE(clara->pos(), QPointF(400, 200));
     QCOMPARE(m_window->mainModel()->getSitzplatz("3", "10a", "1"), QPointF(400, 200));
     QVERIFY(!m_window->personButton(QStringLiteral("2"))->isVisible());
+}
+
+void TestMainWindowApps::theSeatingPlanAppOpensTheSeatingPlanEditor()
+{
+    start();
+    m_window->appDispatcher(QStringLiteral("Sitzplan"), QStringLiteral("1"), QStringLiteral("10a"));
+    auto* app = qobject_cast<App_Sitzplan*>(m_window->currentAppObject());
+    QVERIFY(app);
+    ButtonItem* plan = app->planButton();
+    QVERIFY(plan && plan->isVisible());
+    emit plan->buttonClicked(plan);
+    VorfallEdit_Sitzplan* editor = nullptr;
+    for (QWidget* each : QApplication::topLevelWidgets())
+        if (auto* found = qobject_cast<VorfallEdit_Sitzplan*>(each))
+            if (found->isVisible())
+                editor = found;
+    QVERIFY(editor);
+    QCOMPARE(editor->windowTitle(), QStringLiteral("10a in Raum 1"));
+    QCOMPARE(editor->raumId(), QStringLiteral("1"));
+    // 10a has a plan in room 1 only: there is none to copy from.
+    QCOMPARE(editor->sourceIds(), QStringList());
+    editor->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 void TestMainWindowApps::zoomSteps()

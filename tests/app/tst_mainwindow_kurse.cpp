@@ -139,6 +139,34 @@ private slots:
         QVERIFY(openEditor());
     }
 
+    void aCourseWithoutTheCurrentAppOpensItsFirstApp()
+    {
+        window()->changeCurrentKurs("Informatik-AG");
+        window()->appDispatcher("Projektstand");
+        QCOMPARE(window()->currentAppName(), QStringLiteral("Projektstand"));
+        // The teacher chooses a course that has no such App: nothing was refused, the course's
+        // first App opens.
+        MessageBoxRecorder boxes;
+        emit window()->controlBar()->kursSelected("7b Mathematik");
+        QCOMPARE(boxes.count(), 0);
+        QCOMPARE(window()->currentKurs(), QStringLiteral("7b Mathematik"));
+        const QString first = window()->mainModel()->getAppsOfBereich("7b Mathematik").value(0);
+        QVERIFY(!first.isEmpty());
+        QCOMPARE(window()->currentAppName(), first);
+        QCOMPARE(window()->controlBar()->appCombo()->currentText(), first);
+    }
+
+    void theTimetableNeedsNoElementOfItsOwn()
+    {
+        // Data made elsewhere may hold no element for the program's own Apps.
+        window()->mainModel()->removeApp("Stundenplan", "global", false);
+        window()->appDispatcher("Anwesenheit");
+        MessageBoxRecorder boxes;
+        window()->appDispatcher("Stundenplan");
+        QCOMPARE(boxes.count(), 0);
+        QCOMPARE(window()->currentAppName(), QStringLiteral("Stundenplan"));
+    }
+
     void theAppFollowsARenameOfItsCourse()
     {
         window()->changeCurrentKurs("7b Mathematik");

@@ -5,9 +5,11 @@
 #include "model/MyModel.h"
 #include "model/MyPrefModel.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMenu>
 
 #include <limits>
 #include <memory>
@@ -35,6 +37,7 @@ private slots:
     void failedWriteIsNotSavedAndKeepsTheWindowOpen();
     void closeQuestion_data();
     void closeQuestion();
+    void exportSaysWhereTheDataWent();
 
 private:
     std::unique_ptr<StartedWindow> m;
@@ -175,6 +178,23 @@ void TestMainWindowSave::closeQuestion()
     QCOMPARE(m->boxes.titles.contains(QStringLiteral("Ungesicherte Daten!")), asked);
     QCOMPARE(m->file(Daten + QStringLiteral("hauptdaten.xmld")) != before, saved);
     QCOMPARE(m->window->preferences()->isUnsaved(), !closed);
+}
+
+void TestMainWindowSave::exportSaysWhereTheDataWent()
+{
+    m->folder.writeFile(Daten + QStringLiteral("bilder/foto.png"), "Bild");
+    QVERIFY(m->start());
+    QMenu* exportMenu = m->window->menus().at(2);
+    QAction* exportData = exportMenu->actions().first();
+    QCOMPARE(exportData->text(), QStringLiteral("Daten exportieren"));
+    const QString target = m->folder.filePath(QStringLiteral("stick/export"));
+    tafeltest::FileDialogRecorder chooser({target});
+    exportData->trigger();
+    QCOMPARE(m->boxes.titles, QStringList{QStringLiteral("Daten exportiert")});
+    QVERIFY(m->boxes.texts.first().contains(QDir::toNativeSeparators(target)));
+    for (const char* name : {"hauptdaten.xmld", "raumliste.xmlr", "stundenplan.xmlt"})
+        QVERIFY2(QFileInfo::exists(target + QLatin1Char('/') + QLatin1String(name)), name);
+    QVERIFY(QFileInfo::exists(target + QStringLiteral("/bilder/foto.png")));
 }
 
 TAFEL_TEST_MAIN(TestMainWindowSave)

@@ -2,6 +2,7 @@
 
 #include "app/MainWindow.h"
 #include "app/SteuerleisteUI.h"
+#include "apps/kursverwaltung/VorfallEdit_KursVerwaltung.h"
 #include "model/Clock.h"
 #include "model/MyModel.h"
 #include "model/MyPrefModel.h"
@@ -88,6 +89,8 @@ private slots:
     void keyEnteredWhileOpeningIsOfferedForKeeping();
     void fileMenuFollowsTheData_data();
     void fileMenuFollowsTheData();
+    void leavingUnchangedDataAsksNothing_data();
+    void leavingUnchangedDataAsksNothing();
     void missingDataAreNamedAndNothingIsWritten_data();
     void missingDataAreNamedAndNothingIsWritten();
     void missingFileIsCreatedFromItsTemplate();
@@ -415,6 +418,44 @@ void TestMainWindowStartup::fileMenuFollowsTheData()
         QVERIFY(!m_window->mainModel()->isTemporary());
     }
     QCOMPARE(m_window->fileMenuTexts(), items);
+}
+
+void TestMainWindowStartup::leavingUnchangedDataAsksNothing_data()
+{
+    QTest::addColumn<QString>("opened");
+    QTest::newRow("the example, ended") << "example";
+    QTest::newRow("empty data, first course cancelled") << "empty";
+}
+
+void TestMainWindowStartup::leavingUnchangedDataAsksNothing()
+{
+    QFETCH(QString, opened);
+    // Sunday: no lesson runs, the timetable is shown and drawn again for what is opened.
+    Clock::setFixed(QDateTime(QDate(2026, 3, 15), QTime(10, 0, 0)));
+    m_folder->copyData(m_beispiel, m_daten);
+    m_folder->copyData(QStringLiteral("leerdateien/"), QStringLiteral("leer/"));
+    m_folder->preferences(Quiet);
+    {
+        BoxScript quiet({});
+        QVERIFY(m_window->initProgram());
+    }
+    QCOMPARE(m_window->currentAppName(), QStringLiteral("Stundenplan"));
+    BoxScript boxes({});
+    if (opened == QLatin1String("example")) {
+        m_window->beispielSetOeffnen();
+    } else {
+        tafeltest::FileDialogRecorder folders({m_folder->filePath(QStringLiteral("leer/"))});
+        tafeltest::Recorder<VorfallEdit_KursVerwaltung::ErsterKursSeam> cancelled;
+        m_window->openTemporarily();
+        QCOMPARE(cancelled.count(), 1);
+    }
+    QVERIFY(m_window->mainModel()->isTemporary());
+    QVERIFY(!m_window->mainModel()->isModified());
+    // "Beispiel beenden" or "Zurück zu normalen Daten": nothing was changed, nothing to save.
+    m_window->zurueckDataOeffnen();
+    QVERIFY(!m_window->mainModel()->isTemporary());
+    QVERIFY2(!boxes.titles.contains(QStringLiteral("Ungesicherte Daten!")),
+             qPrintable(boxes.titles.join('|')));
 }
 
 void TestMainWindowStartup::missingDataAreNamedAndNothingIsWritten_data()

@@ -87,6 +87,7 @@ private slots:
     void shreddingAPersonKeepsTheCourseNote();
     void stickyNoteMarkIsStored();
     void aStickyNoteFromAPupilButtonShowsTheNoteIcon();
+    void anOpenStickyNoteFollowsTheWindowSize();
 
 private:
     MyModel* model() const { return m_window->mainModel(); }
@@ -623,7 +624,7 @@ void TestMainWindowWindows::helpTable_data()
         << "AppButton"
         << "Tests"
         << "Apps" << QStringList{"App-Button"}
-        << "die App 'Tests vom Typ Bewertung15_0'.\n\nButtons mit orangenem Rand";
+        << "die App 'Tests vom Typ Bewertung15_0'.\n\nButtons mit blauem Rand";
     QTest::newRow("App button elsewhere")
         << "AppButton"
         << "Tests"
@@ -650,9 +651,27 @@ void TestMainWindowWindows::helpTable_data()
     QTest::newRow("control bar") << "Steuerleiste"
                                  << ""
                                  << "Ermahnungen" << QStringList{"Steuerleiste"} << "Anleitung";
+    // Where a right click is the only way to a new table or appointment, what an empty room or
+    // timetable still shows says so.
+    QTest::newRow("grid of the room builder") << "RasterButtonRaumbau"
+                                              << ""
+                                              << "Raumbau" << QStringList{"Raster ein/aus"}
+                                              << "Einen neuen Tisch stellen Sie mit einem Rechtsklick";
+    QTest::newRow("day of the timetable")
+        << "Wochentag"
+        << ""
+        << "Stundenplan" << QStringList{"Wochentag"} << "Einen neuen Termin legen Sie mit einem Rechtsklick";
+    QTest::newRow("lesson times of the timetable") << "Standardstunde"
+                                                   << ""
+                                                   << "Stundenplan" << QStringList{"Standardstunde"}
+                                                   << "Einen neuen Termin legen Sie mit einem Rechtsklick";
+    QTest::newRow("seating plan editor button")
+        << "SitzplanEditorButton"
+        << ""
+        << "Sitzplan" << QStringList{"Sitzplan kopieren oder löschen"} << "in einem anderen Raum";
     QTest::newRow("desk") << "Pult"
                           << ""
-                          << "Ermahnungen" << QStringList{"Pult"} << "orangene Fragezeichen";
+                          << "Ermahnungen" << QStringList{"Pult"} << "blaue Fragezeichen";
     QTest::newRow("background") << "Hintergrund"
                                 << ""
                                 << "Ermahnungen" << QStringList() << "";
@@ -760,6 +779,39 @@ QGraphicsPixmapItem* noteIcon(ButtonItem* button)
     return nullptr;
 }
 } // namespace
+
+void TestMainWindowWindows::anOpenStickyNoteFollowsTheWindowSize()
+{
+    m_window->appDispatcher(QStringLiteral("Anwesenheit"));
+    AbstractApp* app = m_window->currentAppObject();
+    QVERIFY(app);
+    const QString id = firstPupil(QStringLiteral("7b Mathematik"));
+    m_window->show();
+    QCoreApplication::sendPostedEvents();
+    emit app->notizPersonNeeded(id);
+    QPointer<NotizenEditor> editor;
+    for (QGraphicsItem* item : m_window->deskScene()->items())
+        if (item->data(0).toString() == QLatin1String("NotizenPerson"))
+            if (auto* proxy = dynamic_cast<QGraphicsProxyWidget*>(item))
+                editor = qobject_cast<NotizenEditor*>(proxy->widget());
+    QVERIFY(editor);
+    const int before = editor->maximumWidth();
+    QCOMPARE(before, MyModel::mainWindowSize(m_window->deskScene()).width());
+
+    // The teacher makes the window smaller while the note is open: the note fits the new width.
+    m_window->resize(m_window->width() - 200, m_window->height() - 100);
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(editor->maximumWidth(), MyModel::mainWindowSize(m_window->deskScene()).width());
+    QVERIFY(editor->maximumWidth() < before);
+
+    editor->form()->okButton->click();
+    deferredDeletes();
+    QVERIFY(editor.isNull());
+    m_window->resize(1280, 800);
+    m_window->hide();
+    QCoreApplication::sendPostedEvents();
+    m_window->notizPersonBeendet(id, false);
+}
 
 void TestMainWindowWindows::aStickyNoteFromAPupilButtonShowsTheNoteIcon()
 {

@@ -281,6 +281,31 @@ private slots:
         QCOMPARE(log.names, (QStringList{"rclick", "down", "clicked", "rclick", "down", "clicked"}));
     }
 
+    // A right-click panel shown during the press takes its release: the toolkit's long-press timer
+    // runs out all the same, and the next tap must still be a click.
+    void aPressWhoseReleaseWasTakenLosesNoTap_data()
+    {
+        QTest::addColumn<bool>("rightClick");
+        QTest::newRow("right click") << true;
+        QTest::newRow("long press") << false;
+    }
+    void aPressWhoseReleaseWasTakenLosesNoTap()
+    {
+        QFETCH(bool, rightClick);
+        SignalLog log(m_button);
+        if (rightClick) {
+            m_desk->rightPress(QPointF(40, 40));
+            m_desk->contextMenu(QPointF(40, 40));
+        } else {
+            m_desk->press(QPointF(40, 40));
+        }
+        for (const char* step : {"view:trigger", "button:trigger", "view:finish", "button:finish"})
+            holdStep(QLatin1String(step), QPointF(40, 40));
+        // One panel, and the next tap is a click.
+        m_desk->click(QPointF(40, 40));
+        QCOMPARE(log.names, (QStringList{"rclick", "down", "clicked"}));
+    }
+
     void gestureOfAnotherKindIsNoHold()
     {
         SignalLog log(m_button);

@@ -48,6 +48,7 @@ private slots:
                                    "EinzelDoppelButton",
                                    "BerechneButton",
                                    "RasterButtonSitzplan",
+                                   "SitzplanEditorButton",
                                    "RasterButtonRaumbau",
                                    "AppButton",
                                    "KursButton",
@@ -82,7 +83,7 @@ private slots:
         QTest::addColumn<QStringList>("tags");
         QTest::addColumn<QString>("topic");
         QTest::addColumn<QString>("zusatz");
-        QCOMPARE(order.size(), 33);
+        QCOMPARE(order.size(), 34);
         for (int i = 0; i < order.size(); ++i) {
             const QString& tag = order.at(i);
             const QString zusatz = withName.contains(tag) ? QStringLiteral("Name ") + tag : QString();

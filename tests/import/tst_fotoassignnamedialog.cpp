@@ -19,6 +19,7 @@ private slots:
     void choiceAsksAndAssigns();
     void abbruchAfterAChoiceGivesNothing();
     void looksOfTheButtonsAndThePhoto();
+    void theChosenNameIsReadable();
     void seamAnswersWithoutADialog();
 };
 
@@ -49,6 +50,25 @@ void TestFotoAssignNameDialog::choiceAsksAndAssigns()
     QTest::mouseClick(dialog.jaButton(), Qt::LeftButton);
     QCOMPARE(yes.count(), 1);
     QCOMPARE(dialog.getSelectedName(), QStringLiteral("Ben Berg"));
+}
+
+void TestFotoAssignNameDialog::theChosenNameIsReadable()
+{
+    MainStore store(mainDataWith(QByteArray()));
+    SizedWindow window;
+    FotoAssignNameDialog dialog(&store.model(), nullptr, window.anchor, {"Maximilian Obermeier"});
+    dialog.styleThis();
+    dialog.show();
+    dialog.nameComboBox()->setCurrentIndex(0);
+    // What the teacher sees of the box left of its arrow: the name in a colour of its own.
+    const QImage shown = dialog.nameComboBox()->grab().toImage();
+    const QColor background(store.model().color2);
+    int differing = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width() - shown.height(); ++x)
+            if (qAbs(QColor(shown.pixel(x, y)).lightness() - background.lightness()) > 60)
+                ++differing;
+    QVERIFY2(differing > 20, qPrintable(QString::number(differing)));
 }
 
 void TestFotoAssignNameDialog::abbruchAfterAChoiceGivesNothing()

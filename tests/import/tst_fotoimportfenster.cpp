@@ -62,17 +62,16 @@ struct Fixture
         QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, view->visualRect(shown).center());
         QCoreApplication::processEvents();
     }
-    // The kinetic scrolling turns every tap into a left click: the view's own signal stands for a
-    // right click that reaches it.
+    // A right click on the row, through the kinetic scrolling as the mouse gives it.
     void rightClick(int row)
     {
         FotoTableView* view = fenster->tableView();
         const QModelIndex shown = fenster->proxy()->mapFromSource(model()->index(row, FotoImportModel::ColName));
-        const QPoint at = view->visualRect(shown).center();
-        QMouseEvent release(QEvent::MouseButtonRelease, at, view->viewport()->mapToGlobal(at), Qt::RightButton,
-                            Qt::NoButton, Qt::NoModifier);
-        emit view->rightButtonClicked(&release);
-        QVERIFY(release.isAccepted());
+        QSignalSpy right(view, &FotoTableView::rightButtonClicked);
+        QTest::mouseClick(view->viewport(), Qt::RightButton, Qt::NoModifier,
+                          view->visualRect(shown).center());
+        QCoreApplication::processEvents();
+        QCOMPARE(right.count(), 1);
     }
     bool isSelected(int row) const
     {
@@ -104,6 +103,8 @@ private slots:
     void courseAndUnknownFilter();
     void importRefusedAfterTheDataChanged();
     void closingRemovesTheWindow();
+    void escapeClosesAsTheTitleBarDoes();
+    void theCountFollowsTheQuestions();
 };
 
 void TestFotoImportFenster::tapOnASureRowSelectsIt()
@@ -277,6 +278,35 @@ void TestFotoImportFenster::closingRemovesTheWindow()
     QCOMPARE(closing.count(), 1);
     QTRY_VERIFY_WITH_TIMEOUT(f.fenster.isNull(), tafeltest::HangLimitMs);
     QVERIFY(model.isNull());
+}
+
+void TestFotoImportFenster::escapeClosesAsTheTitleBarDoes()
+{
+    Fixture f({QStringLiteral("Maximilian_Obermeier.png")});
+    QSignalSpy closing(f.fenster.data(), &FotoImportFenster::isBeingClosed);
+    QTest::keyClick(f.fenster.data(), Qt::Key_Escape);
+    QCOMPARE(closing.count(), 1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(f.fenster.isNull());
+}
+
+void TestFotoImportFenster::theCountFollowsTheQuestions()
+{
+    Fixture f({QStringLiteral("Anna_Muster.png"), QStringLiteral("Maximilian_Obermeier.png"),
+               QStringLiteral("Jsephilh_martman.png"), QStringLiteral("Paul Dr. Berg.png")});
+    // All chosen: the two sure rows count, the unsure and the unknown one wait for an answer.
+    f.fenster->selectAllTable();
+    QCOMPARE(f.fenster->importButton()->text(), QStringLiteral("2 Fotos importieren"));
+    MessageBoxRecorder boxes({UserGateway::Yes});
+    Recorder<FotoAssignNameDialog::Seam> dialog({QStringLiteral("Josephine Hartmann")});
+    f.tap(f.rowOf(QStringLiteral("Anna_Muster.png")));
+    f.tap(f.rowOf(QStringLiteral("Jsephilh_martman.png")));
+    QCOMPARE(boxes.count(), 1);
+    QCOMPARE(dialog.count(), 1);
+    const int chosen =
+        f.fenster->tableView()->selectionModel()->selectedRows(FotoImportModel::ColEdit).size();
+    QCOMPARE(chosen, 4);
+    QCOMPARE(f.fenster->importButton()->text(), QStringLiteral("4 Fotos importieren"));
 }
 
 TAFEL_TEST_MAIN(TestFotoImportFenster)

@@ -242,7 +242,7 @@ void TestImportLook::sheetsCarryTheStoresOwnSheets()
                  ImportLook::t1(m).mid(ImportLook::t1(m).indexOf(QStringLiteral("QHeaderView"))) + scroll16);
 
     // k2: the store's scroll sheet of two thirds of the height after the first rule; k3: the bar
-    // rule and the full-height sheet, the first rule and the end in the text colour.
+    // rule and the full-height sheet, and the light text colour at the end as well.
     const QString k2 = ImportLook::k2(m, &anchor, 24);
     QVERIFY(k2.startsWith(QStringLiteral("QComboBox {margin: 0px;border: 0px solid c2;border-radius: 3px;padding: "
                                          "1px 1px 1px 3px;color: c1; background-color: c2; min-height:24px;"
@@ -255,14 +255,17 @@ void TestImportLook::sheetsCarryTheStoresOwnSheets()
     QVERIFY(k2.endsWith(QStringLiteral("padding-top: 0px; padding-bottom: 0px; background-color: c2; ")));
 
     const QString k3 = ImportLook::k3(m, &anchor, 24);
-    QVERIFY(k3.startsWith(QStringLiteral("QComboBox {margin: 0px;border: 0px solid c2;border-radius: 3px;padding: "
-                                         "1px 1px 1px 3px;color: c2; background-color: c2; min-height:24px;"
-                                         "max-height:24px;}QWidget QScrollBar {background: c2; color: c1; "
-                                         "width: 24px; }") +
-                          m.getScrollAreaStyleSheet(&anchor, 24) + QStringLiteral("QComboBox QAbstractItemView")));
-    QVERIFY(k3.endsWith(QStringLiteral("padding-top: 0px; padding-bottom: 0px; background-color: c2; color: c2;")));
+    QVERIFY(k3.startsWith(
+        QStringLiteral("QComboBox {margin: 0px;border: 0px solid c2;border-radius: 3px;padding: "
+                       "1px 1px 1px 3px;color: c1; background-color: c2; min-height:24px;"
+                       "max-height:24px;}QWidget QScrollBar {background: c2; color: c1; "
+                       "width: 24px; }") +
+        m.getScrollAreaStyleSheet(&anchor, 24) + QStringLiteral("QComboBox QAbstractItemView")));
+    QVERIFY(k3.endsWith(
+        QStringLiteral("padding-top: 0px; padding-bottom: 0px; background-color: c2; color: c1;")));
     QCOMPARE(k3.mid(k3.indexOf(QStringLiteral("QComboBox QAbstractItemView::item {"))),
-             k2.mid(k2.indexOf(QStringLiteral("QComboBox QAbstractItemView::item {"))) + QStringLiteral("color: c2;"));
+             k2.mid(k2.indexOf(QStringLiteral("QComboBox QAbstractItemView::item {"))) +
+                 QStringLiteral("color: c1;"));
 }
 
 void TestImportLook::aChangedSchemeShowsAtTheNextRun()

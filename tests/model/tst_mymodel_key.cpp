@@ -22,13 +22,6 @@ private slots:
     void keyFile_missingOrDamaged_data();
     void keyFile_missingOrDamaged();
     void saveKey_failureIsReported();
-    void reEncrypt_roundTripGivesOriginalBytes_data();
-    void reEncrypt_roundTripGivesOriginalBytes();
-    void reEncrypt_enciphersForTheReader();
-    void reEncrypt_wrongOldKeyLeavesFile_data();
-    void reEncrypt_wrongOldKeyLeavesFile();
-    void reEncrypt_plainFileWithOldKey();
-    void reEncrypt_unreadableFile();
 };
 
 namespace {
@@ -182,119 +175,6 @@ void TestMyModelKey::saveKey_failureIsReported()
     QCOMPARE(boxes.last().title, QStringLiteral("Fehler beim Schreiben des Keys"));
     QCOMPARE(boxes.last().text, QStringLiteral("Der Verschlüsselungs-Key konnte nicht gespeichert werden"));
     QCOMPARE(model.getKey(), KeyA);
-}
-
-void TestMyModelKey::reEncrypt_roundTripGivesOriginalBytes_data()
-{
-    QTest::addColumn<QString>("fixture");
-    QTest::newRow("UTF-8 main data") << QStringLiteral("hauptdaten_plain.xmld");
-    QTest::newRow("Latin-1 main data") << QStringLiteral("hauptdaten_latin1.xmld");
-}
-
-void TestMyModelKey::reEncrypt_roundTripGivesOriginalBytes()
-{
-    QFETCH(QString, fixture);
-    tafeltest::ProgramFolder folder;
-    const QByteArray original = readAll(tafeltest::dataFile(fixture));
-    folder.writeFile(QStringLiteral("hauptdaten.xmld"), original);
-    const QString path = folder.filePath(QStringLiteral("hauptdaten.xmld"));
-    MyModel model(nullptr, nullptr);
-
-    QVERIFY(model.reEncryptFile(path, 0, KeyA, false));
-    const QByteArray cipher = folder.readFile(QStringLiteral("hauptdaten.xmld"));
-    QVERIFY(!cipher.contains('<'));
-    QVERIFY(!cipher.contains('\n'));
-
-    QVERIFY(model.reEncryptFile(path, KeyA, KeyB, false));
-    QVERIFY(model.reEncryptFile(path, KeyB, 0, false));
-    QCOMPARE(folder.readFile(QStringLiteral("hauptdaten.xmld")), original);
-    QCOMPARE(model.getKey(), quint64(0));
-}
-
-void TestMyModelKey::reEncrypt_enciphersForTheReader()
-{
-    tafeltest::ProgramFolder folder;
-    folder.writeFile(QStringLiteral("hauptdaten.xmld"),
-                     readAll(tafeltest::dataFile(QStringLiteral("hauptdaten_latin1.xmld"))));
-    const QString path = folder.filePath(QStringLiteral("hauptdaten.xmld"));
-    MyModel model(nullptr, nullptr);
-    QVERIFY(model.reEncryptFile(path, 0, KeyA, true));
-    QCOMPARE(model.getKey(), quint64(0));
-
-    // The umlauts of the Latin-1 file survive the change of key.
-    model.setKey(KeyA);
-    QVERIFY(readsAsMainData(model, path));
-    QCOMPARE(model.getPersonValue(QStringLiteral("1"), QStringLiteral("Name")),
-             QStringLiteral("Jürgen Größmann"));
-    QCOMPARE(model.getMetaDBValue(QStringLiteral("ButtonGröße")), QStringLiteral("72"));
-    QCOMPARE(model.getKey(), KeyA);
-}
-
-void TestMyModelKey::reEncrypt_wrongOldKeyLeavesFile_data()
-{
-    QTest::addColumn<quint64>("newKey");
-    QTest::newRow("to no key") << quint64(0);
-    QTest::newRow("to another key") << KeyB;
-}
-
-void TestMyModelKey::reEncrypt_wrongOldKeyLeavesFile()
-{
-    QFETCH(quint64, newKey);
-    tafeltest::ProgramFolder folder;
-    const QByteArray cipher =
-        readAll(tafeltest::dataFile(QStringLiteral("hauptdaten_key_0123456789abcdef.xmld")));
-    folder.writeFile(QStringLiteral("hauptdaten.xmld"), cipher);
-    const QString path = folder.filePath(QStringLiteral("hauptdaten.xmld"));
-    MyModel model(nullptr, nullptr);
-
-    {
-        tafeltest::MessageBoxRecorder boxes;
-        QVERIFY(!model.reEncryptFile(path, KeyB, newKey, false));
-        QCOMPARE(boxes.count(), 1);
-        QCOMPARE(boxes.last().title, QStringLiteral("Dateifehler"));
-        QVERIFY(
-            boxes.last().text.startsWith(QStringLiteral("Datei kann nicht entschlüsselt werden ") + path));
-    }
-    QVERIFY(!model.reEncryptFile(path, KeyB, newKey, true)); // quiet: no box
-    QCOMPARE(folder.readFile(QStringLiteral("hauptdaten.xmld")), cipher);
-    // The right key still opens it.
-    model.setKey(KeyA);
-    QVERIFY(readsAsMainData(model, path));
-}
-
-void TestMyModelKey::reEncrypt_plainFileWithOldKey()
-{
-    // A note written before the key was set is plain: it is taken as it is.
-    tafeltest::ProgramFolder folder;
-    const QByteArray note =
-        "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0//EN\">\n<html><body>Übung</body></html>\n";
-    folder.writeFile(QStringLiteral("texte/1_Notizen.htm"), note);
-    const QString path = folder.filePath(QStringLiteral("texte/1_Notizen.htm"));
-    MyModel model(nullptr, nullptr);
-    QVERIFY(model.reEncryptFile(path, KeyA, KeyB, false));
-    SimpleCrypt crypt(KeyB);
-    QCOMPARE(crypt.decryptBase64ToText(
-                 QString::fromLatin1(folder.readFile(QStringLiteral("texte/1_Notizen.htm")))),
-             QString::fromUtf8(note));
-    QVERIFY(model.reEncryptFile(path, KeyB, 0, false));
-    QCOMPARE(folder.readFile(QStringLiteral("texte/1_Notizen.htm")), note);
-}
-
-void TestMyModelKey::reEncrypt_unreadableFile()
-{
-    tafeltest::ProgramFolder folder;
-    MyModel model(nullptr, nullptr);
-    const QString path = folder.filePath(QStringLiteral("fehlt.xmld"));
-    tafeltest::MessageBoxRecorder boxes;
-    QVERIFY(!model.reEncryptFile(path, 0, KeyA, false));
-    QCOMPARE(boxes.count(), 1);
-    QCOMPARE(boxes.last().icon, int(MyMessageBox::Warning));
-    QCOMPARE(boxes.last().title, QStringLiteral("Dateifehler"));
-    QVERIFY(boxes.last().text.startsWith(QStringLiteral("Datei kann nicht gelesen werden ") + path +
-                                         QStringLiteral(":\n")));
-    QVERIFY(!model.reEncryptFile(path, 0, KeyA, true));
-    QCOMPARE(boxes.count(), 1);
-    QVERIFY(!QFile::exists(path));
 }
 
 TAFEL_TEST_MAIN(TestMyModelKey)

@@ -30,7 +30,6 @@ private slots:
     void keyedStoreShowsNoteWrittenWithoutKey();
     void olderFilesByTheirEncoding_data();
     void olderFilesByTheirEncoding();
-    void reEncryptedNoteReadsBack();
     void namesFromDataStayInsideTexte_data();
     void namesFromDataStayInsideTexte();
     void missingNoteGivesEmptyTextWithoutMessage();
@@ -291,30 +290,6 @@ void TestMyModelNotes::olderFilesByTheirEncoding()
     QTextDocument document;
     QVERIFY(m_model->openTextFile(&document, QStringLiteral("alt.htm"), plain));
     QCOMPARE(document.toPlainText(), QStringLiteral("Größe"));
-}
-
-void TestMyModelNotes::reEncryptedNoteReadsBack()
-{
-    // Setting a key re-enciphers the notes; the note must read back the same under the new key, also
-    // one written by an older version in its 8-bit encoding.
-    const QString name = QStringLiteral("1_Basisdaten_Notizen.htm");
-    const QString old = QStringLiteral("alt_Notizen.htm");
-    QTextDocument source;
-    source.setPlainText(Umlauts);
-    QVERIFY(m_model->saveTextFile(&source, name, false));
-    QVERIFY(m_model->commitTempFiles());
-    writeNote(old, QTextCodec::codecForName("Windows-1252")->fromUnicode(QStringLiteral("<p>Übung</p>")));
-
-    QVERIFY(m_model->reEncryptFile(textePath(name), 0, Key, true));
-    QVERIFY(m_model->reEncryptFile(textePath(old), 0, Key, true));
-    m_model->setKey(Key);
-    QCOMPARE(noteText(name), Umlauts);
-    QCOMPARE(noteText(old), QStringLiteral("Übung"));
-
-    QVERIFY(m_model->reEncryptFile(textePath(name), Key, 0, true));
-    m_model->setKey(0);
-    QCOMPARE(noteText(name), Umlauts);
-    QVERIFY(bytesOf(name).contains(QStringLiteral("Größe").toUtf8()));
 }
 
 void TestMyModelNotes::namesFromDataStayInsideTexte_data()

@@ -429,9 +429,10 @@ void TestSettingsTabWidget::backups_listCompleteSets()
     // Complete sets only, oldest first; the prefix comes from the set's date-time, not from the
     // two-digit year of the entry.
     QComboBox* list = m_ui->backupsComboBox;
-    QCOMPARE(items(list), QStringList({QStringLiteral("(Keine Änderung)"), QStringLiteral("01.01.12, 12:00'00''"),
-                                       QStringLiteral("31.12.13, 07:05'03''"), QStringLiteral("05.03.14, 14:07'09''"),
-                                       QStringLiteral("02.01.00, 03:04'05''")}));
+    QCOMPARE(items(list),
+             QStringList({QStringLiteral("(Keine Änderung)"), QStringLiteral("01.01.12, 12:00:00"),
+                          QStringLiteral("31.12.13, 07:05:03"), QStringLiteral("05.03.14, 14:07:09"),
+                          QStringLiteral("02.01.00, 03:04:05")}));
     QCOMPARE(list->currentIndex(), 0);
     QCOMPARE(list->itemData(2, SettingsTabWidget::BackupTimeRole).toDateTime(),
              QDateTime(QDate(2013, 12, 31), QTime(7, 5, 3)));
@@ -449,9 +450,12 @@ void TestSettingsTabWidget::backups_restoreAskedAndSignalled_data()
     QTest::addColumn<int>("answer");
     QTest::addColumn<QString>("when");
     QTest::addColumn<QString>("stamp");
-    QTest::newRow("yes") << 3 << Yes << "am 05.03.14\num 14:07'09" << "20140305-140709-";
-    QTest::newRow("no") << 3 << No << "am 05.03.14\num 14:07'09" << "";
-    QTest::newRow("year 2100") << 4 << Yes << "am 02.01.00\num 03:04'05" << "21000102-030405-";
+    QTest::newRow("yes") << 3 << Yes << "am 05.03.14\num 14:07:09"
+                         << "20140305-140709-";
+    QTest::newRow("no") << 3 << No << "am 05.03.14\num 14:07:09"
+                        << "";
+    QTest::newRow("year 2100") << 4 << Yes << "am 02.01.00\num 03:04:05"
+                               << "21000102-030405-";
 }
 
 void TestSettingsTabWidget::backups_restoreAskedAndSignalled()
@@ -724,7 +728,7 @@ void TestSettingsTabWidget::delete_table()
     QCOMPARE(boxes.at(1).title, QStringLiteral("Wirklich löschen?"));
     QCOMPARE(boxes.at(1).text, QStringLiteral("Sie haben sich entschlossen, ") + question +
                                    QStringLiteral(" zu löschen.\n\nDies umfasst ggf. auch kursspezifische "
-                                                  "Apps.\n\nSind sie sicher, dass Sie das tun wollen?"));
+                                                  "Apps.\n\nSind Sie sicher, dass Sie das tun wollen?"));
     QCOMPARE(m_stores->eventIds(), surviving);
     // The choices stay for another run.
     QCOMPARE(m_ui->loeschenAppComboBox->currentText(), app.isEmpty() ? QStringLiteral("(Alle Apps)") : app);

@@ -149,6 +149,11 @@ void DeskFixture::press(const QPointF& scenePos, Qt::KeyboardModifiers modifiers
     sendMouse(QEvent::MouseButtonPress, scenePos, Qt::LeftButton, Qt::LeftButton, modifiers);
 }
 
+void DeskFixture::rightPress(const QPointF& scenePos)
+{
+    sendMouse(QEvent::MouseButtonPress, scenePos, Qt::RightButton, Qt::RightButton, Qt::NoModifier);
+}
+
 void DeskFixture::move(const QPointF& scenePos, Qt::KeyboardModifiers modifiers)
 {
     sendMouse(QEvent::MouseMove, scenePos, Qt::NoButton, Qt::LeftButton, modifiers);

@@ -60,6 +60,7 @@ public:
     // Synthetic pointer input through the view's viewport, at scene points; each point must fall
     // on a pixel (see setViewScale).
     void press(const QPointF& scenePos, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    void rightPress(const QPointF& scenePos);
     void move(const QPointF& scenePos, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     void release(const QPointF& scenePos, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     void click(const QPointF& scenePos);

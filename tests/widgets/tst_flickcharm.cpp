@@ -93,6 +93,7 @@ class TestFlickCharm : public QObject
 private slots:
     void onlyScrollAreas();
     void scrollbarsFollowTheSetting();
+    void tapGivesExactlyOneClick_data();
     void tapGivesExactlyOneClick();
     void dragThreshold_data();
     void dragThreshold();
@@ -120,11 +121,21 @@ void TestFlickCharm::scrollbarsFollowTheSetting()
     QCOMPARE(shown.area.verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
 }
 
+void TestFlickCharm::tapGivesExactlyOneClick_data()
+{
+    QTest::addColumn<int>("buttonValue");
+    QTest::newRow("left") << int(Qt::LeftButton);
+    // A right click, and the long touch the system turns into one, must reach right-click boxes.
+    QTest::newRow("right") << int(Qt::RightButton);
+}
+
 void TestFlickCharm::tapGivesExactlyOneClick()
 {
+    QFETCH(int, buttonValue);
+    const auto button = Qt::MouseButton(buttonValue);
     Fixture f;
-    f.press(QPoint(40, 50), Qt::RightButton);
-    f.release(QPoint(40, 50), Qt::RightButton);
+    f.press(QPoint(40, 50), button);
+    f.release(QPoint(40, 50), button);
     QVERIFY(f.recorder.seen.isEmpty()); // withheld until the real release is handled
     QCoreApplication::sendPostedEvents();
     QCOMPARE(f.recorder.seen.size(), 2);
@@ -132,7 +143,7 @@ void TestFlickCharm::tapGivesExactlyOneClick()
     QCOMPARE(f.recorder.seen.at(1).type, QEvent::MouseButtonRelease);
     for (const auto& seen : f.recorder.seen) {
         QCOMPARE(seen.pos, QPoint(40, 50));
-        QCOMPARE(seen.button, Qt::LeftButton); // a right tap arrives as a left click
+        QCOMPARE(seen.button, button); // the tap keeps its button
     }
     QCOMPARE(f.charm.stateOf(&f.area), int(FlickCharm::Idle));
     QCoreApplication::sendPostedEvents();

@@ -7,6 +7,7 @@ TAFEL_APP_FAMILY(appverwaltung)
     family.kind = QStringLiteral("Apps");
     family.app = AppFamily::appOf<App_AppVerwaltung>();
     family.fixedName = true;
+    family.alwaysOffered = true;
     family.editor = AppFamily::editorOf<VorfallEdit_AppVerwaltung>();
     family.editorInMainWindow = true;
 }

@@ -103,10 +103,12 @@ QList<Row> statusRows()
         name.fallback = names.at(i);
         name.maxLength = 10;
         rows << name;
-        rows << withDefault(combo(QStringLiteral("Statusfarbe%1").arg(i),
-                                  QStringLiteral("Farbe Status %1").arg(i),
-                                  {"keine", "grün", "rot", "gelb", "blau"}),
-                            QStringLiteral("keine"), false);
+        Row colour = withDefault(combo(QStringLiteral("Statusfarbe%1").arg(i),
+                                       QStringLiteral("Farbe Status %1").arg(i),
+                                       {"keine", "grün", "rot", "gelb", "blau"}),
+                                 QStringLiteral("keine"), false);
+        colour.fallbackForUnknown = true;
+        rows << colour;
     }
     return rows << eraseRows();
 }
@@ -307,7 +309,10 @@ void VorfallEdit_AppVerwaltung::addSettingRow(const SettingRow& row, bool expert
         break;
     case SettingRow::Combo: {
         const QStringList items = row.items == QStringList{TemplatesItem} ? templateNames(model) : row.items;
-        addComboBoxRow(row.caption, row.key, items, items.indexOf(value), true);
+        int index = items.indexOf(value);
+        if (index < 0 && row.fallbackForUnknown)
+            index = items.indexOf(row.fallback);
+        addComboBoxRow(row.caption, row.key, items, index, true);
         break;
     }
     case SettingRow::File:

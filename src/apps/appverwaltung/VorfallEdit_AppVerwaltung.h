@@ -47,6 +47,8 @@ public:
         QString wert{};
         // Shown when the setting is empty; written into the store first when writeDefault is set.
         QString fallback{};
+        // A combo also shows the fallback for a stored value that is none of its entries.
+        bool fallbackForUnknown = false;
         bool writeDefault = false;
         // Shown only in the grades App's expert mode.
         bool expertOnly = false;

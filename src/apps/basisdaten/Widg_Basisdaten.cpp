@@ -42,6 +42,20 @@ const char* const LineFields[][2] = {
 
 // A valid date before every birthday: the date edit shows it as blank.
 const QDate NoDate = BlankDateEdit::noDate();
+
+const char* const TabOrder[] = {"nachnameEdit",      "vornameEdit",
+                                "stufeKlasseEdit",   "geburtstagsEdit",
+                                "mwCombo",           "statusCheckBox",
+                                "funktionEdit",      "emailEdit",
+                                "telefonEdit",       "telefonEdit2",
+                                "elternEdit",        "adressEdit",
+                                "plzEdit",           "stadtEdit",
+                                "emailElternEdit",   "kursCombo",
+                                "kursBelegenButton", "kursVerlassenButton",
+                                "kursListWidget",    "fotoButton",
+                                "sendMailButton",    "sendMailParentsButton",
+                                "nameComboBox",      "commentTextEdit",
+                                "deletePersonButton"};
 } // namespace
 
 Widg_Basisdaten::Widg_Basisdaten(const QString& appName, const QString& id, const QString& kurs,
@@ -251,6 +265,15 @@ void Widg_Basisdaten::buildForm()
     bottom->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum), 0, 2);
     bottom->addWidget(m_saveButton2, 0, 5);
     main->addLayout(bottom, 8, 0);
+
+    // The keyboard goes through the person's data in reading order, then to the chooser and the notes.
+    QWidget* previous = nullptr;
+    for (const char* name : TabOrder) {
+        QWidget* next = findChild<QWidget*>(QLatin1String(name));
+        if (previous && next)
+            setTabOrder(previous, next);
+        previous = next;
+    }
 }
 
 void Widg_Basisdaten::connectControls()
@@ -806,12 +829,13 @@ void Widg_Basisdaten::deletePerson()
         return;
     }
     const QString name = m_model->getName(m_id);
-    if (MyMessageBox::warning(m_model, m_prefs, m_owner, nullptr, QStringLiteral("Löschen von '") + name + QStringLiteral("'?"),
-                              QStringLiteral("Hiermit löschen Sie alle Daten von '") + name +
-                                  QStringLiteral("' ganz aus der Datenbank - auch die einzelnen Vorfälle. Das kann nicht "
-                                                 "rückgängig gemacht werden.\n\nSind sie Sicher, dass sie den Datensatz "
-                                                 "vollständig löschen wollen?"),
-                              QMessageBox::Yes, QMessageBox::No) != QMessageBox::Yes)
+    if (MyMessageBox::warning(
+            m_model, m_prefs, m_owner, nullptr, QStringLiteral("Löschen von '") + name + QStringLiteral("'?"),
+            QStringLiteral("Hiermit löschen Sie alle Daten von '") + name +
+                QStringLiteral("' ganz aus der Datenbank - auch die einzelnen Vorfälle. Das kann nicht "
+                               "rückgängig gemacht werden.\n\nSind Sie sicher, dass Sie den Datensatz "
+                               "vollständig löschen wollen?"),
+            QMessageBox::Yes, QMessageBox::No) != QMessageBox::Yes)
         return;
     m_model->deletePerson(m_id);
     m_id = Neu;

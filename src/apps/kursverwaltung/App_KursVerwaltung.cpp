@@ -154,10 +154,11 @@ void App_KursVerwaltung::vorfallOeffnen(QString kursName)
     if (m_clicksBlocked || m_cleared)
         return;
     if (kursName == KURSLOS) {
-        if (MyMessageBox::warning(m_model, m_prefModel, m_scene, nullptr, QStringLiteral("Löschen"),
-                                  QStringLiteral("Möchten sie alle Personen löschen, die keinem Kurs zugewiesen "
-                                                 "sind?\n\nAchtung: dies kann nicht rückgängig gemacht werden!"),
-                                  QMessageBox::Yes, QMessageBox::No) != QMessageBox::Yes)
+        if (MyMessageBox::warning(
+                m_model, m_prefModel, m_scene, nullptr, QStringLiteral("Löschen"),
+                QStringLiteral("Möchten Sie alle Personen löschen, die keinem Kurs zugewiesen "
+                               "sind?\n\nAchtung: dies kann nicht rückgängig gemacht werden!"),
+                QMessageBox::Yes, QMessageBox::No) != QMessageBox::Yes)
             return;
         if (!TemporaryDataGuard::confirmDeletion(m_model, m_prefModel, m_scene, nullptr))
             return;

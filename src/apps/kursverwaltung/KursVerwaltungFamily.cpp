@@ -9,6 +9,7 @@ TAFEL_APP_FAMILY(kursverwaltung)
     family.kind = QStringLiteral("Kurse");
     family.app = AppFamily::appOf<App_KursVerwaltung>();
     family.fixedName = true;
+    family.alwaysOffered = true;
     // The scope names the course; none opens for a scope that is no course of the data.
     family.editor = [](const QString&, const QString& appName, const QString& bereich, const QString&,
                        const Stores& stores, QWidget* parent) -> AbstractVorfallEdit* {

@@ -394,6 +394,9 @@ bool VorfallEdit_KursVerwaltung::runDateiImportFenster(const QString& path)
                             [this](DateiImportFenster* window) {
                                 connect(window, &DateiImportFenster::updateData, this,
                                         &VorfallEdit_KursVerwaltung::dateiImportClosed);
+                                // Closing the import window ends the editor as well.
+                                connect(window, &ImportFenster::isBeingClosed, this,
+                                        &VorfallEdit_KursVerwaltung::requestClose);
                             });
     return true;
 }

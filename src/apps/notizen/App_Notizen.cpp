@@ -27,7 +27,7 @@ App_Notizen::App_Notizen(const QString& appName, const QString& kursName, const 
     : AbstractTableApp(QStringLiteral("Spezialtyp"), QStringLiteral("tabelleNotizen"), appName, kursName, roomId,
                        stores, parent)
 {
-    m_kursEditor = addEditor(QStringLiteral("Notizen zu ") + kursName, TableModel_Notizen::kursNoteFileName(kursName),
+    m_kursEditor = addEditor(QStringLiteral("Notizen zu ") + kursName, MyModel::kursNoteFileName(kursName),
                              false, QStringLiteral("links"), QStringLiteral("NotizenAppKurs"));
     connect(m_kursEditor, &NotizenEditor::isAboutToBeClosed, this, &App_Notizen::notizKursBeendetSlot);
 
@@ -95,7 +95,8 @@ void App_Notizen::notizKursBeendetSlot(QString kursName, bool notizHinterlassen)
     if (!m_schedModel)
         return;
     const QString value = notizHinterlassen ? QStringLiteral("ja") : QStringLiteral("nein");
-    const QString file = TableModel_Notizen::kursNoteFileName(kursName);
+    // The mark names the note's file as the store keeps it, so that a rename of the course finds it.
+    const QString file = MyModel::kursNoteFileName(kursName);
     const QStringList termine = m_schedModel->getTermineOfKurs(kursName);
     for (const QString& id : termine)
         m_schedModel->setTerminValue(id, QStringLiteral("Notizen"), value, QStringLiteral("Filename"), file);

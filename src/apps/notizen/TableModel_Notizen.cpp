@@ -20,11 +20,6 @@ TableModel_Notizen::TableModel_Notizen(const QString& appName, const QString& ku
     build();
 }
 
-QString TableModel_Notizen::kursNoteFileName(const QString& kursName)
-{
-    return kursName + QStringLiteral("_KursNotizen.htm");
-}
-
 QString TableModel_Notizen::personNoteFileName(const QString& id)
 {
     return id + QStringLiteral("_Klebezettel_Notizen.htm");
@@ -50,13 +45,14 @@ QStringList TableModel_Notizen::buildRowIds()
 TableRow TableModel_Notizen::buildRow(const QString& id)
 {
     const bool kursRow = id.isEmpty();
-    const QString fileName = kursRow ? kursNoteFileName(m_kurs) : personNoteFileName(id);
+    const QString fileName = kursRow ? MyModel::kursNoteFileName(m_kurs) : personNoteFileName(id);
     m_scratch.clear();
     if (m_model)
         m_model->openTextFile(&m_scratch, fileName, false);
     const QString text = m_scratch.toPlainText();
     // The date goes through the store's mapping of note names to files: a title such as "Mathe 7/8"
-    // is one file inside texte/, and a note still in its pending copy shows that copy's date.
+    // is one file inside texte/. It is the saved note's date, also while an edit waits in its
+    // pending copy.
     QDate changed;
     if (!text.isEmpty() && m_model)
         changed = m_model->textFileLastModified(fileName).date();

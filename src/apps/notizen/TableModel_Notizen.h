@@ -22,8 +22,8 @@ public:
     TableModel_Notizen(const QString& appName, const QString& kursName, const Stores& stores,
                        QObject* parent = nullptr);
 
-    // The course row's file and a member's sticky note, as the main window and the notes App name them.
-    static QString kursNoteFileName(const QString& kursName);
+    // A member's sticky note, as the main window names it; the course row's file is the store's
+    // MyModel::kursNoteFileName.
     static QString personNoteFileName(const QString& id);
 
 protected:

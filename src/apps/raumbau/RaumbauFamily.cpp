@@ -11,6 +11,7 @@ TAFEL_APP_FAMILY(raumbau)
         return new App_Raumbau(a.appName, a.kursName, a.roomId, a.tische, a.stores, a.parent);
     };
     family.fixedName = true;
+    family.alwaysOffered = true;
     family.context = [](const QString&, const QString& id, const QString& kurs,
                         const Stores& s) -> ContextWidget* { return new Widg_Raumbau(id, kurs, s); };
     family.editor = AppFamily::editorOf<VorfallEdit_Raumbau>();

@@ -1,6 +1,7 @@
 #include "apps/sitzplan/App_Sitzplan.h"
 
 #include "desk/ButtonItem.h"
+#include "framework/app/PultSlotButton.h"
 #include "framework/app/RasterButton.h"
 #include "model/MyModel.h"
 
@@ -13,6 +14,7 @@ const QString TagButton = QStringLiteral("ButtonItem");
 const QString TagPosX = QStringLiteral("PosX");
 const QString TagPosY = QStringLiteral("PosY");
 const QString AttrRaum = QStringLiteral("Raum");
+const int PlanButtonSlot = 2;
 
 bool isPupilButton(const QGraphicsItem* item)
 {
@@ -26,6 +28,9 @@ App_Sitzplan::App_Sitzplan(const QString& appName, const QList<QPointF>& sitzPos
 {
     m_rasterButton = RasterButton::create(m_model, m_scene, QStringLiteral("RasterButtonSitzplan"));
     connect(m_rasterButton, &ButtonItem::buttonClicked, this, &App_Sitzplan::toggleGrid, Qt::UniqueConnection);
+    m_planButton = PultSlotButton::create(m_model, m_scene, QStringLiteral("SitzplanEditorButton"),
+                                          PlanButtonSlot, QStringLiteral("editorcopy.png"));
+    connect(m_planButton, &ButtonItem::buttonClicked, this, &App_Sitzplan::editPlan, Qt::UniqueConnection);
 }
 
 void App_Sitzplan::updateButtonData(ButtonItem* button, QString)
@@ -60,14 +65,26 @@ void App_Sitzplan::toggleGrid(ButtonItem*)
     RasterButton::toggle(m_rasterButton, m_model);
 }
 
+void App_Sitzplan::editPlan()
+{
+    // A released button sinks to the pupils' level, below the desk it stands on.
+    if (m_planButton)
+        m_planButton->setZValue(PultSlotButton::StackingValue);
+    if (m_clicksBlocked)
+        return;
+    emit vorfallZuBearbeiten(m_kursName, QStringLiteral("Sitzplan"), m_kursName, m_roomId, false);
+}
+
 void App_Sitzplan::clear()
 {
-    if (m_rasterButton) {
+    for (ButtonItem** own : {&m_rasterButton, &m_planButton}) {
+        if (!*own)
+            continue;
         // The button may be the sender of the click being handled.
-        m_rasterButton->hide();
-        m_rasterButton->disconnect(this);
-        m_rasterButton->deleteLater();
-        m_rasterButton = nullptr;
+        (*own)->hide();
+        (*own)->disconnect(this);
+        (*own)->deleteLater();
+        *own = nullptr;
     }
     AbstractApp::clear();
 }
@@ -76,6 +93,7 @@ void App_Sitzplan::viewportResize()
 {
     AbstractApp::viewportResize();
     RasterButton::place(m_rasterButton, m_model);
+    PultSlotButton::place(m_planButton, m_model, PlanButtonSlot);
 }
 
 void App_Sitzplan::writePosition(ButtonItem* button, const QPointF& unzoomed)

@@ -9,6 +9,8 @@
 // The seating plan App: the teacher drags the pupils' buttons over the room's tables; a button
 // dropped near a seat snaps onto it (grid on and Shift not held, or grid off and Shift held), and
 // each drop stores the places of all pupils shown on the desk for the course in this room.
+// A button beside the grid switch opens the seating plan editor of the course in this room (copy
+// the plan the course has in another room, or delete this one).
 class App_Sitzplan : public AbstractApp
 {
     Q_OBJECT
@@ -19,6 +21,7 @@ public:
                  const QString& roomId, const Stores& stores, QObject* parent);
 
     ButtonItem* rasterButton() const { return m_rasterButton; }
+    ButtonItem* planButton() const { return m_planButton; }
     QList<QPointF> seats() const { return m_seats; }
 
     void updateButtonData(ButtonItem* button, QString personId) override;
@@ -28,9 +31,16 @@ public:
     QString getDisplayState() override;
     QStringList getDisplayStates() override;
 
+signals:
+    // Asks the main window for the seating plan editor: the course title as id and scope, the room
+    // as the event.
+    void vorfallZuBearbeiten(QString kursName, QString app, QString bereich, QString raumId,
+                             bool closeSender);
+
 public slots:
     void buttonWasMoved(ButtonItem* button, bool shiftPressed) override;
     void toggleGrid(ButtonItem* button);
+    void editPlan();
     void clear() override;
     void viewportResize() override;
 
@@ -42,4 +52,5 @@ private:
 
     QList<QPointF> m_seats;
     ButtonItem* m_rasterButton = nullptr;
+    ButtonItem* m_planButton = nullptr;
 };

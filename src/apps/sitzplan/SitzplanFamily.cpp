@@ -11,6 +11,7 @@ TAFEL_APP_FAMILY(sitzplan)
         return new App_Sitzplan(a.appName, a.sitzPositionen, a.kursName, a.roomId, a.stores, a.parent);
     };
     family.fixedName = true;
+    family.alwaysOffered = true;
     family.showsKursOnDesk = true;
     // A seating plan belongs to a room: without one there is nothing to edit.
     family.editor = [](const QString& id, const QString& appName, const QString& bereich, const QString& vorfallId,

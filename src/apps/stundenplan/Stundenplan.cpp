@@ -183,16 +183,15 @@ void Stundenplan::addDefaultStunden()
     // Only the numbers that are missing, so that showing the grid again adds nothing.
     if (schedModel->getStundenList().size() > 16)
         return;
+    // The program's own fill-in, not a change of the teacher's: showing the timetable leaves the data
+    // unchanged (the lessons are saved with the next change, and filled in again until then).
     const QList<int> present = schedModel->getStundenNrList();
-    bool added = false;
     for (const DefaultStunde& stunde : DefaultStunden) {
         if (present.contains(QString::fromLatin1(stunde.nr).toInt()))
             continue;
-        added |= schedModel->createStunde(QString::fromLatin1(stunde.nr), QString::fromLatin1(stunde.beginn),
-                                          QString::fromLatin1(stunde.ende), QStringLiteral("nein"));
+        schedModel->createStunde(QString::fromLatin1(stunde.nr), QString::fromLatin1(stunde.beginn),
+                                 QString::fromLatin1(stunde.ende), QStringLiteral("nein"));
     }
-    if (added)
-        markChanged();
 }
 
 void Stundenplan::addStunden(int von, int bis)
@@ -230,7 +229,7 @@ void Stundenplan::addTermine(int rowHeight)
         if (layoutTermin(box, id, today, now)) {
             const QString kurs = termin.value(QStringLiteral("Kursname"));
             box->setNotizIconVisible(schedModel->getTerminValue(id, QStringLiteral("Notizen"), QStringLiteral("Filename"),
-                                                                kurs + QStringLiteral("_KursNotizen.htm")) ==
+                                                                MyModel::kursNoteFileName(kurs)) ==
                                      QLatin1String("ja"));
             connectTermin(box);
         }

@@ -6,4 +6,5 @@ TAFEL_APP_FAMILY(stundenplan)
     family.kind = QStringLiteral("Stundenplan");
     family.app = AppFamily::appOf<App_Stundenplan>();
     family.fixedName = true;
+    family.alwaysOffered = true;
 }

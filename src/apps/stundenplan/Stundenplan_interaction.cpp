@@ -258,7 +258,7 @@ void Stundenplan::standardBearbeiten(StundenplanElement*, QString id)
 void Stundenplan::notizKursBeendet(QString kurs, bool notizHinterlassen)
 {
     clicksBlocked = false;
-    const QString fileName = kurs + QStringLiteral("_KursNotizen.htm");
+    const QString fileName = MyModel::kursNoteFileName(kurs);
     bool changed = false;
     for (StundenplanElement* box : qAsConst(elements)) {
         if (box->data(0).toString() != TerminTag)

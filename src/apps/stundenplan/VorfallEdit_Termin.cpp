@@ -276,7 +276,7 @@ void VorfallEdit_Termin::vorfallLoeschen()
         const int answer = MyMessageBox::ask(
             MyMessageBox::NoIcon, model, prefModel, owner, this, QString(),
             QStringLiteral("Das Löschen eines Termins kann nicht rückgängig gemacht werden."),
-            QStringLiteral("Sind sie sicher, dass sie ihn aus dem Stundenplan entfernen wollen?"),
+            QStringLiteral("Sind Sie sicher, dass Sie ihn aus dem Stundenplan entfernen wollen?"),
             {UserGateway::Yes, UserGateway::No});
         if (answer != UserGateway::Yes)
             return;

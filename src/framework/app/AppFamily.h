@@ -69,6 +69,9 @@ struct AppFamily
     bool fixedName = false;
     // The App puts the course's pupils on the desk.
     bool showsKursOnDesk = false;
+    // One of the program's own Apps, which keep nothing in an App element: it is there in every
+    // course, also where the data hold no element for it.
+    bool alwaysOffered = false;
 
     ContextFactory context;
     EditorFactory editor;

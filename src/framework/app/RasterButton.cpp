@@ -1,33 +1,26 @@
 #include "framework/app/RasterButton.h"
 
 #include "desk/ButtonItem.h"
+#include "framework/app/PultSlotButton.h"
 #include "model/MyModel.h"
 
-#include <QGraphicsScene>
+namespace {
+const int Slot = 1;
+
+QString pictureOf(const MyModel* model)
+{
+    return model->isGridOn() ? QStringLiteral("gridon.png") : QStringLiteral("gridoff.png");
+}
+} // namespace
 
 ButtonItem* RasterButton::create(MyModel* model, QGraphicsScene* scene, const QString& tag)
 {
-    // A missing or non-numeric icon size gives a button of edge 0: nothing to press, no harm.
-    const double edge = model->getMetaDBValue(QStringLiteral("PultIconGröße")).toInt() *
-                        model->getZoomFactor(nullptr) * model->getPultIconFaktor();
-    auto* button = new ButtonItem(edge, model, nullptr, scene);
-    button->setData(0, tag);
-    button->setZValue(StackingValue);
-    button->setBackground(QString(), QString(), false);
-    showState(button, model);
-    button->setMovable(false);
-    button->setClickOnly();
-    place(button, model);
-    scene->addItem(button);
-    return button;
+    return PultSlotButton::create(model, scene, tag, Slot, pictureOf(model));
 }
 
 void RasterButton::place(ButtonItem* button, MyModel* model)
 {
-    if (!button)
-        return;
-    const QPointF slot = model->getPultButtonPos(1, true);
-    button->setPos(button->standingPos(slot, model->getPultRect().bottom()));
+    PultSlotButton::place(button, model, Slot);
 }
 
 void RasterButton::toggle(ButtonItem* button, MyModel* model)
@@ -41,6 +34,5 @@ void RasterButton::toggle(ButtonItem* button, MyModel* model)
 
 void RasterButton::showState(ButtonItem* button, MyModel* model)
 {
-    button->setPhoto(model->isGridOn() ? QStringLiteral("gridon.png") : QStringLiteral("gridoff.png"),
-                     model->getIconsPath(), true);
+    button->setPhoto(pictureOf(model), model->getIconsPath(), true);
 }

@@ -331,7 +331,7 @@ void AbstractVorfallEdit::vorfallLoeschen()
     const int answer =
         MyMessageBox::ask(MyMessageBox::NoIcon, model, prefModel, owner, this, QString(),
                           QStringLiteral("Das Löschen eines Vorgangs kann nicht rückgängig gemacht werden."),
-                          QStringLiteral("Sind sie sicher, dass sie ihn aus der Datenbank entfernen wollen?"),
+                          QStringLiteral("Sind Sie sicher, dass Sie ihn aus der Datenbank entfernen wollen?"),
                           {UserGateway::Yes, UserGateway::No});
     if (answer != UserGateway::Yes)
         return;

@@ -98,6 +98,31 @@ private slots:
         delete editor;
     }
 
+    void unknownStatusColourShowsNone_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("shownColour");
+        QTest::newRow("a colour of the list") << "rot"
+                                              << "rot";
+        QTest::newRow("none stored") << ""
+                                     << "keine";
+        QTest::newRow("not in the list") << "lila"
+                                         << "keine";
+    }
+    void unknownStatusColourShowsNone()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, shownColour);
+        QVERIFY(model()->createMetaApp("Probe", "Status", "global"));
+        model()->setMetaAppValue("Probe", "global", "Statusfarbe1", stored);
+        std::unique_ptr<VorfallEdit_AppVerwaltung> editor(open("Probe"));
+        auto* box = editor->findChild<MyComboBox*>("Statusfarbe1");
+        QVERIFY(box);
+        QCOMPARE(box->currentText(), shownColour);
+        // Showing it writes nothing.
+        QCOMPARE(model()->getMetaAppValue("Probe", "global", "Statusfarbe1"), stored);
+    }
+
     void storedValuesOfTheRows_data()
     {
         QTest::addColumn<QString>("kind");

@@ -101,6 +101,40 @@ private slots:
         QCOMPARE(titled->lineEdit("nachnameEdit")->text(), QStringLiteral("Berger"));
     }
 
+    void keyboardFocusFollowsTheForm()
+    {
+        const QStringList order{"nachnameEdit",      "vornameEdit",
+                                "stufeKlasseEdit",   "geburtstagsEdit",
+                                "mwCombo",           "statusCheckBox",
+                                "funktionEdit",      "emailEdit",
+                                "telefonEdit",       "telefonEdit2",
+                                "elternEdit",        "adressEdit",
+                                "plzEdit",           "stadtEdit",
+                                "emailElternEdit",   "kursCombo",
+                                "kursBelegenButton", "kursVerlassenButton",
+                                "kursListWidget",    "fotoButton",
+                                "sendMailButton",    "sendMailParentsButton",
+                                "nameComboBox",      "commentTextEdit",
+                                "deletePersonButton"};
+        auto p = panel("1");
+        QStringList seen;
+        QWidget* first = p->findChild<QWidget*>(order.first());
+        QVERIFY(first);
+        QWidget* w = first;
+        do {
+            if (order.contains(w->objectName()) && !seen.contains(w->objectName()))
+                seen.append(w->objectName());
+            w = w->nextInFocusChain();
+        } while (w && w != first);
+        QCOMPARE(seen, order);
+
+        // Tab from the surname reaches the first name.
+        p->show();
+        first->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(first, Qt::Key_Tab);
+        QCOMPARE(p->focusWidget(), p->lineEdit("vornameEdit"));
+    }
+
     void typedValueSurvivesARedraw()
     {
         auto p = panel("1");

@@ -1,7 +1,9 @@
 #include "support/AppFixture.h"
+#include "support/PupilExport.h"
 #include "support/TestSupport.h"
 
 #include "apps/kursverwaltung/VorfallEdit_KursVerwaltung.h"
+#include "import/DateiImportFenster.h"
 #include "import/GesamtlisteFenster.h"
 #include "model/MyModel.h"
 #include "model/MySchedModel.h"
@@ -15,6 +17,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <QTextDocument>
 
 using tafeltest::AppFixture;
@@ -315,6 +319,46 @@ private slots:
         });
         m_editor->vorfallUebernehmen();
         QVERIFY(aliveInside);
+        AppFixture::runDeferredDeletes();
+        QVERIFY(m_editor.isNull());
+    }
+
+    void closingTheImportWindowClosesTheEditor()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("export.csv"));
+        QFile csv(path);
+        QVERIFY(csv.open(QIODevice::WriteOnly));
+        csv.write(tafeltest::encoded(tafeltest::exportText({tafeltest::Pupil{"Neu", "Carla", "10a"}}), "UTF-8"));
+        csv.close();
+
+        open("10a");
+        choose("Modus", m_editor->getModusListe().at(VorfallEdit_KursVerwaltung::DateiImport));
+        {
+            tafeltest::FileDialogRecorder chooser({path});
+            QTest::mouseClick(m_editor->findChild<QPushButton*>("Fileimport"), Qt::LeftButton);
+        }
+        QSignalSpy updates(m_editor.data(), &VorfallEdit_KursVerwaltung::kurseUpdaten);
+        tafeltest::RealDialogs<DateiImportFenster::Seam> realWindow;
+        MessageBoxRecorder boxes;
+        bool shown = false;
+        // The teacher closes the import window through its title bar.
+        QTimer::singleShot(0, this, [&shown] {
+            for (QWidget* each : QApplication::topLevelWidgets())
+                if (auto* window = qobject_cast<DateiImportFenster*>(each))
+                    if (window->isVisible()) {
+                        shown = true;
+                        window->close();
+                    }
+        });
+        QPushButton* ok = nullptr;
+        for (QPushButton* each : m_editor->findChildren<QPushButton*>())
+            if (each->text() == QStringLiteral("Ok"))
+                ok = each;
+        QVERIFY(ok && ok->isEnabled());
+        QTest::mouseClick(ok, Qt::LeftButton);
+        QVERIFY(shown);
+        QVERIFY(updates.count() >= 1);
         AppFixture::runDeferredDeletes();
         QVERIFY(m_editor.isNull());
     }

@@ -11,6 +11,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QDir>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QPushButton>
@@ -215,6 +216,53 @@ private slots:
         QCOMPARE(t.rowCount(), 3);
         QCOMPARE(t.index(0, 0).data().toString(), QStringLiteral("[Kurs:]"));
         QCOMPARE(t.index(0, 1).data().toString(), QStringLiteral("[10a]"));
+    }
+
+    void theDateIsThatOfTheSavedNote()
+    {
+        MyModel* model = fixture().model();
+        const QString name = QStringLiteral("2_Klebezettel_Notizen.htm");
+        write(name, QStringLiteral("vor einer Woche"));
+        QVERIFY(model->commitTempFiles());
+        QFile saved(model->getTextePath() + name);
+        QVERIFY(saved.open(QIODevice::ReadWrite));
+        QVERIFY(saved.setFileTime(QDateTime(QDate(2020, 1, 5), QTime(8, 0)), QFileDevice::FileModificationTime));
+        saved.close();
+        // Edited since: the edit waits in its pending copy until the data are saved.
+        write(name, QStringLiteral("heute"));
+        write(QStringLiteral("1_Klebezettel_Notizen.htm"), QStringLiteral("nie gespeichert"));
+
+        TableModel_Notizen t(QStringLiteral("Notizen"), QStringLiteral("10a"), fixture().stores());
+        QHash<QString, int> rowOf;
+        for (int r = 0; r < t.rowCount(); ++r)
+            rowOf.insert(t.index(r, 0).data(Qt::UserRole + 1).toString(), r);
+        const int edited = rowOf.value(QStringLiteral("2"));
+        QCOMPARE(t.index(edited, TableModel_Notizen::KlebezettelColumn).data().toString(), QStringLiteral("heute"));
+        QCOMPARE(t.index(edited, TableModel_Notizen::AenderungColumn).data().toString(), QStringLiteral("05.01"));
+        const int unsaved = rowOf.value(QStringLiteral("1"));
+        QCOMPARE(t.index(unsaved, TableModel_Notizen::KlebezettelColumn).data().toString(),
+                 QStringLiteral("nie gespeichert"));
+        QCOMPARE(t.index(unsaved, TableModel_Notizen::AenderungColumn).data().toString(), QString());
+    }
+
+    void theCourseMarkFollowsARenamedCourse()
+    {
+        // A title that is no plain file name: its note lies under the store's file name for it.
+        MyModel* model = fixture().model();
+        MySchedModel* sched = fixture().schedModel();
+        model->renameKurs(QStringLiteral("10a"), QStringLiteral("M 7/8"));
+        sched->renameKurs(QStringLiteral("10a"), QStringLiteral("M 7/8"));
+        {
+            App_Notizen app(App, QStringLiteral("M 7/8"), QStringLiteral("3"), fixture().stores(), nullptr);
+            app.kursEditor()->form()->textEdit->setPlainText(QStringLiteral("Klassenarbeit"));
+            app.clear();
+            AppFixture::runDeferredDeletes();
+        }
+        model->renameKurs(QStringLiteral("M 7/8"), QStringLiteral("M 9/10"));
+        sched->renameKurs(QStringLiteral("M 7/8"), QStringLiteral("M 9/10"));
+        QCOMPARE(sched->getTerminValue(QStringLiteral("1"), QStringLiteral("Notizen"), QStringLiteral("Filename"),
+                                       MyModel::kursNoteFileName(QStringLiteral("M 9/10"))),
+                 QStringLiteral("ja"));
     }
 };
 

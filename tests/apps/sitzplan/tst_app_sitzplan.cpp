@@ -6,6 +6,7 @@
 #include "model/MyModel.h"
 
 #include <QPointer>
+#include <QSignalSpy>
 
 using tafeltest::AppFixture;
 
@@ -201,6 +202,27 @@ private slots:
         QCOMPARE(fixture().model()->isGridOn(), !before);
         fixture().click(raster->sceneBoundingRect().center());
         QCOMPARE(fixture().model()->isGridOn(), before);
+    }
+
+    void thePlanButtonAsksForTheEditorOfThisRoom()
+    {
+        ButtonItem* plan = sitzplan()->planButton();
+        QVERIFY(plan);
+        QCOMPARE(plan->data(0).toString(), QStringLiteral("SitzplanEditorButton"));
+        // Beside the grid switch, on the desk's lower edge.
+        QVERIFY(plan->x() > sitzplan()->rasterButton()->x());
+        QCOMPARE(plan->y(), sitzplan()->rasterButton()->y());
+        QSignalSpy asked(sitzplan(), &App_Sitzplan::vorfallZuBearbeiten);
+        fixture().click(plan->sceneBoundingRect().center());
+        QCOMPARE(asked.count(), 1);
+        QCOMPARE(asked.first(), (QVariantList{Kurs, QStringLiteral("Sitzplan"), Kurs, Raum, false}));
+        // It stays above the desk it stands on.
+        QCOMPARE(plan->zValue(), sitzplan()->rasterButton()->zValue());
+        // While a note is open, the desk does not answer.
+        sitzplan()->setClicksBlocked(true);
+        fixture().click(plan->sceneBoundingRect().center());
+        QCOMPARE(asked.count(), 1);
+        sitzplan()->setClicksBlocked(false);
     }
 };
 

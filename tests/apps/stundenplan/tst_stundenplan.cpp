@@ -137,7 +137,8 @@ private slots:
         fixture->model()->setModified(false);
         build();
         QCOMPARE(sched()->getStundenList().size(), count);
-        QVERIFY(fixture->model()->isModified());
+        // Filling in the lessons is no change the teacher has to save.
+        QVERIFY(!fixture->model()->isModified());
         QList<int> nrs = sched()->getStundenNrList();
         std::sort(nrs.begin(), nrs.end());
         QCOMPARE(std::unique(nrs.begin(), nrs.end()), nrs.end());

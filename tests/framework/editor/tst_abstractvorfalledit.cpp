@@ -495,7 +495,7 @@ void TestAbstractVorfallEdit::loeschenAsksFirst()
     QCOMPARE(boxes.last().text,
              QStringLiteral("Das Löschen eines Vorgangs kann nicht rückgängig gemacht werden."));
     QCOMPARE(boxes.last().informativeText,
-             QStringLiteral("Sind sie sicher, dass sie ihn aus der Datenbank entfernen wollen?"));
+             QStringLiteral("Sind Sie sicher, dass Sie ihn aus der Datenbank entfernen wollen?"));
     QCOMPARE(boxes.last().buttons, (QList<int>{UserGateway::Yes, UserGateway::No}));
     QCOMPARE(eventFields().isEmpty(), deleted);
     flushDeletes();
