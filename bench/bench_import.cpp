@@ -19,6 +19,7 @@
 #include "model/MyPrefModel.h"
 #include "widgets/MyMessageBox.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QFile>
@@ -130,7 +131,7 @@ struct Times
 // Reads the file, shows the window over it, imports every row when asked to, then closes as the
 // main window does: the window deleted later, the table at once.
 Times runOnce(MyModel& model, MyPrefModel& prefs, QObject* anchor, const QString& path, bool importAll,
-              const QString& label)
+              const QString& label, bool decideConflicts = false)
 {
     Times times;
     auto* importModel = new ImportModel(&model, nullptr, nullptr, &prefs, anchor);
@@ -155,6 +156,11 @@ Times runOnce(MyModel& model, MyPrefModel& prefs, QObject* anchor, const QString
         note(label + QStringLiteral(": reading failed"));
     const int before = model.getAllPersonIds().size();
     const int kurseBefore = model.getKurse().size();
+    if (decideConflicts && read)
+        measure(qPrintable(label + QStringLiteral(": decide the conflicts automatically")), [&] {
+            window->findChild<QCheckBox*>(QStringLiteral("konflikteCheckBox"))->setChecked(true);
+            QApplication::processEvents();
+        });
     if (importAll && read) {
         times.import = measure(qPrintable(label + QStringLiteral(": import every row")), [&] {
             window->selectAllTable();
@@ -255,6 +261,14 @@ int main(int argc, char** argv)
                  .arg(t.imported)
                  .arg(t.kurse)
                  .arg(double(peakMemoryKb()) / 1024.0, 0, 'f', 1));
+        if (largeImport) {
+            // The same file again: every row is a person of the store, in its course already.
+            const Times again = runOnce(model, prefs, &anchor, path, true, QStringLiteral("large file again"), true);
+            note(QStringLiteral("large file again: %1 rows, %2 persons made, %3 courses")
+                     .arg(again.rows)
+                     .arg(again.imported)
+                     .arg(again.kurse));
+        }
     }
 
     // 3. A file past the bound.
@@ -268,6 +282,14 @@ int main(int argc, char** argv)
         measure("432,000 pupils (refused): read until the message", [&] { read = importModel.readCSV(path, true); });
         note(QStringLiteral("432,000 pupils, %1 MB: %2, box \"%3\"")
                  .arg(double(QFileInfo(path).size()) / 1048576.0, 0, 'f', 1)
+                 .arg(read ? QStringLiteral("read") : QStringLiteral("refused"))
+                 .arg(boxes.value(0)));
+        // Fewer bytes than the bound, more lines.
+        const QString lines = writeExport(bench, QStringLiteral("kreis.csv"), ImportModel::MaxPupilLines + 1);
+        boxes.clear();
+        measure("50,001 pupils (refused): read until the message", [&] { read = importModel.readCSV(lines, true); });
+        note(QStringLiteral("50,001 pupils, %1 MB: %2, box \"%3\"")
+                 .arg(double(QFileInfo(lines).size()) / 1048576.0, 0, 'f', 1)
                  .arg(read ? QStringLiteral("read") : QStringLiteral("refused"))
                  .arg(boxes.value(0)));
     }

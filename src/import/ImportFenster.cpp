@@ -461,6 +461,7 @@ bool ImportFenster::belegeKurs(const QString& kurs, const QString& id)
 void ImportFenster::ignoreConflicts(bool ignore)
 {
     m_tableView->clearSelection();
+    QSignalBlocker blocker(importModel);
     for (int r = 0; r < importModel->rowCount(); ++r) {
         QStandardItem* statusItem = importModel->item(r, ImportModel::ColStatus);
         if (!statusItem)
@@ -483,6 +484,8 @@ void ImportFenster::ignoreConflicts(bool ignore)
                 importModel->setStatus(r, ImportModel::ExactMatch);
         }
     }
+    blocker.unblock();
+    importModel->announceChanges();
 }
 
 void ImportFenster::helpWasClicked()

@@ -493,6 +493,12 @@ QString ImportModel::duplicatesText() const
            lines.join(QStringLiteral(", "));
 }
 
+void ImportModel::announceChanges()
+{
+    if (rowCount() > 0 && columnCount() > 0)
+        emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+}
+
 int ImportModel::line(int row) const
 {
     const QStandardItem* it = item(row, ColStatus);

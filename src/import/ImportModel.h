@@ -92,6 +92,10 @@ public:
     void setRowSelectable(int row, bool selectable);
     // The status cell of a row resolved for import: "ok" on green.
     void markResolved(int row, const QString& status);
+    // After changes of many rows made with the model's signals blocked: one change of the whole
+    // table, where a change per cell would have the proxy and the view follow a school's table
+    // cell by cell.
+    void announceChanges();
     int line(int row) const;
     // The line of the earlier row with the same name; 0 when there is none.
     int duplicateOf(int row) const;
