@@ -73,6 +73,8 @@ ImportFenster::ImportFenster(const QString& objectName, MyModel* model, MyRoomMo
     rejectedLabel->setWordWrap(true);
     ergebnisLabel = static_cast<QLabel*>(named(new QLabel(this), "ergebnisLabel"));
     ergebnisLabel->setWordWrap(true);
+    // It names the courses, whose titles come from the file.
+    ergebnisLabel->setTextFormat(Qt::PlainText);
     ergebnisLabel->hide();
     noticeLayout = new QVBoxLayout;
     noticeLayout->setObjectName(QStringLiteral("noticeLayout"));
@@ -391,7 +393,8 @@ QString ImportFenster::reportText(const Run& run)
                    QLatin1Char('.');
     QStringList kurse;
     for (const QString& kurs : run.enrolledKurse)
-        kurse.append(kurs + (run.createdKurse.contains(kurs) ? QStringLiteral(" (neu)") : QString()) +
+        kurse.append(QStringLiteral("„") + kurs + QStringLiteral("“") +
+                     (run.createdKurse.contains(kurs) ? QStringLiteral(" (neu)") : QString()) +
                      QStringLiteral(": ") + QString::number(run.enrolled.value(kurs)));
     if (!kurse.isEmpty())
         text += QStringLiteral(" Eingetragen in ") + kurse.join(QStringLiteral(", ")) + QLatin1Char('.');

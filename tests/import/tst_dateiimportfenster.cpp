@@ -109,7 +109,7 @@ void TestDateiImportFenster::theWindowSaysWhoJoinedTheCourse()
     auto* label = w->findChild<QLabel*>("ergebnisLabel");
     QVERIFY(label->isVisibleTo(w.get()));
     QCOMPARE(label->text(), QStringLiteral("2 SuS importiert: 1 neu angelegt, 1 schon vorhanden und unverändert. "
-                                           "Eingetragen in 7b Mathe: 1. Schon in ihrem Kurs: 1."));
+                                           "Eingetragen in „7b Mathe“: 1. Schon in ihrem Kurs: 1."));
 }
 
 TAFEL_TEST_MAIN(TestDateiImportFenster)

@@ -277,8 +277,8 @@ void TestSusImportFenster::theWindowSaysWhereThePupilsWent()
     QCOMPARE(report(*w), QStringLiteral("(kein Bericht)"));
     importAll(*w, false);
     QCOMPARE(f->importModel.rowCount(), 0);
-    QCOMPARE(report(*w), QStringLiteral("3 SuS importiert: 3 neu angelegt. Eingetragen in 5a Import (neu): 2, "
-                                        "5b Import (neu): 1."));
+    QCOMPARE(report(*w), QStringLiteral("3 SuS importiert: 3 neu angelegt. Eingetragen in „5a Import“ (neu): 2, "
+                                        "„5b Import“ (neu): 1."));
     QCOMPARE(w->findChild<QPushButton*>("importButton")->text(), QStringLiteral("0 SuS importieren"));
 }
 
@@ -324,7 +324,7 @@ void TestSusImportFenster::aLaterFileCopiesNoPupilAlreadyThere()
     QCOMPARE(later, (QStringList{m.getPersonIdByName(QStringLiteral("Eva Neu")),
                                  m.getPersonIdByName(QStringLiteral("Finn Neu"))}));
     QCOMPARE(report(*w), QStringLiteral("4 SuS importiert: 2 neu angelegt, 2 schon vorhanden und unverändert. "
-                                        "Eingetragen in 5a Import2 (neu): 2. Schon in ihrem Kurs: 2."));
+                                        "Eingetragen in „5a Import2“ (neu): 2. Schon in ihrem Kurs: 2."));
 }
 
 void TestSusImportFenster::aPupilWithoutClassGoesIntoImport()
@@ -386,13 +386,7 @@ void TestSusImportFenster::aNameIsFoundAgainAfterSaving()
     QFETCH(QString, vorname);
     QFETCH(QString, nachname);
     const QList<Pupil> pupils{Pupil{nachname, vorname, "5a"}};
-    const auto readFile = [this, &pupils] {
-        f->importModel.clear();
-        f->store.folder().writeFile(QStringLiteral("export.csv"),
-                                    tafeltest::encoded(tafeltest::exportText(pupils), "UTF-16LE", true));
-        return f->importModel.readCSV(f->store.folder().filePath(QStringLiteral("export.csv")), true);
-    };
-    QVERIFY(readFile());
+    QVERIFY(f->read(pupils, "UTF-16LE"));
     const QString shown = f->importModel.text(0, ImportModel::ColVorname) + QLatin1Char(' ') +
                           f->importModel.text(0, ImportModel::ColNachname);
     importAll(*window(), false);
@@ -403,7 +397,8 @@ void TestSusImportFenster::aNameIsFoundAgainAfterSaving()
     const QString id = f->model().getAllPersonIds().value(0);
     QCOMPARE(f->model().getName(id), shown);
 
-    QVERIFY(readFile());
+    f->importModel.clear();
+    QVERIFY(f->read(pupils, "UTF-16LE"));
     QCOMPARE(f->importModel.status(0), ImportModel::ExactMatch);
     QCOMPARE(f->importModel.personId(0), id);
     importAll(*window(), false);
