@@ -173,11 +173,6 @@ QVariant ImportModel::data(const QModelIndex& index, int role) const
     return QSize(width.value(), rowHeight);
 }
 
-QStandardItem* ImportModel::cell(const QString& text) const
-{
-    return new QStandardItem(text);
-}
-
 void ImportModel::fail(FortschrittsDialog* progress)
 {
     if (progress)
@@ -445,7 +440,7 @@ bool ImportModel::compareRows(Reading& reading)
         while (fields.size() < reading.fieldCount)
             fields.append(QString());
         for (const QString& text : foldEltern(fields))
-            items.append(cell(text));
+            items.append(new QStandardItem(text));
         const bool conflict = items.first()->data(StatusRole).toString() != NoMatch && reading.showCollisions;
         if (conflict)
             for (QStandardItem* item : items)

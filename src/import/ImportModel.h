@@ -127,7 +127,6 @@ private:
     struct Reading;
     bool readText(QIODevice& file, Reading& reading);
     bool compareRows(Reading& reading);
-    QStandardItem* cell(const QString& text) const;
     void fail(FortschrittsDialog* progress);
 
     MyModel* model;
