@@ -7,29 +7,45 @@ bool CsvRecordParser::isDropped(QChar c)
     return c == QLatin1Char('\t') || c.category() == QChar::Other_Control;
 }
 
-bool CsvRecordParser::parseRecord(const QString& text, int& pos, int& line, bool quotes, QStringList& fields)
+bool CsvRecordParser::parseRecord(const QString& text, int& pos, int end, int& line, bool oneLine,
+                                  QStringList& fields)
 {
-    const int size = text.size();
     QString field;
     bool inQuotes = false;
+    bool atFieldStart = true;
+    bool brokeLine = false; // the quoted field being read holds a line break
+    int quoteAt = -1;       // the opening quote of the quoted field being read
     bool endedWithSeparator = false;
     bool any = false; // anything seen in this record, a separator included
-    while (pos < size) {
+    while (pos < end || (inQuotes && oneLine)) {
+        if (pos >= end) {
+            // The quote does not close on its line: it was a plain character.
+            pos = quoteAt + 1;
+            field = QStringLiteral("\"");
+            inQuotes = false;
+            continue;
+        }
         const QChar c = text.at(pos);
         if (inQuotes) {
             if (c == QLatin1Char('"')) {
-                if (pos + 1 < size && text.at(pos + 1) == QLatin1Char('"')) {
+                if (pos + 1 < end && text.at(pos + 1) == QLatin1Char('"')) {
                     field += c;
                     pos += 2;
                     continue;
                 }
                 inQuotes = false;
                 ++pos;
+                // A field over two lines ends as a field ends; a quote inside other text closed it
+                // (the opening quote of a later field), and the break was no field's.
+                if (!oneLine && brokeLine && pos < end && text.at(pos) != QLatin1Char(';') &&
+                    text.at(pos) != QLatin1Char('\r') && text.at(pos) != QLatin1Char('\n'))
+                    return false;
                 continue;
             }
             if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
+                brokeLine = true;
                 // A line break of the field: one blank for the whole run of CR and LF.
-                while (pos < size && (text.at(pos) == QLatin1Char('\r') || text.at(pos) == QLatin1Char('\n'))) {
+                while (pos < end && (text.at(pos) == QLatin1Char('\r') || text.at(pos) == QLatin1Char('\n'))) {
                     if (text.at(pos) == QLatin1Char('\n'))
                         ++line;
                     ++pos;
@@ -52,6 +68,7 @@ bool CsvRecordParser::parseRecord(const QString& text, int& pos, int& line, bool
             fields.append(field);
             field.clear();
             endedWithSeparator = true;
+            atFieldStart = true;
             any = true;
             continue;
         }
@@ -59,10 +76,14 @@ bool CsvRecordParser::parseRecord(const QString& text, int& pos, int& line, bool
             continue;
         endedWithSeparator = false;
         any = true;
-        if (quotes && c == QLatin1Char('"'))
+        if (c == QLatin1Char('"') && atFieldStart) {
             inQuotes = true;
-        else
+            brokeLine = false;
+            quoteAt = pos - 1;
+        } else {
             field += c;
+        }
+        atFieldStart = false;
     }
     if (inQuotes)
         return false;
@@ -75,20 +96,35 @@ bool CsvRecordParser::parseRecord(const QString& text, int& pos, int& line, bool
 QList<CsvRecordParser::Record> CsvRecordParser::parse(const QString& text)
 {
     QList<Record> records;
+    const int size = text.size();
     int pos = 0;
     int line = 1;
-    while (pos < text.size()) {
+    int headerFields = -1;
+    while (pos < size) {
         Record record;
         record.line = line;
         const int start = pos;
-        if (!parseRecord(text, pos, line, true, record.fields)) {
-            // A quote that never closes would swallow the rest of the file: read this one line
-            // with its quotes as plain characters instead.
-            pos = start;
-            line = record.line;
+        int next = pos;
+        int nextLine = line;
+        const bool closed = parseRecord(text, next, size, nextLine, false, record.fields);
+        const bool endedWithBreak = next > start && text.at(next - 1) == QLatin1Char('\n');
+        record.lastLine = endedWithBreak ? nextLine - 1 : nextLine;
+        const bool tooLong = headerFields >= 0 && record.fields.size() > headerFields;
+        if (!closed || (record.lastLine > record.line && tooLong)) {
+            // A stray quote: this record is its first line alone.
+            const int lineEnd = text.indexOf(QLatin1Char('\n'), start);
+            int p = start;
+            int l = line;
             record.fields.clear();
-            parseRecord(text, pos, line, false, record.fields);
+            parseRecord(text, p, lineEnd < 0 ? size : lineEnd, l, true, record.fields);
+            record.lastLine = record.line;
+            next = lineEnd < 0 ? size : lineEnd + 1;
+            nextLine = record.line + 1;
         }
+        if (headerFields < 0 && !record.fields.isEmpty())
+            headerFields = record.fields.size();
+        pos = next;
+        line = nextLine;
         records.append(record);
     }
     return records;

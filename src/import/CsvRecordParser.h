@@ -5,19 +5,27 @@
 #include <QStringList>
 
 // Splits the decoded text of a school office's export into records of fields. Fields are
-// separated by ";"; a field may stand in double quotes, which protect ";" and line breaks, and
-// inside which "" is one quote. A record ends at a line break outside quotes.
+// separated by ";"; a field that begins with a double quote is a quoted field, which protects ";"
+// and line breaks and in which "" is one quote. A quote anywhere else is a plain character
+// ("Am Hang 5\"" is that text). A record ends at a line break outside quotes.
 //
 // A final ";" adds no field ("a;" is one field, "a;;" two), a leading one an empty first field;
 // an empty line has no field. Blanks stay. A line break inside a quoted field (an address over
 // two lines) becomes one blank. Control characters other than tab, CR and LF are dropped
 // (exporters leave a Ctrl-Z at the end), and tabs with them, before a record is judged empty.
+//
+// No quote makes a line vanish into another record. A quoted field over a line break must end as
+// a field ends (its closing quote followed by ";" or the line's end), and its record may hold no
+// more fields than the text's first record (the header); else, and when a quote never closes, the
+// quote was a stray one: the record is its first line alone, a quote that does not close on that
+// line read as a plain character, and reading goes on with the next line.
 class CsvRecordParser
 {
 public:
     struct Record
     {
-        int line = 0; // the line of the text, counted from 1, on which the record starts
+        int line = 0;     // the line of the text, counted from 1, on which the record starts
+        int lastLine = 0; // the line on which it ends (a quoted line break makes it later)
         QStringList fields;
     };
 
@@ -26,8 +34,9 @@ public:
     static QStringList splitLine(const QString& line);
 
 private:
-    // Parses the record starting at pos; quotes off reads every quote as a plain character.
-    // Returns false when quotes were on and the text ended inside a quoted field.
-    static bool parseRecord(const QString& text, int& pos, int& line, bool quotes, QStringList& fields);
+    // Parses the record starting at pos and ending at the first line break outside quotes before
+    // end; quotes off reads every quote as a plain character. Returns false when quotes were on
+    // and the record reached end inside a quoted field.
+    static bool parseRecord(const QString& text, int& pos, int end, int& line, bool oneLine, QStringList& fields);
     static bool isDropped(QChar c);
 };

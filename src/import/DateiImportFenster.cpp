@@ -21,7 +21,7 @@ DateiImportFenster::DateiImportFenster(const QString& kursName, MyModel* model, 
     setWindowState(Qt::WindowMaximized | Qt::WindowActive);
     konflikteCheckBox->setText(QStringLiteral("Konflikte automatisch entscheiden"));
     gridLayout->addWidget(konflikteCheckBox, 0, 5);
-    gridLayout->addWidget(rejectedLabel, 1, 1, 1, 9);
+    gridLayout->addLayout(noticeLayout, 1, 1, 1, 9);
     gridLayout->addWidget(m_tableView, 2, 0, 1, 11);
     setWindowTitle(QStringLiteral("Datenimport für Kurs: ") + kursName);
     setUp();
@@ -46,12 +46,9 @@ void DateiImportFenster::childWasClosed()
     showMaximized();
 }
 
-bool DateiImportFenster::enrol(int, const QString& id, Run&, QString& reason)
+bool DateiImportFenster::enrol(int, const QString& id, bool, Run& run, QString& reason)
 {
-    if (belegeKurs(kursName, id))
-        return true;
-    reason = QStringLiteral("nicht in den Kurs ") + kursName + QStringLiteral(" eingetragen");
-    return false;
+    return enrolCounted(kursName, id, run, reason);
 }
 
 void DateiImportFenster::styleThis()

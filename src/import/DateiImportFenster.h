@@ -40,7 +40,7 @@ protected:
     bool countsExactRows() const override { return true; }
     QString helpText() const override;
     QString mergeKurs() const override { return kursName; }
-    bool enrol(int row, const QString& id, Run& run, QString& reason) override;
+    bool enrol(int row, const QString& id, bool existing, Run& run, QString& reason) override;
 
 private:
     QString kursName;

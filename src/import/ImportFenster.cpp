@@ -20,6 +20,7 @@
 #include <QSortFilterProxyModel>
 #include <QStyledItemDelegate>
 #include <QTableView>
+#include <QVBoxLayout>
 
 #include <algorithm>
 #include <memory>
@@ -27,6 +28,7 @@
 namespace {
 
 const QString alle = QStringLiteral("(alle)");
+constexpr int progressStep = 16;
 constexpr int Yes = 0x4000;
 constexpr int No = 0x10000;
 
@@ -70,6 +72,15 @@ ImportFenster::ImportFenster(const QString& objectName, MyModel* model, MyRoomMo
     closeButton = static_cast<QPushButton*>(named(new QPushButton(QStringLiteral("X"), this), "closeButton"));
     rejectedLabel = static_cast<QLabel*>(named(new QLabel(this), "rejectedLabel"));
     rejectedLabel->setWordWrap(true);
+    ergebnisLabel = static_cast<QLabel*>(named(new QLabel(this), "ergebnisLabel"));
+    ergebnisLabel->setWordWrap(true);
+    // It names the courses, whose titles come from the file.
+    ergebnisLabel->setTextFormat(Qt::PlainText);
+    ergebnisLabel->hide();
+    noticeLayout = new QVBoxLayout;
+    noticeLayout->setObjectName(QStringLiteral("noticeLayout"));
+    noticeLayout->addWidget(rejectedLabel);
+    noticeLayout->addWidget(ergebnisLabel);
     m_tableView = static_cast<QTableView*>(named(new QTableView(this), "tableView"));
     m_tableView->setSelectionMode(QAbstractItemView::MultiSelection);
     m_tableView->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -92,10 +103,15 @@ void ImportFenster::setUp()
     look = ImportLook::values(sizeAnchor);
     styleThis();
 
+    // The filter is set up before the table is shown and sorted once: every change of the filter
+    // makes the proxy map and sort a school's rows anew.
     proxyModel = new QSortFilterProxyModel(this);
     proxyModel->setSourceModel(importModel);
     proxyModel->setDynamicSortFilter(true);
     proxyModel->setSortLocaleAware(true);
+    proxyModel->setFilterCaseSensitivity(Qt::CaseInsensitive);
+    proxyModel->setFilterKeyColumn(ImportModel::ColKlasse);
+    proxyModel->setFilterWildcard(QStringLiteral("*"));
     m_tableView->setItemDelegate(new QStyledItemDelegate(m_tableView));
     m_tableView->setModel(proxyModel);
     m_tableView->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
@@ -103,10 +119,15 @@ void ImportFenster::setUp()
     ImportLook::addFlickScrolling(this, prefModel, m_tableView);
 
     fillKlassen();
-    proxyModel->setFilterWildcard(QStringLiteral("*"));
     m_tableView->verticalHeader()->hide();
-    m_tableView->resizeRowsToContents();
+    // Every row has the height of its cells' size hints: the first row's fitted height is every
+    // row's, and rows that come later get it too.
+    if (proxyModel->rowCount() > 0) {
+        m_tableView->resizeRowToContents(0);
+        m_tableView->verticalHeader()->setDefaultSectionSize(m_tableView->rowHeight(0));
+    }
     m_tableView->resizeColumnsToContents();
+    m_tableView->horizontalHeader()->setSortIndicator(ImportModel::ColNachname, Qt::AscendingOrder);
     m_tableView->setSortingEnabled(true);
 
     connect(klassenComboBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
@@ -121,12 +142,14 @@ void ImportFenster::setUp()
     connect(m_tableView->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &ImportFenster::tableSelectionChanged);
 
-    proxyModel->setFilterCaseSensitivity(Qt::CaseInsensitive);
-    proxyModel->setFilterKeyColumn(ImportModel::ColKlasse);
     m_tableView->sortByColumn(ImportModel::ColNachname, Qt::AscendingOrder);
     m_tableView->setContextMenuPolicy(Qt::CustomContextMenu);
 
-    const QString rejected = importModel->rejectedText();
+    QStringList notices;
+    for (const QString& notice : {importModel->rejectedText(), importModel->duplicatesText()})
+        if (!notice.isEmpty())
+            notices.append(notice);
+    const QString rejected = notices.join(QLatin1Char('\n'));
     rejectedLabel->setText(rejected);
     rejectedLabel->setVisible(!rejected.isEmpty());
     tableSelectionChanged(QItemSelection(), QItemSelection());
@@ -231,9 +254,11 @@ void ImportFenster::importData()
     const LongRunGuard guard;
     if (!guard.isHeld())
         return;
-    const QList<int> rows = selectedRows();
+    QList<int> rows = selectedRows();
     if (rows.isEmpty())
         return;
+    // In the order of the file: a row whose name an earlier row bears follows that row.
+    std::sort(rows.begin(), rows.end());
     m_failed.clear();
     auto progress = importProgress(model, sizeAnchor, rows.size(), 0);
     Run run;
@@ -241,7 +266,9 @@ void ImportFenster::importData()
     QList<int> imported;
     bool aborted = false;
     for (int i = 0; i < rows.size(); ++i) {
-        progress->setValue(i);
+        // Each update lets events through, which costs more than a row's import.
+        if (i % progressStep == 0)
+            progress->setValue(i);
         if (progress->wasCanceled()) {
             const int answer = MyMessageBox::warning(
                 model, prefModel, sizeAnchor, nullptr, QStringLiteral("Abbruch?"),
@@ -262,6 +289,16 @@ void ImportFenster::importData()
         QString id;
         if (existing) {
             id = importModel->personId(r);
+            // A second row of a name, kept: the person its earlier row became.
+            const int earlier = importModel->duplicateOf(r);
+            if (id.isEmpty() && status == ImportModel::OldId && earlier > 0) {
+                id = importModel->personOfLine(earlier);
+                if (id.isEmpty()) {
+                    m_failed.append(rowName(r) + QStringLiteral(": gleicher Name wie Zeile ") +
+                                    QString::number(earlier) + QStringLiteral(", die noch nicht importiert ist"));
+                    continue;
+                }
+            }
             // An exact match without one person behind it is left to the teacher.
             if (id.isEmpty() || id == QLatin1String("-1") || model->getName(id).isEmpty()) {
                 m_failed.append(rowName(r) + QStringLiteral(": keine eindeutige vorhandene Person"));
@@ -275,6 +312,7 @@ void ImportFenster::importData()
                 continue;
             }
         }
+        importModel->rememberPerson(importModel->line(r), id);
         if (status != ImportModel::OldId && !writePerson(r, id, !existing)) {
             // The person exists now: a second run updates it instead of making another.
             importModel->setStatus(r, ImportModel::UpdateId);
@@ -283,18 +321,25 @@ void ImportFenster::importData()
             continue;
         }
         QString reason;
-        if (!enrol(r, id, run, reason)) {
+        if (!enrol(r, id, existing, run, reason)) {
             // Written already: a second run only enrols.
             importModel->setStatus(r, ImportModel::OldId);
             importModel->setPersonId(r, id);
             m_failed.append(rowName(r) + QStringLiteral(": ") + reason);
             continue;
         }
+        if (status == ImportModel::OldId)
+            ++run.kept;
+        else if (existing)
+            ++run.updated;
+        else
+            ++run.created;
         imported.append(r);
     }
-    std::sort(imported.begin(), imported.end());
-    for (int i = imported.size() - 1; i >= 0; --i)
-        importModel->removeRows(imported.at(i), 1);
+    m_tableView->clearSelection();
+    importModel->removeImportedRows(imported);
+    ergebnisLabel->setText(reportText(run));
+    ergebnisLabel->setVisible(true);
     emit updateData();
     progress.reset();
     if (!m_failed.isEmpty())
@@ -303,6 +348,65 @@ void ImportFenster::importData()
                                   m_failed.join(QLatin1Char('\n')));
     if (aborted)
         close();
+}
+
+QSet<QString>& ImportFenster::Run::membersOf(MyModel* model, const QString& kurs)
+{
+    auto it = members.find(kurs);
+    if (it == members.end()) {
+        const QStringList ids = model->getPersonsOfKurs(kurs, false);
+        it = members.insert(kurs, QSet<QString>(ids.cbegin(), ids.cend()));
+    }
+    return it.value();
+}
+
+bool ImportFenster::enrolCounted(const QString& kurs, const QString& id, Run& run, QString& reason)
+{
+    QSet<QString>& members = run.membersOf(model, kurs);
+    if (members.contains(id)) {
+        ++run.alreadyMembers;
+        return true;
+    }
+    if (!belegeKurs(kurs, id)) {
+        reason = QStringLiteral("nicht in den Kurs ") + kurs + QStringLiteral(" eingetragen");
+        return false;
+    }
+    members.insert(id);
+    if (!run.enrolled.contains(kurs))
+        run.enrolledKurse.append(kurs);
+    ++run.enrolled[kurs];
+    return true;
+}
+
+QString ImportFenster::reportText(const Run& run)
+{
+    const int pupils = run.created + run.updated + run.kept;
+    if (pupils == 0)
+        return QStringLiteral("Niemand importiert.");
+    if (run.created == 0 && run.updated == 0 && run.enrolledKurse.isEmpty())
+        return QStringLiteral("Nichts geändert: ") +
+               (pupils == 1 ? QStringLiteral("die Person ist") : QStringLiteral("alle %1 SuS sind").arg(pupils)) +
+               (run.alreadyMembers > 0 ? QStringLiteral(" schon in der Datenbank und in ihrem Kurs.")
+                                       : QStringLiteral(" schon in der Datenbank."));
+    QStringList done;
+    if (run.created > 0)
+        done.append(QStringLiteral("%1 neu angelegt").arg(run.created));
+    if (run.updated > 0)
+        done.append(QStringLiteral("%1 aktualisiert").arg(run.updated));
+    if (run.kept > 0)
+        done.append(QStringLiteral("%1 schon vorhanden und unverändert").arg(run.kept));
+    QString text = QStringLiteral("%1 SuS importiert: ").arg(pupils) + done.join(QStringLiteral(", ")) +
+                   QLatin1Char('.');
+    QStringList kurse;
+    for (const QString& kurs : run.enrolledKurse)
+        kurse.append(QStringLiteral("„") + kurs + QStringLiteral("“") +
+                     (run.createdKurse.contains(kurs) ? QStringLiteral(" (neu)") : QString()) +
+                     QStringLiteral(": ") + QString::number(run.enrolled.value(kurs)));
+    if (!kurse.isEmpty())
+        text += QStringLiteral(" Eingetragen in ") + kurse.join(QStringLiteral(", ")) + QLatin1Char('.');
+    if (run.alreadyMembers > 0)
+        text += QStringLiteral(" Schon in ihrem Kurs: %1.").arg(run.alreadyMembers);
+    return text;
 }
 
 bool ImportFenster::writeDataToPerson(int row, const QString& id)
@@ -366,14 +470,17 @@ bool ImportFenster::belegeKurs(const QString& kurs, const QString& id)
 void ImportFenster::ignoreConflicts(bool ignore)
 {
     m_tableView->clearSelection();
+    QSignalBlocker blocker(importModel);
     for (int r = 0; r < importModel->rowCount(); ++r) {
         QStandardItem* statusItem = importModel->item(r, ImportModel::ColStatus);
         if (!statusItem)
             continue;
         const QString status = importModel->status(r);
         if (ignore) {
-            // A namesake row (no one person behind the name) stays for the teacher to decide.
-            if (status == ImportModel::ExactMatch && importModel->personId(r).isEmpty())
+            // A namesake row (no one person behind the name) stays for the teacher to decide; a
+            // second row of a name of the file is kept as the person its earlier row becomes.
+            if (status == ImportModel::ExactMatch && importModel->personId(r).isEmpty() &&
+                importModel->duplicateOf(r) == 0)
                 continue;
             if (!statusItem->isSelectable())
                 importModel->setRowSelectable(r, true);
@@ -386,6 +493,8 @@ void ImportFenster::ignoreConflicts(bool ignore)
                 importModel->setStatus(r, ImportModel::ExactMatch);
         }
     }
+    blocker.unblock();
+    importModel->announceChanges();
 }
 
 void ImportFenster::helpWasClicked()
@@ -412,8 +521,10 @@ void ImportFenster::styleCommon()
     const int s = look.s;
     setStyleSheet(ImportLook::w1(m));
     klasseLabel->setStyleSheet(ImportLook::l1(m));
-    rejectedLabel->setStyleSheet(ImportLook::l1(m));
-    rejectedLabel->setFont(look.textFont);
+    for (QLabel* label : {rejectedLabel, ergebnisLabel}) {
+        label->setStyleSheet(ImportLook::l1(m));
+        label->setFont(look.textFont);
+    }
     konflikteCheckBox->setStyleSheet(ImportLook::cb(m, s));
     konflikteCheckBox->setFont(look.textFont);
     klasseLabel->setFont(look.textFont);

@@ -4,8 +4,10 @@
 #include "model/TestSeam.h"
 
 #include <QDialog>
+#include <QHash>
 #include <QItemSelection>
 #include <QModelIndex>
+#include <QSet>
 #include <QStringList>
 
 class ImportModel;
@@ -20,6 +22,7 @@ class QLabel;
 class QPushButton;
 class QSortFilterProxyModel;
 class QTableView;
+class QVBoxLayout;
 
 // What the pupil import window and the course import window share: the table of an ImportModel
 // behind a class filter, the selection, the conflicts decided row by row in the merge dialog or
@@ -78,14 +81,29 @@ protected:
     virtual bool countsExactRows() const = 0;
     virtual QString helpText() const = 0;
     virtual QString mergeKurs() const = 0;
-    // Enrols the imported person of row; false (with a reason) when the course could not be made.
+    // What one import run did, for its report.
     struct Run
     {
         QStringList existingKurse;
         QStringList createdKurse;
+        QHash<QString, QSet<QString>> members; // of the courses asked about, read once per run
+        QStringList enrolledKurse;             // in the order of their first enrolment
+        QHash<QString, int> enrolled;          // pupils enrolled per course
+        int alreadyMembers = 0;                // pupils found in their course already
+        int created = 0;
+        int updated = 0;
+        int kept = 0;
+
+        // The members of a course as the run knows them.
+        QSet<QString>& membersOf(MyModel* model, const QString& kurs);
     };
-    virtual bool enrol(int row, const QString& id, Run& run, QString& reason) = 0;
+    // Enrols the imported person of row, unless it is a member of its course already; false
+    // (with a reason) when the course could not be made or the person not enrolled.
+    virtual bool enrol(int row, const QString& id, bool existing, Run& run, QString& reason) = 0;
     virtual void beginRun(Run& run) { Q_UNUSED(run) }
+    // Enrols id in kurs, counting it for the report.
+    bool enrolCounted(const QString& kurs, const QString& id, Run& run, QString& reason);
+    static QString reportText(const Run& run);
 
     void closeEvent(QCloseEvent* event) override;
     void styleCommon();
@@ -100,6 +118,8 @@ protected:
     QPushButton* helpPushButton;
     QPushButton* closeButton;
     QLabel* rejectedLabel;
+    QLabel* ergebnisLabel;   // what the last import run did
+    QVBoxLayout* noticeLayout; // the two labels above, placed by each window
     QTableView* m_tableView;
 
     ImportModel* importModel;

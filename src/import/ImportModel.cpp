@@ -5,12 +5,15 @@
 #include "import/NameMatcher.h"
 #include "model/MyModel.h"
 #include "model/MySchedModel.h"
+#include "model/XmlText.h"
 #include "widgets/FortschrittsDialog.h"
 #include "widgets/MyMessageBox.h"
 
 #include <QDate>
 #include <QFile>
 #include <QFontMetrics>
+#include <QLocale>
+#include <QSet>
 #include <QTextCodec>
 #include <cmath>
 #include <memory>
@@ -27,8 +30,15 @@ namespace {
 const QString headerMark = QStringLiteral("Erhält Anschreiben");
 const QString klassenlehrerLabel = QStringLiteral("Klassenlehrer: Vorname");
 constexpr int minimumFields = 23;
+constexpr int klasseField = 4;
+// Export fields 8 to 14 are folded into the guardians' text (table column 9); field 14 stays
+// beside it, fields 9 to 13 go.
+constexpr int firstElternField = 8;
+constexpr int elternKindField = 14;
+constexpr int foldedAway = elternKindField - firstElternField - 1;
 // Progress updates let events through; a few dozen per phase keep cancel responsive.
 constexpr int progressStep = 16;
+constexpr qint64 chunkBytes = 1 << 20;
 
 QString formText(const QString& fileName)
 {
@@ -38,6 +48,17 @@ QString formText(const QString& fileName)
            QStringLiteral("Es handelt sich dabei letztlich um eine csv-Datei nach bestimmtem Format, welches Sie "
                           "an der mitgelieferten Beispieldatei erkennen können.\n\n") +
            QStringLiteral("Der Vorgang wurde abgebrochen.");
+}
+
+QString tooLargeText(const QString& fileName)
+{
+    const QLocale& german = MySchedModel::germanLocale();
+    return QStringLiteral("Die Datei ") + fileName + QStringLiteral(" hat mehr als ") +
+           german.toString(ImportModel::MaxPupilLines) + QStringLiteral(" Zeilen oder mehr als ") +
+           german.toString(ImportModel::MaxFileBytes / (1024 * 1024)) +
+           QStringLiteral(" MB. So viele Schülerinnen und Schüler lassen sich nicht auf einmal importieren.\n\n"
+                          "Bitte exportieren Sie nur die Klassen, die Sie brauchen, oder teilen Sie die Datei auf. "
+                          "Der Vorgang wurde abgebrochen.");
 }
 
 bool hasText(const QStringList& fields, int index)
@@ -52,8 +73,10 @@ struct ImportModel::Reading
     QString fileName;
     bool showCollisions = true;
     std::unique_ptr<FortschrittsDialog> progress;
+    QString text;
     QList<CsvRecordParser::Record> rows; // kept records, the header first
     int fieldCount = 0;
+    bool tooLarge = false;
 };
 
 ImportModel::ImportModel(MyModel* model, MyRoomModel* roomModel, MySchedModel* schedModel, MyPrefModel* prefModel,
@@ -65,6 +88,7 @@ ImportModel::ImportModel(MyModel* model, MyRoomModel* roomModel, MySchedModel* s
     rowHeight = 2 * controlHeight / 3;
     font = QFont(QStringLiteral("DejaVu Sans Condensed"));
     font.setPixelSize(qMax(1, int(rowHeight * 0.5)));
+    m_metrics = QFontMetrics(font);
 }
 
 const QStringList& ImportModel::codecNames()
@@ -119,12 +143,34 @@ QString ImportModel::elternText(const QStringList& c)
     return text + QLatin1Char(' ') + at(9);
 }
 
-QStandardItem* ImportModel::cell(const QString& text) const
+QStringList ImportModel::foldEltern(const QStringList& fields)
 {
-    auto* item = new QStandardItem(text);
-    const QFontMetrics metrics(font);
-    item->setData(QSize(metrics.horizontalAdvance(QStringLiteral("XX") + text), rowHeight), Qt::SizeHintRole);
-    return item;
+    QStringList folded = fields.mid(0, firstElternField);
+    while (folded.size() < firstElternField)
+        folded.append(QString());
+    folded.append(elternText(fields.mid(firstElternField, elternKindField - firstElternField + 1)));
+    folded += fields.mid(elternKindField);
+    return folded;
+}
+
+QVariant ImportModel::data(const QModelIndex& index, int role) const
+{
+    if (role != Qt::SizeHintRole)
+        return QStandardItemModel::data(index, role);
+    // Measured when the view asks, which it does for the rows it shows and sizes by: measuring
+    // shapes the text, which would cost more than all else of a file's cells. Most texts of an
+    // export repeat (towns, classes, teachers, the kinds of guardians).
+    const QVariant own = QStandardItemModel::data(index, role);
+    if (own.isValid() || !index.isValid())
+        return own;
+    const QString text = QStandardItemModel::data(index, Qt::DisplayRole).toString();
+    auto width = m_widths.constFind(text);
+    if (width == m_widths.cend()) {
+        if (m_widths.size() > 100000)
+            m_widths.clear();
+        width = m_widths.insert(text, m_metrics.horizontalAdvance(QStringLiteral("XX") + text));
+    }
+    return QSize(width.value(), rowHeight);
 }
 
 void ImportModel::fail(FortschrittsDialog* progress)
@@ -134,35 +180,21 @@ void ImportModel::fail(FortschrittsDialog* progress)
     clear();
 }
 
-bool ImportModel::readCSV(const QString& fileName, bool showCollisions)
+bool ImportModel::readText(QIODevice& file, Reading& reading)
 {
-    hasCheckColumn = true;
-    m_rejected.clear();
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
-        MyMessageBox::message(model, prefModel, sizeAnchor, nullptr, QStringLiteral("Abbruch - Dateifehler"),
-                              QStringLiteral("Die Datei konnte nicht geöffnet werden."));
-        return false;
-    }
-    const QByteArray bytes = file.readAll();
-    file.close();
-
-    Reading reading;
-    reading.fileName = fileName;
-    reading.showCollisions = showCollisions;
-    reading.progress = std::make_unique<FortschrittsDialog>(model, sizeAnchor,
-                                                           QStringLiteral("Ein passender Codec wird gesucht..."),
-                                                           QStringLiteral("Abbruch"), 0, 1000);
     FortschrittsDialog* progress = reading.progress.get();
-    progress->show();
-
     // The codec: the first whose reading of the first line shows the header's mark.
+    QByteArray bytes;
+    while (!bytes.contains('\n') && bytes.size() <= MaxFileBytes) {
+        const QByteArray more = file.read(64 * 1024);
+        if (more.isEmpty())
+            break;
+        bytes += more;
+    }
     QTextCodec* codec = detectCodec(bytes);
     progress->setValue(codec ? 1 + codecNames().indexOf(QString::fromLatin1(codec->name())) : codecNames().size());
-    if (progress->wasCanceled()) {
-        progress->close();
+    if (progress->wasCanceled())
         return false;
-    }
     progress->setValue(100);
     progress->setLabelText(QStringLiteral("Die Datei wird eingelesen..."));
     if (!codec) {
@@ -175,10 +207,71 @@ bool ImportModel::readCSV(const QString& fileName, bool showCollisions)
         return false;
     }
 
-    // The whole file through one decoder, then split: a line break of a UTF-16 or UTF-32 file is
-    // more than one byte, and a quoted field may hold one.
+    // The whole file through one decoder, chunk by chunk, counting its lines: a line break of a
+    // UTF-16 or UTF-32 file is more than one byte, and a quoted field may hold one. A file past
+    // the bound is refused before it is read whole.
     std::unique_ptr<QTextDecoder> decoder(codec->makeDecoder());
-    const QList<CsvRecordParser::Record> records = CsvRecordParser::parse(decoder->toUnicode(bytes));
+    qint64 lineBreaks = 0;
+    qint64 size = bytes.size();
+    for (;;) {
+        const QString chunk = decoder->toUnicode(bytes);
+        lineBreaks += chunk.count(QLatin1Char('\n'));
+        reading.text += chunk;
+        if (lineBreaks - 1 > MaxPupilLines || size > MaxFileBytes) {
+            reading.tooLarge = true;
+            return false;
+        }
+        bytes = file.read(chunkBytes);
+        if (bytes.isEmpty())
+            break;
+        size += bytes.size();
+    }
+    if (!reading.text.isEmpty() && !reading.text.endsWith(QLatin1Char('\n')))
+        ++lineBreaks; // the last line, without its break
+    if (lineBreaks - 1 > MaxPupilLines) {
+        reading.tooLarge = true;
+        return false;
+    }
+    return true;
+}
+
+bool ImportModel::readCSV(const QString& fileName, bool showCollisions)
+{
+    hasCheckColumn = true;
+    m_widths.clear();
+    m_rejected.clear();
+    m_duplicates.clear();
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly)) {
+        MyMessageBox::message(model, prefModel, sizeAnchor, nullptr, QStringLiteral("Abbruch - Dateifehler"),
+                              QStringLiteral("Die Datei konnte nicht geöffnet werden."));
+        return false;
+    }
+
+    Reading reading;
+    reading.fileName = fileName;
+    reading.showCollisions = showCollisions;
+    reading.progress = std::make_unique<FortschrittsDialog>(model, sizeAnchor,
+                                                           QStringLiteral("Ein passender Codec wird gesucht..."),
+                                                           QStringLiteral("Abbruch"), 0, 1000);
+    FortschrittsDialog* progress = reading.progress.get();
+    progress->show();
+
+    reading.tooLarge = file.size() > MaxFileBytes;
+    if (reading.tooLarge || !readText(file, reading)) {
+        file.close();
+        if (reading.progress)
+            reading.progress->close();
+        reading.progress.reset();
+        if (reading.tooLarge)
+            MyMessageBox::message(model, prefModel, sizeAnchor, nullptr,
+                                  QStringLiteral("Abbruch - Datei zu groß"), tooLargeText(fileName));
+        return false;
+    }
+    file.close();
+
+    const QList<CsvRecordParser::Record> records = CsvRecordParser::parse(reading.text);
+    reading.text.clear();
     double v = 10.0;
     double d = 1000.0;
     int shown = -1;
@@ -193,13 +286,16 @@ bool ImportModel::readCSV(const QString& fileName, bool showCollisions)
             progress->close();
             return false;
         }
-        const CsvRecordParser::Record& record = records.at(i);
+        CsvRecordParser::Record record = records.at(i);
         if (record.fields.isEmpty())
             continue;
-        reading.fieldCount = qMax(reading.fieldCount, int(record.fields.size()));
+        // What the store cannot keep is never shown nor compared: cleaned as its writer cleans.
         bool any = false;
-        for (const QString& field : record.fields)
+        for (QString& field : record.fields) {
+            field = XmlText::cleaned(field);
             any = any || !field.isEmpty();
+        }
+        reading.fieldCount = qMax(reading.fieldCount, int(record.fields.size()));
         if (any)
             reading.rows.append(record);
     }
@@ -216,7 +312,6 @@ bool ImportModel::readCSV(const QString& fileName, bool showCollisions)
 
     if (!compareRows(reading))
         return false;
-    mergeEltern();
     progress->close();
     return true;
 }
@@ -225,17 +320,20 @@ bool ImportModel::compareRows(Reading& reading)
 {
     FortschrittsDialog* progress = reading.progress.get();
     const int offset = reading.showCollisions ? 1 : 0;
+    const QStringList headerFields = reading.rows.first().fields;
+    const int geburtsdatumField = headerFields.indexOf(QStringLiteral("Geburtsdatum"));
     QStringList labels;
     if (reading.showCollisions)
         labels.append(QStringLiteral("Check"));
-    labels += reading.rows.first().fields;
-    const int headerFields = reading.rows.first().fields.size();
-    const int columns = reading.fieldCount + offset;
+    QStringList foldedHeader = foldEltern(headerFields);
+    foldedHeader[firstElternField] = QStringLiteral("Eltern");
+    labels += foldedHeader;
+    // Every line's fields as the table shows them: the guardians folded into one column.
+    const int columns = reading.fieldCount - foldedAway + offset;
     setColumnCount(qMax(columns, int(labels.size())));
     setHorizontalHeaderLabels(labels);
     for (int c = 0; c < labels.size(); ++c)
         horizontalHeaderItem(c)->setTextAlignment(Qt::AlignLeft);
-    const int geburtsdatumColumn = labels.indexOf(QStringLiteral("Geburtsdatum"));
     reading.rows.removeFirst();
     const int n = reading.rows.size();
 
@@ -257,6 +355,9 @@ bool ImportModel::compareRows(Reading& reading)
         }
     }
     const NameMatcher matcher(names);
+    // The line of the first row of each name of the file: a second row of that name is no
+    // second person of its own.
+    QHash<QString, int> lineOfName;
 
     QList<QList<QStandardItem*>> built;
     built.reserve(n);
@@ -270,8 +371,8 @@ bool ImportModel::compareRows(Reading& reading)
             return false;
         }
         const CsvRecordParser::Record& record = reading.rows.at(i);
-        const QStringList& fields = record.fields;
-        if (fields.size() > headerFields) {
+        QStringList fields = record.fields;
+        if (fields.size() > headerFields.size()) {
             for (const auto& row : built)
                 qDeleteAll(row);
             MyMessageBox::warning(model, prefModel, sizeAnchor, nullptr, QStringLiteral("Datenfehler"),
@@ -282,16 +383,20 @@ bool ImportModel::compareRows(Reading& reading)
             fail(progress);
             return false;
         }
-        // No pupil without surname, first name and class: a sum line, a row cut off.
+        // No pupil without surname and first name, and none in a line that ends before the class
+        // (a sum line, a row cut off); a pupil without a class goes into the course " Import".
         QStringList missing;
         if (!hasText(fields, 0))
             missing.append(QStringLiteral("Nachname"));
         if (!hasText(fields, 2))
             missing.append(QStringLiteral("Vorname"));
-        if (!hasText(fields, 4))
-            missing.append(QStringLiteral("Klasse"));
-        if (!missing.isEmpty()) {
-            m_rejected.append({record.line, QStringLiteral("ohne ") + missing.join(QStringLiteral(", "))});
+        QStringList reasons;
+        if (!missing.isEmpty())
+            reasons.append(QStringLiteral("ohne ") + missing.join(QStringLiteral(", ")));
+        if (fields.size() <= klasseField)
+            reasons.append(QStringLiteral("endet vor der Klasse"));
+        if (!reasons.isEmpty()) {
+            m_rejected.append({record.line, reasons.join(QStringLiteral(", "))});
             continue;
         }
 
@@ -301,14 +406,22 @@ bool ImportModel::compareRows(Reading& reading)
             const QString name = fields.at(2) + QLatin1Char(' ') + fields.at(0);
             auto* status = new QStandardItem;
             status->setTextAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+            status->setData(record.line, LineRole);
             const auto exact = idsByName.constFind(name);
-            if (exact != idsByName.cend()) {
+            const int earlier = lineOfName.value(name, 0);
+            if (earlier > 0) {
+                status->setData(earlier, DuplicateOfRole);
+                m_duplicates.append({record.line, earlier});
+            } else {
+                lineOfName.insert(name, record.line);
+            }
+            if (exact != idsByName.cend() || earlier > 0) {
                 status->setText(QStringLiteral("XX"));
                 status->setData(ExactMatch, StatusRole);
                 status->setBackground(QBrush(Qt::red));
                 status->setFont(font);
                 // The matched person travels with the row; namesakes leave it undecided.
-                if (exact.value().size() == 1)
+                if (exact != idsByName.cend() && exact.value().size() == 1)
                     status->setData(exact.value().first(), PersonIdRole);
             } else if (matcher.firstSimilar(name, 80.0) >= 0) {
                 status->setText(QStringLiteral("!!"));
@@ -320,18 +433,14 @@ bool ImportModel::compareRows(Reading& reading)
                 status->setData(NoMatch, StatusRole);
                 status->setBackground(QBrush(Qt::green));
             }
-            const QFontMetrics metrics(font);
-            status->setData(QSize(metrics.horizontalAdvance(QStringLiteral("XX") + status->text()), rowHeight),
-                            Qt::SizeHintRole);
             items.append(status);
         }
-        for (int column = offset; column < columns; ++column) {
-            const int field = column - offset;
-            QString text = field < fields.size() ? fields.at(field) : QString();
-            if (column == geburtsdatumColumn && !text.isEmpty())
-                text = normaliseDate(text);
-            items.append(cell(text));
-        }
+        if (geburtsdatumField >= 0 && geburtsdatumField < fields.size() && !fields.at(geburtsdatumField).isEmpty())
+            fields[geburtsdatumField] = normaliseDate(fields.at(geburtsdatumField));
+        while (fields.size() < reading.fieldCount)
+            fields.append(QString());
+        for (const QString& text : foldEltern(fields))
+            items.append(new QStandardItem(text));
         const bool conflict = items.first()->data(StatusRole).toString() != NoMatch && reading.showCollisions;
         if (conflict)
             for (QStandardItem* item : items)
@@ -341,27 +450,8 @@ bool ImportModel::compareRows(Reading& reading)
     for (const auto& row : built)
         appendRow(row);
     if (!m_rejected.isEmpty())
-        qCInfo(lcImport) << "import: lines without surname, first name or class left out:" << m_rejected.size();
+        qCInfo(lcImport) << "import: lines without pupil left out:" << m_rejected.size();
     return true;
-}
-
-void ImportModel::mergeEltern()
-{
-    for (int r = 0; r < rowCount(); ++r) {
-        QStringList c;
-        for (int column = 9; column <= 15; ++column)
-            c.append(text(r, column));
-        QStandardItem* eltern = item(r, 9);
-        if (!eltern)
-            continue;
-        const QString composed = elternText(c);
-        eltern->setText(composed);
-        const QFontMetrics metrics(font);
-        eltern->setData(QSize(metrics.horizontalAdvance(QStringLiteral("XX") + composed), rowHeight),
-                        Qt::SizeHintRole);
-    }
-    removeColumns(10, 5);
-    setHeaderData(9, Qt::Horizontal, QStringLiteral("Eltern"));
 }
 
 QStringList ImportModel::getKlassen() const
@@ -384,6 +474,68 @@ QString ImportModel::rejectedText() const
     for (const RejectedLine& rejected : m_rejected)
         lines.append(QString::number(rejected.line) + QStringLiteral(" (") + rejected.reason + QLatin1Char(')'));
     return QStringLiteral("Nicht übernommen, da keine Schülerzeile: Zeile ") + lines.join(QStringLiteral(", "));
+}
+
+QString ImportModel::duplicatesText() const
+{
+    if (m_duplicates.isEmpty())
+        return QString();
+    QStringList lines;
+    for (const auto& duplicate : m_duplicates)
+        lines.append(QString::number(duplicate.first) + QStringLiteral(" (wie ") + QString::number(duplicate.second) +
+                     QLatin1Char(')'));
+    return QStringLiteral("Name doppelt in der Datei (XX, keine zweite Person): Zeile ") +
+           lines.join(QStringLiteral(", "));
+}
+
+void ImportModel::announceChanges()
+{
+    if (rowCount() > 0 && columnCount() > 0)
+        emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+}
+
+int ImportModel::line(int row) const
+{
+    const QStandardItem* it = item(row, ColStatus);
+    return it ? it->data(LineRole).toInt() : 0;
+}
+
+int ImportModel::duplicateOf(int row) const
+{
+    const QStandardItem* it = item(row, ColStatus);
+    return it ? it->data(DuplicateOfRole).toInt() : 0;
+}
+
+void ImportModel::removeImportedRows(const QList<int>& rows)
+{
+    const QSet<int> gone(rows.cbegin(), rows.cend());
+    if (gone.isEmpty())
+        return;
+    const int columns = columnCount();
+    QList<QList<QStandardItem*>> kept;
+    kept.reserve(rowCount() - gone.size());
+    for (int r = 0; r < rowCount(); ++r) {
+        if (gone.contains(r))
+            continue;
+        QList<QStandardItem*> cells;
+        cells.reserve(columns);
+        for (int c = 0; c < columns; ++c) {
+            const QStandardItem* it = item(r, c);
+            cells.append(it ? it->clone() : nullptr);
+        }
+        kept.append(cells);
+    }
+    // Every cell in its place from the start: the toolkit finds each cell by where it was last,
+    // which a removal leaves behind for all cells after it.
+    beginResetModel();
+    {
+        const QSignalBlocker blocker(this);
+        setRowCount(0);
+        for (const auto& cells : qAsConst(kept))
+            appendRow(cells);
+        setColumnCount(columns);
+    }
+    endResetModel();
 }
 
 QString ImportModel::text(int row, int column) const

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QFont>
+#include <QFontMetrics>
+#include <QHash>
 #include <QStandardItemModel>
 #include <QStringList>
 
@@ -9,6 +11,7 @@ class MyPrefModel;
 class MyRoomModel;
 class MySchedModel;
 class FortschrittsDialog;
+class QIODevice;
 class QTextCodec;
 
 // The table of a pupil export from the school office's administration program: one row per
@@ -23,6 +26,10 @@ public:
     // On the status cell: the row's status, and the id of the existing person it keeps or updates.
     static constexpr int StatusRole = Qt::UserRole + 1;
     static constexpr int PersonIdRole = Qt::UserRole + 2;
+    // The line of the file on which the row's record starts (counted from 1), and for a row whose
+    // name an earlier row of the file bears already, that row's line.
+    static constexpr int LineRole = Qt::UserRole + 3;
+    static constexpr int DuplicateOfRole = Qt::UserRole + 4;
     static const QString NoMatch;    // "[noMatch]"
     static const QString ExactMatch; // "[exactMatch]"
     static const QString FuzzyMatch; // "[fuzzyMatch]"
@@ -51,7 +58,13 @@ public:
         ColKlassenlehrerVorname = 18
     };
 
-    // A line of the file that is no pupil: it lacks a surname, a first name or a class.
+    // Files with more lines than this are refused before they are read whole; a school's export
+    // has a few thousand.
+    static constexpr int MaxPupilLines = 50000;
+    static constexpr qint64 MaxFileBytes = 100 * 1024 * 1024;
+
+    // A line of the file that is no pupil: it lacks a surname or a first name, or it ends before
+    // the class (a sum line, a row cut off).
     struct RejectedLine
     {
         int line = 0; // counted from 1
@@ -61,10 +74,16 @@ public:
     ImportModel(MyModel* model, MyRoomModel* roomModel, MySchedModel* schedModel, MyPrefModel* prefModel,
                 QObject* sizeAnchor, QObject* parent = nullptr);
 
+    // A cell's size hint (Qt::SizeHintRole): the width of "XX" and its text in the table's font,
+    // by the row height.
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+
     QStringList getKlassen() const;
     const QList<RejectedLine>& rejectedLines() const { return m_rejected; }
     // The rejected lines as the windows list them; empty when there are none.
     QString rejectedText() const;
+    // The rows that bear the name of an earlier row, as the windows list them; empty when none do.
+    QString duplicatesText() const;
     QString text(int row, int column) const;
     QString status(int row) const;
     QString personId(int row) const;
@@ -73,6 +92,20 @@ public:
     void setRowSelectable(int row, bool selectable);
     // The status cell of a row resolved for import: "ok" on green.
     void markResolved(int row, const QString& status);
+    // After changes of many rows made with the model's signals blocked: one change of the whole
+    // table, where a change per cell would have the proxy and the view follow a school's table
+    // cell by cell.
+    void announceChanges();
+    int line(int row) const;
+    // The line of the earlier row with the same name; 0 when there is none.
+    int duplicateOf(int row) const;
+    // The person that the row of a line became in an import run of this table; empty when none.
+    QString personOfLine(int line) const { return m_personOfLine.value(line); }
+    void rememberPerson(int line, const QString& id) { m_personOfLine.insert(line, id); }
+    // Removes the rows, keeping the order of the others. The table is built anew (one reset):
+    // removing rows one by one from a table of many thousands, or closing it afterwards, takes
+    // the toolkit time that grows with the square of its size.
+    void removeImportedRows(const QList<int>& rows);
 
     // The codec names tried, in order, on the first line of the file.
     static const QStringList& codecNames();
@@ -83,16 +116,17 @@ public:
     static QString normaliseDate(const QString& text);
     // The guardians' text from export fields 8 to 14 (c9 .. c15 of the table).
     static QString elternText(const QStringList& fields);
+    // The fields of an export line as the table shows them: export fields 8 to 14 folded into the
+    // guardians' text, followed by field 14 and the rest.
+    static QStringList foldEltern(const QStringList& fields);
 
 public slots:
     bool readCSV(const QString& fileName, bool showCollisions = false);
 
 private:
     struct Reading;
+    bool readText(QIODevice& file, Reading& reading);
     bool compareRows(Reading& reading);
-    void appendPupil(const QStringList& fields, int columns, int offset, int geburtsdatumColumn);
-    QStandardItem* cell(const QString& text) const;
-    void mergeEltern();
     void fail(FortschrittsDialog* progress);
 
     MyModel* model;
@@ -104,5 +138,9 @@ private:
     int controlHeight = 0;
     int rowHeight = 0;
     QFont font;
+    QFontMetrics m_metrics{QFont()};      // of font, for the size hints
+    mutable QHash<QString, int> m_widths; // of the texts measured so far
     QList<RejectedLine> m_rejected;
+    QList<QPair<int, int>> m_duplicates; // a row's line and the line of the earlier row of its name
+    QHash<int, QString> m_personOfLine;
 };

@@ -44,7 +44,7 @@ SusImportFenster::SusImportFenster(MyModel* model, MyRoomModel* roomModel, MySch
     gridLayout->addWidget(kursZahlLabel, 1, 7);
     gridLayout->addWidget(kurseCheckBox, 2, 1, 1, 4);
     gridLayout->addLayout(legend, 3, 1, 1, 5);
-    gridLayout->addWidget(rejectedLabel, 4, 1, 1, 9);
+    gridLayout->addLayout(noticeLayout, 4, 1, 1, 9);
     gridLayout->addWidget(m_tableView, 6, 0, 1, 10);
 
     setUp();
@@ -109,23 +109,43 @@ void SusImportFenster::beginRun(Run& run)
     run.existingKurse = model->getKurse();
 }
 
-bool SusImportFenster::enrol(int row, const QString& id, Run& run, QString& reason)
+bool SusImportFenster::isClassKurs(const QString& kurs, const QString& klasse)
+{
+    const QString base = klasse + QStringLiteral(" Import");
+    if (!kurs.startsWith(base))
+        return false;
+    const QStringRef number = kurs.midRef(base.size());
+    if (number.isEmpty())
+        return true;
+    bool ok = false;
+    return number.toInt(&ok) >= 2 && ok && number.at(0) != QLatin1Char('0');
+}
+
+bool SusImportFenster::enrol(int row, const QString& id, bool existing, Run& run, QString& reason)
 {
     if (!kurseAnlegen)
         return true;
-    const QString title = kursTitleFor(importModel->text(row, ImportModel::ColKlasse), run.existingKurse);
+    const QString klasse = importModel->text(row, ImportModel::ColKlasse);
+    // A person in a course of its class from an earlier import stays there alone: no copy of
+    // that course is made for it.
+    if (existing) {
+        for (const QStringList* kurse : {&run.existingKurse, &run.createdKurse})
+            for (const QString& kurs : *kurse)
+                if (isClassKurs(kurs, klasse) && run.membersOf(model, kurs).contains(id)) {
+                    ++run.alreadyMembers;
+                    return true;
+                }
+    }
+    const QString title = kursTitleFor(klasse, run.existingKurse);
     if (!run.createdKurse.contains(title)) {
         if (!model->createMetaKurs(title)) {
             reason = QStringLiteral("Kurs ") + title + QStringLiteral(" konnte nicht angelegt werden");
             return false;
         }
         run.createdKurse.append(title);
+        run.members.insert(title, QSet<QString>());
     }
-    if (!belegeKurs(title, id)) {
-        reason = QStringLiteral("nicht in den Kurs ") + title + QStringLiteral(" eingetragen");
-        return false;
-    }
-    return true;
+    return enrolCounted(title, id, run, reason);
 }
 
 void SusImportFenster::styleThis()

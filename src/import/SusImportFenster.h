@@ -26,6 +26,8 @@ public:
     bool isKurseAnlegen() const { return kurseAnlegen; }
     // The course of a class: "<Klasse> Import", numbered on when that title is taken.
     static QString kursTitleFor(const QString& klasse, const QStringList& existingKurse);
+    // Whether kurs is a course of the class as the import names them ("5a Import", "5a Import2", ...).
+    static bool isClassKurs(const QString& kurs, const QString& klasse);
 
 public slots:
     void tableSelectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
@@ -38,7 +40,7 @@ protected:
     QString helpText() const override;
     QString mergeKurs() const override { return QString(); }
     void beginRun(Run& run) override;
-    bool enrol(int row, const QString& id, Run& run, QString& reason) override;
+    bool enrol(int row, const QString& id, bool existing, Run& run, QString& reason) override;
 
 private:
     QLabel* kursZahlLabel;

@@ -655,14 +655,18 @@ private:
     QString nextCounterValue(const QString& counter);
     QDomElement walkToPerson(const QString& personId) const;
     bool isPersonOf(const QDomElement& element, const QString& personId) const;
+    bool isPersonIdTaken(const QString& personId) const;
     void rebuildPersonIndex() const;
     void dropPersonIndex() const;
-    // Person id to the first person holding it, built lazily. Every hit is checked against the
-    // document (still a person under the root with that id), so removed, re-numbered or replaced
-    // persons are noticed; a miss walks the document, so persons added since are found. Person ids
-    // are unique by their counter, which keeps "first in document order" true for every hit.
+    // Person id to the first person holding it, built lazily; createPerson enters the persons it
+    // makes. Every hit is checked against the document (still a person under the root with that
+    // id), so removed, re-numbered or replaced persons are noticed; a miss walks the document.
+    // Person ids are unique by their counter, which keeps "first in document order" true for
+    // every hit.
     mutable QHash<QString, QDomElement> m_personIndex;
     mutable bool m_personIndexBuilt = false;
+    // The course findMetaKurs found last; a hit is checked against the document.
+    mutable QDomElement m_lastMetaKurs;
     // The event findVorfall found or createVorfall made last: a tap writes several fields of one
     // event, each write looking it up by id. A hit is checked against the document (still an
     // event of the App element asked for, holding that id); event ids are unique by their

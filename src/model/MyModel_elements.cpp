@@ -241,6 +241,8 @@ bool MyModel::replaceValue(QDomElement& parent, const QString& key, const QStrin
         return true;
     if (key == TagId && parent.tagName() == TagPerson)
         dropPersonIndex();
+    if (key == TagKurstitel)
+        m_lastMetaKurs = QDomElement();
     ++m_revision;
     const QDomElement fresh = newValueElement(parent.ownerDocument(), key, value, attrName, attrValue);
     if (old.isNull())

@@ -152,6 +152,7 @@ bool MyModel::read(QWidget* parent, QIODevice* device)
     ++m_revision;
     dropEventReadings();
     dropPersonIndex();
+    m_lastMetaKurs = QDomElement();
     m_renamedKursNotes.clear();
     return true;
 }

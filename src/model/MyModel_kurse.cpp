@@ -3,6 +3,7 @@
 #include "model/Clock.h"
 #include "model/MainDataTags.h"
 #include "model/UserGateway.h"
+#include "model/VorfallRef.h"
 
 #include <algorithm>
 
@@ -21,7 +22,7 @@ QDomElement childWithText(const QDomElement& parent, const QString& key, const Q
 {
     for (QDomElement child = parent.firstChildElement(key); !child.isNull();
          child = child.nextSiblingElement(key)) {
-        if (child.text() == text)
+        if (VorfallRef::elementHasText(child, text))
             return child;
     }
     return QDomElement();
@@ -67,10 +68,17 @@ QList<QDomElement> MyModel::getKursElements() const
 QDomElement MyModel::findMetaKurs(const QString& kurstitel) const
 {
     const QDomElement root = m_document.documentElement();
+    // One course is asked for many times in a row (an import enrolling a class), and courses
+    // made later stand behind thousands of persons. New courses are appended and every title is
+    // written through replaceValue, which forgets the hit: it stays the first of its title.
+    if (!m_lastMetaKurs.isNull() && m_lastMetaKurs.parentNode() == root && hasKurstitel(m_lastMetaKurs, kurstitel))
+        return m_lastMetaKurs;
     for (QDomElement kurs = root.firstChildElement(TagMetaKurs); !kurs.isNull();
          kurs = kurs.nextSiblingElement(TagMetaKurs)) {
-        if (hasKurstitel(kurs, kurstitel))
+        if (hasKurstitel(kurs, kurstitel)) {
+            m_lastMetaKurs = kurs;
             return kurs;
+        }
     }
     return QDomElement();
 }

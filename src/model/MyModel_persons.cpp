@@ -133,7 +133,7 @@ QString MyModel::createPerson(const QString& nachname, const QString& vorname)
         id = newPersonId();
         if (id.isEmpty())
             return QString();
-    } while (!findPerson(id).isNull());
+    } while (isPersonIdTaken(id));
     QDomElement person = appendNewElement(root, TagPerson);
     if (person.isNull())
         return QString();
@@ -142,7 +142,21 @@ QString MyModel::createPerson(const QString& nachname, const QString& vorname)
                           appendTextElement(person, TagVorname, vorname) &&
                           appendTextElement(person, TagName, displayName(vorname, nachname)) &&
                           appendTextElement(person, TagId, id);
-    return complete ? id : QString();
+    if (!complete)
+        return QString();
+    if (m_personIndexBuilt)
+        m_personIndex.insert(id, person);
+    return id;
+}
+
+bool MyModel::isPersonIdTaken(const QString& personId) const
+{
+    // Persons come into the document only here, where they enter the index, or with a whole new
+    // document, and an id changes only through replaceValue: both drop the index. A built index
+    // thus knows every id, and a miss needs no walk through thousands of persons.
+    if (!m_personIndexBuilt)
+        rebuildPersonIndex();
+    return m_personIndex.contains(personId) && !findPerson(personId).isNull();
 }
 
 QString MyModel::nachnameMitTitel(const QString& namenstitel, const QString& nachname)

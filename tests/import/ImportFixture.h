@@ -28,9 +28,9 @@ public:
             model().setPersonValue(id, it.key(), it.value());
         return id;
     }
-    bool read(const QList<Pupil>& pupils)
+    bool read(const QList<Pupil>& pupils, const char* codec = "UTF-8")
     {
-        store.folder().writeFile(QStringLiteral("export.csv"), exportText(pupils).toUtf8());
+        store.folder().writeFile(QStringLiteral("export.csv"), encoded(exportText(pupils), codec, true));
         return importModel.readCSV(store.folder().filePath(QStringLiteral("export.csv")), true);
     }
     int rowOf(const QString& nachname) const

@@ -4,6 +4,7 @@
 #include "import/DateiImportFenster.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSortFilterProxyModel>
@@ -23,6 +24,7 @@ private slots:
     void everyImportedPupilJoinsTheCourse();
     void theMergeDialogGetsTheCourse();
     void runGoesThroughItsSeam();
+    void theWindowSaysWhoJoinedTheCourse();
 
 private:
     std::unique_ptr<DateiImportFenster> window();
@@ -93,6 +95,21 @@ void TestDateiImportFenster::runGoesThroughItsSeam()
     QCOMPARE(seam.count(), 1);
     QCOMPARE(seam.last().kursName, kurs);
     QCOMPARE(seam.last().importModel, &f->importModel);
+}
+
+void TestDateiImportFenster::theWindowSaysWhoJoinedTheCourse()
+{
+    const QString ben = f->person("Ben", "Schulz");
+    f->model().setMetaKursValue(kurs, QStringLiteral("ID"), ben, false);
+    QVERIFY(f->read({Pupil{"Neu", "Carla", "7b"}, Pupil{"Schulz", "Ben", "7b"}}));
+    auto w = window();
+    w->findChild<QCheckBox*>("konflikteCheckBox")->setChecked(true);
+    QTest::mouseClick(w->findChild<QPushButton*>("chooseAllButton"), Qt::LeftButton);
+    QTest::mouseClick(w->findChild<QPushButton*>("importButton"), Qt::LeftButton);
+    auto* label = w->findChild<QLabel*>("ergebnisLabel");
+    QVERIFY(label->isVisibleTo(w.get()));
+    QCOMPARE(label->text(), QStringLiteral("2 SuS importiert: 1 neu angelegt, 1 schon vorhanden und unverändert. "
+                                           "Eingetragen in „7b Mathe“: 1. Schon in ihrem Kurs: 1."));
 }
 
 TAFEL_TEST_MAIN(TestDateiImportFenster)

@@ -90,7 +90,8 @@ void TestImportFenster::importRunsAlone()
     bool visibleInTheRun = false;
     bool acted = false;
     FortschrittsDialog::setValueHook([&](FortschrittsDialog*, int value) {
-        if (value != 5 || acted)
+        // The first step after the start, which lets events through.
+        if (value == 0 || acted)
             return;
         acted = true;
         if (during == QLatin1String("click")) {
@@ -131,8 +132,8 @@ void TestImportFenster::cancelAnswersInTheFirstSecond()
 {
     SusImportFenster* window = startedWindow();
     FortschrittsDialog::setValueHook([](FortschrittsDialog* progress, int value) {
-        // The teacher presses "Abbruch" at once; the click waits for the next step.
-        if (value == 3)
+        // The teacher presses "Abbruch" as the dialog appears; the click waits for the next step.
+        if (value == 0)
             postClick(progress->findChild<QPushButton*>());
     });
     tafeltest::MessageBoxRecorder boxes({0x10000});

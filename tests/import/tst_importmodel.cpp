@@ -1,9 +1,11 @@
+#include "import/MessyExport.h"
 #include "support/MainStore.h"
 #include "support/PupilExport.h"
 #include "support/TestSupport.h"
 
 #include "import/ImportModel.h"
 #include "model/MyModel.h"
+#include "model/XmlText.h"
 #include "widgets/MyMessageBox.h"
 
 #include <QAbstractItemModelTester>
@@ -82,6 +84,14 @@ private slots:
     void aRowLongerThanTheHeaderIsADataError();
     void rowsWithoutPupilAreRejected();
     void quotedLineBreakIsOneRow();
+    void quotesInPlainFieldsLoseNoPupil();
+    void everyLineIsARowOrListed_data();
+    void everyLineIsARowOrListed();
+    void whatTheStoreCannotKeepIsNeverShown();
+    void aSecondRowOfANameIsAConflictWithTheFirst();
+    void aFileTooLargeIsRefusedBeforeItIsRead_data();
+    void aFileTooLargeIsRefusedBeforeItIsRead();
+    void removingRowsKeepsTheOthersInOrder();
     void statusAgainstTheStore();
     void namesakesLeaveTheRowUndecided();
     void aTitledPersonIsFoundByItsShownName();
@@ -202,19 +212,28 @@ void TestImportModel::rowsWithoutPupilAreRejected()
 {
     QByteArray bytes = tafeltest::exportText({Pupil{"Lang", "Lea", "6c"}}).toUtf8();
     bytes += "\"Summe: 1\";;;;;;;;;;;;;;;;;;;;;;\r\n"; // line 3
-    bytes += "\"Abgeschnitten\";;\"Anton\"\r\n";      // line 4
-    bytes += "\"Ohne\";;\"Klasse\";\"w\";\"  \"\r\n"; // line 5
+    bytes += "\"Abgeschnitten\";;\"Anton\"\r\n";      // line 4: ends before the class
+    bytes += "\"Ohne\";;\"Klasse\";\"w\";\"  \"\r\n"; // line 5: a pupil without a class
+    bytes += ";;\"Namenlos\";\"w\";\"6c\"\r\n";        // line 6
+    bytes += "Summe\r\n";                                // line 7
     Fixture fixture;
     QVERIFY(fixture.read(bytes));
-    QCOMPARE(fixture.importModel.rowCount(), 1);
+    QCOMPARE(fixture.importModel.rowCount(), 2);
+    QCOMPARE(fixture.importModel.text(1, ImportModel::ColNachname), QStringLiteral("Ohne"));
+    QCOMPARE(fixture.importModel.text(1, ImportModel::ColKlasse), QStringLiteral("  "));
+    QCOMPARE(fixture.importModel.status(1), ImportModel::NoMatch);
     const QList<ImportModel::RejectedLine>& rejected = fixture.importModel.rejectedLines();
-    QCOMPARE(rejected.size(), 3);
+    QCOMPARE(rejected.size(), 4);
     QCOMPARE(rejected.at(0).line, 3);
-    QCOMPARE(rejected.at(0).reason, QStringLiteral("ohne Vorname, Klasse"));
+    QCOMPARE(rejected.at(0).reason, QStringLiteral("ohne Vorname"));
     QCOMPARE(rejected.at(1).line, 4);
-    QCOMPARE(rejected.at(1).reason, QStringLiteral("ohne Klasse"));
-    QCOMPARE(rejected.at(2).line, 5);
-    QVERIFY(fixture.importModel.rejectedText().contains(QStringLiteral("Zeile 3 (ohne Vorname, Klasse), 4")));
+    QCOMPARE(rejected.at(1).reason, QStringLiteral("endet vor der Klasse"));
+    QCOMPARE(rejected.at(2).line, 6);
+    QCOMPARE(rejected.at(2).reason, QStringLiteral("ohne Nachname"));
+    QCOMPARE(rejected.at(3).line, 7);
+    QCOMPARE(rejected.at(3).reason, QStringLiteral("ohne Vorname, endet vor der Klasse"));
+    QVERIFY(fixture.importModel.rejectedText().contains(
+        QStringLiteral("Zeile 3 (ohne Vorname), 4 (endet vor der Klasse), 6")));
 }
 
 void TestImportModel::quotedLineBreakIsOneRow()
@@ -226,6 +245,200 @@ void TestImportModel::quotedLineBreakIsOneRow()
     QCOMPARE(fixture.importModel.rowCount(), 2);
     QCOMPARE(fixture.importModel.text(0, ImportModel::ColAdresse), QStringLiteral("Hauptstr. 1 Hinterhaus"));
     QCOMPARE(fixture.importModel.text(1, ImportModel::ColNachname), QStringLiteral("Berg"));
+}
+
+void TestImportModel::quotesInPlainFieldsLoseNoPupil()
+{
+    // The office's program writes plain fields; two addresses were typed with a quote too many.
+    QStringList lines{tafeltest::exportHeader().join(';')};
+    const QList<QStringList> pupils{{"Koch", "Karl", "Am Hang 5\""}, {"Lang", "Lea", "Hof 1"},
+                                    {"Berg", "Bo", "Hof 2\""}, {"Wolf", "Wim", "Weg 3"}};
+    for (const QStringList& p : pupils) {
+        Pupil pupil{p.at(0), p.at(1), "5a"};
+        pupil.strasse = p.at(2);
+        lines.append(pupil.fields().join(';'));
+    }
+    Fixture fixture;
+    QVERIFY(fixture.read((lines.join("\r\n") + "\r\n").toUtf8()));
+    QCOMPARE(fixture.importModel.rowCount(), 4);
+    QVERIFY(fixture.importModel.rejectedLines().isEmpty());
+    for (int r = 0; r < 4; ++r) {
+        QCOMPARE(fixture.importModel.text(r, ImportModel::ColNachname), pupils.at(r).at(0));
+        QCOMPARE(fixture.importModel.text(r, ImportModel::ColAdresse), pupils.at(r).at(2));
+        QCOMPARE(fixture.importModel.line(r), r + 2);
+    }
+}
+
+void TestImportModel::everyLineIsARowOrListed_data()
+{
+    QTest::addColumn<quint32>("seed");
+    QTest::addColumn<QByteArray>("codec");
+    for (quint32 seed = 1; seed <= 24; ++seed)
+        QTest::newRow(qPrintable(QString::number(seed))) << seed << QByteArray(seed % 3 ? "UTF-8" : "UTF-16LE");
+}
+
+void TestImportModel::everyLineIsARowOrListed()
+{
+    QFETCH(quint32, seed);
+    QFETCH(QByteArray, codec);
+    const tafeltest::MessyExport file(seed, 80);
+    Fixture fixture;
+    QVERIFY(fixture.read(tafeltest::encoded(file.text(), codec.constData(), true)));
+    const ImportModel& m = fixture.importModel;
+    QHash<int, int> rowOfLine;
+    for (int r = 0; r < m.rowCount(); ++r)
+        rowOfLine.insert(m.line(r), r);
+    QSet<int> rejected;
+    for (const ImportModel::RejectedLine& line : m.rejectedLines())
+        rejected.insert(line.line);
+
+    int expectedRows = 0;
+    for (const tafeltest::MessyExport::Line& line : file.lines()) {
+        const QByteArray where = "line " + QByteArray::number(line.line);
+        const bool isRow = rowOfLine.contains(line.line);
+        const bool isListed = rejected.contains(line.line);
+        switch (line.kind) {
+        case tafeltest::MessyExport::Kind::Pupil: {
+            QVERIFY2(isRow && !isListed, where.constData());
+            const int r = rowOfLine.value(line.line);
+            QCOMPARE(m.text(r, ImportModel::ColNachname), line.nachname);
+            QCOMPARE(m.text(r, ImportModel::ColVorname), line.vorname);
+            QCOMPARE(m.text(r, ImportModel::ColKlasse), line.klasse);
+            QCOMPARE(m.text(r, ImportModel::ColAdresse), line.strasse);
+            ++expectedRows;
+            break;
+        }
+        case tafeltest::MessyExport::Kind::Rejected:
+            QVERIFY2(isListed && !isRow, where.constData());
+            break;
+        case tafeltest::MessyExport::Kind::Nothing:
+            QVERIFY2(!isListed && !isRow, where.constData());
+            break;
+        case tafeltest::MessyExport::Kind::Malformed:
+            QVERIFY2(isListed != isRow, where.constData());
+            expectedRows += isRow;
+            break;
+        }
+        // No line of a record is the start of another.
+        for (int inner = line.line + 1; inner <= line.lastLine; ++inner)
+            QVERIFY(!rowOfLine.contains(inner) && !rejected.contains(inner));
+    }
+    QCOMPARE(m.rowCount(), expectedRows);
+    QCOMPARE(rowOfLine.size() + rejected.size(),
+             file.lines().size() - file.of(tafeltest::MessyExport::Kind::Nothing).size());
+}
+
+void TestImportModel::whatTheStoreCannotKeepIsNeverShown()
+{
+    // U+FFFE, U+FFFF and surrogates without partner pass a UTF-16 file's decoder; the store's
+    // writer would drop them (or write "?"), so the name saved would differ from the one shown.
+    const QString nachname = QStringLiteral("Koch") + QChar(0xFFFE) + QChar(0xD800);
+    const QString vorname = QStringLiteral("Ka") + QChar(0xFFFF) + QStringLiteral("rl") + QChar(0xDC00);
+    Pupil koch{nachname, vorname, "5a"};
+    koch.strasse = QStringLiteral("Am Hang ") + QChar(0xDBFF) + QStringLiteral("5");
+    Pupil yui{QStringLiteral("𠮷田"), QStringLiteral("Yui"), "5a"};
+    Fixture fixture;
+    QVERIFY(fixture.read(tafeltest::encoded(tafeltest::exportText({koch, yui}), "UTF-16LE", true)));
+    const ImportModel& m = fixture.importModel;
+    QCOMPARE(m.rowCount(), 2);
+    QCOMPARE(m.text(0, ImportModel::ColNachname), QStringLiteral("Koch"));
+    QCOMPARE(m.text(0, ImportModel::ColVorname), QStringLiteral("Karl"));
+    QCOMPARE(m.text(0, ImportModel::ColAdresse), QStringLiteral("Am Hang 5"));
+    // A character beyond the basic plane is a pair, and stays.
+    QCOMPARE(m.text(1, ImportModel::ColNachname), QStringLiteral("𠮷田"));
+    for (int r = 0; r < m.rowCount(); ++r)
+        for (int c = 0; c < m.columnCount(); ++c)
+            QCOMPARE(XmlText::cleaned(m.text(r, c)), m.text(r, c));
+}
+
+void TestImportModel::aSecondRowOfANameIsAConflictWithTheFirst()
+{
+    // An office's export lists a pupil in two groups.
+    Fixture fixture({"Ben Schulz"});
+    QVERIFY(fixture.read(tafeltest::exportText({Pupil{"Neu", "Carla", "5a"}, Pupil{"Schulz", "Ben", "5a"},
+                                                Pupil{"Neu", "Carla", "5b"}, Pupil{"Schulz", "Ben", "5b"},
+                                                Pupil{"Neu", "Dora", "5a"}})
+                             .toUtf8()));
+    const ImportModel& m = fixture.importModel;
+    QCOMPARE(m.rowCount(), 5);
+    const QStringList status{m.text(0, 0), m.text(1, 0), m.text(2, 0), m.text(3, 0), m.text(4, 0)};
+    QCOMPARE(status, (QStringList{"ok", "XX", "XX", "XX", "ok"}));
+    QCOMPARE(m.status(2), ImportModel::ExactMatch);
+    QCOMPARE(m.duplicateOf(2), 2);
+    QCOMPARE(m.duplicateOf(3), 3);
+    QCOMPARE(m.duplicateOf(0), 0);
+    QCOMPARE(m.duplicateOf(4), 0);
+    QVERIFY(m.personId(2).isEmpty());
+    // The second Ben Schulz is the person of the store, as the first.
+    QCOMPARE(m.personId(3), m.personId(1));
+    QVERIFY(!(m.flags(m.index(2, 1)) & Qt::ItemIsSelectable));
+    QCOMPARE(m.duplicatesText(), QStringLiteral("Name doppelt in der Datei (XX, keine zweite Person): Zeile 4 "
+                                                "(wie 2), 5 (wie 3)"));
+}
+
+void TestImportModel::aFileTooLargeIsRefusedBeforeItIsRead_data()
+{
+    QTest::addColumn<int>("emptyLines");
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<bool>("read");
+    QTest::newRow("at the bound") << ImportModel::MaxPupilLines << qint64(0) << true;
+    QTest::newRow("one line more") << ImportModel::MaxPupilLines + 1 << qint64(0) << false;
+    QTest::newRow("too many bytes") << 0 << ImportModel::MaxFileBytes + 1 << false;
+}
+
+void TestImportModel::aFileTooLargeIsRefusedBeforeItIsRead()
+{
+    QFETCH(int, emptyLines);
+    QFETCH(qint64, size);
+    QFETCH(bool, read);
+    Fixture fixture;
+    const QString path = fixture.store.folder().filePath(QStringLiteral("export.csv"));
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QByteArray bytes = (tafeltest::exportHeader().join(';') + "\r\n").toUtf8();
+        bytes += QByteArray(emptyLines, '\n');
+        QCOMPARE(file.write(bytes), qint64(bytes.size()));
+        // A file of that size without its bytes written: reading it whole would show.
+        if (size > 0)
+            QVERIFY(file.resize(size));
+    }
+    tafeltest::Recorder<MyMessageBox::Seam> boxes;
+    QCOMPARE(fixture.importModel.readCSV(path, true), read);
+    QCOMPARE(boxes.count(), read ? 0 : 1);
+    if (!read) {
+        QCOMPARE(boxes.last().title, QStringLiteral("Abbruch - Datei zu groß"));
+        QVERIFY(boxes.last().text.contains(QStringLiteral("mehr als 50.000 Zeilen")));
+        QCOMPARE(fixture.importModel.columnCount(), 0);
+    }
+    QCOMPARE(fixture.importModel.rowCount(), 0);
+}
+
+void TestImportModel::removingRowsKeepsTheOthersInOrder()
+{
+    Fixture fixture({"Anna Müller"});
+    QList<Pupil> pupils;
+    for (int i = 0; i < 40; ++i)
+        pupils.append(Pupil{QStringLiteral("Name%1").arg(i), QStringLiteral("Vor%1").arg(i), "5a"});
+    pupils.append(Pupil{"Müller", "Anna", "5b"});
+    QVERIFY(fixture.read(tafeltest::exportText(pupils).toUtf8()));
+    ImportModel& m = fixture.importModel;
+    QAbstractItemModelTester tester(&m, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    const QStringList before = fixture.table();
+    m.removeImportedRows({3, 0, 17, 39});
+    // Header labels first, then the rows.
+    const QStringList after = fixture.table();
+    QCOMPARE(after.mid(0, m.columnCount()), before.mid(0, m.columnCount()));
+    QStringList keptRows = before.mid(m.columnCount());
+    for (int row : {39, 17, 3, 0})
+        keptRows.removeAt(row);
+    QCOMPARE(after.mid(m.columnCount()), keptRows);
+    // Roles and flags travel with their rows.
+    QCOMPARE(m.rowCount(), 37);
+    QCOMPARE(m.status(36), ImportModel::ExactMatch);
+    QVERIFY(!(m.flags(m.index(36, 1)) & Qt::ItemIsSelectable));
+    QCOMPARE(m.line(0), 3);
+    QCOMPARE(m.item(36, 0)->background().color(), QColor(Qt::red));
 }
 
 void TestImportModel::statusAgainstTheStore()

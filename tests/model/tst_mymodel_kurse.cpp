@@ -10,6 +10,7 @@ public:
 
 private slots:
     void readCourseValues();
+    void findMetaKurs_firstOfItsTitleAfterRenames();
     void getKurse_byCharacterCodes();
     void createMetaKurs_layout();
     void setMetaKursValue_repeatableKeysOnce();
@@ -48,6 +49,25 @@ void TestMyModelKurse::readCourseValues()
     QCOMPARE(model().getRaumIdsOfKurs(Mathe), QStringList({"", "1", "2"}));
     QVERIFY(model().getRaumIdsOfKurs(QStringLiteral("Kunst")).isEmpty());
     QVERIFY(!model().isModified());
+}
+
+void TestMyModelKurse::findMetaKurs_firstOfItsTitleAfterRenames()
+{
+    // Looked up once, a course is found again at once; a rename still moves the title.
+    const QDomElement mathe = model().findMetaKurs(Mathe);
+    const QDomElement englisch = model().findMetaKurs(Englisch);
+    QVERIFY(!englisch.isNull());
+    QCOMPARE(model().findMetaKurs(Englisch), englisch);
+    QVERIFY(model().renameKurs(Englisch, QStringLiteral("Kunst")));
+    QVERIFY(model().findMetaKurs(Englisch).isNull());
+    QCOMPARE(model().findMetaKurs(QStringLiteral("Kunst")), englisch);
+    // A second course of one title: the first in the file stays the one found.
+    QVERIFY(model().createMetaKurs(QStringLiteral("Kunst")));
+    QCOMPARE(model().findMetaKurs(QStringLiteral("Kunst")), englisch);
+    // Mathe stands before Englisch in the file.
+    QVERIFY(model().renameKurs(Mathe, QStringLiteral("Kunst")));
+    QCOMPARE(model().findMetaKurs(QStringLiteral("Kunst")), mathe);
+    QVERIFY(model().findMetaKurs(Mathe).isNull());
 }
 
 void TestMyModelKurse::getKurse_byCharacterCodes()
