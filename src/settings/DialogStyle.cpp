@@ -156,7 +156,17 @@ QString DialogStyle::spinSheet(const Look& look, bool doubleSpin)
     const QString& hell = look.hell;
     const QString& dunkel = look.dunkel;
     const int h = look.h;
-    const QString arrowSide = px(h / 2) + QStringLiteral(" solid none");
+    // A triangle: the shown border of a box of size zero, between two invisible ones.
+    const auto arrow = [&](const char* which, const char* hidden, const char* shown) {
+        const QString side = px(h / 2) + QStringLiteral(" solid none");
+        return compact(QStringLiteral("QSpinBox::") + QLatin1String(which),
+                       {{"border-left", side},
+                        {"border-right", side},
+                        {hidden, QStringLiteral("0px solid none")},
+                        {shown, px(h / 2) + QStringLiteral(" solid ") + dunkel},
+                        {"width", QStringLiteral("0px")},
+                        {"height", QStringLiteral("0px")}});
+    };
     const QString sheet =
         compact(QStringLiteral("QSpinBox"), {{"min-height", px(h)},
                                              {"min-width", px(3 * h)},
@@ -171,22 +181,10 @@ QString DialogStyle::spinSheet(const Look& look, bool doubleSpin)
                 {{"subcontrol-position", QStringLiteral("left")}, {"height", px(h)}, {"width", px(h)}}) +
         compact(QStringLiteral("QSpinBox::up-button"),
                 {{"width", px(h)}, {"height", px(h)}, {"background-color", hell}}) +
-        compact(QStringLiteral("QSpinBox::up-arrow"),
-                {{"border-left", arrowSide},
-                 {"border-right", arrowSide},
-                 {"border-top", QStringLiteral("0px solid none")},
-                 {"border-bottom", px(h / 2) + QStringLiteral(" solid ") + dunkel},
-                 {"width", QStringLiteral("0px")},
-                 {"height", QStringLiteral("0px")}}) +
+        arrow("up-arrow", "border-top", "border-bottom") +
         compact(QStringLiteral("QSpinBox::down-button"),
                 {{"width", px(h)}, {"height", px(h)}, {"background-color", hell}}) +
-        compact(QStringLiteral("QSpinBox::down-arrow"),
-                {{"border-left", arrowSide},
-                 {"border-right", arrowSide},
-                 {"border-bottom", QStringLiteral("0px solid none")},
-                 {"border-top", px(h / 2) + QStringLiteral(" solid ") + dunkel},
-                 {"width", QStringLiteral("0px")},
-                 {"height", QStringLiteral("0px")}}) +
+        arrow("down-arrow", "border-bottom", "border-top") +
         // Intended, as the dialog has always had it: the sheet ends with declarations outside every
         // rule, "background: green; color: red" among them; the rules above decide the look. Do not
         // mend it.
