@@ -124,11 +124,11 @@ void MainWindow::setNewDataEditor(const QString& typeOfNew)
     }
     // The save marks the data saved itself, and only when it succeeded. The set made before the
     // deletion is the one worth keeping: a set of this second would replace it by the emptied data.
-    if (marks.mustSave && !save(!model->hasKey(), marks.skipBackup || !safetySet.isEmpty()))
+    if (marks.saveNeeded && !save(!model->hasKey(), marks.backupsDeleted || !safetySet.isEmpty()))
         return;
-    if (!marks.mustRestart)
+    if (!marks.restartNeeded)
         return;
-    if (!marks.mustSave) {
+    if (!marks.saveNeeded) {
         // Only the templates were restored: the data folder holds them now, and the data still
         // open must not go over them when the window closes.
         model->setModified(false);

@@ -15,6 +15,7 @@
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSortFilterProxyModel>
@@ -29,8 +30,6 @@ namespace {
 
 const QString alle = QStringLiteral("(alle)");
 constexpr int progressStep = 16;
-constexpr int Yes = 0x4000;
-constexpr int No = 0x10000;
 
 std::unique_ptr<FortschrittsDialog> importProgress(MyModel* model, QObject* sizeAnchor, int maximum, int value)
 {
@@ -276,8 +275,8 @@ void ImportFenster::importData()
                                "erfolgreich importiert - es gibt evtl. später ein ziemliches Daten-Durcheinander, "
                                "wenn Sie die Fehlenden nachimportieren wollen.\n\nMöchten Sie dennoch abbrechen "
                                "(nicht empfohlen)?"),
-                Yes, No);
-            if (answer == Yes) {
+                QMessageBox::Yes, QMessageBox::No);
+            if (answer == QMessageBox::Yes) {
                 aborted = true;
                 break;
             }

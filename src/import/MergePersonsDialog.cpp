@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScrollArea>
@@ -21,11 +22,6 @@
 #include <QSignalBlocker>
 
 #include <algorithm>
-
-namespace {
-constexpr int Yes = 0x4000;
-constexpr int No = 0x10000;
-} // namespace
 
 MergePersonsDialog::MergePersonsDialog(int row, const QString& kurs, MyModel* model, MyRoomModel* roomModel,
                                        MySchedModel* schedModel, MyPrefModel* prefModel, ImportModel* importModel,
@@ -535,8 +531,8 @@ void MergePersonsDialog::askAboutKlasse(const QString& klasse, const QString& vo
             QStringLiteral("' geändert\n\nIn der Auswahl des Importfensters (nach Klasse gefiltert) wird die Person "
                            "daher evtl. nicht mehr angezeigt.\n\nSoll die Klasse wieder auf ") +
             imported + QStringLiteral(" gesetzt werden?"),
-        Yes, No);
-    if (answer == No)
+        QMessageBox::Yes, QMessageBox::No);
+    if (answer == QMessageBox::No)
         importModel->setData(importModel->index(row, ImportModel::ColKlasse), klasse);
 }
 

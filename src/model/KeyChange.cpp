@@ -232,21 +232,9 @@ KeyChange::Result KeyChange::change(quint64 oldKey, quint64 newKey, const QJsonO
 
     // 1. Every new content of the data folder, before anything is written.
     FileTransaction transaction(program, FileTransaction::Kind::KeyChange, m_model->getDataPath(false));
-    for (const QString& path : dataFiles) {
-        QByteArray oldBytes;
-        QByteArray newBytes;
-        QString error;
-        bool unchanged = false;
-        if (!FileWriter::read(path, &oldBytes, &error) ||
-            !convert(oldBytes, oldKey, newKey, isMainDataFile(path), &newBytes, &unchanged, &error)) {
-            qCWarning(lcModel) << "key change stopped before any change:" << path;
-            return stopped(path, error.isEmpty() ? QStringLiteral("Die Datei enthält keine lesbaren Daten")
-                                                 : error);
-        }
-        if (!unchanged)
-            transaction.replace(path, newBytes);
-        step();
-    }
+    FileTransaction::Failure failure;
+    if (!stageDataFolder(dataFiles, oldKey, newKey, &transaction, step, &failure))
+        return stopped(failure.path, failure.reason);
     const int changedFiles = transaction.paths().size();
     // The key file last: from it the data open with the new key.
     transaction.replace(program + MyModel::KeyFileName, MyModel::keyFileBytes({newKey}));
@@ -254,7 +242,6 @@ KeyChange::Result KeyChange::change(quint64 oldKey, quint64 newKey, const QJsonO
 
     // 2. The note, naming the data folder and both keys, and the new contents beside their files:
     // from here on a cut-off change is taken up at the next start.
-    FileTransaction::Failure failure;
     if (!transaction.prepare(&failure, finishing))
         return stopped(failure.path, failure.reason);
 
@@ -278,26 +265,61 @@ KeyChange::Result KeyChange::change(quint64 oldKey, quint64 newKey, const QJsonO
     m_model->setUnfinishedKey(0);
     result.changed = true;
 
-    // 4. The backups, one by one; one that fits neither key stays as it is.
-    for (const QString& path : backups) {
-        QByteArray bytes;
-        QByteArray converted;
-        QString error;
-        bool unchanged = false;
-        if (!FileWriter::read(path, &bytes, &error) ||
-            !convert(bytes, oldKey, newKey, isMainDataFile(path), &converted, &unchanged, &error) ||
-            (!unchanged && !FileWriter::write(path, converted, &error))) {
-            result.skipped.append(QStringLiteral("%1: %2").arg(path, error));
-        } else if (!unchanged) {
-            ++result.converted;
-        }
-        step();
-    }
+    // 4. The backups, one by one.
+    convertBackups(backups, oldKey, newKey, &result, step);
 
     // 5. The unsaved work the recovery offered before is offered under the new key.
     retieAutosave(details.value(AutosaveDetail).toObject(), newKey);
     transaction.finish();
     return result;
+}
+
+bool KeyChange::convertFile(const QString& path, quint64 oldKey, quint64 newKey, QByteArray* result,
+                            bool* unchanged, QString* reason)
+{
+    QByteArray raw;
+    return FileWriter::read(path, &raw, reason) &&
+           convert(raw, oldKey, newKey, isMainDataFile(path), result, unchanged, reason);
+}
+
+bool KeyChange::stageDataFolder(const QStringList& dataFiles, quint64 oldKey, quint64 newKey,
+                                FileTransaction* transaction, const std::function<void()>& step,
+                                FileTransaction::Failure* failure)
+{
+    for (const QString& path : dataFiles) {
+        QByteArray newBytes;
+        QString error;
+        bool unchanged = false;
+        if (!convertFile(path, oldKey, newKey, &newBytes, &unchanged, &error)) {
+            qCWarning(lcModel) << "key change stopped before any change:" << path;
+            failure->path = path;
+            failure->reason =
+                error.isEmpty() ? QStringLiteral("Die Datei enthält keine lesbaren Daten") : error;
+            return false;
+        }
+        if (!unchanged)
+            transaction->replace(path, newBytes);
+        step();
+    }
+    return true;
+}
+
+void KeyChange::convertBackups(const QStringList& backups, quint64 oldKey, quint64 newKey, Result* result,
+                               const std::function<void()>& step)
+{
+    // One that fits neither key stays as it is.
+    for (const QString& path : backups) {
+        QByteArray converted;
+        QString error;
+        bool unchanged = false;
+        if (!convertFile(path, oldKey, newKey, &converted, &unchanged, &error) ||
+            (!unchanged && !FileWriter::write(path, converted, &error))) {
+            result->skipped.append(QStringLiteral("%1: %2").arg(path, error));
+        } else if (!unchanged) {
+            ++result->converted;
+        }
+        step();
+    }
 }
 
 bool KeyChange::isPending(const MyModel* model)

@@ -91,6 +91,17 @@ private:
     Result change(quint64 oldKey, quint64 newKey, const QJsonObject& details, bool finishing,
                   const Progress& progress);
 
+    // convert for the file at path, read whole; false (with the reason) when it cannot be read either.
+    static bool convertFile(const QString& path, quint64 oldKey, quint64 newKey, QByteArray* result,
+                            bool* unchanged, QString* reason);
+    // The new contents of the data folder's files, planned into the transaction before anything is
+    // written; false with the file and the reason when one cannot be read or fits neither key.
+    static bool stageDataFolder(const QStringList& dataFiles, quint64 oldKey, quint64 newKey,
+                                FileTransaction* transaction, const std::function<void()>& step,
+                                FileTransaction::Failure* failure);
+    // The backups one by one, each rewritten on its own; the skipped ones and the count go into result.
+    static void convertBackups(const QStringList& backups, quint64 oldKey, quint64 newKey, Result* result,
+                               const std::function<void()>& step);
     // The file's new bytes; false (with the reason) when it fits neither key. unchanged: it already
     // is as it should be.
     static bool convert(const QByteArray& raw, quint64 oldKey, quint64 newKey, bool xml, QByteArray* result,

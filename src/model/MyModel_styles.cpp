@@ -1,29 +1,13 @@
 #include "model/MyModel.h"
 
-#include <initializer_list>
-#include <utility>
+#include "model/StyleSheetText.h"
 
 namespace {
 
-using Declaration = std::pair<const char*, QString>;
-
-QString rule(const QString& selector, std::initializer_list<Declaration> declarations)
+// The shared sheets are written one rule a line.
+QString rule(const QString& selector, StyleSheetText::Declarations declarations)
 {
-    QString text = selector + QStringLiteral(" { ");
-    for (const Declaration& declaration : declarations)
-        text += QLatin1String(declaration.first) + QStringLiteral(": ") + declaration.second +
-                QStringLiteral("; ");
-    return text + QStringLiteral("}\n");
-}
-
-QString px(int value)
-{
-    return QString::number(value) + QStringLiteral("px");
-}
-
-QString url(const QString& path)
-{
-    return QStringLiteral("url(") + path + QLatin1Char(')');
+    return StyleSheetText::rule(selector, declarations, StyleSheetText::Lines);
 }
 
 // A triangle: one border of a box of size zero, between two invisible neighbouring borders.
@@ -43,13 +27,13 @@ QString MyModel::getPlainStyleSheet(QObject* child, int height) const
 {
     const int n = height < 1 ? getWidgetHeight(child) : height;
     return QStringLiteral("background-color: ") + colorString1 + QStringLiteral(";color: ") + colorString2 +
-           QStringLiteral(";min-height: ") + px(n) +
+           QStringLiteral(";min-height: ") + StyleSheetText::px(n) +
            QStringLiteral(";margin: 0px; /*padding: 0px;*/ border: 0px;");
 }
 
 QString MyModel::getRadioButtonStyleSheet(QObject* child, int size) const
 {
-    const QString n = px(size < 1 ? getWidgetHeight(child) : size);
+    const QString n = StyleSheetText::px(size < 1 ? getWidgetHeight(child) : size);
     const QString& c1 = colorString1;
     const QString& c2 = colorString2;
     return rule(QStringLiteral("QRadioButton"), {{"color", c2},
@@ -60,19 +44,19 @@ QString MyModel::getRadioButtonStyleSheet(QObject* child, int size) const
                                                  {"min-height", n}}) +
            rule(QStringLiteral("QRadioButton::indicator"), {{"width", n}, {"height", n}}) +
            rule(QStringLiteral("QRadioButton::indicator:checked"),
-                {{"image", url(getIconsPath() + QStringLiteral("radiobutton_c.png"))}}) +
+                {{"image", StyleSheetText::url(getIconsPath() + QStringLiteral("radiobutton_c.png"))}}) +
            rule(QStringLiteral("QRadioButton::indicator:unchecked"),
-                {{"image", url(getIconsPath() + QStringLiteral("radiobutton_u.png"))}});
+                {{"image", StyleSheetText::url(getIconsPath() + QStringLiteral("radiobutton_u.png"))}});
 }
 
 QString MyModel::getScrollAreaStyleSheet(QObject* child, int barWidth) const
 {
-    const QString w = px(barWidth < 1 ? (2 * getWidgetHeight(child)) / 3 : barWidth);
+    const QString w = StyleSheetText::px(barWidth < 1 ? (2 * getWidgetHeight(child)) / 3 : barWidth);
     const QString& c1 = colorString1;
     const QString& c2 = colorString2;
     const QString icons = getIconsPath();
     const auto arrow = [&](const char* selector, const char* image, const char* position) {
-        return rule(QLatin1String(selector), {{"image", url(icons + QLatin1String(image))},
+        return rule(QLatin1String(selector), {{"image", StyleSheetText::url(icons + QLatin1String(image))},
                                               {"width", w},
                                               {"height", w},
                                               {"subcontrol-position", QLatin1String(position)},
@@ -102,8 +86,8 @@ QString MyModel::getScrollAreaStyleSheet(QObject* child, int barWidth) const
 QString MyModel::getComboBoxStyleSheet(QObject* child, int size) const
 {
     const int value = size < 1 ? getWidgetHeight(child) : size;
-    const QString n = px(value);
-    const QString h = px(value / 2);
+    const QString n = StyleSheetText::px(value);
+    const QString h = StyleSheetText::px(value / 2);
     const QString& c1 = colorString1;
     const QString& c2 = colorString2;
     const QString border = QStringLiteral("0px solid ") + c2;
@@ -137,8 +121,8 @@ QString MyModel::getComboBoxStyleSheet(QObject* child, int size) const
 QString MyModel::getDateEditStyleSheet(QObject* child, int size) const
 {
     const int value = size < 1 ? getWidgetHeight(child) : size;
-    const QString n = px(value);
-    const QString h = px(value / 2);
+    const QString n = StyleSheetText::px(value);
+    const QString h = StyleSheetText::px(value / 2);
     const QString f = QString::number(value * 2.5) + QStringLiteral("px");
     const QString& c1 = colorString1;
     const QString& c2 = colorString2;

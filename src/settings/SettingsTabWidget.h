@@ -1,5 +1,7 @@
 #pragma once
 
+#include "settings/DialogStyle.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QList>
@@ -13,6 +15,7 @@ class MyRoomModel;
 class MySchedModel;
 class QButtonGroup;
 class QCloseEvent;
+class QFont;
 class FlickCharm;
 
 namespace Ui {
@@ -55,7 +58,9 @@ public:
 
     // Makes the connections between the form's controls and the dialog's slots; disconnectAll
     // breaks them. The pair can be repeated in any order: afterwards each control is connected at
-    // most once. Neither touches the connections of loadSettings or of the owner.
+    // most once. Neither touches the connections of loadSettings or of the owner. The constructor
+    // connects once, in styleThis, after the controls were filled; whatever changes controls from
+    // code afterwards mutes the slots meanwhile (Muted) and leaves them as it found them.
     void connectAll();
     void disconnectAll();
     bool isConnected() const { return !m_connections.isEmpty(); }
@@ -77,6 +82,7 @@ signals:
     void stopAutoSaveTimerSignal();
     void startAutoSaveTimerSignal();
     void loadBackupSignal(const QString& backupPrefix);
+    // "Alle Backups exportieren": nothing receives it, on purpose (see backupExportButtonClicked).
     void copyBackupFolderSignal();
     void changeDataPathSignal(const QString& newPath);
     // Connected by the owner to its save; the dialog has no use for it yet.
@@ -142,6 +148,7 @@ public slots:
 
 public:
     // Reads the settings into the controls; the constructor's step, before anything is connected.
+    // Run again, it mutes the slots while it fills the controls.
     void loadSettings();
     // Writes the settings of the controls: true when everything was applied, false when the user
     // stopped at a question, the key change failed or a PIN or template could not be stored; every
@@ -158,10 +165,59 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    // The steps of loadSettings that belong to one group each.
+    // While it lives, a change made from code reaches none of the dialog's slots; afterwards the
+    // slots are connected again if, and only if, they were connected before.
+    class Muted
+    {
+    public:
+        explicit Muted(SettingsTabWidget* dialog) : m_dialog(dialog), m_wasConnected(dialog->isConnected())
+        {
+            m_dialog->disconnectAll();
+        }
+        ~Muted()
+        {
+            if (m_wasConnected)
+                m_dialog->connectAll();
+        }
+        Muted(const Muted&) = delete;
+        Muted& operator=(const Muted&) = delete;
+
+    private:
+        SettingsTabWidget* m_dialog;
+        bool m_wasConnected;
+    };
+
+    // The steps of loadSettings, one per tab, and within them the groups that have their own.
+    void loadSpeichernTab();
+    void loadAnsichtTab();
+    void loadSonstigesTab();
     void loadBackupList();
+    void loadKey();
+    void loadSperrPin();
     void loadDataFolder();
+    void loadTemplates();
     void loadDeletion();
+    // The steps of applySettings: the questions, the key and PIN, then the preferences of the three
+    // tabs. The questions give what they decided.
+    struct Confirmed
+    {
+        bool changeKey = false;
+        quint64 newKey = 0;
+        bool newPin = false;
+    };
+    bool askBeforeApplying(Confirmed* confirmed);
+    bool confirmKeyChange(quint64 newKey);
+    // False after a message when the PIN could not be stored or removed.
+    bool applySperrPin(bool newPin);
+    // autoSaveOn: the autosave box checked with an interval.
+    void applyPreferences(bool autoSaveOn);
+    // A warning with Yes and No; true for Yes.
+    bool askYes(const QString& title, const QString& text);
+    // The steps of styleThis.
+    void styleCombosAndDates(const DialogStyle::Look& look);
+    void styleSpinBoxes(const DialogStyle::Look& look);
+    void styleFolderAndKeyFields(const DialogStyle::Look& look);
+    void styleGradeBars(const DialogStyle::Look& look, const QFont& font);
     // The deletion chosen: the Apps to work on, the scope, the question.
     QStringList appsToDelete(const QString& app, const QString& kurs) const;
     // The course and App chosen in the deletion lists, empty for "all".

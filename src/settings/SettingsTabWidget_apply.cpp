@@ -46,6 +46,12 @@ quint64 SettingsTabWidget::enteredKey() const
     return MyModel::hexToKey(ui->keyLineEdit->text().remove(QLatin1Char(' ')));
 }
 
+bool SettingsTabWidget::askYes(const QString& title, const QString& text)
+{
+    return MyMessageBox::warning(model, prefModel, scene, this, title, text, QMessageBox::Yes,
+                                 QMessageBox::No) == QMessageBox::Yes;
+}
+
 bool SettingsTabWidget::applySettings()
 {
     // The apply is one run: a click on this dialog's buttons while its key change lets events
@@ -53,67 +59,8 @@ bool SettingsTabWidget::applySettings()
     const LongRunGuard run;
     if (!run.isHeld())
         return false;
-    auto ask = [this](const QString& title, const QString& text) {
-        return MyMessageBox::warning(model, prefModel, scene, this, title, text, QMessageBox::Yes, QMessageBox::No) ==
-               QMessageBox::Yes;
-    };
-    auto stopped = [this](const QString& text) {
-        MyMessageBox::message(model, prefModel, scene, this, QStringLiteral("Nichts passiert"), text);
-        return false;
-    };
-
-    // 1. The key question.
-    const quint64 newKey = enteredKey();
-    bool changeKey = newKey != keyAtOpen;
-    if (changeKey && model->isTemporary()) {
-        MyMessageBox::information(model, prefModel, scene, this, QStringLiteral("Verschlüsselung bleibt!"),
-                                  QStringLiteral("Die Verschlüsselung wird nicht geändert, da Sie gerade temporäre "
-                                                 "Daten geöffnet haben."),
-                                  QMessageBox::Ok);
-        changeKey = false;
-    } else if (changeKey) {
-        const QString gap = QStringLiteral("\n\n");
-        QString text;
-        if (newKey == 0) {
-            text = QString::fromUtf8(NoKeyWarning) + gap + QString::fromUtf8(OldDataNote) + gap;
-        } else {
-            text = QString::fromUtf8(KeySetText) + gap + QStringLiteral("Dieser lautet: ") +
-                   ui->keyLineEdit->text().remove(QLatin1Char(' ')) + gap + QString::fromUtf8(SafetyText) + gap +
-                   QString::fromUtf8(DeviceText) + gap;
-            if (keyAtOpen != 0)
-                text += QString::fromUtf8(OldDataNote) + gap;
-        }
-        if (!ask(QStringLiteral("Sind Sie sicher?"), text + QString::fromUtf8(SureText)))
-            return stopped(QStringLiteral("Sie haben den Vorgang abgebrochen, bislang wurde nichts geändert."));
-        if (newKey != 0 &&
-            !ask(QStringLiteral("Key notiert?"),
-                 QStringLiteral("Auf die Gefahr hin, dass es nervt: Der Autor kennt keine Möglichkeit, Daten "
-                                "wiederherzustellen, wenn der zugehörige Key fehlt.\n\nHaben Sie den eigenen Key "
-                                "altmodisch auf ein Blatt Papier geschrieben und an einem sicheren Ort wiederfindbar "
-                                "hinterlegt?")))
-            return stopped(
-                QStringLiteral("Das war knapp. Sie haben den Vorgang abgebrochen, bislang wurde nichts geändert."));
-    }
-
-    // 2. The PIN question: only for a PIN typed a second time on the pad.
-    const QString pinText = ui->sperrPinLineEdit->text();
-    const bool newPin = ui->sperrPinCheckBox->isChecked() && !pinText.isEmpty() && pinText == sperrPinConfirmed;
-    if (newPin &&
-        !ask(QStringLiteral("PIN geändert!"),
-             QStringLiteral(
-                 "Sie haben die Sperr-PIN geändert, die beim Starten des Programms verlangt wird.\n\n"
-                 "Ohne diese kommen Sie ggf. nicht mehr an Ihre Daten!\n\nSind Sie sicher, dass Sie sich "
-                 "diese korrekt notiert bzw. gut gemerkt haben?")))
-        return false;
-
-    // 3. A percent table changed and not saved.
-    if (prozTemplateRot &&
-        ask(QStringLiteral("Ungespeicherte Tabelle"),
-            QStringLiteral("Die Prozent-Punkte-Zuordnungstabelle mit dem Vorlagennamen '") +
-                ui->prozTemplateComboBox->currentText() +
-                QStringLiteral("' wurde von Ihnen verändert, diese Änderungen aber noch nicht gespeichert.\n\nWollen "
-                               "Sie dies jetzt tun?")) &&
-        !prozTemplateSaveClicked())
+    Confirmed confirmed;
+    if (!askBeforeApplying(&confirmed))
         return false;
 
     // The autosave rests while the files change their key; the main window waits for a write still
@@ -128,16 +75,106 @@ bool SettingsTabWidget::applySettings()
     };
 
     // The data key, before any preference is written: a failed change leaves everything as it was.
-    if (changeKey) {
-        if (!KeyChangeRun::change(model, prefModel, scene, newKey)) {
+    if (confirmed.changeKey) {
+        if (!KeyChangeRun::change(model, prefModel, scene, confirmed.newKey)) {
             restartAutoSave();
             return false;
         }
-        keyAtOpen = newKey;
+        keyAtOpen = confirmed.newKey;
+    }
+    if (!applySperrPin(confirmed.newPin)) {
+        restartAutoSave();
+        return false;
+    }
+    applyPreferences(autoSaveOn);
+
+    // The settings hold in memory whatever becomes of the file; "Ok" closes only when they are in it.
+    const bool saved = prefModel->save();
+    if (autoSaveOn)
+        emit startAutoSaveTimerSignal();
+    emit changeZoom(ui->groesseDoubleSpinBox->value());
+    if (!saved)
+        MyMessageBox::warning(
+            model, prefModel, scene, this, QStringLiteral("Einstellungen nicht gespeichert"),
+            QStringLiteral("Die Einstellungen konnten nicht in die Datei %1 geschrieben werden. "
+                           "Sie gelten vorerst nur, bis Tafelkompass beendet wird.\n\nBitte "
+                           "versuchen Sie es mit 'Übernehmen' oder 'Ok' erneut, sobald der "
+                           "Datenträger wieder beschreibbar ist.")
+                .arg(MyPrefModel::FileName));
+    return saved;
+}
+
+bool SettingsTabWidget::askBeforeApplying(Confirmed* confirmed)
+{
+    // 1. The key question.
+    confirmed->newKey = enteredKey();
+    confirmed->changeKey = confirmed->newKey != keyAtOpen;
+    if (confirmed->changeKey && model->isTemporary()) {
+        MyMessageBox::information(model, prefModel, scene, this, QStringLiteral("Verschlüsselung bleibt!"),
+                                  QStringLiteral("Die Verschlüsselung wird nicht geändert, da Sie gerade temporäre "
+                                                 "Daten geöffnet haben."),
+                                  QMessageBox::Ok);
+        confirmed->changeKey = false;
+    } else if (confirmed->changeKey && !confirmKeyChange(confirmed->newKey)) {
+        return false;
     }
 
+    // 2. The PIN question: only for a PIN typed a second time on the pad.
+    const QString pinText = ui->sperrPinLineEdit->text();
+    confirmed->newPin =
+        ui->sperrPinCheckBox->isChecked() && !pinText.isEmpty() && pinText == sperrPinConfirmed;
+    if (confirmed->newPin &&
+        !askYes(QStringLiteral("PIN geändert!"),
+                QStringLiteral("Sie haben die Sperr-PIN geändert, die beim Starten des Programms verlangt "
+                               "wird.\n\nOhne diese kommen Sie ggf. nicht mehr an Ihre Daten!\n\nSind Sie sicher, "
+                               "dass Sie sich diese korrekt notiert bzw. gut gemerkt haben?")))
+        return false;
+
+    // 3. A percent table changed and not saved.
+    return !(prozTemplateRot &&
+             askYes(QStringLiteral("Ungespeicherte Tabelle"),
+                    QStringLiteral("Die Prozent-Punkte-Zuordnungstabelle mit dem Vorlagennamen '") +
+                        ui->prozTemplateComboBox->currentText() +
+                        QStringLiteral("' wurde von Ihnen verändert, diese Änderungen aber noch nicht "
+                                       "gespeichert.\n\nWollen Sie dies jetzt tun?")) &&
+             !prozTemplateSaveClicked());
+}
+
+bool SettingsTabWidget::confirmKeyChange(quint64 newKey)
+{
+    auto stopped = [this](const QString& text) {
+        MyMessageBox::message(model, prefModel, scene, this, QStringLiteral("Nichts passiert"), text);
+        return false;
+    };
+    const QString gap = QStringLiteral("\n\n");
+    QString text;
+    if (newKey == 0) {
+        text = QString::fromUtf8(NoKeyWarning) + gap + QString::fromUtf8(OldDataNote) + gap;
+    } else {
+        text = QString::fromUtf8(KeySetText) + gap + QStringLiteral("Dieser lautet: ") +
+               ui->keyLineEdit->text().remove(QLatin1Char(' ')) + gap + QString::fromUtf8(SafetyText) + gap +
+               QString::fromUtf8(DeviceText) + gap;
+        if (keyAtOpen != 0)
+            text += QString::fromUtf8(OldDataNote) + gap;
+    }
+    if (!askYes(QStringLiteral("Sind Sie sicher?"), text + QString::fromUtf8(SureText)))
+        return stopped(QStringLiteral("Sie haben den Vorgang abgebrochen, bislang wurde nichts geändert."));
+    if (newKey != 0 &&
+        !askYes(QStringLiteral("Key notiert?"),
+                QStringLiteral("Auf die Gefahr hin, dass es nervt: Der Autor kennt keine Möglichkeit, Daten "
+                               "wiederherzustellen, wenn der zugehörige Key fehlt.\n\nHaben Sie den eigenen Key "
+                               "altmodisch auf ein Blatt Papier geschrieben und an einem sicheren Ort wiederfindbar "
+                               "hinterlegt?")))
+        return stopped(
+            QStringLiteral("Das war knapp. Sie haben den Vorgang abgebrochen, bislang wurde nichts geändert."));
+    return true;
+}
+
+bool SettingsTabWidget::applySperrPin(bool newPin)
+{
     // The lock PIN: only a confirmed one is stored, and only as its digest. A change that did not
     // reach the file does not stay in memory either, where the next write of the file would take it.
+    const QString pinText = ui->sperrPinLineEdit->text();
     const bool removePin =
         !newPin && !ui->sperrPinCheckBox->isChecked() && sperrPinRemoveAsked && prefModel->hasSperrPIN();
     if (newPin || removePin) {
@@ -154,7 +191,6 @@ bool SettingsTabWidget::applySettings()
                     QStringLiteral("Die Sperr-PIN konnte nicht entfernt werden, da die "
                                    "Einstellungsdatei nicht geschrieben werden konnte. Beim "
                                    "nächsten Start wird weiterhin die bisherige PIN verlangt."));
-            restartAutoSave();
             return false;
         }
         sperrPinSetAtOpen = newPin;
@@ -164,7 +200,11 @@ bool SettingsTabWidget::applySettings()
                               QStringLiteral("Die neue Sperr-PIN wurde nicht auf dem Zahlenfeld bestätigt und daher "
                                              "nicht übernommen. Es gilt weiterhin die bisherige PIN."));
     }
+    return true;
+}
 
+void SettingsTabWidget::applyPreferences(bool autoSaveOn)
+{
     // 4 to 6: saving and backups.
     prefModel->setValue(QStringLiteral("AutoSave"), autoSaveOn ? QString::number(ui->zwischenSpeichernSpinBox->value())
                                                                : Nein);
@@ -178,8 +218,7 @@ bool SettingsTabWidget::applySettings()
 
     // 9 to 15: the view and the rest.
     prefModel->setValue(QStringLiteral("Welcomedialog"), yesNo(ui->begruessungsCheckBox->isChecked()));
-    const double zoom = ui->groesseDoubleSpinBox->value();
-    prefModel->setZoom(zoom);
+    prefModel->setZoom(ui->groesseDoubleSpinBox->value());
     const bool scrollBars = ui->scollBarCheckBox->isChecked();
     prefModel->setValue(QStringLiteral("ScrollbarWithFlickcharm"), yesNo(scrollBars));
     for (QScrollArea* area : {ui->scrollArea, ui->scrollArea_2, ui->scrollArea_3}) {
@@ -213,21 +252,6 @@ bool SettingsTabWidget::applySettings()
                                                  "betätigen.\n\nFalls Sie das nicht getan haben, wurden keine Daten "
                                                  "gelöscht."),
                                   QMessageBox::Ok);
-
-    // The settings hold in memory whatever becomes of the file; "Ok" closes only when they are in it.
-    const bool saved = prefModel->save();
-    if (autoSaveOn)
-        emit startAutoSaveTimerSignal();
-    emit changeZoom(zoom);
-    if (!saved)
-        MyMessageBox::warning(
-            model, prefModel, scene, this, QStringLiteral("Einstellungen nicht gespeichert"),
-            QStringLiteral("Die Einstellungen konnten nicht in die Datei %1 geschrieben werden. "
-                           "Sie gelten vorerst nur, bis Tafelkompass beendet wird.\n\nBitte "
-                           "versuchen Sie es mit 'Übernehmen' oder 'Ok' erneut, sobald der "
-                           "Datenträger wieder beschreibbar ist.")
-                .arg(MyPrefModel::FileName));
-    return saved;
 }
 
 void SettingsTabWidget::sperrPinCheckBoxClicked()
@@ -236,10 +260,11 @@ void SettingsTabWidget::sperrPinCheckBoxClicked()
     if (text.isEmpty() || !ui->sperrPinCheckBox->isChecked()) {
         // An empty field confirms nothing; a click that unchecks the box asks to remove the lock.
         const bool removal = !ui->sperrPinCheckBox->isChecked();
-        disconnectAll();
-        ui->sperrPinCheckBox->setChecked(false);
-        ui->sperrPinLineEdit->clear();
-        connectAll();
+        {
+            const Muted muted(this);
+            ui->sperrPinCheckBox->setChecked(false);
+            ui->sperrPinLineEdit->clear();
+        }
         sperrPinConfirmed.clear();
         sperrPinRemoveAsked = removal || sperrPinRemoveAsked;
         return;
@@ -247,9 +272,10 @@ void SettingsTabWidget::sperrPinCheckBoxClicked()
     ui->sperrPinLineEdit->setText(QStringLiteral("PIN gut gemerkt? Bitte eingeben!"));
     const bool confirmed = LockscreenWahlfeld::ask(model, scene, text);
     ui->sperrPinLineEdit->setText(text);
-    disconnectAll();
-    ui->sperrPinCheckBox->setChecked(confirmed);
-    connectAll();
+    {
+        const Muted muted(this);
+        ui->sperrPinCheckBox->setChecked(confirmed);
+    }
     sperrPinConfirmed = confirmed ? text : QString();
     if (confirmed)
         sperrPinRemoveAsked = false;

@@ -96,6 +96,9 @@ void SettingsTabWidget::backupLadenButtonClicked()
 
 void SettingsTabWidget::backupExportButtonClicked()
 {
+    // Intended: nothing receives this signal, so the button has no effect. What an export of all
+    // backups should do is not settled (the main window's menu copies the data folder); do not
+    // connect it on a guess.
     emit copyBackupFolderSignal();
 }
 

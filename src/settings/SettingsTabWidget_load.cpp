@@ -55,9 +55,16 @@ int clampedInt(const QString& text, int low, int high)
 
 void SettingsTabWidget::loadSettings()
 {
-    // Nothing of the dialog is connected yet; the blockers keep it so should a caller reload.
-    const bool wasConnected = isConnected();
-    disconnectAll();
+    // Nothing of the dialog is connected yet; should a caller reload, its slots stay muted meanwhile.
+    const Muted muted(this);
+    loadSpeichernTab();
+    loadAnsichtTab();
+    loadSonstigesTab();
+    prefModel->save();
+}
+
+void SettingsTabWidget::loadSpeichernTab()
+{
     const bool temporary = model->isTemporary();
 
     // Autosave.
@@ -90,8 +97,15 @@ void SettingsTabWidget::loadSettings()
     }
     loadBackupList();
 
+    loadKey();
+    loadSperrPin();
+    loadDataFolder();
+}
+
+void SettingsTabWidget::loadKey()
+{
     // Data key: the key file's, not the one in memory. The field hides it until asked.
-    if (temporary) {
+    if (model->isTemporary()) {
         ui->verschluesselungHeading->setText(QStringLiteral("Verschlüsselung - nur in den Hauptdaten veränderbar!"));
         ui->keyLineEdit->setEnabled(false);
     } else {
@@ -105,7 +119,10 @@ void SettingsTabWidget::loadSettings()
     ui->keyLineEdit->setEchoMode(QLineEdit::Password);
     connect(ui->keyZeigenPushButton, &QPushButton::clicked, this, &SettingsTabWidget::keyZeigenPushButtonClicked,
             Qt::UniqueConnection);
+}
 
+void SettingsTabWidget::loadSperrPin()
+{
     // Lock PIN: the store keeps only its digest, which the field never shows. A new PIN is typed
     // into the empty field.
     sperrPinSetAtOpen = prefModel->hasSperrPIN();
@@ -115,9 +132,10 @@ void SettingsTabWidget::loadSettings()
     ui->sperrPinLineEdit->clear();
     ui->sperrPinLineEdit->setPlaceholderText(sperrPinSetAtOpen ? QStringLiteral("(gesetzt)") : QString());
     sperrPinAtOpen = ui->sperrPinLineEdit->text();
+}
 
-    loadDataFolder();
-
+void SettingsTabWidget::loadAnsichtTab()
+{
     ui->begruessungsCheckBox->setChecked(yesNo(prefModel, QStringLiteral("Welcomedialog"), Nein));
 
     // Display size.
@@ -162,7 +180,10 @@ void SettingsTabWidget::loadSettings()
     ui->pultIconFaktorDoubleSpinBox->setValue(iconFaktor.isEmpty() ? 1.0 : iconFaktor.toDouble());
     connect(ui->pultStandardPushButton, &QPushButton::clicked, this,
             &SettingsTabWidget::pultStandardPushButtonClicked, Qt::UniqueConnection);
+}
 
+void SettingsTabWidget::loadSonstigesTab()
+{
     // Lesson tolerance.
     ui->stundenToleranzVorherSpinBox->setValue(
         clampedInt(valueOr(prefModel, QStringLiteral("StundeToleranzVorher"), QStringLiteral("5")), 0, 99));
@@ -177,6 +198,12 @@ void SettingsTabWidget::loadSettings()
         yesNo(prefModel, QStringLiteral("SitzplanFehltAnderenVerwenden"), Nein));
     ui->sitzPlanAutomatischAppCheckBox->setChecked(yesNo(prefModel, QStringLiteral("SitzplanFehltAppWechsel"), Nein));
 
+    loadTemplates();
+    loadDeletion();
+}
+
+void SettingsTabWidget::loadTemplates()
+{
     // Percent templates: complete ones only; "Wert" is shown as "Standard".
     ui->prozTemplateComboBox->clear();
     const QMap<QString, QHash<int, int>> templates = model->getProzentTabellen();
@@ -187,10 +214,4 @@ void SettingsTabWidget::loadSettings()
     ui->prozTemplateComboBox->model()->sort(0, Qt::AscendingOrder);
     ui->prozTemplateComboBox->setCurrentIndex(ui->prozTemplateComboBox->findText(QStringLiteral("Standard")));
     prozTemplateComboIndexChanged(QStringLiteral("Standard"));
-
-    loadDeletion();
-
-    prefModel->save();
-    if (wasConnected)
-        connectAll();
 }

@@ -112,9 +112,11 @@ void SettingsTabWidget::prozTemplateNewClicked()
 
 void SettingsTabWidget::prozTemplateComboIndexChanged(const QString& text)
 {
-    disconnectAll();
-    noteChangeToTemplate(storageName(text));
-    connectAll();
+    {
+        // The bars move from code; while the loader runs, nothing is connected yet and stays so.
+        const Muted muted(this);
+        noteChangeToTemplate(storageName(text));
+    }
     prozTemplateSaveButtonRot(false);
 }
 

@@ -321,7 +321,7 @@ bool VorfallEdit_NeuerAnfang::runSteps(const Preset& chosen)
             return false;
         case FilesChanged::Mixed:
             // The next start finishes what the files began; the data still open must not go over it.
-            m_marks.mustRestart = true;
+            m_marks.restartNeeded = true;
             return true;
         }
     }
@@ -330,12 +330,12 @@ bool VorfallEdit_NeuerAnfang::runSteps(const Preset& chosen)
         if (!chosen.value(QLatin1String(key)))
             return;
         step();
-        m_marks.mustSave = true;
-        m_marks.mustRestart = true;
+        m_marks.saveNeeded = true;
+        m_marks.restartNeeded = true;
     };
 
     if (factory)
-        m_marks.mustRestart = true;
+        m_marks.restartNeeded = true;
     dataStep("seats", [&] {
         for (const QString& raumId : roomModel->getRaumIds())
             for (const QString& kurs : model->getKurse())
@@ -364,7 +364,7 @@ bool VorfallEdit_NeuerAnfang::runSteps(const Preset& chosen)
     // The notes files went with the files above.
     dataStep("notes", [] {});
     if (backups)
-        m_marks.skipBackup = true;
+        m_marks.backupsDeleted = true;
     return true;
 }
 

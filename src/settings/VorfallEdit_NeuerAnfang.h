@@ -26,11 +26,12 @@ class VorfallEdit_NeuerAnfang : public AbstractVorfallEdit
     Q_OBJECT
 
 public:
+    // The results for the main window, valid once the run has ended.
     struct Marks
     {
-        bool mustSave = false;
-        bool mustRestart = false;
-        bool skipBackup = false;
+        bool saveNeeded = false;     // data were deleted: the stores are to be saved
+        bool restartNeeded = false;  // the program is to end, and be started again
+        bool backupsDeleted = false; // backups/ was emptied: the save writes no backup set
     };
     // Test seam of run(): the hook sees the kind of new start and answers the marks.
     using Seam = TestSeam<VorfallEdit_NeuerAnfang, QString, Marks>;
@@ -81,12 +82,9 @@ public:
     static const QStringList& rowKeys();
     static const QStringList& typeNames();
 
-    bool saveNeeded() const { return m_marks.mustSave; }
-    bool restartNeeded() const { return m_marks.mustRestart; }
-    bool backupsDeleted() const { return m_marks.skipBackup; }
-    bool mustSave() const { return m_marks.mustSave; }
-    bool mustRestart() const { return m_marks.mustRestart; }
-    bool skipBackup() const { return m_marks.skipBackup; }
+    bool saveNeeded() const { return m_marks.saveNeeded; }
+    bool restartNeeded() const { return m_marks.restartNeeded; }
+    bool backupsDeleted() const { return m_marks.backupsDeleted; }
     Marks marks() const { return m_marks; }
 
 public slots:

@@ -8,14 +8,11 @@
 
 #include "ui_WelcomeDialog.h"
 
+#include <QMessageBox>
 #include <QScreen>
 #include <QSignalBlocker>
 
 namespace {
-// The toolkit's standard-button values of the message box.
-constexpr int Yes = 0x4000;
-constexpr int No = 0x10000;
-
 const QString windowTitleText = QStringLiteral("Willkommen bei Tafelkompass");
 } // namespace
 
@@ -74,7 +71,7 @@ WelcomeDialog::Created WelcomeDialog::createMissingOnRequest(MyModel* model, MyR
         text += QStringLiteral("muss wenigstens ein Raum vorhanden sein.\n\nSoll ein Raum");
     text += QStringLiteral(" automatisch eingerichtet werden?");
     if (MyMessageBox::warning(model, prefs, owner, nullptr, QStringLiteral("Daten nicht ausreichend"), text,
-                              Yes, No) != Yes)
+                              QMessageBox::Yes, QMessageBox::No) != QMessageBox::Yes)
         return Created();
 
     Created created;
@@ -290,8 +287,8 @@ void WelcomeDialog::raumHinzufuegenClicked()
 
 bool WelcomeDialog::confirmRemoval(const QString& question)
 {
-    return MyMessageBox::warning(m_model, m_prefs, m_owner, this, QStringLiteral("Warnung!"), question, No,
-                                 Yes) == Yes;
+    return MyMessageBox::warning(m_model, m_prefs, m_owner, this, QStringLiteral("Warnung!"), question,
+                                 QMessageBox::No, QMessageBox::Yes) == QMessageBox::Yes;
 }
 
 void WelcomeDialog::kursEntfernenClicked()

@@ -10,23 +10,11 @@
 #include <QDir>
 #include <QFontMetrics>
 #include <QKeyEvent>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
 
 namespace {
-
-// The toolkit's QMessageBox values, spelled out so that the box does not depend on that class.
-enum : int
-{
-    Ok = 0x400,
-    Yes = 0x4000,
-    No = 0x10000,
-    AcceptRole = 0,
-    RejectRole = 1,
-    YesRole = 5,
-    NoRole = 6,
-    ApplyRole = 8
-};
 
 struct StandardButtonInfo
 {
@@ -35,26 +23,27 @@ struct StandardButtonInfo
     int role;
 };
 
-// Also the order in which setStandardButtons adds its buttons.
+// Also the order in which setStandardButtons adds its buttons. The values and roles are the
+// toolkit's, as every caller names them.
 const StandardButtonInfo standardButtons[] = {
-    {0x400, "Ok", 0},
-    {0x2000, "Öffnen", 0},
-    {0x800, "Speichern", 0},
-    {0x400000, "Abbruch", 1},
-    {0x200000, "Schließen", 1},
-    {0x800000, "Verwerfen", 2},
-    {0x2000000, "Verwenden", 8},
-    {0x4000000, "Reset", 7},
-    {0x8000000, "Wiederherstellen", 7},
-    {0x1000000, "Hilfe", 4},
-    {0x1000, "Alles speichern", 0},
-    {0x4000, "Ja", 5},
-    {0x8000, "Ja für alle(s)", 5},
-    {0x10000, "Nein", 6},
-    {0x20000, "Nein für alle(s)", 6},
-    {0x40000, "Abbruch", 1},
-    {0x80000, "Neu versuchen", 0},
-    {0x100000, "Ignorieren", 0},
+    {QMessageBox::Ok, "Ok", QMessageBox::AcceptRole},
+    {QMessageBox::Open, "Öffnen", QMessageBox::AcceptRole},
+    {QMessageBox::Save, "Speichern", QMessageBox::AcceptRole},
+    {QMessageBox::Cancel, "Abbruch", QMessageBox::RejectRole},
+    {QMessageBox::Close, "Schließen", QMessageBox::RejectRole},
+    {QMessageBox::Discard, "Verwerfen", QMessageBox::DestructiveRole},
+    {QMessageBox::Apply, "Verwenden", QMessageBox::ApplyRole},
+    {QMessageBox::Reset, "Reset", QMessageBox::ResetRole},
+    {QMessageBox::RestoreDefaults, "Wiederherstellen", QMessageBox::ResetRole},
+    {QMessageBox::Help, "Hilfe", QMessageBox::HelpRole},
+    {QMessageBox::SaveAll, "Alles speichern", QMessageBox::AcceptRole},
+    {QMessageBox::Yes, "Ja", QMessageBox::YesRole},
+    {QMessageBox::YesToAll, "Ja für alle(s)", QMessageBox::YesRole},
+    {QMessageBox::No, "Nein", QMessageBox::NoRole},
+    {QMessageBox::NoToAll, "Nein für alle(s)", QMessageBox::NoRole},
+    {QMessageBox::Abort, "Abbruch", QMessageBox::RejectRole},
+    {QMessageBox::Retry, "Neu versuchen", QMessageBox::AcceptRole},
+    {QMessageBox::Ignore, "Ignorieren", QMessageBox::AcceptRole},
 };
 
 const StandardButtonInfo* infoOf(int standardButton)
@@ -123,8 +112,8 @@ MyMessageBox::MyMessageBox(MyModel* model, MyPrefModel* prefs, QObject* sizeRefe
     m_ui->informativeTextBrowser->setOpenLinks(false);
 
     m_defaultOk = m_ui->defaultOkPushButton;
-    m_roles.insert(m_defaultOk, AcceptRole);
-    m_standardValues.insert(m_defaultOk, Ok);
+    m_roles.insert(m_defaultOk, QMessageBox::AcceptRole);
+    m_standardValues.insert(m_defaultOk, QMessageBox::Ok);
     connect(m_defaultOk, &QPushButton::clicked, this, &MyMessageBox::buttonClicked);
 
     if (m_model && m_sizeReference) {
@@ -261,7 +250,7 @@ QString MyMessageBox::standardText(int standardButton)
 int MyMessageBox::standardRole(int standardButton)
 {
     const StandardButtonInfo* info = infoOf(standardButton);
-    return info ? info->role : AcceptRole;
+    return info ? info->role : QMessageBox::AcceptRole;
 }
 
 QList<QPushButton*> MyMessageBox::buttons() const
@@ -447,13 +436,13 @@ void MyMessageBox::recordClick(QPushButton* clicked)
     if (!m_roles.contains(clicked))
         return;
     switch (m_roles.value(clicked)) {
-    case AcceptRole:
-    case YesRole:
-    case ApplyRole:
+    case QMessageBox::AcceptRole:
+    case QMessageBox::YesRole:
+    case QMessageBox::ApplyRole:
         accept();
         break;
-    case RejectRole:
-    case NoRole:
+    case QMessageBox::RejectRole:
+    case QMessageBox::NoRole:
         reject();
         break;
     default: // destructive, action, help and reset buttons leave the box open
@@ -467,7 +456,7 @@ bool MyMessageBox::answerByKey(int standardButton)
 {
     QPushButton* target = button(standardButton);
     if (!target) {
-        const int role = standardButton == Yes ? YesRole : NoRole;
+        const int role = standardButton == QMessageBox::Yes ? QMessageBox::YesRole : QMessageBox::NoRole;
         for (QPushButton* candidate : buttons())
             if (!m_standardValues.contains(candidate) && m_roles.value(candidate, -1) == role) {
                 target = candidate;
@@ -498,9 +487,9 @@ void MyMessageBox::keyReleaseEvent(QKeyEvent* event)
     }
     m_pressedKey = 0;
     if (key == 'J') {
-        if (!answerByKey(Yes))
+        if (!answerByKey(QMessageBox::Yes))
             accept();
-    } else if (!answerByKey(No)) {
+    } else if (!answerByKey(QMessageBox::No)) {
         reject();
     }
 }
@@ -645,7 +634,7 @@ int MyMessageBox::ask(int icon, MyModel* model, MyPrefModel* prefs, QObject* siz
 void MyMessageBox::message(MyModel* model, MyPrefModel* prefs, QObject* sizeReference, QWidget* parent,
                            const QString& title, const QString& text)
 {
-    showStatic(Information, model, prefs, sizeReference, parent, title, text, {Ok});
+    showStatic(Information, model, prefs, sizeReference, parent, title, text, {QMessageBox::Ok});
 }
 
 int MyMessageBox::information(MyModel* model, MyPrefModel* prefs, QObject* sizeReference, QWidget* parent,

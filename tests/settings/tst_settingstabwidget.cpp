@@ -160,6 +160,8 @@ private slots:
     void buttonRowsStayInView();
     void connectAll_oneConnectionPerRow_data();
     void connectAll_oneConnectionPerRow();
+    void reloading_leavesTheSlotsAsItFoundThem_data();
+    void reloading_leavesTheSlotsAsItFoundThem();
     void loading_firesNoSlot();
     void closing_emitsEachSignalOnce_data();
     void closing_emitsEachSignalOnce();
@@ -355,6 +357,33 @@ void TestSettingsTabWidget::connectAll_oneConnectionPerRow()
     m_dialog->disconnectAll();
     m_dialog->connectAll();
     m_ui->loeschenKursComboBox->setCurrentIndex(0);
+}
+
+void TestSettingsTabWidget::reloading_leavesTheSlotsAsItFoundThem_data()
+{
+    QTest::addColumn<bool>("connected");
+    QTest::newRow("muted") << false;
+    QTest::newRow("connected") << true;
+}
+
+void TestSettingsTabWidget::reloading_leavesTheSlotsAsItFoundThem()
+{
+    // The loader shows the percent template "Standard" as its last but one step: that must not
+    // connect the dialog's slots half way through the loading.
+    QFETCH(bool, connected);
+    if (!connected)
+        m_dialog->disconnectAll();
+    m_dialog->loadSettings();
+    QCOMPARE(m_dialog->isConnected(), connected);
+    // A value set from code checks the autosave box only while the slots are connected.
+    m_ui->zwischenSpeichernCheckBox->setChecked(false);
+    m_ui->zwischenSpeichernSpinBox->setValue(m_ui->zwischenSpeichernSpinBox->value() == 7 ? 8 : 7);
+    QCOMPARE(m_ui->zwischenSpeichernCheckBox->isChecked(), connected);
+
+    // Back to the dialog as built.
+    m_dialog->disconnectAll();
+    m_dialog->loadSettings();
+    m_dialog->connectAll();
 }
 
 void TestSettingsTabWidget::loading_firesNoSlot()

@@ -2,6 +2,7 @@
 
 #include "model/MyModel.h"
 #include "model/MySchedModel.h"
+#include "model/StyleSheetText.h"
 #include "widgets/BlankDateEdit.h"
 #include "widgets/DesktopLauncher.h"
 #include "widgets/MailtoLink.h"
@@ -450,7 +451,7 @@ void Widg_Basisdaten::applyStyle()
     const int h = m_widgetHeight;
     const int q = m_lineHeight;
     const int b = m_scrollBarWidth;
-    const auto px = [](int value) { return QString::number(value) + QStringLiteral("px"); };
+    const auto px = &StyleSheetText::px;
 
     const QString buttonSheet = QStringLiteral("QPushButton {background-color: ") + dark +
                                 QStringLiteral("; color: ") + light + QStringLiteral("; border: 3px solid ") +

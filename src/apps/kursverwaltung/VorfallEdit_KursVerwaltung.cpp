@@ -192,102 +192,21 @@ void VorfallEdit_KursVerwaltung::vorfallUebernehmen(bool)
     // A second Ok while a modal import window of this apply runs does nothing.
     if (m_applying || kursGone())
         return;
-    const QString name = changedValues.value(Name);
-    const bool renaming = !neuerKurs && changedValues.contains(Name);
-    const QString modus = changedValues.value(ModusKey);
-    const int modusNr = modus.isEmpty() ? -1 : modusListe.indexOf(modus);
-    const QString kopie = changedValues.value(Kurskopie);
-    const QString datei = changedValues.value(Fileimport);
-
+    const Choice chosen = choice();
     // Every check first: a refused apply leaves the store as it was.
-    if (neuerKurs && changedValues.isEmpty()) {
-        message(QStringLiteral("Keine Daten"),
-                QStringLiteral("Sie haben keine Daten eingegeben, die verarbeitet werden können."));
-        return;
-    }
-    if ((neuerKurs || renaming) && name.isEmpty()) {
-        message(QStringLiteral("Kursname fehlt"), QStringLiteral("Bitte benennen Sie den Kurs!"));
-        return;
-    }
-    if ((neuerKurs || renaming) && !isUsableTitle(name)) {
-        message(QStringLiteral("Kursname nicht möglich"),
-                QStringLiteral("Ein Kursname darf nicht mit einem Leerzeichen beginnen oder enden und nicht "
-                               "„[neu]“, „[kurslos]“ oder „global“ lauten. Bitte wählen Sie einen anderen!"));
-        return;
-    }
-    if ((neuerKurs || renaming) && model->getKurse().contains(name)) {
-        message(NameBelegt, NameBelegtText);
-        return;
-    }
-    if (modusNr == KursKopieren && !model->getKurse().contains(kopie)) {
-        message(QStringLiteral("Kein Kurs gewählt"),
-                QStringLiteral("Bitte wählen Sie den Kurs, dessen Teilnehmer übernommen werden sollen."));
-        return;
-    }
-    if (modusNr == DateiImport && datei.isEmpty()) {
-        modusNichtVorhanden(modus);
-        return;
-    }
-    if (neuerKurs && modus.isEmpty() &&
-        MyMessageBox::warning(model, prefModel, owner, nullptr, QStringLiteral("Keine Schülerdaten"),
-                              QStringLiteral("Sie haben dem Kurs noch keine Personen hinzugefügt.\n\nWollen Sie "
-                                             "einen leeren Kurs erzeugen?"),
-                              QMessageBox::Yes, QMessageBox::No) != QMessageBox::Yes)
+    if (!checkChoice(chosen))
         return;
 
     m_applying = true;
     QString successor;
     QString oldTitle;
-    // 1. The course under its title.
-    if (neuerKurs) {
-        if (kursName == Neu) {
-            if (!model->createMetaKurs(name)) {
-                m_applying = false;
-                message(NameBelegt, NameBelegtText);
-                return;
-            }
-            kursName = name;
-        }
-        if (modus.isEmpty())
-            successor = ersterKurs ? QStringLiteral("Anwesenheit") : QStringLiteral("Kurse");
-    } else if (renaming) {
-        oldTitle = kursName;
-        // The course's members, events, Apps, seats and note go with it, and so do its lessons.
-        model->renameKurs(oldTitle, name);
-        if (schedModel)
-            schedModel->renameKurs(oldTitle, name);
-        kursName = name;
+    if (!applyTitle(chosen, &successor, &oldTitle)) {
+        m_applying = false;
+        message(NameBelegt, NameBelegtText);
+        return;
     }
-    // 2. Its members.
-    bool importWindow = false;
-    switch (modusNr) {
-    case VonHand:
-        successor = QStringLiteral("Basisdaten");
-        break;
-    case Gesamtliste:
-        runGesamtlisteFenster();
-        emit kurseUpdaten();
-        break;
-    case KursKopieren:
-        model->copyKursMembers(kopie, kursName, changedValues.value(DeleteCurrent) == QLatin1String("ja"));
-        break;
-    case DateiImport:
-        importWindow = runDateiImportFenster(chosenFolders.value(Fileimport) + datei);
-        emit kurseUpdaten();
-        break;
-    default:
-        break;
-    }
-    // 3. Its icon, copied into the icons first; the element is made for a course that has none.
-    const QString icon = changedValues.value(Icon);
-    if (!icon.isEmpty()) {
-        const QString imported = model->importIcon(chosenFolders.value(Icon) + icon);
-        if (!imported.isEmpty())
-            model->setMetaKursValue(kursName, Icon, imported, true);
-    }
-    const QString fehlstunden = changedValues.value(Fehlstunden);
-    if (!fehlstunden.isEmpty())
-        model->setMetaKursValue(kursName, Fehlstunden, fehlstunden, true);
+    const bool importWindow = addMembers(chosen, &successor);
+    applyIconAndMode();
     changedValues.clear();
 
     // The App switch first: whoever rebuilds on the reports below then builds for the new title.
@@ -301,6 +220,116 @@ void VorfallEdit_KursVerwaltung::vorfallUebernehmen(bool)
     if (!importWindow)
         emit kurseUpdaten();
     closeAfter(true);
+}
+
+VorfallEdit_KursVerwaltung::Choice VorfallEdit_KursVerwaltung::choice() const
+{
+    Choice chosen;
+    chosen.name = changedValues.value(Name);
+    chosen.renaming = !neuerKurs && changedValues.contains(Name);
+    chosen.modus = changedValues.value(ModusKey);
+    chosen.modusNr = chosen.modus.isEmpty() ? -1 : modusListe.indexOf(chosen.modus);
+    chosen.kopie = changedValues.value(Kurskopie);
+    chosen.datei = changedValues.value(Fileimport);
+    return chosen;
+}
+
+bool VorfallEdit_KursVerwaltung::checkChoice(const Choice& chosen)
+{
+    const bool titled = neuerKurs || chosen.renaming;
+    if (neuerKurs && changedValues.isEmpty()) {
+        message(QStringLiteral("Keine Daten"),
+                QStringLiteral("Sie haben keine Daten eingegeben, die verarbeitet werden können."));
+        return false;
+    }
+    if (titled && chosen.name.isEmpty()) {
+        message(QStringLiteral("Kursname fehlt"), QStringLiteral("Bitte benennen Sie den Kurs!"));
+        return false;
+    }
+    if (titled && !isUsableTitle(chosen.name)) {
+        message(QStringLiteral("Kursname nicht möglich"),
+                QStringLiteral("Ein Kursname darf nicht mit einem Leerzeichen beginnen oder enden und nicht "
+                               "„[neu]“, „[kurslos]“ oder „global“ lauten. Bitte wählen Sie einen anderen!"));
+        return false;
+    }
+    if (titled && model->getKurse().contains(chosen.name)) {
+        message(NameBelegt, NameBelegtText);
+        return false;
+    }
+    if (chosen.modusNr == KursKopieren && !model->getKurse().contains(chosen.kopie)) {
+        message(QStringLiteral("Kein Kurs gewählt"),
+                QStringLiteral("Bitte wählen Sie den Kurs, dessen Teilnehmer übernommen werden sollen."));
+        return false;
+    }
+    if (chosen.modusNr == DateiImport && chosen.datei.isEmpty()) {
+        modusNichtVorhanden(chosen.modus);
+        return false;
+    }
+    return !(
+        neuerKurs && chosen.modus.isEmpty() &&
+        MyMessageBox::warning(model, prefModel, owner, nullptr, QStringLiteral("Keine Schülerdaten"),
+                              QStringLiteral("Sie haben dem Kurs noch keine Personen hinzugefügt.\n\nWollen "
+                                             "Sie einen leeren Kurs erzeugen?"),
+                              QMessageBox::Yes, QMessageBox::No) != QMessageBox::Yes);
+}
+
+bool VorfallEdit_KursVerwaltung::applyTitle(const Choice& chosen, QString* successor, QString* oldTitle)
+{
+    if (neuerKurs) {
+        if (kursName == Neu) {
+            if (!model->createMetaKurs(chosen.name))
+                return false;
+            kursName = chosen.name;
+        }
+        if (chosen.modus.isEmpty())
+            *successor = ersterKurs ? QStringLiteral("Anwesenheit") : QStringLiteral("Kurse");
+    } else if (chosen.renaming) {
+        *oldTitle = kursName;
+        // The course's members, events, Apps, seats and note go with it, and so do its lessons.
+        model->renameKurs(*oldTitle, chosen.name);
+        if (schedModel)
+            schedModel->renameKurs(*oldTitle, chosen.name);
+        kursName = chosen.name;
+    }
+    return true;
+}
+
+bool VorfallEdit_KursVerwaltung::addMembers(const Choice& chosen, QString* successor)
+{
+    switch (chosen.modusNr) {
+    case VonHand:
+        *successor = QStringLiteral("Basisdaten");
+        return false;
+    case Gesamtliste:
+        runGesamtlisteFenster();
+        emit kurseUpdaten();
+        return false;
+    case KursKopieren:
+        model->copyKursMembers(chosen.kopie, kursName,
+                               changedValues.value(DeleteCurrent) == QLatin1String("ja"));
+        return false;
+    case DateiImport: {
+        const bool importWindow = runDateiImportFenster(chosenFolders.value(Fileimport) + chosen.datei);
+        emit kurseUpdaten();
+        return importWindow;
+    }
+    default:
+        return false;
+    }
+}
+
+void VorfallEdit_KursVerwaltung::applyIconAndMode()
+{
+    // The icon, copied into the icons first; the element is made for a course that has none.
+    const QString icon = changedValues.value(Icon);
+    if (!icon.isEmpty()) {
+        const QString imported = model->importIcon(chosenFolders.value(Icon) + icon);
+        if (!imported.isEmpty())
+            model->setMetaKursValue(kursName, Icon, imported, true);
+    }
+    const QString fehlstunden = changedValues.value(Fehlstunden);
+    if (!fehlstunden.isEmpty())
+        model->setMetaKursValue(kursName, Fehlstunden, fehlstunden, true);
 }
 
 void VorfallEdit_KursVerwaltung::vorfallLoeschen()

@@ -84,6 +84,26 @@ public slots:
     void requestClose();
 
 private:
+    // What apply works on, read from the changed values.
+    struct Choice
+    {
+        QString name;
+        bool renaming = false; // an existing course given a title
+        QString modus;
+        int modusNr = -1;
+        QString kopie;
+        QString datei;
+    };
+    Choice choice() const;
+    // Every check of apply, before anything is written: false after the message or the question
+    // that stopped it.
+    bool checkChoice(const Choice& chosen);
+    // The course under its title: a new one created, an existing one renamed with its lessons.
+    // False, with nothing written, when the store would not create it.
+    bool applyTitle(const Choice& chosen, QString* successor, QString* oldTitle);
+    // The members by the chosen way; true when the import window ran.
+    bool addMembers(const Choice& chosen, QString* successor);
+    void applyIconAndMode();
     // The window that lets the teacher choose persons from the overall list, run modally for
     // kursName; its choice reaches susIdsSelected.
     void runGesamtlisteFenster();

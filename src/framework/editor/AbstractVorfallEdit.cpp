@@ -20,13 +20,6 @@
 
 #include <algorithm>
 
-namespace {
-QString px(int value)
-{
-    return QString::number(value);
-}
-} // namespace
-
 AbstractVorfallEdit::AbstractVorfallEdit(const QString& id, const QString& appName, const QString& bereich,
                                          const QString& vorfallId, const Stores& stores,
                                          const QStringList& dataList, QWidget* parent, Qt::WindowFlags flags)
@@ -44,7 +37,7 @@ AbstractVorfallEdit::AbstractVorfallEdit(const QString& id, const QString& appNa
     const QSizeF windowMM = MyModel::mainWindowSizeMM(owner);
     widgetHeight = MyModel::getWidgetHeight(owner);
     const int h = widgetHeight;
-    halfHeightText = px(h / 2);
+    halfHeightText = QString::number(h / 2);
     const double nominalMM = windowMM.height() > windowMM.width() ? windowMM.width() : windowMM.width() / 3.0;
     nominalWidth = MyModel::mmToPx(qMin(100, int(nominalMM)), owner);
     stepButtonWidth = h;
@@ -75,7 +68,7 @@ AbstractVorfallEdit::AbstractVorfallEdit(const QString& id, const QString& appNa
 
     const QString buttonStyle = QStringLiteral("QPushButton {background-color: ") + c2 +
                                 QStringLiteral("; color: ") + c1 + QStringLiteral("; border: 1px solid  ") +
-                                c1 + QStringLiteral("; height:") + px(h) +
+                                c1 + QStringLiteral("; height:") + QString::number(h) +
                                 QStringLiteral("px; border-radius: 3px;margin: 0px; padding: 0px;}");
     const auto makeButton = [&](const QString& text, const QFont& buttonFont) {
         auto* button = new QPushButton(text, topPanel);

@@ -23,10 +23,6 @@
 #include <QVBoxLayout>
 
 namespace {
-QString px(int value)
-{
-    return QString::number(value);
-}
 
 int textWidth(const QFont& font, const QString& text)
 {
@@ -80,8 +76,8 @@ void AbstractVorfallEdit::connectDateTimeEditor(QDateTimeEdit* edit, bool time)
 
 QString AbstractVorfallEdit::stepButtonsStyleSheet(const QString& selector) const
 {
-    const QString h = px(widgetHeight);
-    const QString step = px(stepButtonWidth);
+    const QString h = QString::number(widgetHeight);
+    const QString step = QString::number(stepButtonWidth);
     const QString& c1 = model->colorString1;
     const QString& c2 = model->colorString2;
     const QString arrow =
@@ -120,19 +116,19 @@ void AbstractVorfallEdit::addSeparatorLine(const QString& key, QBoxLayout* layou
 
 QLabel* AbstractVorfallEdit::addCaptionLabel(const QString& caption, const QString& key)
 {
-    const QString h = px(widgetHeight);
+    const QString h = QString::number(widgetHeight);
     auto* label = new QLabel(caption, rowsPanel);
     // Captions may name things from the data.
     label->setTextFormat(Qt::PlainText);
     label->setStyleSheet(
-        QStringLiteral("/*QLabel {font-weight: bold; min-height: ") + px(halfHeight) +
-        QStringLiteral("px ;max-height: ") + px(halfHeight) +
+        QStringLiteral("/*QLabel {font-weight: bold; min-height: ") + QString::number(halfHeight) +
+        QStringLiteral("px ;max-height: ") + QString::number(halfHeight) +
         QStringLiteral("px}*//*QLabel {background-clip: margin; background-color: ") + model->colorString1 +
         QStringLiteral("}*/QLabel {color: ") + model->colorString1 + QStringLiteral(";  background: ") +
         model->colorString2 +
         QStringLiteral(";margin: 0px; border: 0px solid transparent; padding: 0px; min-height:") + h +
-        QStringLiteral("px; max-height:") + h + QStringLiteral("px; /*min-width:") + px(nominalEditorWidth) +
-        QStringLiteral("px; */}"));
+        QStringLiteral("px; max-height:") + h + QStringLiteral("px; /*min-width:") +
+        QString::number(nominalEditorWidth) + QStringLiteral("px; */}"));
     label->setFont(rowFont);
     askWidth(textWidth(rowFont, caption));
     label->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Fixed);
@@ -149,7 +145,7 @@ QLabel* AbstractVorfallEdit::addCaptionLabel(const QString& caption, const QStri
 QLineEdit* AbstractVorfallEdit::addLineEditRow(const QString& caption, const QString& key,
                                                const QString& value)
 {
-    const QString h = px(widgetHeight);
+    const QString h = QString::number(widgetHeight);
     addCaptionLabel(caption, key);
     auto* edit = new QLineEdit(rowsPanel);
     {
@@ -165,8 +161,8 @@ QLineEdit* AbstractVorfallEdit::addLineEditRow(const QString& caption, const QSt
         QStringLiteral("QLineEdit {color: ") + model->colorString2 + QStringLiteral(";  background: ") +
         model->colorString1 +
         QStringLiteral("; margin: 0px; border: 0px solid transparent; padding: 0px; min-height:") + h +
-        QStringLiteral("px; max-height:") + h + QStringLiteral("px; /*min-width:") + px(nominalEditorWidth) +
-        QStringLiteral("px;*/}"));
+        QStringLiteral("px; max-height:") + h + QStringLiteral("px; /*min-width:") +
+        QString::number(nominalEditorWidth) + QStringLiteral("px;*/}"));
     edit->setFont(rowFont);
     edit->setTextMargins(leftMargin, 0, 0, 0);
     connect(edit, &QLineEdit::textEdited, this, &AbstractVorfallEdit::lineBeingChanged, Qt::UniqueConnection);
@@ -179,7 +175,7 @@ QLineEdit* AbstractVorfallEdit::addLineEditRow(const QString& caption, const QSt
 QCheckBox* AbstractVorfallEdit::addCheckBoxRow(const QString& caption, const QString& key, bool on)
 {
     const QString icons = model->getIconsPath();
-    const QString indicator = px((2 * widgetHeight) / 3);
+    const QString indicator = QString::number((2 * widgetHeight) / 3);
     auto* box = new QCheckBox(caption, rowsPanel);
     {
         const QSignalBlocker blocker(box);
@@ -233,7 +229,7 @@ QTextEdit* AbstractVorfallEdit::addTextEditRow(const QString& caption, const QSt
 MyYesNoWidget* AbstractVorfallEdit::addYesNoRow(const QString& caption, const QString& key, bool nein,
                                                 QStringList labels)
 {
-    const QString h = px(widgetHeight);
+    const QString h = QString::number(widgetHeight);
     const QString& c1 = model->colorString1;
     const QString& c2 = model->colorString2;
     if (labels.isEmpty())
@@ -264,7 +260,7 @@ MyExtendedSpinBox* AbstractVorfallEdit::addSpinBoxRow(const QString& caption, co
                                                       const QString& value, int min, int max)
 {
     const int hv = widgetHeight;
-    const QString h = px(hv);
+    const QString h = QString::number(hv);
     const QString& c1 = model->colorString1;
     const QString& c2 = model->colorString2;
     const QString icons = model->getIconsPath();
@@ -317,7 +313,7 @@ MyExtendedSpinBox* AbstractVorfallEdit::addSpinBoxRow(const QString& caption, co
 MyDateTimeEdit* AbstractVorfallEdit::addDateTimeEditRow(const QString& caption, const QString& key,
                                                         const QDateTime& value)
 {
-    const QString h = px(widgetHeight);
+    const QString h = QString::number(widgetHeight);
     const QString& c1 = model->colorString1;
     const QString& c2 = model->colorString2;
     addCaptionLabel(caption, key);
@@ -325,9 +321,9 @@ MyDateTimeEdit* AbstractVorfallEdit::addDateTimeEditRow(const QString& caption, 
     fixHeight(edit, widgetHeight);
     edit->setStyleSheet(
         QStringLiteral("QDateTimeEdit::up-button { subcontrol-position: right; height: ") + h +
-        QStringLiteral("px; width: ") + px(stepButtonWidth) +
+        QStringLiteral("px; width: ") + QString::number(stepButtonWidth) +
         QStringLiteral("px}QDateTimeEdit::down-button { subcontrol-position: left; height: ") + h +
-        QStringLiteral("px; width: ") + px(stepButtonWidth) +
+        QStringLiteral("px; width: ") + QString::number(stepButtonWidth) +
         QStringLiteral("px}margin-bottom: 0px; border-width: 0px; padding: 0px;min-height:") + h +
         QStringLiteral("px; /*max-height:") + h + QStringLiteral("px; */border: 0px solid ") + c2 +
         QStringLiteral(";color: ") + c2 + QStringLiteral(";background: ") + c1 +
@@ -361,7 +357,7 @@ MyDateEdit* AbstractVorfallEdit::addDateEditRow(const QString& caption, const QS
 MyTimeEdit* AbstractVorfallEdit::addTimeEditRow(const QString& caption, const QString& key, const QTime& time,
                                                 bool withSeconds)
 {
-    const QString h = px(widgetHeight);
+    const QString h = QString::number(widgetHeight);
     const QString& c1 = model->colorString1;
     const QString& c2 = model->colorString2;
     addCaptionLabel(caption, key);
@@ -370,14 +366,14 @@ MyTimeEdit* AbstractVorfallEdit::addTimeEditRow(const QString& caption, const QS
     edit->setMaximumHeight(widgetHeight);
     edit->setStyleSheet(QStringLiteral("/*background-color: ") + c1 +
                         QStringLiteral(";*/QTimeEdit {min-height:") + h + QStringLiteral("px; max-height:") +
-                        h + QStringLiteral("px; /*min-width:") + px(nominalEditorWidth) +
+                        h + QStringLiteral("px; /*min-width:") + QString::number(nominalEditorWidth) +
                         QStringLiteral("px;  */margin: 0px; padding-top: 0x; padding-bottom: 0px;color: ") +
                         c2 + QStringLiteral(";  background-color: ") + c1 + QStringLiteral(";}") +
                         stepButtonsStyleSheet(QStringLiteral("QTimeEdit")) +
                         QStringLiteral("margin-bottom: 0px; border-width: 0px; padding: 0px;min-height:") +
                         h + QStringLiteral("px; /*max-height:") + h + QStringLiteral("px; *//*min-width:") +
-                        px(nominalEditorWidth) + QStringLiteral("px; */border: 0px solid ") + c2 +
-                        QStringLiteral(";color: ") + c2 + QStringLiteral(";"));
+                        QString::number(nominalEditorWidth) + QStringLiteral("px; */border: 0px solid ") +
+                        c2 + QStringLiteral(";color: ") + c2 + QStringLiteral(";"));
     edit->getLineEdit()->setStyleSheet(QStringLiteral("background-color: ") + c1 +
                                        QStringLiteral(";color: ") + c2 + QStringLiteral(";min-height: ") + h +
                                        QStringLiteral("px;margin: 0px; /*padding: 0px;*/ border: 0px;"));
@@ -394,7 +390,7 @@ MyTimeEdit* AbstractVorfallEdit::addTimeEditRow(const QString& caption, const QS
 QPushButton* AbstractVorfallEdit::addFileSelectRow(const QString& caption, const QString& key,
                                                    const QString& text, bool pathOnly)
 {
-    const QString h = px(widgetHeight);
+    const QString h = QString::number(widgetHeight);
     addCaptionLabel(caption, key);
     auto* button = new QPushButton(text, rowsPanel);
     button->setLayoutDirection(Qt::RightToLeft);
@@ -419,7 +415,7 @@ QPushButton* AbstractVorfallEdit::addFileSelectRow(const QString& caption, const
 QPushButton* AbstractVorfallEdit::addPushButtonRow(const QString& caption, const QString& key,
                                                    const QString& text)
 {
-    const QString h = px(widgetHeight);
+    const QString h = QString::number(widgetHeight);
     const QString& c1 = model->colorString1;
     const QString& c2 = model->colorString2;
     const QString shape =
@@ -445,7 +441,7 @@ QPushButton* AbstractVorfallEdit::addPushButtonRow(const QString& caption, const
 MyComboBox* AbstractVorfallEdit::addComboBoxRow(const QString& caption, const QString& key,
                                                 const QStringList& items, int currentIndex, bool enabled)
 {
-    const QString h = px(widgetHeight);
+    const QString h = QString::number(widgetHeight);
     const QString& c1 = model->colorString1;
     const QString& c2 = model->colorString2;
     addCaptionLabel(caption, key);
@@ -465,11 +461,11 @@ MyComboBox* AbstractVorfallEdit::addComboBoxRow(const QString& caption, const QS
     const QString arrow = enabled ? QStringLiteral("solid ") + c2 : QStringLiteral("solid none");
     combo->setStyleSheet(
         QStringLiteral("QComboBox QAbstractItemView::item {min-height:") + h +
-        QStringLiteral("px;margin-left:") + px(leftMargin) + QStringLiteral("px;border: 0px solid ") + c2 +
-        QStringLiteral(";color: ") + c2 + QStringLiteral(";background: ") + c1 +
-        QStringLiteral(";selection-background-color: ") + c1 +
+        QStringLiteral("px;margin-left:") + QString::number(leftMargin) +
+        QStringLiteral("px;border: 0px solid ") + c2 + QStringLiteral(";color: ") + c2 +
+        QStringLiteral(";background: ") + c1 + QStringLiteral(";selection-background-color: ") + c1 +
         QStringLiteral(";}QComboBox {margin: 0px;border: 0px solid ") + c1 +
-        QStringLiteral("; /*padding: 0px; padding-left:") + px(leftMargin) +
+        QStringLiteral("; /*padding: 0px; padding-left:") + QString::number(leftMargin) +
         QStringLiteral("px; */padding-top: 0px; padding-bottom: 0px; color: ") + c2 +
         QStringLiteral("; background-color: ") + c1 + QStringLiteral("; min-height:") + h +
         QStringLiteral("px;max-height:") + h +

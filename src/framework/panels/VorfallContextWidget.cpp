@@ -4,6 +4,7 @@
 #include "model/MyPrefModel.h"
 #include "model/MySchedModel.h"
 #include "model/SafeFileName.h"
+#include "model/StyleSheetText.h"
 #include "widgets/FlickCharm.h"
 #include "widgets/MyMessageBox.h"
 
@@ -26,11 +27,6 @@
 namespace {
 const QString Alle = QStringLiteral("(Alle)");
 const QString Global = QStringLiteral("global");
-
-QString px(int value)
-{
-    return QString::number(value) + QStringLiteral("px");
-}
 } // namespace
 
 VorfallContextWidget::VorfallContextWidget(const QString& appName, const QString& appType, const QString& id,
@@ -234,7 +230,7 @@ void VorfallContextWidget::applyStyles()
     const QString bar = QStringLiteral("QScrollBar{background: %1; color: %2; width: %3;}");
     m_commentTextEdit->setStyleSheet(
         QStringLiteral("QTextEdit{color: %1; background-color: %2;}").arg(c2, c3) +
-        bar.arg(c2, c1, px(m_scrollBarWidth)));
+        bar.arg(c2, c1, StyleSheetText::px(m_scrollBarWidth)));
     m_listLabel->setStyleSheet(QStringLiteral("QLabel{color: %1; background-color: %2;}").arg(c1, c2));
     m_vorfallErzeugenButton->setStyleSheet(
         QStringLiteral(
@@ -245,7 +241,7 @@ void VorfallContextWidget::applyStyles()
                        "QHeaderView::section{background-color: %3; color: %1; padding-left: 4px; "
                        "border: 1px solid %1;}")
             .arg(c1, c4, c2) +
-        bar.arg(c2, c1, px(m_buttonHeight)));
+        bar.arg(c2, c1, StyleSheetText::px(m_buttonHeight)));
     const QString combo =
         QStringLiteral("QComboBox{border: 1px solid %1; border-radius: 3px; min-width: 6em; margin: 0px; "
                        "padding: 0px; min-height: %3; background-color: %1; color: %2;}"
@@ -253,7 +249,7 @@ void VorfallContextWidget::applyStyles()
                        "QComboBox QAbstractItemView::item:hover{color: %2; background-color: %1;}"
                        "QComboBox::drop-down{width: %4;}QComboBox::down-arrow{image: url(%5);}"
                        "QComboBox QScrollBar{background: %1; color: %2; width: %4;}")
-            .arg(c2, c1, px(m_buttonHeight), px(m_scrollBarWidth),
+            .arg(c2, c1, StyleSheetText::px(m_buttonHeight), StyleSheetText::px(m_scrollBarWidth),
                  m_model->getIconsPath() + QStringLiteral("dreieckabw.png"));
     const QString line = QStringLiteral("QLineEdit{background-color: %1; color: %2;}").arg(c2, c1);
     for (QComboBox* box : {m_nameComboBox, m_kursComboBox}) {
@@ -265,7 +261,7 @@ void VorfallContextWidget::applyStyles()
         QStringLiteral("QPushButton{border: 1px solid %1; border-radius: 3px; padding: 0px; margin: 0px; "
                        "min-height: %3; max-height: %3; min-width: %3; max-width: %3; background-color: %1; "
                        "color: %2;}")
-            .arg(c2, c1, px(m_buttonHeight));
+            .arg(c2, c1, StyleSheetText::px(m_buttonHeight));
     m_prevButton->setStyleSheet(button);
     m_nextButton->setStyleSheet(button);
 }
