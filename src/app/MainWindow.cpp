@@ -79,6 +79,9 @@ bool hasFinalSize(const QWidget* window)
 MainWindow::MainWindow() : QMainWindow(nullptr)
 {
     autoSaveTimer.setSingleShot(true);
+    zoomPreferenceTimer.setSingleShot(true);
+    zoomPreferenceTimer.setInterval(ZoomSettleMs);
+    connect(&zoomPreferenceTimer, &QTimer::timeout, this, &MainWindow::flushZoomPreference);
 }
 
 MainWindow::~MainWindow()
@@ -87,6 +90,7 @@ MainWindow::~MainWindow()
     delete settingsDialog();
     if (pinRefused)
         return;
+    flushZoomPreference();
     // The App and the desk items go before the scene and the stores they point into.
     delete currentApp.data();
     delete scene;

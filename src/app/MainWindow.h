@@ -249,6 +249,11 @@ public:
     static constexpr double ZoomMax = 5.0;
     // A zoom factor inside [ZoomMin, ZoomMax].
     static double boundedZoom(double factor);
+    // The zoom preference is written once the zooming has settled; a save, an autosave and the
+    // close write it at once.
+    static constexpr int ZoomSettleMs = 1500;
+    void flushZoomPreference();
+    QTimer* zoomPreferenceTimerObject() { return &zoomPreferenceTimer; }
 
     AbstractApp* currentAppObject() const;
     QStringList previousAppNames() const { return previousApps; }
@@ -284,6 +289,15 @@ private:
     // runs again (it may be the sender of the signal that led here).
     void retireCurrentApp();
     void rebuildAfterZoom(double factor);
+    // The desk's items take the zoom factor in force in place; false when the App cannot, which
+    // is then built anew.
+    bool zoomInPlace();
+    void resizePersonButtons();
+    void resizeTische();
+    double personButtonSize();
+    double pultIconSize();
+    // The course's photos at the size of buttons of that edge, read side by side.
+    void prefetchPhotos(const QStringList& personIds, double buttonSize);
     void connectPersonButton(ButtonItem* button, bool withRClickMenu);
     void removePersonButtons();
     void resetStaleAbsence(const QString& personId, const QString& kursName);
@@ -373,6 +387,7 @@ private:
     ClassroomGraphicsScene* scene = nullptr;
     CentralWidget* centralWidget = nullptr;
     QTimer autoSaveTimer;
+    QTimer zoomPreferenceTimer;
     QMenu* dateienMenu = nullptr;
     QMenu* importMenu = nullptr;
     QMenu* exportMenu = nullptr;

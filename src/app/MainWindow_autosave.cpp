@@ -99,6 +99,7 @@ void MainWindow::saveBackup()
 
 void MainWindow::saveBackup(bool startNewTimer)
 {
+    flushZoomPreference();
     if (!model || model->isTemporary() || startupRunning || closeAccepted)
         return;
     // Files are changing their key: an autosave now would write one under the other key. The timer

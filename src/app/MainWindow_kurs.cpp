@@ -101,10 +101,11 @@ void MainWindow::showKurs(const QString& kursName)
     const QStringList ids = model->getPersonsOfKurs(kursName, false);
     removePersonButtons();
     const double zoom = model->getZoomFactor(scene);
-    const double size = model->getMetaDBValue(QStringLiteral("ButtonGröße")).toDouble() * zoom;
+    const double size = personButtonSize();
     const QString icons = model->getIconsPath();
     const QString bilder = model->getBilderPath();
     const QString today = AbstractApp::getCurrentDateString();
+    prefetchPhotos(ids, size);
 
     QList<ButtonItem*> ohneSitz;
     QList<SitzplatzEintrag> gesammelt;
@@ -136,7 +137,10 @@ void MainWindow::showKurs(const QString& kursName)
             else
                 resetStaleAbsence(id, kursName);
         }
-        button->setPhoto(model->getBildname(id), bilder, false);
+        // Without a photo, or with one that cannot be read: the placeholder portrait.
+        const QString bild = model->getBildname(id);
+        if (bild.isEmpty() || !button->setPhoto(bild, bilder, false))
+            button->setPhoto(model->getPhotoPlaceholder(id), icons, false);
         button->setTopText(model->getVorname(id), Black, false);
         button->setBottomText(model->getNachname(id), Black, true);
         scene->addItem(button);

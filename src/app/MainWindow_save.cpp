@@ -79,6 +79,7 @@ bool MainWindow::confirmTemporarySave()
 
 bool MainWindow::save(bool readable, bool ignoreBackupHistory)
 {
+    flushZoomPreference();
     if (model->isTemporary() && !confirmTemporarySave())
         return false;
     QString folder = model->getDataPath(false);
@@ -444,6 +445,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
         return;
     }
     // Nothing is written after the window has gone, and nothing is left half written.
+    flushZoomPreference();
     stopAutoSaveTimer();
     autosaveWriter.wait();
     event->accept();

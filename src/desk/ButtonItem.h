@@ -70,6 +70,13 @@ public:
     bool isFaded(int quadrant) const { return m_faded[quadrant]; }
 
     double getSize() const { return m_size; }
+    // A new edge (a zoom): every picture is taken anew from its file at the new size, the fonts and
+    // the name lines follow, and the button is redrawn; what it shows stays as it is.
+    void setSize(double size) { setSize(size, m_labelWidth); }
+    // The same with a new label width (setLabelWidth) for the name lines.
+    void setSize(double size, double labelWidth);
+    // The height of the photo in a button of that edge, and the side of the square it is cut to.
+    static double photoEdgeFor(double size) { return size - size / 15; }
     double getTotalHeight() const;
     double getBottomTextHeight() const;
     // The point at offset from the button's top-left corner on the screen, through the first view
@@ -185,12 +192,25 @@ private:
     void showLabel(GraphicsTextEditableItem* line, const QString& text, const QString& colour);
     QString fittedLabel(const GraphicsTextEditableItem* line, const QString& text, const QString& colour) const;
 
+    // The file a picture part was last given, so that a new size takes the same picture anew.
+    struct PictureSource
+    {
+        QString fileName;
+        QString folder;
+    };
     QPixmap* loadOwned(const QString& fileName, const QString& folder, double width, double height,
                        Qt::AspectRatioMode mode) const;
-    void setIcon(QPixmap& icon, QGraphicsPixmapItem* item, const QString& fileName, const QString& folder,
-                 bool redraw);
-    void setOverlayPicture(QPixmap& overlay, QGraphicsPixmapItem* item, const QString& fileName,
-                           const QString& folder, bool redraw);
+    double photoEdge() const { return photoEdgeFor(m_size); }
+    void applyFonts();
+    void loadPhoto(const PictureSource& source);
+    void loadBackground(const PictureSource& source);
+    void loadIcon(QPixmap& icon, const PictureSource& source);
+    void loadOverlay(QPixmap& overlay, const PictureSource& source);
+    void loadGhost();
+    void setIcon(QPixmap& icon, PictureSource& source, QGraphicsPixmapItem* item, const QString& fileName,
+                 const QString& folder, bool redraw);
+    void setOverlayPicture(QPixmap& overlay, PictureSource& source, QGraphicsPixmapItem* item,
+                           const QString& fileName, const QString& folder, bool redraw);
     CornerText makeCornerText(bool withMargin);
     void setCornerText(CornerText& group, const QString& text, const QString& colour, bool redraw);
     void placeRightGroup(CornerText& group, double right, double y);
@@ -213,6 +233,15 @@ private:
     QPixmap m_ghost;
     QString m_overlayName;
     QString m_topLeftIconName;
+    PictureSource m_photoSource;
+    PictureSource m_backgroundSource;
+    PictureSource m_topLeftIconSource;
+    PictureSource m_bottomLeftIconSource;
+    PictureSource m_overlaySource;
+    PictureSource m_overlay2Source;
+    // The name lines were centred after the last redraw, which puts them back at its own places.
+    bool m_topCentred = false;
+    bool m_bottomCentred = false;
 
     QGraphicsPixmapItem* m_backgroundItem;
     QGraphicsPixmapItem* m_photoItem;

@@ -32,6 +32,7 @@
 class MyPrefModel;
 class QFile;
 class QIODevice;
+class QImage;
 class QPixmap;
 class QTextDocument;
 class QWidget;
@@ -175,6 +176,9 @@ public:
     QString getName(const QString& personId) const;
     QString getVorname(const QString& personId) const;
     QString getBildname(const QString& personId) const;
+    // The placeholder portrait in icons/ for a person without a photo: "emptyf.png" when the
+    // person's "Geschlecht" is "w" in either case, else "emptym.png".
+    QString getPhotoPlaceholder(const QString& personId) const;
     // The surname as displayed: the title, a blank and the surname; the surname alone without title.
     QString getNachname(const QString& personId) const;
     // The person as the lists, the pads and the context panels show them: the first name, a blank
@@ -539,6 +543,14 @@ public:
     // pictures handed out before stay valid.
     void invalidatePixmap(const QString& fileName, const QString& folder);
     static QString pixmapKey(const QString& fileName, const QString& folder, double width, double height);
+    // A photo for a desk button's square of side edge: as high as edge, and a wider picture cut to
+    // the square about its middle. Read at that size, cached per edge apart from getPixmap's
+    // pictures, retired with them. Null when the file cannot be loaded.
+    QPixmap* getPhotoPixmap(const QString& fileName, const QString& folder, double edge);
+    static QString photoPixmapKey(const QString& fileName, const QString& folder, double edge);
+    // Reads the photos that getPhotoPixmap does not hold yet side by side, so that a course's
+    // photos are ready before its buttons ask for them one by one.
+    void prefetchPhotos(const QStringList& fileNames, const QString& folder, double edge);
     // How many pictures were read from disk; a measure of how well the cache is shared.
     int getPixmapLoadCount() const { return m_pixmapLoads; }
     QString getIconsPath() const { return m_programPath + QStringLiteral("icons/"); }
@@ -601,6 +613,8 @@ private:
     bool m_placementGrid = true;
     QHash<QString, QPixmap*> m_pixmapCache;
     int m_pixmapLoads = 0;
+    // A picture read (counted) into the cache under the key.
+    QPixmap* cachePicture(const QString& key, const QImage& picture);
     MyPrefModel* m_prefs;
     SimpleCrypt m_crypt;
     QObject* m_messageOwner;

@@ -1,8 +1,15 @@
 #include "model/MyModel.h"
 
 #include <QImage>
+#include <QImageReader>
 #include <QPixmap>
+#include <QRunnable>
 #include <QTextCodec>
+#include <QThread>
+#include <QThreadPool>
+#include <QVector>
+
+#include <functional>
 
 namespace {
 
@@ -11,26 +18,112 @@ QString sizeText(double size)
     return size > 0.0 ? QString::number(size, 'f', 1) : QString();
 }
 
-// Read through QImage, not QPixmap::load: the toolkit's own pixmap cache knows a file by its path,
-// size and modification second, and would hand back the old picture of a photo replaced within
-// the same second.
-bool loadPicture(QImage& picture, const QString& path)
+// Four decodings at a time: a picture that its format cannot decode at a reduced size takes
+// width x height x 4 bytes while it is read (48 MB for a phone picture).
+constexpr int MaxDecodingThreads = 4;
+
+// The size a picture of the given size is shown at: to the height (width free), to the width
+// (height free), fitted into both with the aspect-ratio mode, or its own size. The same sizes as
+// the toolkit's smooth scaling of the whole picture gives.
+QSize shownSize(const QSize& full, bool fit, double width, double height, Qt::AspectRatioMode mode)
 {
-    if (picture.load(path))
-        return true;
-    // Names that came through another encoding on their way (imported photos): try the path as
-    // the bytes of each, read back as UTF-8.
-    const QString variants[] = {QString::fromUtf8(path.toUtf8()), QString::fromUtf8(path.toLatin1()),
+    if (full.isEmpty())
+        return full;
+    if (!(width > 0.0) && height > 0.0) {
+        const int h = int(height);
+        if (h <= 0)
+            return QSize();
+        return QSize(int(double(h) / full.height() * full.width() + 0.9999), h);
+    }
+    if (width > 0.0 && !(height > 0.0)) {
+        const int w = int(width);
+        if (w <= 0)
+            return QSize();
+        return QSize(w, int(double(w) / full.width() * full.height() + 0.9999));
+    }
+    if (fit) {
+        const QSize box{int(width), int(height)};
+        if (box.isEmpty())
+            return QSize();
+        const QSize scaled = full.scaled(box, mode);
+        return QSize(qMax(scaled.width(), 1), qMax(scaled.height(), 1));
+    }
+    return full;
+}
+
+// One file read at the size that sizeFor gives for its own size, into *picture: formats that can
+// (JPEG) decode at that size at once, so that a phone picture is never decoded whole for a button.
+// Read through the image reader, not QPixmap::load: the toolkit's own pixmap cache knows a file by
+// its path, size and modification second, and would hand back the old picture of a photo replaced
+// within the same second. False when the file cannot be read; a picture shown at no size is empty.
+bool readOneAt(const QString& path, const std::function<QSize(const QSize&)>& sizeFor, QImage* picture)
+{
+    QImageReader reader(path);
+    if (!reader.canRead())
+        return false;
+    const QSize full = reader.size();
+    QSize target;
+    if (full.isValid()) {
+        target = sizeFor(full);
+        if (target.isEmpty()) {
+            *picture = QImage();
+            return true;
+        }
+        if (target != full)
+            reader.setScaledSize(target);
+    }
+    QImage read = reader.read();
+    if (read.isNull())
+        return false;
+    if (!full.isValid())
+        target = sizeFor(read.size());
+    // A reader that ignored the size leaves the scaling to us.
+    if (target.isEmpty())
+        read = QImage();
+    else if (read.size() != target)
+        read = read.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    *picture = read;
+    return true;
+}
+
+// Names that came through another encoding on their way (imported photos): the path as the bytes
+// of each, read back as UTF-8, is tried after the path itself.
+bool readPicture(const QString& path, const std::function<QSize(const QSize&)>& sizeFor, QImage* picture)
+{
+    const QString variants[] = {path, QString::fromUtf8(path.toUtf8()), QString::fromUtf8(path.toLatin1()),
                                 QString::fromUtf8(path.toLocal8Bit())};
-    QStringList tried{path};
+    QStringList tried;
     for (const QString& variant : variants) {
         if (tried.contains(variant))
             continue;
         tried.append(variant);
-        if (picture.load(variant))
+        if (readOneAt(variant, sizeFor, picture))
             return true;
     }
     return false;
+}
+
+// A photo for a button's square: as high as the edge, and a wider one cut to the square about its
+// middle, so that no photo reaches beyond the button.
+QSize photoScaledSize(const QSize& full, double edge)
+{
+    return shownSize(full, false, 0.0, edge, Qt::KeepAspectRatio);
+}
+
+QImage cutToSquare(const QImage& picture, double edge)
+{
+    const int side = int(edge);
+    if (picture.isNull() || picture.width() <= side)
+        return picture;
+    return picture.copy((picture.width() - side) / 2, 0, side, picture.height());
+}
+
+bool readPhoto(const QString& path, double edge, QImage* picture)
+{
+    if (!readPicture(path, [edge](const QSize& full) { return photoScaledSize(full, edge); }, picture))
+        return false;
+    *picture = cutToSquare(*picture, edge);
+    return true;
 }
 
 } // namespace
@@ -41,31 +134,78 @@ QString MyModel::pixmapKey(const QString& fileName, const QString& folder, doubl
            folder + fileName;
 }
 
+QString MyModel::photoPixmapKey(const QString& fileName, const QString& folder, double edge)
+{
+    // Apart from the keys of getPixmap, whose pictures are not cut; the path follows the first "]"
+    // as there, so that retiring a file retires its photos too.
+    return QLatin1Char('[') + sizeText(edge) + QLatin1Char('x') + sizeText(edge) + QLatin1Char(']') + folder +
+           fileName;
+}
+
+QPixmap* MyModel::cachePicture(const QString& key, const QImage& picture)
+{
+    ++m_pixmapLoads;
+    auto* entry = new QPixmap(QPixmap::fromImage(picture));
+    m_pixmapCache.insert(key, entry);
+    return entry;
+}
+
 QPixmap* MyModel::getPixmap(const QString& fileName, const QString& folder, bool fit, double width,
                             double height, Qt::AspectRatioMode mode)
 {
     const QString key = pixmapKey(fileName, folder, width, height);
     if (QPixmap* cached = m_pixmapCache.value(key))
         return cached;
-
-    QImage loaded;
-    if (!loadPicture(loaded, folder + fileName))
-        return nullptr;
-    ++m_pixmapLoads;
-
     QImage picture;
-    if (!(width > 0.0) && height > 0.0)
-        picture = loaded.scaledToHeight(int(height), Qt::SmoothTransformation);
-    else if (width > 0.0 && !(height > 0.0))
-        picture = loaded.scaledToWidth(int(width), Qt::SmoothTransformation);
-    else if (fit)
-        picture = loaded.scaled(int(width), int(height), mode, Qt::SmoothTransformation);
-    else
-        picture = loaded;
+    if (!readPicture(folder + fileName,
+                     [=](const QSize& full) { return shownSize(full, fit, width, height, mode); }, &picture))
+        return nullptr;
+    return cachePicture(key, picture);
+}
 
-    QPixmap* entry = new QPixmap(QPixmap::fromImage(picture));
-    m_pixmapCache.insert(key, entry);
-    return entry;
+QPixmap* MyModel::getPhotoPixmap(const QString& fileName, const QString& folder, double edge)
+{
+    const QString key = photoPixmapKey(fileName, folder, edge);
+    if (QPixmap* cached = m_pixmapCache.value(key))
+        return cached;
+    QImage picture;
+    if (!readPhoto(folder + fileName, edge, &picture))
+        return nullptr;
+    return cachePicture(key, picture);
+}
+
+void MyModel::prefetchPhotos(const QStringList& fileNames, const QString& folder, double edge)
+{
+    // The photos not cached yet, each once.
+    QStringList missing;
+    for (const QString& name : fileNames) {
+        if (!name.isEmpty() && !missing.contains(name) && !m_pixmapCache.contains(photoPixmapKey(name, folder, edge)))
+            missing.append(name);
+    }
+    if (missing.size() < 2)
+        return;
+    // Decoding is the costly part and needs nothing of the store: the pictures are read side by
+    // side, and cached here, in the GUI thread, where pixmaps are made.
+    struct Result
+    {
+        QImage picture;
+        bool read = false;
+    };
+    QVector<Result> results(missing.size());
+    {
+        QThreadPool pool;
+        pool.setMaxThreadCount(qBound(1, QThread::idealThreadCount(), MaxDecodingThreads));
+        for (int i = 0; i < missing.size(); ++i) {
+            const QString path = folder + missing.at(i);
+            Result* result = &results[i];
+            pool.start(QRunnable::create([path, edge, result] { result->read = readPhoto(path, edge, &result->picture); }));
+        }
+        pool.waitForDone();
+    }
+    for (int i = 0; i < missing.size(); ++i) {
+        if (results.at(i).read)
+            cachePicture(photoPixmapKey(missing.at(i), folder, edge), results.at(i).picture);
+    }
 }
 
 void MyModel::invalidatePixmap(const QString& fileName, const QString& folder)

@@ -1,0 +1,186 @@
+// The desk's zoom and its pictures, in one run: zoom steps on a course of 32 pupils in the
+// attendance App (median and worst of 40, each with the deletions it leaves to the event loop), and
+// a course of 30 pupils whose photos are phone pictures (4032 x 3024 JPEG of about 4 MB each):
+// its first showing, the next showing and a zoom step on it. Offscreen, on the large generated
+// main data file, with the program's own App families.
+
+#include "BenchSupport.h"
+#include "MainDataGenerator.h"
+
+#include "app/MainWindow.h"
+#include "apps/sitzplan/VorfallEdit_AlternativSitzplan.h"
+#include "model/MyModel.h"
+#include "model/MyPrefModel.h"
+#include "widgets/MyMessageBox.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QRandomGenerator>
+
+#include <algorithm>
+
+using namespace tafelbench;
+
+namespace {
+
+const QString Anwesenheit = QStringLiteral("Anwesenheit");
+const QString PhoneCourse = QStringLiteral("Handyfotos");
+const int PhonePupils = 30;
+const int ZoomSteps = 40;
+
+template <typename Work> double timeOnce(Work&& work)
+{
+    QElapsedTimer timer;
+    timer.start();
+    work();
+    // What the step left for the event loop to delete belongs to it.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return double(timer.nsecsElapsed()) / 1.0e6;
+}
+
+void settle()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+// A phone picture: 4032 x 3024 with fine grain, so that it compresses about as badly as a photo.
+QByteArray phonePicture()
+{
+    QImage image(4032, 3024, QImage::Format_RGB32);
+    QRandomGenerator random(4032);
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const int grain = int(random.bounded(40u));
+            line[x] = qRgb(90 + x / 32 + grain, 120 + y / 40 + grain, 160 - x / 48 + grain);
+        }
+    }
+    QPainter painter(&image);
+    painter.setBrush(QColor(240, 210, 180));
+    painter.drawEllipse(1200, 500, 1600, 2000);
+    painter.end();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPEG", 92);
+    return bytes;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    BenchApplication bench(argc, argv);
+    MyMessageBox::setTestHook([](const MyMessageBox::Shown&) { return 0; });
+    VorfallEdit_AlternativSitzplan::Seam::set(
+        [](const VorfallEdit_AlternativSitzplan::Request&) { return -1; });
+
+    copyFolder(QStringLiteral(TAFEL_PROGRAM_FOLDER), bench.path());
+    const QString data = bench.path() + QStringLiteral("/gross/");
+    const QString bilder = data + QStringLiteral("bilder/");
+    QDir().mkpath(bilder);
+    const QString example = bench.path() + QStringLiteral("/beispieldaten/");
+    QFile::copy(example + QStringLiteral("raumliste.xmlr"), data + QStringLiteral("raumliste.xmlr"));
+    QFile::copy(example + QStringLiteral("stundenplan.xmlt"), data + QStringLiteral("stundenplan.xmlt"));
+    MainDataShape shape;
+    shape.persons = 640; // 40 courses of 32 pupils
+    MainDataFacts facts;
+    {
+        QFile file(data + QStringLiteral("hauptdaten.xmld"));
+        file.open(QIODevice::WriteOnly);
+        file.write(generateMainData(shape, &facts));
+    }
+    {
+        QFile file(bench.filePath(QStringLiteral("einstellungen.xmlp")));
+        file.open(QIODevice::WriteOnly);
+        file.write("<schoolprefxbel version=\"1.0\"><META_DB><SaveState>saved</SaveState><Welcomedialog>nein"
+                   "</Welcomedialog><Zoom>1.00</Zoom><SitzplanFehltAnderenVerwenden>nein"
+                   "</SitzplanFehltAnderenVerwenden><Datapath>" +
+                   data.toUtf8() + "</Datapath></META_DB></schoolprefxbel>\n");
+    }
+
+    MainWindow window;
+    window.resize(1920, 1080);
+    window.show();
+    if (!window.initProgram()) {
+        note(QStringLiteral("start-up failed"));
+        return 1;
+    }
+    MyModel* model = window.mainModel();
+    const QString room = window.currentRoom();
+
+    // The zoom course: every pupil with a small photo.
+    const QString kurs = facts.courseTitles.first();
+    QImage photo(300, 400, QImage::Format_RGB32);
+    photo.fill(Qt::darkCyan);
+    for (const QString& id : model->getPersonsOfKurs(kurs, false)) {
+        const QString name = id + QStringLiteral(".jpg");
+        photo.save(bilder + name);
+        model->setPersonValue(id, QStringLiteral("Bildname"), name);
+    }
+
+    // The phone course: 30 pupils of another course, seated in rows, each with a phone picture.
+    const QByteArray phone = phonePicture();
+    const QStringList phoneIds = model->getPersonsOfKurs(facts.courseTitles.at(1), false).mid(0, PhonePupils);
+    model->createMetaKurs(PhoneCourse);
+    model->setKursMembers(phoneIds, PhoneCourse, false);
+    for (int i = 0; i < phoneIds.size(); ++i) {
+        const QString& id = phoneIds.at(i);
+        const QString name = QStringLiteral("handy_%1.jpg").arg(id);
+        QFile file(bilder + name);
+        file.open(QIODevice::WriteOnly);
+        file.write(phone);
+        file.close();
+        model->setPersonValue(id, QStringLiteral("Bildname"), name);
+        model->setPersonKursValue(id, PhoneCourse, QStringLiteral("PosX"), QString::number(40 + (i % 6) * 150),
+                                  QStringLiteral("Raum"), room);
+        model->setPersonKursValue(id, PhoneCourse, QStringLiteral("PosY"), QString::number(20 + (i / 6) * 125),
+                                  QStringLiteral("Raum"), room);
+    }
+    note(QStringLiteral("course %1: %2 pupils; course %3: %4 pupils with phone pictures of %5 MB (%6 x %7)")
+             .arg(kurs)
+             .arg(model->getPersonsOfKurs(kurs, false).size())
+             .arg(PhoneCourse)
+             .arg(phoneIds.size())
+             .arg(phone.size() / 1.0e6, 0, 'f', 1)
+             .arg(4032)
+             .arg(3024));
+
+    window.appDispatcher(Anwesenheit, room, kurs);
+    settle();
+    std::vector<double> zooms;
+    for (int i = 0; i < ZoomSteps; ++i) {
+        zooms.push_back(timeOnce([&] {
+            if (i % 2)
+                window.zoomMinus();
+            else
+                window.zoomPlus();
+        }));
+        settle();
+    }
+
+    const int loadsBefore = model->getPixmapLoadCount();
+    const double first = timeOnce([&] { window.appDispatcher(Anwesenheit, room, PhoneCourse); });
+    const int loadsFirst = model->getPixmapLoadCount() - loadsBefore;
+    settle();
+    window.appDispatcher(Anwesenheit, room, kurs);
+    settle();
+    const double next = timeOnce([&] { window.appDispatcher(Anwesenheit, room, PhoneCourse); });
+    settle();
+    const double phoneZoom = timeOnce([&] { window.zoomPlus(); });
+    settle();
+
+    note(QStringLiteral("zoom step (32 pupils): median %1 ms, worst %2 ms of %3 | phone photos (30 pupils): "
+                        "first showing %4 ms (%5 pictures read), next showing %6 ms, zoom step %7 ms")
+             .arg(median(zooms), 0, 'f', 1)
+             .arg(*std::max_element(zooms.begin(), zooms.end()), 0, 'f', 1)
+             .arg(zooms.size())
+             .arg(first, 0, 'f', 1)
+             .arg(loadsFirst)
+             .arg(next, 0, 'f', 1)
+             .arg(phoneZoom, 0, 'f', 1));
+    return 0;
+}
