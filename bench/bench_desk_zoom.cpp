@@ -54,7 +54,7 @@ QByteArray phonePicture()
     for (int y = 0; y < image.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < image.width(); ++x) {
-            const int grain = int(random.bounded(40u));
+            const int grain = int(random.bounded(32u));
             line[x] = qRgb(90 + x / 32 + grain, 120 + y / 40 + grain, 160 - x / 48 + grain);
         }
     }
@@ -122,9 +122,10 @@ int main(int argc, char** argv)
         model->setPersonValue(id, QStringLiteral("Bildname"), name);
     }
 
-    // The phone course: 30 pupils of another course, seated in rows, each with a phone picture.
+    // The phone course: 30 pupils of a course that shares none with the first (a pupil is in two
+    // neighbouring courses), seated in rows, each with a phone picture.
     const QByteArray phone = phonePicture();
-    const QStringList phoneIds = model->getPersonsOfKurs(facts.courseTitles.at(1), false).mid(0, PhonePupils);
+    const QStringList phoneIds = model->getPersonsOfKurs(facts.courseTitles.at(2), false).mid(0, PhonePupils);
     model->createMetaKurs(PhoneCourse);
     model->setKursMembers(phoneIds, PhoneCourse, false);
     for (int i = 0; i < phoneIds.size(); ++i) {

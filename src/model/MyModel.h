@@ -13,7 +13,9 @@
 #include <QDateTime>
 #include <QDomDocument>
 #include <QFont>
+#include <QCache>
 #include <QHash>
+#include <QImage>
 #include <QList>
 #include <QMap>
 #include <QMultiMap>
@@ -32,7 +34,6 @@
 class MyPrefModel;
 class QFile;
 class QIODevice;
-class QImage;
 class QPixmap;
 class QTextDocument;
 class QWidget;
@@ -548,6 +549,15 @@ public:
     // pictures, retired with them. Null when the file cannot be loaded.
     QPixmap* getPhotoPixmap(const QString& fileName, const QString& folder, double edge);
     static QString photoPixmapKey(const QString& fileName, const QString& folder, double edge);
+    // A photo as read from its file, from which its sizes for the desk are scaled.
+    struct PhotoMaster
+    {
+        QImage image;
+        // The file's own size: no larger size can be read.
+        bool whole = false;
+        // Large enough for a square of side edge.
+        bool serves(double edge) const;
+    };
     // Reads the photos that getPhotoPixmap does not hold yet side by side, so that a course's
     // photos are ready before its buttons ask for them one by one.
     void prefetchPhotos(const QStringList& fileNames, const QString& folder, double edge);
@@ -615,6 +625,11 @@ private:
     int m_pixmapLoads = 0;
     // A picture read (counted) into the cache under the key.
     QPixmap* cachePicture(const QString& key, const QImage& picture);
+    // The photos as read for the desk, by path, within 32 MB; each size of a photo is scaled from
+    // its master while the master is large enough (getPhotoPixmap).
+    QCache<QString, PhotoMaster> m_photoMasters{32 * 1024};
+    std::unique_ptr<PhotoMaster> m_oversizedMaster;
+    const PhotoMaster* keepPhotoMaster(const QString& path, const PhotoMaster& master);
     MyPrefModel* m_prefs;
     SimpleCrypt m_crypt;
     QObject* m_messageOwner;

@@ -4,6 +4,7 @@
 #include <QImageReader>
 #include <QPixmap>
 #include <QRunnable>
+#include <QSemaphore>
 #include <QTextCodec>
 #include <QThread>
 #include <QThreadPool>
@@ -18,9 +19,10 @@ QString sizeText(double size)
     return size > 0.0 ? QString::number(size, 'f', 1) : QString();
 }
 
-// Four decodings at a time: a picture that its format cannot decode at a reduced size takes
-// width x height x 4 bytes while it is read (48 MB for a phone picture).
-constexpr int MaxDecodingThreads = 4;
+// A picture that its format cannot decode at a reduced size takes width x height x 4 bytes while
+// it is read (48 MB for a phone picture): four such at a time. A JPEG decodes at a reduced size,
+// and then on every core.
+constexpr int MaxWholeDecodings = 4;
 
 // The size a picture of the given size is shown at: to the height (width free), to the width
 // (height free), fitted into both with the aspect-ratio mode, or its own size. The same sizes as
@@ -118,12 +120,31 @@ QImage cutToSquare(const QImage& picture, double edge)
     return picture.copy((picture.width() - side) / 2, 0, side, picture.height());
 }
 
-bool readPhoto(const QString& path, double edge, QImage* picture)
+// A photo as read from its file: at twice the height asked for, so that zoom steps scale it
+// instead of reading the file again (a JPEG decodes at a reduced size in the same time), or whole
+// when the file holds no more.
+bool readPhotoMaster(const QString& path, double edge, MyModel::PhotoMaster* master)
 {
-    if (!readPicture(path, [edge](const QSize& full) { return photoScaledSize(full, edge); }, picture))
-        return false;
-    *picture = cutToSquare(*picture, edge);
-    return true;
+    master->whole = false;
+    return readPicture(
+        path,
+        [edge, master](const QSize& full) {
+            const QSize twice = photoScaledSize(full, 2 * edge);
+            master->whole = twice.height() >= full.height();
+            return master->whole ? full : twice;
+        },
+        &master->image);
+}
+
+// The photo for a square of side edge, from its master.
+QImage photoFromMaster(const QImage& master, double edge)
+{
+    const QSize size = photoScaledSize(master.size(), edge);
+    if (size.isEmpty())
+        return QImage();
+    const QImage scaled =
+        size == master.size() ? master : master.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return cutToSquare(scaled, edge);
 }
 
 } // namespace
@@ -163,23 +184,48 @@ QPixmap* MyModel::getPixmap(const QString& fileName, const QString& folder, bool
     return cachePicture(key, picture);
 }
 
+bool MyModel::PhotoMaster::serves(double edge) const
+{
+    return whole || image.height() >= int(edge);
+}
+
 QPixmap* MyModel::getPhotoPixmap(const QString& fileName, const QString& folder, double edge)
 {
     const QString key = photoPixmapKey(fileName, folder, edge);
     if (QPixmap* cached = m_pixmapCache.value(key))
         return cached;
-    QImage picture;
-    if (!readPhoto(folder + fileName, edge, &picture))
-        return nullptr;
-    return cachePicture(key, picture);
+    const QString path = folder + fileName;
+    const PhotoMaster* master = m_photoMasters.object(path);
+    if (!master || !master->serves(edge)) {
+        PhotoMaster read;
+        if (!readPhotoMaster(path, edge, &read))
+            return nullptr;
+        master = keepPhotoMaster(path, read);
+    }
+    return cachePicture(key, photoFromMaster(master->image, edge));
+}
+
+const MyModel::PhotoMaster* MyModel::keepPhotoMaster(const QString& path, const PhotoMaster& master)
+{
+    auto* kept = new PhotoMaster(master);
+    // The cost in kilobytes; the cache drops the masters used longest ago beyond its limit.
+    const int cost = qMax(1, int(master.image.sizeInBytes() / 1024));
+    if (m_photoMasters.insert(path, kept, cost))
+        return m_photoMasters.object(path);
+    // Larger than the whole cache: used once and not kept.
+    m_oversizedMaster.reset(new PhotoMaster(master));
+    return m_oversizedMaster.get();
 }
 
 void MyModel::prefetchPhotos(const QStringList& fileNames, const QString& folder, double edge)
 {
-    // The photos not cached yet, each once.
+    // The photos not cached yet and without a master to scale them from, each once.
     QStringList missing;
     for (const QString& name : fileNames) {
-        if (!name.isEmpty() && !missing.contains(name) && !m_pixmapCache.contains(photoPixmapKey(name, folder, edge)))
+        if (name.isEmpty() || missing.contains(name) || m_pixmapCache.contains(photoPixmapKey(name, folder, edge)))
+            continue;
+        const PhotoMaster* master = m_photoMasters.object(folder + name);
+        if (!master || !master->serves(edge))
             missing.append(name);
     }
     if (missing.size() < 2)
@@ -188,23 +234,33 @@ void MyModel::prefetchPhotos(const QStringList& fileNames, const QString& folder
     // side, and cached here, in the GUI thread, where pixmaps are made.
     struct Result
     {
-        QImage picture;
+        PhotoMaster master;
         bool read = false;
     };
     QVector<Result> results(missing.size());
     {
+        QSemaphore wholeDecodings(MaxWholeDecodings);
         QThreadPool pool;
-        pool.setMaxThreadCount(qBound(1, QThread::idealThreadCount(), MaxDecodingThreads));
+        pool.setMaxThreadCount(qMax(1, QThread::idealThreadCount()));
         for (int i = 0; i < missing.size(); ++i) {
             const QString path = folder + missing.at(i);
             Result* result = &results[i];
-            pool.start(QRunnable::create([path, edge, result] { result->read = readPhoto(path, edge, &result->picture); }));
+            pool.start(QRunnable::create([path, edge, result, &wholeDecodings] {
+                const bool whole = !QImageReader(path).supportsOption(QImageIOHandler::ScaledSize);
+                if (whole)
+                    wholeDecodings.acquire();
+                result->read = readPhotoMaster(path, edge, &result->master);
+                if (whole)
+                    wholeDecodings.release();
+            }));
         }
         pool.waitForDone();
     }
     for (int i = 0; i < missing.size(); ++i) {
-        if (results.at(i).read)
-            cachePicture(photoPixmapKey(missing.at(i), folder, edge), results.at(i).picture);
+        if (!results.at(i).read)
+            continue;
+        const PhotoMaster* master = keepPhotoMaster(folder + missing.at(i), results.at(i).master);
+        cachePicture(photoPixmapKey(missing.at(i), folder, edge), photoFromMaster(master->image, edge));
     }
 }
 
@@ -213,6 +269,7 @@ void MyModel::invalidatePixmap(const QString& fileName, const QString& folder)
     const QString path = folder + fileName;
     if (path.isEmpty())
         return;
+    m_photoMasters.remove(path);
     // The keys are taken first: the walk renames entries and must neither change the hash under
     // its own feet nor visit the renamed ones again.
     const QStringList keys = m_pixmapCache.keys();
