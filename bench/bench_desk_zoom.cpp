@@ -1,7 +1,8 @@
 // The desk's zoom and its pictures, in one run: zoom steps on a course of 32 pupils in the
 // attendance App (median and worst of 40, each with the deletions it leaves to the event loop), and
 // a course of 30 pupils whose photos are phone pictures (4032 x 3024 JPEG of about 4 MB each):
-// its first showing, the next showing and a zoom step on it. Offscreen, on the large generated
+// its first showing (and when its photos, read meanwhile, are all on their buttons), the next
+// showing and a zoom step on it. Offscreen, on the large generated
 // main data file, with the program's own App families.
 
 #include "BenchSupport.h"
@@ -163,8 +164,10 @@ int main(int argc, char** argv)
         settle();
     }
 
+    // The course is shown at once; its photos are read side by side and follow on their buttons.
     const int loadsBefore = model->getPixmapLoadCount();
     const double first = timeOnce([&] { window.appDispatcher(Anwesenheit, room, PhoneCourse); });
+    const double photosIn = first + timeOnce([&] { window.waitForPhotos(); });
     const int loadsFirst = model->getPixmapLoadCount() - loadsBefore;
     settle();
     window.appDispatcher(Anwesenheit, room, kurs);
@@ -175,12 +178,13 @@ int main(int argc, char** argv)
     settle();
 
     note(QStringLiteral("zoom step (32 pupils): median %1 ms, worst %2 ms of %3 | phone photos (30 pupils): "
-                        "first showing %4 ms (%5 pictures read), next showing %6 ms, zoom step %7 ms")
+                        "first showing %4 ms (all %5 photos on their buttons after %6 ms), next showing %7 ms, zoom step %8 ms")
              .arg(median(zooms), 0, 'f', 1)
              .arg(*std::max_element(zooms.begin(), zooms.end()), 0, 'f', 1)
              .arg(zooms.size())
              .arg(first, 0, 'f', 1)
              .arg(loadsFirst)
+             .arg(photosIn, 0, 'f', 1)
              .arg(next, 0, 'f', 1)
              .arg(phoneZoom, 0, 'f', 1));
     return 0;

@@ -1,5 +1,7 @@
 #include "app/MainWindow.h"
 
+#include "desk/DeskPhotoLoader.h"
+
 #include "app/AppLogging.h"
 #include "app/CentralWidget.h"
 #include "app/SteuerleisteUI.h"
@@ -91,6 +93,9 @@ MainWindow::~MainWindow()
     if (pinRefused)
         return;
     flushZoomPreference();
+    // No photo is read or delivered into the stores any more.
+    delete photoLoader;
+    photoLoader = nullptr;
     // The App and the desk items go before the scene and the stores they point into.
     delete currentApp.data();
     delete scene;
@@ -182,6 +187,8 @@ bool MainWindow::initProgram()
     }
     model = new MyModel(prefModel, scene);
     prefModel->setModel(model);
+    photoLoader = new DeskPhotoLoader(model, this);
+    connect(photoLoader, &DeskPhotoLoader::photoReady, this, &MainWindow::photoReady);
 
     // 4: the lock PIN.
     pinRefused = false;

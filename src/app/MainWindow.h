@@ -24,6 +24,7 @@ class AbstractVorfallEdit;
 class AppButton;
 class ButtonItem;
 class CentralWidget;
+class DeskPhotoLoader;
 class ClassroomGraphicsScene;
 class ClassroomGraphicsView;
 class ContextDialog;
@@ -253,6 +254,8 @@ public:
     // close write it at once.
     static constexpr int ZoomSettleMs = 1500;
     void flushZoomPreference();
+    // Returns once the photos of the pupils' buttons being read are on their buttons.
+    void waitForPhotos();
     QTimer* zoomPreferenceTimerObject() { return &zoomPreferenceTimer; }
 
     AbstractApp* currentAppObject() const;
@@ -296,8 +299,15 @@ private:
     void resizeTische();
     double personButtonSize();
     double pultIconSize();
-    // The course's photos at the size of buttons of that edge, read side by side.
-    void prefetchPhotos(const QStringList& personIds, double buttonSize);
+    // The course's photos at the size of buttons of that edge, read side by side before the
+    // buttons take them.
+    void readPhotosNow(const QStringList& personIds, double buttonSize);
+    // A photo read for pupils' buttons that wait for it; a photo that cannot be read gives the
+    // placeholder.
+    void photoReady(const QString& fileName, const QString& folder, bool readable);
+    DeskPhotoLoader* photoLoader = nullptr;
+    // folder + file name of a photo being read, to the pupils' buttons that show it once read.
+    QMultiHash<QString, ButtonItem*> pendingPhotos;
     void connectPersonButton(ButtonItem* button, bool withRClickMenu);
     void removePersonButtons();
     void resetStaleAbsence(const QString& personId, const QString& kursName);

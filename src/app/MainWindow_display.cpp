@@ -5,6 +5,7 @@
 
 #include "desk/AppButton.h"
 #include "desk/ButtonItem.h"
+#include "desk/DeskPhotoLoader.h"
 #include "desk/ClassroomGraphicsScene.h"
 #include "desk/PultObject.h"
 #include "desk/TischKlasse.h"
@@ -168,19 +169,36 @@ double MainWindow::personButtonSize()
     return model->getMetaDBValue(QStringLiteral("ButtonGröße")).toDouble() * model->getZoomFactor(scene);
 }
 
-void MainWindow::prefetchPhotos(const QStringList& personIds, double buttonSize)
+void MainWindow::readPhotosNow(const QStringList& personIds, double buttonSize)
 {
     QStringList photos;
     for (const QString& id : personIds)
         photos.append(model->getBildname(id));
-    model->prefetchPhotos(photos, model->getBilderPath(), ButtonItem::photoEdgeFor(buttonSize));
+    photoLoader->readNow(photos, model->getBilderPath(), ButtonItem::photoEdgeFor(buttonSize));
+}
+
+void MainWindow::waitForPhotos()
+{
+    if (photoLoader)
+        photoLoader->waitForPhotos();
+}
+
+void MainWindow::photoReady(const QString& fileName, const QString& folder, bool readable)
+{
+    const QList<ButtonItem*> waiting = pendingPhotos.values(folder + fileName);
+    pendingPhotos.remove(folder + fileName);
+    for (ButtonItem* button : waiting) {
+        if (!readable || !button->replacePhoto(fileName, folder))
+            button->replacePhoto(model->getPhotoPlaceholder(buttonToId.value(button)), model->getIconsPath());
+    }
 }
 
 void MainWindow::resizePersonButtons()
 {
     const double zoom = model->getZoomFactor(scene);
     const double size = personButtonSize();
-    prefetchPhotos(buttonToId.values(), size);
+    // Mostly scaled from what was read for the last size; a photo still being read arrives first.
+    readPhotosNow(buttonToId.values(), size);
     for (ButtonItem* button : qAsConst(personButtons)) {
         // A long name is cut at the button's edge, so that it never runs into the neighbours'.
         button->setSize(size, size);

@@ -6,6 +6,7 @@
 #include "app/AppLogging.h"
 #include "apps/sitzplan/VorfallEdit_AlternativSitzplan.h"
 #include "desk/ButtonItem.h"
+#include "desk/DeskPhotoLoader.h"
 #include "desk/ClassroomGraphicsScene.h"
 #include "desk/GraphicsTextEditableItem.h"
 #include "desk/PultObject.h"
@@ -35,6 +36,7 @@ void MainWindow::removePersonButtons()
     buttonToId.clear();
     idToButton.clear();
     unplacedButtons.clear();
+    pendingPhotos.clear();
     freePlacedButtons.clear();
     // One of them may have started this rebuild: they go once its signal has returned.
     for (ButtonItem* button : qAsConst(personButtons)) {
@@ -105,7 +107,14 @@ void MainWindow::showKurs(const QString& kursName)
     const QString icons = model->getIconsPath();
     const QString bilder = model->getBilderPath();
     const QString today = AbstractApp::getCurrentDateString();
-    prefetchPhotos(ids, size);
+    // The photos the store has to read are read side by side while the course is already shown;
+    // each follows on its button.
+    QStringList bildnamen;
+    for (const QString& id : ids) {
+        const QString bild = model->getBildname(id);
+        bildnamen.append(ButtonItem::isPlaceholderPhoto(bild) ? QString() : bild);
+    }
+    const QSet<QString> reading = photoLoader->request(bildnamen, bilder, ButtonItem::photoEdgeFor(size));
 
     QList<ButtonItem*> ohneSitz;
     QList<SitzplatzEintrag> gesammelt;
@@ -139,8 +148,12 @@ void MainWindow::showKurs(const QString& kursName)
         }
         // Without a photo, or with one that cannot be read: the placeholder portrait.
         const QString bild = model->getBildname(id);
-        if (bild.isEmpty() || !button->setPhoto(bild, bilder, false))
+        if (reading.contains(bild)) {
+            button->setPhoto(QString(), QString(), false);
+            pendingPhotos.insert(bilder + bild, button);
+        } else if (bild.isEmpty() || !button->setPhoto(bild, bilder, false)) {
             button->setPhoto(model->getPhotoPlaceholder(id), icons, false);
+        }
         button->setTopText(model->getVorname(id), Black, false);
         button->setBottomText(model->getNachname(id), Black, true);
         scene->addItem(button);

@@ -201,8 +201,7 @@ bool ButtonItem::setPhoto(const QString& fileName, const QString& folder, bool r
     else if (name == QLatin1String("emptym.jpg"))
         name = QStringLiteral("emptym.png");
     m_photoItem->show();
-    const bool placeholder = name == QLatin1String("emptyf.png") || name == QLatin1String("emptym.png");
-    const PictureSource source{name, placeholder ? m_model->getIconsPath() : folder};
+    const PictureSource source{name, isPlaceholderPhoto(name) ? m_model->getIconsPath() : folder};
     const QPixmap* picture = m_model->getPhotoPixmap(source.fileName, source.folder, photoEdge());
     if (!picture)
         return false;
@@ -211,6 +210,23 @@ bool ButtonItem::setPhoto(const QString& fileName, const QString& folder, bool r
     m_photoItem->setPixmap(*m_photo);
     if (redraw)
         reDraw();
+    return true;
+}
+
+bool ButtonItem::isPlaceholderPhoto(const QString& fileName)
+{
+    static const QStringList placeholders{QStringLiteral("emptyf.png"), QStringLiteral("emptym.png"),
+                                          QStringLiteral("emptyf.jpg"), QStringLiteral("emptym.jpg")};
+    return placeholders.contains(fileName);
+}
+
+bool ButtonItem::replacePhoto(const QString& fileName, const QString& folder)
+{
+    if (!setPhoto(fileName, folder, false))
+        return false;
+    placePhoto();
+    if (anyFaded())
+        applyFading(m_photoItem);
     return true;
 }
 
@@ -571,21 +587,15 @@ void ButtonItem::applyFading(QGraphicsPixmapItem* item)
 
 void ButtonItem::reDraw()
 {
-    const QRectF own = boundingRect();
-    const double bw = own.width();
-    const double bh = own.height();
-    const double line = m_model->getButtonTextLineHeight();
+    const double bw = boundingRect().width();
     const double e = m_size;
 
     if (m_background && !m_background->isNull() && m_backgroundItem->isVisibleTo(this)) {
         m_backgroundItem->setPixmap(*m_background);
         m_backgroundItem->setTransformationMode(Qt::SmoothTransformation);
     }
-    if (m_photo && !m_photo->isNull()) {
-        m_photoItem->setPixmap(*m_photo);
-        const QRectF photo = m_photoItem->boundingRect();
-        m_photoItem->setPos((bw - photo.width()) / 2, ((bh - 2 * line) - photo.height()) / 2);
-    }
+    if (m_photo && !m_photo->isNull())
+        placePhoto();
     const struct
     {
         const QPixmap& picture;
@@ -607,7 +617,7 @@ void ButtonItem::reDraw()
         m_ghostItem->setFlag(QGraphicsItem::ItemIsMovable);
         m_ghostItem->hide();
     }
-    if (m_faded[TopLeft] || m_faded[TopRight] || m_faded[BottomLeft] || m_faded[BottomRight]) {
+    if (anyFaded()) {
         applyFading(m_photoItem);
         applyFading(m_backgroundItem);
     }
@@ -621,6 +631,21 @@ void ButtonItem::reDraw()
     placeRightGroup(m_middleRight, bw, e / 2 - m_topRight.front->boundingRect().height() / 2);
     placeRightGroup(m_bottomRight, bw, e - 1 - m_bottomRight.front->boundingRect().height());
     placeLeftGroup(m_left, 3, e / 6 + 1);
+}
+
+void ButtonItem::placePhoto()
+{
+    // Centred in the square, whatever a subclass makes of the button's rectangle.
+    const QRectF own = boundingRect();
+    const double line = m_model->getButtonTextLineHeight();
+    m_photoItem->setPixmap(*m_photo);
+    const QRectF photo = m_photoItem->boundingRect();
+    m_photoItem->setPos((own.width() - photo.width()) / 2, ((own.height() - 2 * line) - photo.height()) / 2);
+}
+
+bool ButtonItem::anyFaded() const
+{
+    return m_faded[TopLeft] || m_faded[TopRight] || m_faded[BottomLeft] || m_faded[BottomRight];
 }
 
 void ButtonItem::placeRightGroup(CornerText& group, double right, double y)

@@ -40,7 +40,13 @@ public:
     virtual QPainterPath buttonShape();
 
     // Picture setters: folder ends with "/"; an empty file name hides the part without redrawing.
+    // A photo is shown inside the square: a wider picture is cut to it about its middle.
     bool setPhoto(const QString& fileName, const QString& folder, bool redraw);
+    // The photo alone, placed (and faded) as a redraw places it; the rest of the button stays as it
+    // is shown (a photo that arrives after the button was drawn and its names centred).
+    bool replacePhoto(const QString& fileName, const QString& folder);
+    // The placeholder portraits, which setPhoto takes from the icons folder.
+    static bool isPlaceholderPhoto(const QString& fileName);
     void setTopLeftIcon(const QString& fileName, const QString& folder, bool redraw);
     void setBottomLeftIcon(const QString& fileName, const QString& folder, bool redraw);
     void setBackground(const QString& fileName, const QString& folder, bool redraw);
@@ -216,6 +222,8 @@ private:
     void placeRightGroup(CornerText& group, double right, double y);
     void placeLeftGroup(CornerText& group, double x, double y);
     void applyFading(QGraphicsPixmapItem* item);
+    bool anyFaded() const;
+    void placePhoto();
     // A movable button released over the desk or the control bar goes up until it is clear of
     // them, and stays inside the scene rectangle.
     void pushOff();

@@ -558,9 +558,15 @@ public:
         // Large enough for a square of side edge.
         bool serves(double edge) const;
     };
-    // Reads the photos that getPhotoPixmap does not hold yet side by side, so that a course's
-    // photos are ready before its buttons ask for them one by one.
-    void prefetchPhotos(const QStringList& fileNames, const QString& folder, double edge);
+    // Whether getPhotoPixmap would read the file: it holds neither the photo at that edge nor a
+    // master to scale it from.
+    bool photoNeedsReading(const QString& fileName, const QString& folder, double edge) const;
+    // Reads the master for a photo of that edge; touches nothing of the store, so that photos can
+    // be read in other threads and then kept here, in the GUI thread. False when unreadable.
+    static bool readPhotoMaster(const QString& path, double edge, PhotoMaster* master);
+    void keepPhotoMaster(const QString& fileName, const QString& folder, const PhotoMaster& master);
+    // Counts the retirements (invalidatePixmap): a photo read while one happened may be the old file.
+    quint64 pixmapRetirements() const { return m_pixmapRetirements; }
     // How many pictures were read from disk; a measure of how well the cache is shared.
     int getPixmapLoadCount() const { return m_pixmapLoads; }
     QString getIconsPath() const { return m_programPath + QStringLiteral("icons/"); }
@@ -623,6 +629,7 @@ private:
     bool m_placementGrid = true;
     QHash<QString, QPixmap*> m_pixmapCache;
     int m_pixmapLoads = 0;
+    quint64 m_pixmapRetirements = 0;
     // A picture read (counted) into the cache under the key.
     QPixmap* cachePicture(const QString& key, const QImage& picture);
     // The photos as read for the desk, by path, within 32 MB; each size of a photo is scaled from

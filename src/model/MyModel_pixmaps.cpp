@@ -3,12 +3,8 @@
 #include <QImage>
 #include <QImageReader>
 #include <QPixmap>
-#include <QRunnable>
 #include <QSemaphore>
 #include <QTextCodec>
-#include <QThread>
-#include <QThreadPool>
-#include <QVector>
 
 #include <functional>
 
@@ -19,9 +15,6 @@ QString sizeText(double size)
     return size > 0.0 ? QString::number(size, 'f', 1) : QString();
 }
 
-// A picture that its format cannot decode at a reduced size takes width x height x 4 bytes while
-// it is read (48 MB for a phone picture): four such at a time. A JPEG decodes at a reduced size,
-// and then on every core.
 constexpr int MaxWholeDecodings = 4;
 
 // The size a picture of the given size is shown at: to the height (width free), to the width
@@ -123,7 +116,7 @@ QImage cutToSquare(const QImage& picture, double edge)
 // A photo as read from its file: at twice the height asked for, so that zoom steps scale it
 // instead of reading the file again (a JPEG decodes at a reduced size in the same time), or whole
 // when the file holds no more.
-bool readPhotoMaster(const QString& path, double edge, MyModel::PhotoMaster* master)
+bool readMaster(const QString& path, double edge, MyModel::PhotoMaster* master)
 {
     master->whole = false;
     return readPicture(
@@ -198,7 +191,7 @@ QPixmap* MyModel::getPhotoPixmap(const QString& fileName, const QString& folder,
     const PhotoMaster* master = m_photoMasters.object(path);
     if (!master || !master->serves(edge)) {
         PhotoMaster read;
-        if (!readPhotoMaster(path, edge, &read))
+        if (!readMaster(path, edge, &read))
             return nullptr;
         master = keepPhotoMaster(path, read);
     }
@@ -217,51 +210,31 @@ const MyModel::PhotoMaster* MyModel::keepPhotoMaster(const QString& path, const 
     return m_oversizedMaster.get();
 }
 
-void MyModel::prefetchPhotos(const QStringList& fileNames, const QString& folder, double edge)
+bool MyModel::photoNeedsReading(const QString& fileName, const QString& folder, double edge) const
 {
-    // The photos not cached yet and without a master to scale them from, each once.
-    QStringList missing;
-    for (const QString& name : fileNames) {
-        if (name.isEmpty() || missing.contains(name) || m_pixmapCache.contains(photoPixmapKey(name, folder, edge)))
-            continue;
-        const PhotoMaster* master = m_photoMasters.object(folder + name);
-        if (!master || !master->serves(edge))
-            missing.append(name);
-    }
-    if (missing.size() < 2)
-        return;
-    // Decoding is the costly part and needs nothing of the store: the pictures are read side by
-    // side, and cached here, in the GUI thread, where pixmaps are made.
-    struct Result
-    {
-        PhotoMaster master;
-        bool read = false;
-    };
-    QVector<Result> results(missing.size());
-    {
-        QSemaphore wholeDecodings(MaxWholeDecodings);
-        QThreadPool pool;
-        pool.setMaxThreadCount(qMax(1, QThread::idealThreadCount()));
-        for (int i = 0; i < missing.size(); ++i) {
-            const QString path = folder + missing.at(i);
-            Result* result = &results[i];
-            pool.start(QRunnable::create([path, edge, result, &wholeDecodings] {
-                const bool whole = !QImageReader(path).supportsOption(QImageIOHandler::ScaledSize);
-                if (whole)
-                    wholeDecodings.acquire();
-                result->read = readPhotoMaster(path, edge, &result->master);
-                if (whole)
-                    wholeDecodings.release();
-            }));
-        }
-        pool.waitForDone();
-    }
-    for (int i = 0; i < missing.size(); ++i) {
-        if (!results.at(i).read)
-            continue;
-        const PhotoMaster* master = keepPhotoMaster(folder + missing.at(i), results.at(i).master);
-        cachePicture(photoPixmapKey(missing.at(i), folder, edge), photoFromMaster(master->image, edge));
-    }
+    if (fileName.isEmpty() || m_pixmapCache.contains(photoPixmapKey(fileName, folder, edge)))
+        return false;
+    const PhotoMaster* master = m_photoMasters.object(folder + fileName);
+    return !master || !master->serves(edge);
+}
+
+bool MyModel::readPhotoMaster(const QString& path, double edge, PhotoMaster* master)
+{
+    // A picture that its format cannot decode at a reduced size takes width x height x 4 bytes
+    // while it is read (48 MB for a phone picture): four such at a time, whichever threads read.
+    static QSemaphore wholeDecodings(MaxWholeDecodings);
+    const bool whole = !QImageReader(path).supportsOption(QImageIOHandler::ScaledSize);
+    if (whole)
+        wholeDecodings.acquire();
+    const bool read = readMaster(path, edge, master);
+    if (whole)
+        wholeDecodings.release();
+    return read;
+}
+
+void MyModel::keepPhotoMaster(const QString& fileName, const QString& folder, const PhotoMaster& master)
+{
+    keepPhotoMaster(folder + fileName, master);
 }
 
 void MyModel::invalidatePixmap(const QString& fileName, const QString& folder)
@@ -269,6 +242,7 @@ void MyModel::invalidatePixmap(const QString& fileName, const QString& folder)
     const QString path = folder + fileName;
     if (path.isEmpty())
         return;
+    ++m_pixmapRetirements;
     m_photoMasters.remove(path);
     // The keys are taken first: the walk renames entries and must neither change the hash under
     // its own feet nor visit the renamed ones again.
