@@ -289,6 +289,7 @@ bool MainWindow::initProgram()
     showPultIcons();
     connect(centralWidget, &CentralWidget::centralWidgetWasResized, this, &MainWindow::resizeRect,
             Qt::UniqueConnection);
+    connectDeskScrolling();
 
     // 24: what the start-up read is the saved state; what it recovered or created is not.
     model->setModified(startupChangedData);

@@ -292,6 +292,20 @@ private:
     // runs again (it may be the sender of the signal that led here).
     void retireCurrentApp();
     void rebuildAfterZoom(double factor);
+    // The view's layout: the part of the scene on screen with the control bar and the desk at its
+    // bottom, and the scene as large as the pupils and tables shown need.
+    void layOutDesk();
+    void updateDeskScrollRange();
+    // What is shown moved (scrolling): the control bar, the desk, its icons, the App's buttons and
+    // the sticky notes follow.
+    void followScroll();
+    void applyScrollBarPolicy();
+    void connectDeskScrolling();
+    // The pupils and tables shown, in scene coordinates.
+    QRectF seatsShownRect() const;
+    bool layingOut = false;
+    bool layoutAgain = false;
+    bool sceneRectSet = false;
     // The desk's items take the zoom factor in force in place; false when the App cannot, which
     // is then built anew.
     bool zoomInPlace();

@@ -67,6 +67,7 @@ void MainWindow::changeCurrentDisplay(const QString& displayTyp)
         setPultIconsVisible(false);
         app->showAppButtons(false);
         app->showTabelle();
+        updateDeskScrollRange();
         return;
     }
     if (pult)
@@ -79,6 +80,7 @@ void MainWindow::changeCurrentDisplay(const QString& displayTyp)
     app->hideTabelle();
     // The desk may have changed its size while the table was shown.
     placeUnseatedAgain();
+    updateDeskScrollRange();
     if (currentKursName == QLatin1String(" [kurslos] ")) {
         const QStringList kurse = model->getKurse();
         if (!kurse.isEmpty())
@@ -161,6 +163,7 @@ bool MainWindow::zoomInPlace()
     for (AppButton* icon : qAsConst(pultIcons))
         icon->setSize(iconSize, pultIconLabelWidth(iconSize));
     updatePultIcons();
+    updateDeskScrollRange();
     return true;
 }
 

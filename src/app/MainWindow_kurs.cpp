@@ -63,6 +63,8 @@ void MainWindow::connectPersonButton(ButtonItem* button, bool withRClickMenu)
     connect(button, &ButtonItem::buttonDownClicked, app, &AbstractApp::buttonDownClicked,
             Qt::UniqueConnection);
     connect(button, &ButtonItem::buttonHasBeenMoved, app, &AbstractApp::buttonWasMoved, Qt::UniqueConnection);
+    // A pupil moved towards the edge may take the scene with it.
+    connect(button, &ButtonItem::buttonHasBeenMoved, this, &MainWindow::updateDeskScrollRange, Qt::UniqueConnection);
 }
 
 void MainWindow::resetStaleAbsence(const QString& personId, const QString& kursName)
@@ -202,6 +204,7 @@ void MainWindow::showKurs(const QString& kursName)
 
     if (currentApp)
         currentApp->setPersonButtonHashes(buttonToId, idToButton);
+    updateDeskScrollRange();
     if (appWechsel && !gesammelt.isEmpty())
         createApp(QStringLiteral("Spezialtyp"), QStringLiteral("Sitzplan"), false);
 }

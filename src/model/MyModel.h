@@ -504,6 +504,9 @@ public:
     // --- desk layout and zoom ----------------------------------------------------------------
     // Scene coordinates, pixels at zoom 1. The main window stores the scene rectangle whenever it
     // lays out the view; the control bar must be computed before the desk, which stands on it.
+    // The scene rectangle is the part of the desk scene on screen: when the seats reach beyond the
+    // window, the view scrolls over them, and the control bar and the desk stand at the bottom of
+    // what is shown.
     void setSceneRect(const QRectF& rect) { m_sceneRect = rect; }
     QRectF getSceneRect() const { return m_sceneRect; }
     int calcSteuerleisteRect(QObject* child);

@@ -1,0 +1,108 @@
+// The desk scrolls when the seats reach beyond the window (a large zoom, a small screen): the scene
+// then reaches as far as the pupils and tables do, and the control bar, the desk and the App's
+// buttons on it stay at the bottom of what is shown, so that every pupil can be brought above them.
+
+#include "app/MainWindow.h"
+
+#include "app/SteuerleisteUI.h"
+#include "desk/AppButton.h"
+#include "desk/ButtonItem.h"
+#include "desk/ClassroomGraphicsScene.h"
+#include "desk/ClassroomGraphicsView.h"
+#include "desk/PultObject.h"
+#include "desk/TischKlasse.h"
+#include "framework/app/AbstractApp.h"
+#include "model/MyModel.h"
+#include "model/MyPrefModel.h"
+
+#include <QGraphicsProxyWidget>
+#include <QScrollBar>
+
+namespace {
+// Room below the lowest pupil and beside the rightmost one when scrolled to the end.
+constexpr double ScrollMargin = 8.0;
+} // namespace
+
+QRectF MainWindow::seatsShownRect() const
+{
+    QRectF shown;
+    for (ButtonItem* button : personButtons) {
+        if (button->isVisible())
+            shown |= button->mapRectToScene(button->boundingRect() | button->childrenBoundingRect());
+    }
+    for (TischKlasse* tisch : tische) {
+        if (tisch->isVisible())
+            shown |= tisch->sceneBoundingRect();
+    }
+    return shown;
+}
+
+void MainWindow::updateDeskScrollRange()
+{
+    if (!model || !view || !scene || !sceneRectSet)
+        return;
+    const QSizeF shownSize = view->viewport()->size();
+    const QRectF onScreen = model->getSceneRect();
+    // The control bar, the desk and the buttons beside it cover the bottom of what is shown.
+    const double covered = onScreen.bottom() - model->getPultRect().top();
+    const QRectF seats = seatsShownRect();
+    double width = shownSize.width();
+    double height = shownSize.height();
+    if (!seats.isEmpty()) {
+        width = qMax(width, seats.right() + ScrollMargin);
+        height = qMax(height, seats.bottom() + ScrollMargin + covered);
+    }
+    const QRectF wanted(0, 0, width, height);
+    if (scene->sceneRect() != wanted)
+        scene->setSceneRect(wanted);
+    // A shorter scene may have moved what is shown.
+    followScroll();
+}
+
+void MainWindow::followScroll()
+{
+    if (!model || !view || !steuerleiste || !sceneRectSet)
+        return;
+    const QPointF origin = view->visibleOrigin();
+    const QRectF before = model->getSceneRect();
+    if (origin == before.topLeft())
+        return;
+    const QPointF step = origin - before.topLeft();
+    model->setSceneRect(QRectF(origin, before.size()));
+    model->calcSteuerleisteRect(scene);
+    model->calcPultRect(scene);
+    const QRectF bar = model->getSteuerleisteRect();
+    steuerleisteItem->setPos(int(bar.left()), int(bar.top()));
+    if (pult)
+        pult->setPos(model->getPultRect().topLeft());
+    updatePultIcons();
+    // The sticky notes cover what is shown, above the desk.
+    for (QGraphicsItem* item : scene->items()) {
+        const QString tag = item->data(0).toString();
+        if (!item->parentItem() &&
+            (tag == QLatin1String("NotizenPerson") || tag == QLatin1String("NotizenKurs")))
+            item->setPos(item->pos() + step);
+    }
+    if (currentApp)
+        currentApp->viewportResize();
+}
+
+void MainWindow::applyScrollBarPolicy()
+{
+    const bool shown = !prefModel || prefModel->getValue(QStringLiteral("ScrollbarWithFlickcharm")) !=
+                                         QLatin1String("nein");
+    const Qt::ScrollBarPolicy policy = shown ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
+    if (view->horizontalScrollBarPolicy() != policy)
+        view->setHorizontalScrollBarPolicy(policy);
+    if (view->verticalScrollBarPolicy() != policy)
+        view->setVerticalScrollBarPolicy(policy);
+}
+
+void MainWindow::connectDeskScrolling()
+{
+    connect(view->horizontalScrollBar(), &QScrollBar::valueChanged, this, &MainWindow::followScroll,
+            Qt::UniqueConnection);
+    connect(view->verticalScrollBar(), &QScrollBar::valueChanged, this, &MainWindow::followScroll,
+            Qt::UniqueConnection);
+    connect(view, &ClassroomGraphicsView::viewportResized, this, &MainWindow::resizeRect, Qt::UniqueConnection);
+}
