@@ -18,10 +18,7 @@
 #include <QGraphicsProxyWidget>
 #include <QScrollBar>
 
-namespace {
-// Room below the lowest pupil and beside the rightmost one when scrolled to the end.
-constexpr double ScrollMargin = 8.0;
-} // namespace
+#include <cmath>
 
 QRectF MainWindow::seatsShownRect() const
 {
@@ -49,8 +46,9 @@ void MainWindow::updateDeskScrollRange()
     double width = shownSize.width();
     double height = shownSize.height();
     if (!seats.isEmpty()) {
-        width = qMax(width, seats.right() + ScrollMargin);
-        height = qMax(height, seats.bottom() + ScrollMargin + covered);
+        // Whole pixels, so that scrolled to the end nothing of the last pupil stays under the desk.
+        width = qMax(width, std::ceil(seats.right()));
+        height = qMax(height, std::ceil(seats.bottom() + covered));
     }
     const QRectF wanted(0, 0, width, height);
     if (scene->sceneRect() != wanted)
