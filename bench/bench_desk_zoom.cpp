@@ -6,15 +6,13 @@
 // main data file, with the program's own App families.
 
 #include "BenchSupport.h"
+#include "LargeDataFolder.h"
 #include "MainDataGenerator.h"
 
 #include "app/MainWindow.h"
-#include "apps/sitzplan/VorfallEdit_AlternativSitzplan.h"
 #include "model/MyModel.h"
 #include "model/MyPrefModel.h"
-#include "widgets/MyMessageBox.h"
 
-#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
@@ -39,12 +37,6 @@ template <typename Work> double timeOnce(Work&& work)
     // What the step left for the event loop to delete belongs to it.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return double(timer.nsecsElapsed()) / 1.0e6;
-}
-
-void settle()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
 }
 
 // A phone picture: 4032 x 3024 with fine grain, so that it compresses about as badly as a photo.
@@ -75,41 +67,14 @@ QByteArray phonePicture()
 int main(int argc, char** argv)
 {
     BenchApplication bench(argc, argv);
-    MyMessageBox::setTestHook([](const MyMessageBox::Shown&) { return 0; });
-    VorfallEdit_AlternativSitzplan::Seam::set(
-        [](const VorfallEdit_AlternativSitzplan::Request&) { return -1; });
+    answerDeskDialogs();
 
-    copyFolder(QStringLiteral(TAFEL_PROGRAM_FOLDER), bench.path());
-    const QString data = bench.path() + QStringLiteral("/gross/");
-    const QString bilder = data + QStringLiteral("bilder/");
-    QDir().mkpath(bilder);
-    const QString example = bench.path() + QStringLiteral("/beispieldaten/");
-    QFile::copy(example + QStringLiteral("raumliste.xmlr"), data + QStringLiteral("raumliste.xmlr"));
-    QFile::copy(example + QStringLiteral("stundenplan.xmlt"), data + QStringLiteral("stundenplan.xmlt"));
-    MainDataShape shape;
-    shape.persons = 640; // 40 courses of 32 pupils
     MainDataFacts facts;
-    {
-        QFile file(data + QStringLiteral("hauptdaten.xmld"));
-        file.open(QIODevice::WriteOnly);
-        file.write(generateMainData(shape, &facts));
-    }
-    {
-        QFile file(bench.filePath(QStringLiteral("einstellungen.xmlp")));
-        file.open(QIODevice::WriteOnly);
-        file.write("<schoolprefxbel version=\"1.0\"><META_DB><SaveState>saved</SaveState><Welcomedialog>nein"
-                   "</Welcomedialog><Zoom>1.00</Zoom><SitzplanFehltAnderenVerwenden>nein"
-                   "</SitzplanFehltAnderenVerwenden><Datapath>" +
-                   data.toUtf8() + "</Datapath></META_DB></schoolprefxbel>\n");
-    }
+    const QString bilder = prepareLargeDataFolder(bench, &facts) + QStringLiteral("bilder/");
 
     MainWindow window;
-    window.resize(1920, 1080);
-    window.show();
-    if (!window.initProgram()) {
-        note(QStringLiteral("start-up failed"));
+    if (!startWindow(window))
         return 1;
-    }
     MyModel* model = window.mainModel();
     const QString room = window.currentRoom();
 

@@ -338,6 +338,8 @@ private:
     // The pupils the free-place search put on the desk and still without a seat are placed anew
     // when the desk has changed its size since.
     void placeUnseatedAgain();
+    // The pupils in free places that still have no seat, in the order they were placed.
+    QList<ButtonItem*> stillUnseated() const;
     int pultSlotOf(const QString& appName) const;
     double pultIconLabelWidth(double iconSize) const;
     TischKlasse* makeTisch(const QString& tischId, const QString& raumId, int sitze);

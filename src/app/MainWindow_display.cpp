@@ -210,15 +210,9 @@ void MainWindow::resizePersonButtons()
             button->setPos(seat * zoom);
     }
     // The pupils in free places find them anew among the buttons of the new size.
-    QList<ButtonItem*> again;
-    for (ButtonItem* button : qAsConst(freePlacedButtons)) {
-        const QPointF seat = model->getSitzplatz(buttonToId.value(button), currentKursName, currentRoomId);
-        if (seat.x() < 0 || seat.y() < 0)
-            again.append(button);
-    }
-    freePlacedButtons = again;
-    if (!again.isEmpty())
-        placeInFreePlaces(again, size);
+    freePlacedButtons = stillUnseated();
+    if (!freePlacedButtons.isEmpty())
+        placeInFreePlaces(freePlacedButtons, size);
 }
 
 void MainWindow::resizeTische()

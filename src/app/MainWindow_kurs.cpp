@@ -296,16 +296,21 @@ void MainWindow::placeUnseatedAgain()
     // would be wrong once it is back.
     if (!pult || !pult->isVisible())
         return;
-    QList<ButtonItem*> again;
+    freePlacedButtons = stillUnseated();
+    freePlacedOn = model->getSceneRect().size();
+    if (!freePlacedButtons.isEmpty())
+        placeInFreePlaces(freePlacedButtons, freePlacedButtons.first()->getSize());
+}
+
+QList<ButtonItem*> MainWindow::stillUnseated() const
+{
+    QList<ButtonItem*> unseated;
     for (ButtonItem* button : qAsConst(freePlacedButtons)) {
         const QPointF seat = model->getSitzplatz(buttonToId.value(button), currentKursName, currentRoomId);
         if (seat.x() < 0 || seat.y() < 0)
-            again.append(button);
+            unseated.append(button);
     }
-    freePlacedButtons = again;
-    freePlacedOn = model->getSceneRect().size();
-    if (!again.isEmpty())
-        placeInFreePlaces(again, again.first()->getSize());
+    return unseated;
 }
 
 void MainWindow::updateAllButtonsData()
