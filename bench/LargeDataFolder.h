@@ -20,7 +20,8 @@ namespace tafelbench {
 inline void answerDeskDialogs()
 {
     MyMessageBox::setTestHook([](const MyMessageBox::Shown&) { return 0; });
-    VorfallEdit_AlternativSitzplan::Seam::set([](const VorfallEdit_AlternativSitzplan::Request&) { return -1; });
+    VorfallEdit_AlternativSitzplan::Seam::set(
+        [](const VorfallEdit_AlternativSitzplan::Request&) { return -1; });
 }
 
 // Deletes what was left to the event loop and runs what is pending.

@@ -102,10 +102,10 @@ int main(int argc, char** argv)
         file.write(phone);
         file.close();
         model->setPersonValue(id, QStringLiteral("Bildname"), name);
-        model->setPersonKursValue(id, PhoneCourse, QStringLiteral("PosX"), QString::number(40 + (i % 6) * 150),
-                                  QStringLiteral("Raum"), room);
-        model->setPersonKursValue(id, PhoneCourse, QStringLiteral("PosY"), QString::number(20 + (i / 6) * 125),
-                                  QStringLiteral("Raum"), room);
+        model->setPersonKursValue(id, PhoneCourse, QStringLiteral("PosX"),
+                                  QString::number(40 + (i % 6) * 150), QStringLiteral("Raum"), room);
+        model->setPersonKursValue(id, PhoneCourse, QStringLiteral("PosY"),
+                                  QString::number(20 + (i / 6) * 125), QStringLiteral("Raum"), room);
     }
     note(QStringLiteral("course %1: %2 pupils; course %3: %4 pupils with phone pictures of %5 MB (%6 x %7)")
              .arg(kurs)
@@ -143,7 +143,8 @@ int main(int argc, char** argv)
     settle();
 
     note(QStringLiteral("zoom step (32 pupils): median %1 ms, worst %2 ms of %3 | phone photos (30 pupils): "
-                        "first showing %4 ms (all %5 photos on their buttons after %6 ms), next showing %7 ms, zoom step %8 ms")
+                        "first showing %4 ms (all %5 photos on their buttons after %6 ms), next showing %7 "
+                        "ms, zoom step %8 ms")
              .arg(median(zooms), 0, 'f', 1)
              .arg(*std::max_element(zooms.begin(), zooms.end()), 0, 'f', 1)
              .arg(zooms.size())

@@ -5,8 +5,8 @@
 
 #include "desk/AppButton.h"
 #include "desk/ButtonItem.h"
-#include "desk/DeskPhotoLoader.h"
 #include "desk/ClassroomGraphicsScene.h"
+#include "desk/DeskPhotoLoader.h"
 #include "desk/PultObject.h"
 #include "desk/TischKlasse.h"
 #include "framework/app/AbstractApp.h"

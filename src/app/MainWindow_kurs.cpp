@@ -6,8 +6,8 @@
 #include "app/AppLogging.h"
 #include "apps/sitzplan/VorfallEdit_AlternativSitzplan.h"
 #include "desk/ButtonItem.h"
-#include "desk/DeskPhotoLoader.h"
 #include "desk/ClassroomGraphicsScene.h"
+#include "desk/DeskPhotoLoader.h"
 #include "desk/GraphicsTextEditableItem.h"
 #include "desk/PultObject.h"
 #include "framework/app/AbstractApp.h"
@@ -64,7 +64,8 @@ void MainWindow::connectPersonButton(ButtonItem* button, bool withRClickMenu)
             Qt::UniqueConnection);
     connect(button, &ButtonItem::buttonHasBeenMoved, app, &AbstractApp::buttonWasMoved, Qt::UniqueConnection);
     // A pupil moved towards the edge may take the scene with it.
-    connect(button, &ButtonItem::buttonHasBeenMoved, this, &MainWindow::updateDeskScrollRange, Qt::UniqueConnection);
+    connect(button, &ButtonItem::buttonHasBeenMoved, this, &MainWindow::updateDeskScrollRange,
+            Qt::UniqueConnection);
 }
 
 void MainWindow::resetStaleAbsence(const QString& personId, const QString& kursName)

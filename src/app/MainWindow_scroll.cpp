@@ -87,8 +87,8 @@ void MainWindow::followScroll()
 
 void MainWindow::applyScrollBarPolicy()
 {
-    const bool shown = !prefModel || prefModel->getValue(QStringLiteral("ScrollbarWithFlickcharm")) !=
-                                         QLatin1String("nein");
+    const bool shown =
+        !prefModel || prefModel->getValue(QStringLiteral("ScrollbarWithFlickcharm")) != QLatin1String("nein");
     const Qt::ScrollBarPolicy policy = shown ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
     if (view->horizontalScrollBarPolicy() != policy)
         view->setHorizontalScrollBarPolicy(policy);
@@ -102,5 +102,6 @@ void MainWindow::connectDeskScrolling()
             Qt::UniqueConnection);
     connect(view->verticalScrollBar(), &QScrollBar::valueChanged, this, &MainWindow::followScroll,
             Qt::UniqueConnection);
-    connect(view, &ClassroomGraphicsView::viewportResized, this, &MainWindow::resizeRect, Qt::UniqueConnection);
+    connect(view, &ClassroomGraphicsView::viewportResized, this, &MainWindow::resizeRect,
+            Qt::UniqueConnection);
 }

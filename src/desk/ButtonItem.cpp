@@ -164,7 +164,8 @@ void ButtonItem::loadPhoto(const PictureSource& source)
 
 void ButtonItem::loadBackground(const PictureSource& source)
 {
-    if (const QPixmap* picture = loadOwned(source.fileName, source.folder, m_size, m_size, Qt::KeepAspectRatio)) {
+    if (const QPixmap* picture =
+            loadOwned(source.fileName, source.folder, m_size, m_size, Qt::KeepAspectRatio)) {
         m_background = picture;
         m_backgroundSource = source;
     }
@@ -172,20 +173,22 @@ void ButtonItem::loadBackground(const PictureSource& source)
 
 void ButtonItem::loadIcon(QPixmap& icon, const PictureSource& source)
 {
-    if (const QPixmap* picture = loadOwned(source.fileName, source.folder, 0, m_size / 3, Qt::KeepAspectRatio))
+    if (const QPixmap* picture =
+            loadOwned(source.fileName, source.folder, 0, m_size / 3, Qt::KeepAspectRatio))
         icon = *picture;
 }
 
 void ButtonItem::loadOverlay(QPixmap& overlay, const PictureSource& source)
 {
-    if (const QPixmap* picture = loadOwned(source.fileName, source.folder, m_size, m_size, Qt::IgnoreAspectRatio))
+    if (const QPixmap* picture =
+            loadOwned(source.fileName, source.folder, m_size, m_size, Qt::IgnoreAspectRatio))
         overlay = *picture;
 }
 
 void ButtonItem::loadGhost()
 {
-    if (const QPixmap* ghost = loadOwned(QStringLiteral("moving.png"), m_model->getIconsPath(), m_size, m_size,
-                                         Qt::IgnoreAspectRatio))
+    if (const QPixmap* ghost = loadOwned(QStringLiteral("moving.png"), m_model->getIconsPath(), m_size,
+                                         m_size, Qt::IgnoreAspectRatio))
         m_ghost = *ghost;
 }
 
@@ -230,8 +233,8 @@ bool ButtonItem::replacePhoto(const QString& fileName, const QString& folder)
     return true;
 }
 
-void ButtonItem::setIcon(QPixmap& icon, PictureSource& source, QGraphicsPixmapItem* item, const QString& fileName,
-                         const QString& folder, bool redraw)
+void ButtonItem::setIcon(QPixmap& icon, PictureSource& source, QGraphicsPixmapItem* item,
+                         const QString& fileName, const QString& folder, bool redraw)
 {
     if (fileName.isEmpty()) {
         item->hide();

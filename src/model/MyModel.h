@@ -8,12 +8,12 @@
 #include "model/SitzplatzEintrag.h"
 #include "model/VorfallRef.h"
 
+#include <QCache>
 #include <QColor>
 #include <QDate>
 #include <QDateTime>
 #include <QDomDocument>
 #include <QFont>
-#include <QCache>
 #include <QHash>
 #include <QImage>
 #include <QList>

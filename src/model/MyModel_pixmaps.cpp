@@ -171,8 +171,9 @@ QPixmap* MyModel::getPixmap(const QString& fileName, const QString& folder, bool
     if (QPixmap* cached = m_pixmapCache.value(key))
         return cached;
     QImage picture;
-    if (!readPicture(folder + fileName,
-                     [=](const QSize& full) { return shownSize(full, fit, width, height, mode); }, &picture))
+    if (!readPicture(
+            folder + fileName, [=](const QSize& full) { return shownSize(full, fit, width, height, mode); },
+            &picture))
         return nullptr;
     return cachePicture(key, picture);
 }

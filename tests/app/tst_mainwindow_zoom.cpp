@@ -2,8 +2,8 @@
 
 #include "app/SteuerleisteUI.h"
 #include "desk/ClassroomGraphicsView.h"
-#include "framework/app/AbstractTableApp.h"
 #include "desk/HelperButton.h"
+#include "framework/app/AbstractTableApp.h"
 #include "framework/table/AppTabelle.h"
 #include "framework/table/AppTableDisplay.h"
 #include "framework/table/AppTableModel.h"
@@ -73,7 +73,10 @@ QString TestMainWindowZoom::zoomOnDisk() const
     QDomDocument document;
     if (!document.setContent(m_desk->folder.readFile(QStringLiteral("einstellungen.xmlp"))))
         return QStringLiteral("(unreadable)");
-    return document.documentElement().firstChildElement(QStringLiteral("META_DB")).firstChildElement(QStringLiteral("Zoom")).text();
+    return document.documentElement()
+        .firstChildElement(QStringLiteral("META_DB"))
+        .firstChildElement(QStringLiteral("Zoom"))
+        .text();
 }
 
 QHash<QString, double> TestMainWindowZoom::otherSizes() const
@@ -120,7 +123,8 @@ void TestMainWindowZoom::aZoomStepKeepsTheAppAndResizesTheDesk()
         const QSize photo = pupil->photoItem()->pixmap().size();
         QCOMPARE(photo.height(), int(ButtonItem::photoEdgeFor(edge)));
         QVERIFY2(photo.width() <= photo.height(), qPrintable(nameOf(pupil)));
-        QVERIFY(QRectF(0, 0, edge, edge).contains(pupil->photoItem()->mapRectToParent(pupil->photoItem()->boundingRect())));
+        QVERIFY(QRectF(0, 0, edge, edge)
+                    .contains(pupil->photoItem()->mapRectToParent(pupil->photoItem()->boundingRect())));
     }
     // On their seats at the new scale.
     for (const QString& id : m_desk->ids(Kurs)) {
@@ -202,11 +206,13 @@ void TestMainWindowZoom::photosAndPlaceholdersOnThePupils()
             // A pupil without a photo, or whose photo cannot be read, shows the placeholder portrait
             // of its gender, not a blank square.
             const QPixmap* expected =
-                bild.isEmpty() ? model->getPhotoPixmap(model->getPhotoPlaceholder(id), model->getIconsPath(), photoEdge)
-                               : model->getPhotoPixmap(bild, model->getBilderPath(), photoEdge);
+                bild.isEmpty()
+                    ? model->getPhotoPixmap(model->getPhotoPlaceholder(id), model->getIconsPath(), photoEdge)
+                    : model->getPhotoPixmap(bild, model->getBilderPath(), photoEdge);
             QVERIFY(expected && !expected->isNull());
             QVERIFY2(pupil->photoItem()->isVisible(), qPrintable(nameOf(pupil)));
-            QVERIFY2(pupil->photoItem()->pixmap().cacheKey() == expected->cacheKey(), qPrintable(nameOf(pupil)));
+            QVERIFY2(pupil->photoItem()->pixmap().cacheKey() == expected->cacheKey(),
+                     qPrintable(nameOf(pupil)));
             ++(bild.isEmpty() ? placeholders : photos);
         }
         QVERIFY(photos >= 5);

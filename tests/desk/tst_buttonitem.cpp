@@ -149,7 +149,8 @@ private slots:
         QImage image(picture, QImage::Format_RGB32);
         image.fill(QColor(220, 0, 0));
         QPainter painter(&image);
-        painter.fillRect(QRect(picture.width() * 2 / 5, 0, picture.width() / 5, picture.height()), QColor(0, 220, 0));
+        painter.fillRect(QRect(picture.width() * 2 / 5, 0, picture.width() / 5, picture.height()),
+                         QColor(0, 220, 0));
         painter.end();
         const QString bilder = m_desk->folder().filePath(QStringLiteral("daten/bilder/"));
         QVERIFY(QDir().mkpath(bilder));
@@ -202,7 +203,8 @@ private slots:
         // What it shows stays, the centred names centred on the new edge.
         QCOMPARE(m_button->topItem()->toPlainText(), QStringLiteral("Anna"));
         QCOMPARE(m_button->topRightText(), QStringLiteral("3"));
-        QCOMPARE(m_button->topItem()->pos(), QPointF(60 - m_button->topItem()->boundingRect().width() / 2, 120));
+        QCOMPARE(m_button->topItem()->pos(),
+                 QPointF(60 - m_button->topItem()->boundingRect().width() / 2, 120));
         QCOMPARE(m_button->bottomItem()->x(), 60 - m_button->bottomItem()->boundingRect().width() / 2);
         QVERIFY(near(render(m_desk->scene(), m_button).pixelColor(10, 10), NoIcon));
     }

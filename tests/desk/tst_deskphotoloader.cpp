@@ -73,7 +73,9 @@ private slots:
         auto loader = std::make_unique<DeskPhotoLoader>(m_desk->model(), nullptr);
         int delivered = 0;
         connect(loader.get(), &DeskPhotoLoader::photoReady, this, [&delivered] { ++delivered; });
-        QCOMPARE(loader->request({QStringLiteral("foto1.jpg"), QStringLiteral("foto2.jpg")}, m_bilder, 56).size(), 2);
+        QCOMPARE(
+            loader->request({QStringLiteral("foto1.jpg"), QStringLiteral("foto2.jpg")}, m_bilder, 56).size(),
+            2);
         loader.reset();
         QCoreApplication::sendPostedEvents();
         QCOMPARE(delivered, 0);

@@ -189,7 +189,8 @@ private slots:
         QCOMPARE(MyModel::photoPixmapKey(QStringLiteral("quer.png"), m_bilder, 56.0),
                  QStringLiteral("[56.0x56.0]") + m_bilder + QStringLiteral("quer.png"));
         // A picture of the same file and height asked of getPixmap is not cut.
-        QCOMPARE(m_model->getPixmap(QStringLiteral("quer.png"), m_bilder, false, 0, 56)->size(), QSize(75, 56));
+        QCOMPARE(m_model->getPixmap(QStringLiteral("quer.png"), m_bilder, false, 0, 56)->size(),
+                 QSize(75, 56));
         QCOMPARE(m_model->getPhotoPixmap(QStringLiteral("quer.png"), m_bilder, 56), photo);
         writePicture(m_bilder + "hoch.png", 300, 400, Qt::red);
         QCOMPARE(m_model->getPhotoPixmap(QStringLiteral("hoch.png"), m_bilder, 56)->size(), QSize(42, 56));

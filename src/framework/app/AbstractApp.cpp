@@ -106,8 +106,8 @@ QString AbstractApp::sumAsString(const QString& a, const QString& b)
 double AbstractApp::pultIconEdge() const
 {
     // Read as a floating-point number: a size with a fraction must not give an icon of size 0.
-    return m_model->getMetaDBValue(QStringLiteral("PultIconGröße")).toDouble() * m_model->getZoomFactor(nullptr) *
-           m_model->getPultIconFaktor();
+    return m_model->getMetaDBValue(QStringLiteral("PultIconGröße")).toDouble() *
+           m_model->getZoomFactor(nullptr) * m_model->getPultIconFaktor();
 }
 
 double AbstractApp::arrowEdge() const
