@@ -29,6 +29,7 @@
 #include <QMessageBox>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QStatusBar>
 #include <QWindow>
@@ -96,6 +97,13 @@ MainWindow::~MainWindow()
     // No photo is read or delivered into the stores any more.
     delete photoLoader;
     photoLoader = nullptr;
+    // The view lets go of the scene below: its scroll bars and viewport then move, and nothing
+    // may lay out the desk any more.
+    if (view) {
+        view->horizontalScrollBar()->disconnect(this);
+        view->verticalScrollBar()->disconnect(this);
+        view->disconnect(this);
+    }
     // The App and the desk items go before the scene and the stores they point into.
     delete currentApp.data();
     delete scene;

@@ -152,8 +152,9 @@ bool MainWindow::zoomInPlace()
     AbstractApp* app = currentApp.data();
     if (!app || !pult || !scene)
         return false;
-    // The desk's height follows the size of its icons.
+    // The desk's height follows the size of its icons; its title stands on its new bottom edge.
     pult->updatePultPixmap();
+    pult->setTitle(m_currentAppName);
     pult->setPos(model->getPultRect().topLeft());
     if (!app->applyZoom())
         return false;

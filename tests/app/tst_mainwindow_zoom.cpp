@@ -138,7 +138,14 @@ void TestMainWindowZoom::aZoomStepKeepsTheAppAndResizesTheDesk()
     QCOMPARE(after.keys().size(), others.keys().size());
     for (auto it = others.cbegin(); it != others.cend(); ++it)
         QVERIFY2(std::abs(after.value(it.key()) - it.value() * 1.07) < 1e-3, qPrintable(it.key()));
+    // The desk took the height of its new icons, with its title on its bottom edge.
     const QRectF desk = window()->desk()->sceneBoundingRect();
+    const QRectF pult = window()->mainModel()->getPultRect();
+    QCOMPARE(desk.topLeft(), pult.topLeft());
+    QVERIFY(std::abs(desk.height() - pult.height()) < 1.0);
+    const QRectF title = window()->desk()->titleItem()->sceneBoundingRect();
+    QVERIFY(std::abs(title.bottom() - desk.bottom()) < 0.5);
+    QCOMPARE(window()->desk()->titleItem()->toPlainText(), app);
     for (AppButton* icon : window()->pultIconItems())
         QVERIFY2(desk.contains(squareOf(icon)), qPrintable(icon->data(1).toString()));
 }
