@@ -3,19 +3,17 @@
 // and the process about as much memory as before. Offscreen, on the large generated main data file.
 
 #include "BenchSupport.h"
+#include "LargeDataFolder.h"
 #include "MainDataGenerator.h"
 
 #include "app/AppFactory.h"
 #include "app/MainWindow.h"
-#include "apps/sitzplan/VorfallEdit_AlternativSitzplan.h"
 #include "desk/ButtonItem.h"
 #include "desk/ClassroomGraphicsScene.h"
 #include "framework/app/AbstractApp.h"
 #include "model/MyModel.h"
 #include "model/MyPrefModel.h"
-#include "widgets/MyMessageBox.h"
 
-#include <QDir>
 #include <QFile>
 #include <QImage>
 
@@ -65,53 +63,21 @@ long residentKb()
     return fields.value(1).toLong() * (sysconf(_SC_PAGESIZE) / 1024);
 }
 
-void settle()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-}
-
 } // namespace
 
 int main(int argc, char** argv)
 {
     BenchApplication bench(argc, argv);
-    MyMessageBox::setTestHook([](const MyMessageBox::Shown&) { return 0; });
-    VorfallEdit_AlternativSitzplan::Seam::set(
-        [](const VorfallEdit_AlternativSitzplan::Request&) { return -1; });
+    answerDeskDialogs();
     for (const QString& kind : AppFactory::kinds())
         AppFactory::registerKind(kind, AppFamily::appOf<BenchApp>());
 
-    copyFolder(QStringLiteral(TAFEL_PROGRAM_FOLDER), bench.path());
-    const QString data = bench.path() + QStringLiteral("/gross/");
-    QDir().mkpath(data + QStringLiteral("bilder"));
-    const QString example = bench.path() + QStringLiteral("/beispieldaten/");
-    QFile::copy(example + QStringLiteral("raumliste.xmlr"), data + QStringLiteral("raumliste.xmlr"));
-    QFile::copy(example + QStringLiteral("stundenplan.xmlt"), data + QStringLiteral("stundenplan.xmlt"));
-    MainDataShape shape;
-    shape.persons = 640; // 40 courses of 32 pupils
     MainDataFacts facts;
-    {
-        QFile file(data + QStringLiteral("hauptdaten.xmld"));
-        file.open(QIODevice::WriteOnly);
-        file.write(generateMainData(shape, &facts));
-    }
-    {
-        QFile file(bench.filePath(QStringLiteral("einstellungen.xmlp")));
-        file.open(QIODevice::WriteOnly);
-        file.write("<schoolprefxbel version=\"1.0\"><META_DB><SaveState>saved</SaveState><Welcomedialog>nein"
-                   "</Welcomedialog><Zoom>1.00</Zoom><SitzplanFehltAnderenVerwenden>nein"
-                   "</SitzplanFehltAnderenVerwenden><Datapath>" +
-                   data.toUtf8() + "</Datapath></META_DB></schoolprefxbel>\n");
-    }
+    const QString data = prepareLargeDataFolder(bench, &facts);
 
     MainWindow window;
-    window.resize(1920, 1080);
-    window.show();
-    if (!window.initProgram()) {
-        note(QStringLiteral("start-up failed"));
+    if (!startWindow(window))
         return 1;
-    }
     MyModel* model = window.mainModel();
     const QString kurs = facts.courseTitles.first();
     const QStringList pupils = model->getPersonsOfKurs(kurs, false);

@@ -1,5 +1,7 @@
 #include "app/MainWindow.h"
 
+#include "desk/DeskPhotoLoader.h"
+
 #include "app/AppLogging.h"
 #include "app/CentralWidget.h"
 #include "app/SteuerleisteUI.h"
@@ -28,6 +30,7 @@
 #include <QMessageBox>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QStatusBar>
 #include <QWindow>
@@ -80,6 +83,9 @@ bool hasFinalSize(const QWidget* window)
 MainWindow::MainWindow() : QMainWindow(nullptr)
 {
     autoSaveTimer.setSingleShot(true);
+    zoomPreferenceTimer.setSingleShot(true);
+    zoomPreferenceTimer.setInterval(ZoomSettleMs);
+    connect(&zoomPreferenceTimer, &QTimer::timeout, this, &MainWindow::flushZoomPreference);
 }
 
 MainWindow::~MainWindow()
@@ -88,6 +94,17 @@ MainWindow::~MainWindow()
     delete settingsDialog();
     if (pinRefused)
         return;
+    flushZoomPreference();
+    // No photo is read or delivered into the stores any more.
+    delete photoLoader;
+    photoLoader = nullptr;
+    // The view lets go of the scene below: its scroll bars and viewport then move, and nothing
+    // may lay out the desk any more.
+    if (view) {
+        view->horizontalScrollBar()->disconnect(this);
+        view->verticalScrollBar()->disconnect(this);
+        view->disconnect(this);
+    }
     // The App and the desk items go before the scene and the stores they point into.
     delete currentApp.data();
     delete scene;
@@ -179,6 +196,8 @@ bool MainWindow::initProgram()
     }
     model = new MyModel(prefModel, scene);
     prefModel->setModel(model);
+    photoLoader = new DeskPhotoLoader(model, this);
+    connect(photoLoader, &DeskPhotoLoader::photoReady, this, &MainWindow::photoReady);
 
     // 4: the lock PIN.
     pinRefused = false;
@@ -284,6 +303,7 @@ bool MainWindow::initProgram()
     showPultIcons();
     connect(centralWidget, &CentralWidget::centralWidgetWasResized, this, &MainWindow::resizeRect,
             Qt::UniqueConnection);
+    connectDeskScrolling();
 
     // 24: what the start-up read is the saved state; what it recovered or created is not.
     model->setModified(startupChangedData);

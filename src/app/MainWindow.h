@@ -24,6 +24,7 @@ class AbstractVorfallEdit;
 class AppButton;
 class ButtonItem;
 class CentralWidget;
+class DeskPhotoLoader;
 class ClassroomGraphicsScene;
 class ClassroomGraphicsView;
 class ContextDialog;
@@ -251,6 +252,13 @@ public:
     static constexpr double ZoomMax = 5.0;
     // A zoom factor inside [ZoomMin, ZoomMax].
     static double boundedZoom(double factor);
+    // The zoom preference is written once the zooming has settled; a save, an autosave and the
+    // close write it at once.
+    static constexpr int ZoomSettleMs = 1500;
+    void flushZoomPreference();
+    // Returns once the photos of the pupils' buttons being read are on their buttons.
+    void waitForPhotos();
+    QTimer* zoomPreferenceTimerObject() { return &zoomPreferenceTimer; }
 
     AbstractApp* currentAppObject() const;
     QStringList previousAppNames() const { return previousApps; }
@@ -286,6 +294,36 @@ private:
     // runs again (it may be the sender of the signal that led here).
     void retireCurrentApp();
     void rebuildAfterZoom(double factor);
+    // The view's layout: the part of the scene on screen with the control bar and the desk at its
+    // bottom, and the scene as large as the pupils and tables shown need.
+    void layOutDesk();
+    void updateDeskScrollRange();
+    // What is shown moved (scrolling): the control bar, the desk, its icons, the App's buttons and
+    // the sticky notes follow.
+    void followScroll();
+    void applyScrollBarPolicy();
+    void connectDeskScrolling();
+    // The pupils and tables shown, in scene coordinates.
+    QRectF seatsShownRect() const;
+    bool layingOut = false;
+    bool layoutAgain = false;
+    bool sceneRectSet = false;
+    // The desk's items take the zoom factor in force in place; false when the App cannot, which
+    // is then built anew.
+    bool zoomInPlace();
+    void resizePersonButtons();
+    void resizeTische();
+    double personButtonSize();
+    double pultIconSize();
+    // The course's photos at the size of buttons of that edge, read side by side before the
+    // buttons take them.
+    void readPhotosNow(const QStringList& personIds, double buttonSize);
+    // A photo read for pupils' buttons that wait for it; a photo that cannot be read gives the
+    // placeholder.
+    void photoReady(const QString& fileName, const QString& folder, bool readable);
+    DeskPhotoLoader* photoLoader = nullptr;
+    // folder + file name of a photo being read, to the pupils' buttons that show it once read.
+    QMultiHash<QString, ButtonItem*> pendingPhotos;
     void connectPersonButton(ButtonItem* button, bool withRClickMenu);
     void removePersonButtons();
     void resetStaleAbsence(const QString& personId, const QString& kursName);
@@ -302,6 +340,8 @@ private:
     // The pupils the free-place search put on the desk and still without a seat are placed anew
     // when the desk has changed its size since.
     void placeUnseatedAgain();
+    // The pupils in free places that still have no seat, in the order they were placed.
+    QList<ButtonItem*> stillUnseated() const;
     int pultSlotOf(const QString& appName) const;
     double pultIconLabelWidth(double iconSize) const;
     TischKlasse* makeTisch(const QString& tischId, const QString& raumId, int sitze);
@@ -378,6 +418,7 @@ private:
     ClassroomGraphicsScene* scene = nullptr;
     CentralWidget* centralWidget = nullptr;
     QTimer autoSaveTimer;
+    QTimer zoomPreferenceTimer;
     QMenu* dateienMenu = nullptr;
     QMenu* importMenu = nullptr;
     QMenu* exportMenu = nullptr;

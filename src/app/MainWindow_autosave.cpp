@@ -97,6 +97,7 @@ void MainWindow::saveBackup()
 
 void MainWindow::saveBackup(bool startNewTimer)
 {
+    flushZoomPreference();
     if (!model || model->isTemporary() || startupRunning || closeAccepted)
         return;
     // A long run (a key change, an import, a restore) holds the files and the data: the autosave,

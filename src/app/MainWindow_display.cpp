@@ -1,16 +1,18 @@
-// Display states of the current App and the zoom, which rebuilds the App and every item that
-// depends on the factor.
+// Display states of the current App and the zoom, which resizes the desk's items in place (the
+// App and what it shows stay) or, for an App that cannot, builds the App anew.
 
 #include "app/MainWindow.h"
 
 #include "desk/AppButton.h"
 #include "desk/ButtonItem.h"
 #include "desk/ClassroomGraphicsScene.h"
+#include "desk/DeskPhotoLoader.h"
 #include "desk/PultObject.h"
 #include "desk/TischKlasse.h"
 #include "framework/app/AbstractApp.h"
 #include "model/MyModel.h"
 #include "model/MyPrefModel.h"
+#include "model/MyRoomModel.h"
 
 void MainWindow::setPersonButtonsVisible(bool visible)
 {
@@ -65,6 +67,7 @@ void MainWindow::changeCurrentDisplay(const QString& displayTyp)
         setPultIconsVisible(false);
         app->showAppButtons(false);
         app->showTabelle();
+        updateDeskScrollRange();
         return;
     }
     if (pult)
@@ -77,6 +80,7 @@ void MainWindow::changeCurrentDisplay(const QString& displayTyp)
     app->hideTabelle();
     // The desk may have changed its size while the table was shown.
     placeUnseatedAgain();
+    updateDeskScrollRange();
     if (currentKursName == QLatin1String(" [kurslos] ")) {
         const QStringList kurse = model->getKurse();
         if (!kurse.isEmpty())
@@ -118,8 +122,13 @@ void MainWindow::rebuildAfterZoom(double factor)
         return;
     // Two decimals, as the preference keeps it, so that the next run starts where this one is.
     const double stored = factor == 0.0 ? 0.0 : QString::number(factor, 'f', 2).toDouble();
-    prefModel->setZoom(stored);
+    // Written once the zooming has settled (or at the next save, autosave or close), not at every
+    // step of a teacher holding Ctrl++.
+    prefModel->setValue(QStringLiteral("Zoom"), MyPrefModel::zoomText(stored));
+    zoomPreferenceTimer.start();
     model->setZoomFactor(stored);
+    if (zoomInPlace())
+        return;
     appDispatcher();
     if (currentApp)
         currentApp->viewportResize();
@@ -127,4 +136,96 @@ void MainWindow::rebuildAfterZoom(double factor)
         pult->updatePultPixmap();
     resizeRect();
     showPultIcons();
+}
+
+void MainWindow::flushZoomPreference()
+{
+    if (!zoomPreferenceTimer.isActive())
+        return;
+    zoomPreferenceTimer.stop();
+    if (prefModel)
+        prefModel->save();
+}
+
+bool MainWindow::zoomInPlace()
+{
+    AbstractApp* app = currentApp.data();
+    if (!app || !pult || !scene)
+        return false;
+    // The desk's height follows the size of its icons; its title stands on its new bottom edge.
+    pult->updatePultPixmap();
+    pult->setTitle(m_currentAppName);
+    pult->setPos(model->getPultRect().topLeft());
+    if (!app->applyZoom())
+        return false;
+    resizePersonButtons();
+    resizeTische();
+    const double iconSize = pultIconSize();
+    for (AppButton* icon : qAsConst(pultIcons))
+        icon->setSize(iconSize, pultIconLabelWidth(iconSize));
+    updatePultIcons();
+    updateDeskScrollRange();
+    return true;
+}
+
+double MainWindow::personButtonSize()
+{
+    return model->getMetaDBValue(QStringLiteral("ButtonGröße")).toDouble() * model->getZoomFactor(scene);
+}
+
+void MainWindow::readPhotosNow(const QStringList& personIds, double buttonSize)
+{
+    QStringList photos;
+    for (const QString& id : personIds)
+        photos.append(model->getBildname(id));
+    photoLoader->readNow(photos, model->getBilderPath(), ButtonItem::photoEdgeFor(buttonSize));
+}
+
+void MainWindow::waitForPhotos()
+{
+    if (photoLoader)
+        photoLoader->waitForPhotos();
+}
+
+void MainWindow::photoReady(const QString& fileName, const QString& folder, bool readable)
+{
+    const QList<ButtonItem*> waiting = pendingPhotos.values(folder + fileName);
+    pendingPhotos.remove(folder + fileName);
+    for (ButtonItem* button : waiting) {
+        if (!readable || !button->replacePhoto(fileName, folder))
+            button->replacePhoto(model->getPhotoPlaceholder(buttonToId.value(button)), model->getIconsPath());
+    }
+}
+
+void MainWindow::resizePersonButtons()
+{
+    const double zoom = model->getZoomFactor(scene);
+    const double size = personButtonSize();
+    // Mostly scaled from what was read for the last size; a photo still being read arrives first.
+    readPhotosNow(buttonToId.values(), size);
+    for (ButtonItem* button : qAsConst(personButtons)) {
+        // A long name is cut at the button's edge, so that it never runs into the neighbours'.
+        button->setSize(size, size);
+        const QPointF seat = model->getSitzplatz(buttonToId.value(button), currentKursName, currentRoomId);
+        if (seat.x() >= 0 && seat.y() >= 0)
+            button->setPos(seat * zoom);
+    }
+    // The pupils in free places find them anew among the buttons of the new size.
+    freePlacedButtons = stillUnseated();
+    if (!freePlacedButtons.isEmpty())
+        placeInFreePlaces(freePlacedButtons, size);
+}
+
+void MainWindow::resizeTische()
+{
+    const double zoom = model->getZoomFactor(scene);
+    const double unit = roomModel->getTischSize() * zoom;
+    const int handles = tischHandleSize();
+    sitzPositionen.clear();
+    for (TischKlasse* tisch : qAsConst(tische)) {
+        tisch->setUnit(unit);
+        tisch->setHandleSize(handles);
+        tisch->setPos(roomModel->getTischPos(tisch->getRaumId(), tisch->getTischId()) * zoom);
+        sitzPositionen += tisch->getSeatPositions();
+    }
 }

@@ -7,6 +7,7 @@
 #include "apps/sitzplan/VorfallEdit_AlternativSitzplan.h"
 #include "desk/ButtonItem.h"
 #include "desk/ClassroomGraphicsScene.h"
+#include "desk/DeskPhotoLoader.h"
 #include "desk/GraphicsTextEditableItem.h"
 #include "desk/PultObject.h"
 #include "framework/app/AbstractApp.h"
@@ -35,6 +36,7 @@ void MainWindow::removePersonButtons()
     buttonToId.clear();
     idToButton.clear();
     unplacedButtons.clear();
+    pendingPhotos.clear();
     freePlacedButtons.clear();
     // One of them may have started this rebuild: they go once its signal has returned.
     for (ButtonItem* button : qAsConst(personButtons)) {
@@ -61,6 +63,9 @@ void MainWindow::connectPersonButton(ButtonItem* button, bool withRClickMenu)
     connect(button, &ButtonItem::buttonDownClicked, app, &AbstractApp::buttonDownClicked,
             Qt::UniqueConnection);
     connect(button, &ButtonItem::buttonHasBeenMoved, app, &AbstractApp::buttonWasMoved, Qt::UniqueConnection);
+    // A pupil moved towards the edge may take the scene with it.
+    connect(button, &ButtonItem::buttonHasBeenMoved, this, &MainWindow::updateDeskScrollRange,
+            Qt::UniqueConnection);
 }
 
 void MainWindow::resetStaleAbsence(const QString& personId, const QString& kursName)
@@ -101,10 +106,18 @@ void MainWindow::showKurs(const QString& kursName)
     const QStringList ids = model->getPersonsOfKurs(kursName, false);
     removePersonButtons();
     const double zoom = model->getZoomFactor(scene);
-    const double size = model->getMetaDBValue(QStringLiteral("ButtonGröße")).toDouble() * zoom;
+    const double size = personButtonSize();
     const QString icons = model->getIconsPath();
     const QString bilder = model->getBilderPath();
     const QString today = AbstractApp::getCurrentDateString();
+    // The photos the store has to read are read side by side while the course is already shown;
+    // each follows on its button.
+    QStringList bildnamen;
+    for (const QString& id : ids) {
+        const QString bild = model->getBildname(id);
+        bildnamen.append(ButtonItem::isPlaceholderPhoto(bild) ? QString() : bild);
+    }
+    const QSet<QString> reading = photoLoader->request(bildnamen, bilder, ButtonItem::photoEdgeFor(size));
 
     QList<ButtonItem*> ohneSitz;
     QList<SitzplatzEintrag> gesammelt;
@@ -136,7 +149,14 @@ void MainWindow::showKurs(const QString& kursName)
             else
                 resetStaleAbsence(id, kursName);
         }
-        button->setPhoto(model->getBildname(id), bilder, false);
+        // Without a photo, or with one that cannot be read: the placeholder portrait.
+        const QString bild = model->getBildname(id);
+        if (reading.contains(bild)) {
+            button->setPhoto(QString(), QString(), false);
+            pendingPhotos.insert(bilder + bild, button);
+        } else if (bild.isEmpty() || !button->setPhoto(bild, bilder, false)) {
+            button->setPhoto(model->getPhotoPlaceholder(id), icons, false);
+        }
         button->setTopText(model->getVorname(id), Black, false);
         button->setBottomText(model->getNachname(id), Black, true);
         scene->addItem(button);
@@ -185,6 +205,7 @@ void MainWindow::showKurs(const QString& kursName)
 
     if (currentApp)
         currentApp->setPersonButtonHashes(buttonToId, idToButton);
+    updateDeskScrollRange();
     if (appWechsel && !gesammelt.isEmpty())
         createApp(QStringLiteral("Spezialtyp"), QStringLiteral("Sitzplan"), false);
 }
@@ -276,16 +297,21 @@ void MainWindow::placeUnseatedAgain()
     // would be wrong once it is back.
     if (!pult || !pult->isVisible())
         return;
-    QList<ButtonItem*> again;
+    freePlacedButtons = stillUnseated();
+    freePlacedOn = model->getSceneRect().size();
+    if (!freePlacedButtons.isEmpty())
+        placeInFreePlaces(freePlacedButtons, freePlacedButtons.first()->getSize());
+}
+
+QList<ButtonItem*> MainWindow::stillUnseated() const
+{
+    QList<ButtonItem*> unseated;
     for (ButtonItem* button : qAsConst(freePlacedButtons)) {
         const QPointF seat = model->getSitzplatz(buttonToId.value(button), currentKursName, currentRoomId);
         if (seat.x() < 0 || seat.y() < 0)
-            again.append(button);
+            unseated.append(button);
     }
-    freePlacedButtons = again;
-    freePlacedOn = model->getSceneRect().size();
-    if (!again.isEmpty())
-        placeInFreePlaces(again, again.first()->getSize());
+    return unseated;
 }
 
 void MainWindow::updateAllButtonsData()

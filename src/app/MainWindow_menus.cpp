@@ -162,18 +162,40 @@ void MainWindow::resizeRect()
 {
     if (!model || !view || !steuerleiste)
         return;
+    // A scroll bar that comes or goes resizes the viewport while it is laid out: once more then.
+    if (layingOut) {
+        layoutAgain = true;
+        return;
+    }
+    layingOut = true;
+    for (int round = 0; round < 3; ++round) {
+        layoutAgain = false;
+        layOutDesk();
+        if (!layoutAgain)
+            break;
+    }
+    layingOut = false;
+}
+
+void MainWindow::layOutDesk()
+{
     QApplication::setFont(MyModel::getStandardFont(scene));
+    applyScrollBarPolicy();
     const int w = view->viewport()->width();
     const int h = view->viewport()->height();
-    model->setSceneRect(QRectF(0, 0, w, h));
-    scene->setSceneRect(0, 0, w, h);
+    // The part of the scene on screen; the scene itself reaches as far as the seats do.
+    if (!sceneRectSet) {
+        scene->setSceneRect(0, 0, w, h);
+        sceneRectSet = true;
+    }
+    const QPointF origin = view->visibleOrigin();
+    model->setSceneRect(QRectF(origin.x(), origin.y(), w, h));
 
     steuerleiste->redraw();
     // The proxy keeps the size it had when it took the bar; it follows the bar's new size here.
     steuerleisteItem->setMinimumSize(steuerleiste->size());
     steuerleisteItem->setMaximumSize(steuerleiste->size());
     steuerleisteItem->resize(steuerleiste->size());
-    steuerleisteItem->setPos(w / 2 - steuerleiste->width() / 2, h - steuerleiste->height());
     const QRectF bar = model->getSteuerleisteRect();
     steuerleisteItem->setPos(int(bar.left()), int(bar.top()));
 
@@ -187,13 +209,13 @@ void MainWindow::resizeRect()
     updatePultIcons();
     updateTischHandles();
     // Without an App (a kind whose family is not built into the program) the desk stays as it is.
-    if (!currentApp)
-        return;
-    if (notizEditor)
-        notizEditor->styleThis();
-    QApplication::setFont(MyModel::getStandardFont(scene));
-    menuBar()->setFont(MyModel::getStandardFont(scene));
-    currentApp->viewportResize();
-    placeUnseatedAgain();
-    emit reDrawNecessary();
+    if (currentApp) {
+        if (notizEditor)
+            notizEditor->styleThis();
+        menuBar()->setFont(MyModel::getStandardFont(scene));
+        currentApp->viewportResize();
+        placeUnseatedAgain();
+        emit reDrawNecessary();
+    }
+    updateDeskScrollRange();
 }

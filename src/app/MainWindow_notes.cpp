@@ -24,6 +24,8 @@ void MainWindow::openPersonNote(const QString& id)
     QGraphicsProxyWidget* proxy = scene->addWidget(editor);
     proxy->setData(0, QStringLiteral("NotizenPerson"));
     proxy->setZValue(StickyNoteZ);
+    // Over what is shown of the desk.
+    proxy->setPos(model->getSceneRect().topLeft());
     proxy->show();
     notizEditor = editor;
     if (currentApp)
@@ -46,6 +48,7 @@ void MainWindow::openKursNote(const QString& kursName)
     QGraphicsProxyWidget* proxy = scene->addWidget(editor);
     proxy->setData(0, QStringLiteral("NotizenKurs"));
     proxy->setZValue(StickyNoteZ);
+    proxy->setPos(model->getSceneRect().topLeft());
     proxy->show();
     notizEditor = editor;
     if (currentApp)

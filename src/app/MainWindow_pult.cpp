@@ -20,6 +20,13 @@ double MainWindow::pultIconLabelWidth(double iconSize) const
     return qMax(iconSize, 1.5 * slotWidth);
 }
 
+double MainWindow::pultIconSize()
+{
+    const double size = model->getMetaDBValue(QStringLiteral("PultIconGröße")).toDouble() *
+                        model->getZoomFactor(scene) * model->getPultIconFaktor();
+    return size == 0.0 ? 200 : size;
+}
+
 int MainWindow::pultSlotOf(const QString& appName) const
 {
     // The course's scope first: a course App keeps its slot in its own element.
@@ -39,10 +46,7 @@ void MainWindow::showPultIcons()
     pultIcons.clear();
 
     const QMap<QString, QString> apps = model->getAppTypeMap(currentKursName);
-    double size = model->getMetaDBValue(QStringLiteral("PultIconGröße")).toDouble() * model->getZoomFactor(scene) *
-                  model->getPultIconFaktor();
-    if (size == 0.0)
-        size = 200;
+    const double size = pultIconSize();
     const QString colour = MyModel::colorToHex(model->color1);
     const QString black = QStringLiteral("#000000");
     for (auto it = apps.cbegin(); it != apps.cend(); ++it) {

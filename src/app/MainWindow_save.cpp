@@ -87,6 +87,7 @@ bool MainWindow::save(bool readable, bool ignoreBackupHistory)
         qCWarning(lcApp) << "save refused while an operation or a long run holds the files";
         return false;
     }
+    flushZoomPreference();
     if (model->isTemporary() && !confirmTemporarySave())
         return false;
     QString folder = model->getDataPath(false);
@@ -476,6 +477,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
         return;
     }
     // Nothing is written after the window has gone, and nothing is left half written.
+    flushZoomPreference();
     stopAutoSaveTimer();
     autosaveWriter.wait();
     event->accept();

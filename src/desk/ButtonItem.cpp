@@ -27,6 +27,14 @@ QString nameHtml(const QString& colour, const QString& text)
            text.toHtmlEscaped() + QStringLiteral("</font></strong>");
 }
 
+QFont cornerFontFor(double size)
+{
+    QFont font(QStringLiteral("Arial"), 9);
+    font.setPixelSize(qMax(1, int(size / 4)));
+    font.setWeight(75);
+    return font;
+}
+
 } // namespace
 
 ButtonItem::ButtonItem(double size, MyModel* model, QGraphicsObject* parent, QGraphicsScene* scene)
@@ -35,10 +43,7 @@ ButtonItem::ButtonItem(double size, MyModel* model, QGraphicsObject* parent, QGr
     setZValue(3);
     setAcceptHoverEvents(true);
 
-    m_cornerFont = QFont(QStringLiteral("Arial"), 9);
-    m_cornerFont.setPixelSize(qMax(1, int(size / 4)));
-    m_cornerFont.setWeight(75);
-
+    m_cornerFont = cornerFontFor(size);
     m_nameFont = MyModel::getButtonNameFont(size, scene);
 
     setAcceptTouchEvents(true);
@@ -47,18 +52,15 @@ ButtonItem::ButtonItem(double size, MyModel* model, QGraphicsObject* parent, QGr
     setFlag(QGraphicsItem::ItemIsSelectable);
 
     const QString icons = m_model->getIconsPath();
-    m_background =
-        m_model->getPixmap(QStringLiteral("background.png"), icons, true, size, size, Qt::KeepAspectRatio);
     m_backgroundItem = new QGraphicsPixmapItem(this);
-    m_photo = m_model->getPixmap(QStringLiteral("emptyf.png"), icons, true, 0, size - size / 15);
+    loadBackground({QStringLiteral("background.png"), icons});
     m_photoItem = new QGraphicsPixmapItem(this);
+    loadPhoto({QStringLiteral("emptyf.png"), icons});
     m_overlayItem = new QGraphicsPixmapItem(this);
     m_overlay2Item = new QGraphicsPixmapItem(this);
     m_topLeftIconItem = new QGraphicsPixmapItem(this);
     m_bottomLeftIconItem = new QGraphicsPixmapItem(this);
-    if (const QPixmap* ghost =
-            m_model->getPixmap(QStringLiteral("moving.png"), icons, true, size, size, Qt::IgnoreAspectRatio))
-        m_ghost = *ghost;
+    loadGhost();
     m_ghostItem = new QGraphicsPixmapItem(this);
 
     m_topItem = new GraphicsTextEditableItem(this, nullptr);
@@ -163,6 +165,44 @@ QPixmap* ButtonItem::loadOwned(const QString& fileName, const QString& folder, d
     return m_model->getPixmap(fileName, folder, true, width, height, mode);
 }
 
+void ButtonItem::loadPhoto(const PictureSource& source)
+{
+    if (const QPixmap* picture = m_model->getPhotoPixmap(source.fileName, source.folder, photoEdge())) {
+        m_photo = picture;
+        m_photoSource = source;
+    }
+}
+
+void ButtonItem::loadBackground(const PictureSource& source)
+{
+    if (const QPixmap* picture =
+            loadOwned(source.fileName, source.folder, m_size, m_size, Qt::KeepAspectRatio)) {
+        m_background = picture;
+        m_backgroundSource = source;
+    }
+}
+
+void ButtonItem::loadIcon(QPixmap& icon, const PictureSource& source)
+{
+    if (const QPixmap* picture =
+            loadOwned(source.fileName, source.folder, 0, m_size / 3, Qt::KeepAspectRatio))
+        icon = *picture;
+}
+
+void ButtonItem::loadOverlay(QPixmap& overlay, const PictureSource& source)
+{
+    if (const QPixmap* picture =
+            loadOwned(source.fileName, source.folder, m_size, m_size, Qt::IgnoreAspectRatio))
+        overlay = *picture;
+}
+
+void ButtonItem::loadGhost()
+{
+    if (const QPixmap* ghost = loadOwned(QStringLiteral("moving.png"), m_model->getIconsPath(), m_size,
+                                         m_size, Qt::IgnoreAspectRatio))
+        m_ghost = *ghost;
+}
+
 bool ButtonItem::setPhoto(const QString& fileName, const QString& folder, bool redraw)
 {
     if (fileName.isEmpty()) {
@@ -175,31 +215,48 @@ bool ButtonItem::setPhoto(const QString& fileName, const QString& folder, bool r
     else if (name == QLatin1String("emptym.jpg"))
         name = QStringLiteral("emptym.png");
     m_photoItem->show();
-    const bool placeholder = name == QLatin1String("emptyf.png") || name == QLatin1String("emptym.png");
-    const QPixmap* picture = loadOwned(name, placeholder ? m_model->getIconsPath() : folder, 0,
-                                       m_size - m_size / 15, Qt::KeepAspectRatio);
+    const PictureSource source{name, isPlaceholderPhoto(name) ? m_model->getIconsPath() : folder};
+    const QPixmap* picture = m_model->getPhotoPixmap(source.fileName, source.folder, photoEdge());
     if (!picture)
         return false;
     m_photo = picture;
+    m_photoSource = source;
     m_photoItem->setPixmap(*m_photo);
     if (redraw)
         reDraw();
     return true;
 }
 
-void ButtonItem::setIcon(QPixmap& icon, QGraphicsPixmapItem* item, const QString& fileName,
-                         const QString& folder, bool redraw)
+bool ButtonItem::isPlaceholderPhoto(const QString& fileName)
+{
+    static const QStringList placeholders{QStringLiteral("emptyf.png"), QStringLiteral("emptym.png"),
+                                          QStringLiteral("emptyf.jpg"), QStringLiteral("emptym.jpg")};
+    return placeholders.contains(fileName);
+}
+
+bool ButtonItem::replacePhoto(const QString& fileName, const QString& folder)
+{
+    if (!setPhoto(fileName, folder, false))
+        return false;
+    placePhoto();
+    if (anyFaded())
+        applyFading(m_photoItem);
+    return true;
+}
+
+void ButtonItem::setIcon(QPixmap& icon, PictureSource& source, QGraphicsPixmapItem* item,
+                         const QString& fileName, const QString& folder, bool redraw)
 {
     if (fileName.isEmpty()) {
         item->hide();
         return;
     }
     const double height = m_size / 3;
-    const QPixmap* picture = loadOwned(fileName, folder, 0, height, Qt::KeepAspectRatio);
-    if (!picture)
-        picture = loadOwned(NoIcon, m_model->getIconsPath(), 0, height, Qt::KeepAspectRatio);
-    if (picture)
-        icon = *picture;
+    if (loadOwned(fileName, folder, 0, height, Qt::KeepAspectRatio))
+        source = {fileName, folder};
+    else if (loadOwned(NoIcon, m_model->getIconsPath(), 0, height, Qt::KeepAspectRatio))
+        source = {NoIcon, m_model->getIconsPath()};
+    loadIcon(icon, source);
     item->show();
     if (redraw)
         reDraw();
@@ -208,12 +265,12 @@ void ButtonItem::setIcon(QPixmap& icon, QGraphicsPixmapItem* item, const QString
 void ButtonItem::setTopLeftIcon(const QString& fileName, const QString& folder, bool redraw)
 {
     m_topLeftIconName = fileName;
-    setIcon(m_topLeftIcon, m_topLeftIconItem, fileName, folder, redraw);
+    setIcon(m_topLeftIcon, m_topLeftIconSource, m_topLeftIconItem, fileName, folder, redraw);
 }
 
 void ButtonItem::setBottomLeftIcon(const QString& fileName, const QString& folder, bool redraw)
 {
-    setIcon(m_bottomLeftIcon, m_bottomLeftIconItem, fileName, folder, redraw);
+    setIcon(m_bottomLeftIcon, m_bottomLeftIconSource, m_bottomLeftIconItem, fileName, folder, redraw);
 }
 
 void ButtonItem::setBackground(const QString& fileName, const QString& folder, bool redraw)
@@ -222,27 +279,28 @@ void ButtonItem::setBackground(const QString& fileName, const QString& folder, b
         m_backgroundItem->hide();
         return;
     }
-    const QPixmap* picture = loadOwned(fileName, folder, m_size, m_size, Qt::KeepAspectRatio);
-    if (!picture)
-        picture = loadOwned(NoIcon, m_model->getIconsPath(), m_size, m_size, Qt::KeepAspectRatio);
-    if (picture) {
-        m_background = picture;
+    if (loadOwned(fileName, folder, m_size, m_size, Qt::KeepAspectRatio))
+        loadBackground({fileName, folder});
+    else
+        loadBackground({NoIcon, m_model->getIconsPath()});
+    if (m_background)
         m_backgroundItem->setPixmap(*m_background);
-    }
     m_backgroundItem->show();
     if (redraw)
         reDraw();
 }
 
-void ButtonItem::setOverlayPicture(QPixmap& overlay, QGraphicsPixmapItem* item, const QString& fileName,
-                                   const QString& folder, bool redraw)
+void ButtonItem::setOverlayPicture(QPixmap& overlay, PictureSource& source, QGraphicsPixmapItem* item,
+                                   const QString& fileName, const QString& folder, bool redraw)
 {
     if (fileName.isEmpty()) {
         item->hide();
         return;
     }
-    if (const QPixmap* picture = loadOwned(fileName, folder, m_size, m_size, Qt::IgnoreAspectRatio))
-        overlay = *picture;
+    if (loadOwned(fileName, folder, m_size, m_size, Qt::IgnoreAspectRatio)) {
+        source = {fileName, folder};
+        loadOverlay(overlay, source);
+    }
     item->show();
     if (redraw)
         reDraw();
@@ -251,12 +309,66 @@ void ButtonItem::setOverlayPicture(QPixmap& overlay, QGraphicsPixmapItem* item, 
 void ButtonItem::setOverlay(const QString& fileName, const QString& folder, bool redraw)
 {
     m_overlayName = fileName;
-    setOverlayPicture(m_overlay, m_overlayItem, fileName, folder, redraw);
+    setOverlayPicture(m_overlay, m_overlaySource, m_overlayItem, fileName, folder, redraw);
 }
 
 void ButtonItem::setOverlay2(const QString& fileName, const QString& folder, bool redraw)
 {
-    setOverlayPicture(m_overlay2, m_overlay2Item, fileName, folder, redraw);
+    setOverlayPicture(m_overlay2, m_overlay2Source, m_overlay2Item, fileName, folder, redraw);
+}
+
+// --- size ------------------------------------------------------------------------------------
+
+void ButtonItem::applyFonts()
+{
+    m_cornerFont = cornerFontFor(m_size);
+    m_nameFont = MyModel::getButtonNameFont(m_size, m_scene);
+    for (const CornerText* group : {&m_topRight, &m_middleRight, &m_bottomRight, &m_left}) {
+        for (QGraphicsTextItem* item : {group->shadowA, group->shadowB, group->front})
+            item->setFont(m_cornerFont);
+    }
+    m_topItem->setFont(m_nameFont);
+    m_bottomItem->setFont(m_nameFont);
+}
+
+void ButtonItem::setSize(double size, double labelWidth)
+{
+    if (size == m_size && labelWidth == m_labelWidth)
+        return;
+    prepareGeometryChange();
+    m_size = size;
+    m_labelWidth = labelWidth;
+    applyFonts();
+    // Each part from the file it shows, at the new size; parts hidden stay hidden.
+    if (!m_photoSource.fileName.isEmpty()) {
+        loadPhoto(m_photoSource);
+        if (m_photo)
+            m_photoItem->setPixmap(*m_photo);
+    }
+    if (!m_backgroundSource.fileName.isEmpty()) {
+        loadBackground(m_backgroundSource);
+        if (m_background)
+            m_backgroundItem->setPixmap(*m_background);
+    }
+    if (!m_topLeftIconSource.fileName.isEmpty())
+        loadIcon(m_topLeftIcon, m_topLeftIconSource);
+    if (!m_bottomLeftIconSource.fileName.isEmpty())
+        loadIcon(m_bottomLeftIcon, m_bottomLeftIconSource);
+    if (!m_overlaySource.fileName.isEmpty())
+        loadOverlay(m_overlay, m_overlaySource);
+    if (!m_overlay2Source.fileName.isEmpty())
+        loadOverlay(m_overlay2, m_overlay2Source);
+    loadGhost();
+    // The names are cut to the label width in the new font.
+    showLabel(m_topItem, m_topText, m_topColour);
+    showLabel(m_bottomItem, m_bottomText, m_bottomColour);
+    const bool topCentred = m_topCentred;
+    const bool bottomCentred = m_bottomCentred;
+    reDraw();
+    if (topCentred)
+        centerTopText();
+    if (bottomCentred)
+        centerBottomText();
 }
 
 // --- texts -----------------------------------------------------------------------------------
@@ -330,11 +442,13 @@ QString ButtonItem::fittedLabel(const GraphicsTextEditableItem* line, const QStr
 
 void ButtonItem::centerTopText()
 {
+    m_topCentred = true;
     m_topItem->setX(m_size / 2 - m_topItem->boundingRect().width() / 2);
 }
 
 void ButtonItem::centerBottomText()
 {
+    m_bottomCentred = true;
     m_bottomItem->setX(m_size / 2 - m_bottomItem->boundingRect().width() / 2);
 }
 
@@ -490,21 +604,15 @@ void ButtonItem::applyFading(QGraphicsPixmapItem* item)
 
 void ButtonItem::reDraw()
 {
-    const QRectF own = boundingRect();
-    const double bw = own.width();
-    const double bh = own.height();
-    const double line = m_model->getButtonTextLineHeight();
+    const double bw = boundingRect().width();
     const double e = m_size;
 
     if (m_background && !m_background->isNull() && m_backgroundItem->isVisibleTo(this)) {
         m_backgroundItem->setPixmap(*m_background);
         m_backgroundItem->setTransformationMode(Qt::SmoothTransformation);
     }
-    if (m_photo && !m_photo->isNull()) {
-        m_photoItem->setPixmap(*m_photo);
-        const QRectF photo = m_photoItem->boundingRect();
-        m_photoItem->setPos((bw - photo.width()) / 2, ((bh - 2 * line) - photo.height()) / 2);
-    }
+    if (m_photo && !m_photo->isNull())
+        placePhoto();
     const struct
     {
         const QPixmap& picture;
@@ -526,12 +634,14 @@ void ButtonItem::reDraw()
         m_ghostItem->setFlag(QGraphicsItem::ItemIsMovable);
         m_ghostItem->hide();
     }
-    if (m_faded[TopLeft] || m_faded[TopRight] || m_faded[BottomLeft] || m_faded[BottomRight]) {
+    if (anyFaded()) {
         applyFading(m_photoItem);
         applyFading(m_backgroundItem);
     }
 
     m_topItem->setPos(0, e);
+    m_topCentred = false;
+    m_bottomCentred = false;
     m_bottomItem->setPos(e - m_bottomItem->boundingRect().width(), e + m_topItem->boundingRect().height());
 
     placeRightGroup(m_topRight, bw, 1);
@@ -580,6 +690,21 @@ void ButtonItem::fitCornerText(CornerText& group, double room)
     }
     fitted.setPixelSize(oneLine);
     setFont(fitted, -1);
+}
+
+void ButtonItem::placePhoto()
+{
+    // Centred in the square, whatever a subclass makes of the button's rectangle.
+    const QRectF own = boundingRect();
+    const double line = m_model->getButtonTextLineHeight();
+    m_photoItem->setPixmap(*m_photo);
+    const QRectF photo = m_photoItem->boundingRect();
+    m_photoItem->setPos((own.width() - photo.width()) / 2, ((own.height() - 2 * line) - photo.height()) / 2);
+}
+
+bool ButtonItem::anyFaded() const
+{
+    return m_faded[TopLeft] || m_faded[TopRight] || m_faded[BottomLeft] || m_faded[BottomRight];
 }
 
 void ButtonItem::placeRightGroup(CornerText& group, double right, double y)

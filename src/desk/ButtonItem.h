@@ -40,7 +40,13 @@ public:
     virtual QPainterPath buttonShape();
 
     // Picture setters: folder ends with "/"; an empty file name hides the part without redrawing.
+    // A photo is shown inside the square: a wider picture is cut to it about its middle.
     bool setPhoto(const QString& fileName, const QString& folder, bool redraw);
+    // The photo alone, placed (and faded) as a redraw places it; the rest of the button stays as it
+    // is shown (a photo that arrives after the button was drawn and its names centred).
+    bool replacePhoto(const QString& fileName, const QString& folder);
+    // The placeholder portraits, which setPhoto takes from the icons folder.
+    static bool isPlaceholderPhoto(const QString& fileName);
     void setTopLeftIcon(const QString& fileName, const QString& folder, bool redraw);
     void setBottomLeftIcon(const QString& fileName, const QString& folder, bool redraw);
     void setBackground(const QString& fileName, const QString& folder, bool redraw);
@@ -70,6 +76,13 @@ public:
     bool isFaded(int quadrant) const { return m_faded[quadrant]; }
 
     double getSize() const { return m_size; }
+    // A new edge (a zoom): every picture is taken anew from its file at the new size, the fonts and
+    // the name lines follow, and the button is redrawn; what it shows stays as it is.
+    void setSize(double size) { setSize(size, m_labelWidth); }
+    // The same with a new label width (setLabelWidth) for the name lines.
+    void setSize(double size, double labelWidth);
+    // The height of the photo in a button of that edge, and the side of the square it is cut to.
+    static double photoEdgeFor(double size) { return size - size / 15; }
     double getTotalHeight() const;
     double getBottomTextHeight() const;
     // Where the button stands on a point of the desk's lower row: its total height less its
@@ -189,12 +202,25 @@ private:
     void showLabel(GraphicsTextEditableItem* line, const QString& text, const QString& colour);
     QString fittedLabel(const GraphicsTextEditableItem* line, const QString& text, const QString& colour) const;
 
+    // The file a picture part was last given, so that a new size takes the same picture anew.
+    struct PictureSource
+    {
+        QString fileName;
+        QString folder;
+    };
     QPixmap* loadOwned(const QString& fileName, const QString& folder, double width, double height,
                        Qt::AspectRatioMode mode) const;
-    void setIcon(QPixmap& icon, QGraphicsPixmapItem* item, const QString& fileName, const QString& folder,
-                 bool redraw);
-    void setOverlayPicture(QPixmap& overlay, QGraphicsPixmapItem* item, const QString& fileName,
-                           const QString& folder, bool redraw);
+    double photoEdge() const { return photoEdgeFor(m_size); }
+    void applyFonts();
+    void loadPhoto(const PictureSource& source);
+    void loadBackground(const PictureSource& source);
+    void loadIcon(QPixmap& icon, const PictureSource& source);
+    void loadOverlay(QPixmap& overlay, const PictureSource& source);
+    void loadGhost();
+    void setIcon(QPixmap& icon, PictureSource& source, QGraphicsPixmapItem* item, const QString& fileName,
+                 const QString& folder, bool redraw);
+    void setOverlayPicture(QPixmap& overlay, PictureSource& source, QGraphicsPixmapItem* item,
+                           const QString& fileName, const QString& folder, bool redraw);
     CornerText makeCornerText(bool withMargin);
     void setCornerText(CornerText& group, const QString& text, const QString& colour, bool redraw);
     // A corner text wider than the room it has at the corner font gets a smaller font, so that
@@ -203,6 +229,8 @@ private:
     void placeRightGroup(CornerText& group, double right, double y);
     void placeLeftGroup(CornerText& group, double x, double y);
     void applyFading(QGraphicsPixmapItem* item);
+    bool anyFaded() const;
+    void placePhoto();
     // A movable button released over the desk or the control bar goes up until it is clear of
     // them, and stays inside the scene rectangle.
     void pushOff();
@@ -220,6 +248,15 @@ private:
     QPixmap m_ghost;
     QString m_overlayName;
     QString m_topLeftIconName;
+    PictureSource m_photoSource;
+    PictureSource m_backgroundSource;
+    PictureSource m_topLeftIconSource;
+    PictureSource m_bottomLeftIconSource;
+    PictureSource m_overlaySource;
+    PictureSource m_overlay2Source;
+    // The name lines were centred after the last redraw, which puts them back at its own places.
+    bool m_topCentred = false;
+    bool m_bottomCentred = false;
 
     QGraphicsPixmapItem* m_backgroundItem;
     QGraphicsPixmapItem* m_photoItem;

@@ -7,6 +7,7 @@
 #include <QGraphicsRectItem>
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsTextItem>
+#include <QPixmapCache>
 
 GraphicsPushButton::GraphicsPushButton(const QString& text, QGraphicsItem* parent)
     : QGraphicsObject(parent), m_iconItem(new QGraphicsPixmapItem(this)),
@@ -24,7 +25,10 @@ GraphicsPushButton::GraphicsPushButton(const QString& text, QGraphicsItem* paren
 
 void GraphicsPushButton::setText(const QString& text)
 {
-    m_captionItem->setHtml(QStringLiteral("<b>") + text.toHtmlEscaped() + QStringLiteral("</b>"));
+    if (!text.isEmpty() || m_captionSet) {
+        m_captionItem->setHtml(QStringLiteral("<b>") + text.toHtmlEscaped() + QStringLiteral("</b>"));
+        m_captionSet = true;
+    }
     layout();
 }
 
@@ -39,6 +43,8 @@ void GraphicsPushButton::setIcon(const QString& file, const QString& folder)
         qCDebug(lcDesk).noquote() << "------------------" << folder << file
                                   << " konnte nicht geladen werden!";
     m_icon = loaded;
+    m_iconPath = folder + file;
+    m_scaledHeight = -1;
     m_iconItem->show();
     layout();
 }
@@ -72,8 +78,17 @@ void GraphicsPushButton::layout()
         item->setPos(frame.width() / 2 - own.width() / 2, frame.height() / 2 - own.height() / 2);
     };
     centre(m_captionItem);
-    if (!m_icon.isNull() && m_iconItem->isVisibleTo(this))
-        m_iconItem->setPixmap(m_icon.scaledToHeight(int(m_height / 1.3), Qt::SmoothTransformation));
+    const int iconHeight = int(m_height / 1.3);
+    if (!m_icon.isNull() && m_iconItem->isVisibleTo(this) && iconHeight != m_scaledHeight) {
+        const QString key = QStringLiteral("GraphicsPushButton@%1:").arg(iconHeight) + m_iconPath;
+        QPixmap scaled;
+        if (!QPixmapCache::find(key, &scaled)) {
+            scaled = m_icon.scaledToHeight(iconHeight, Qt::SmoothTransformation);
+            QPixmapCache::insert(key, scaled);
+        }
+        m_iconItem->setPixmap(scaled);
+        m_scaledHeight = iconHeight;
+    }
     centre(m_iconItem);
 }
 

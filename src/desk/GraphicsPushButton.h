@@ -51,6 +51,12 @@ private:
     double m_height = 20;
     double m_width = 20;
     QPixmap m_icon;
+    // The icon's path and the height it was last scaled to; the scaled icons are shared through the
+    // toolkit's pixmap cache, since every table of a room has the same six.
+    QString m_iconPath;
+    int m_scaledHeight = -1;
+    // A caption that never held a text has no text document: the handles of every table have none.
+    bool m_captionSet = false;
     QGraphicsPixmapItem* m_iconItem;
     QGraphicsRectItem* m_frameItem;
     QGraphicsTextItem* m_captionItem;

@@ -153,13 +153,30 @@ QList<QPointF> TischKlasse::getSeatPositions() const
 
 // --- turning, seats, clone, removal --------------------------------------------------------------
 
-void TischKlasse::dreheTisch(double localAngle)
+void TischKlasse::applyAngle(double localAngle)
 {
     const double cx = getLength() / 2.0;
     const double cy = m_unit / 2.0;
     setTransform(QTransform().translate(cx, cy).rotate(localAngle).translate(-cx, -cy));
+}
+
+void TischKlasse::dreheTisch(double localAngle)
+{
+    applyAngle(localAngle);
     m_roomModel->setTischWinkel(m_raumId, m_tischId, localAngle);
     m_winkel = localAngle;
+}
+
+void TischKlasse::setUnit(double unit)
+{
+    if (unit == m_unit)
+        return;
+    prepareGeometryChange();
+    m_unit = unit;
+    m_outline->setRect(0, 0, getLength(), m_unit);
+    arrangeHandles();
+    updateTischPixmap();
+    applyAngle(m_winkel);
 }
 
 void TischKlasse::dreheTischRechts()

@@ -42,6 +42,8 @@ public:
     QPointF snapToRaster(const QPointF& pos, bool notShift) const;
     // Scene positions of the seat centres, first to last, through position and rotation.
     QList<QPointF> getSeatPositions() const;
+    // A new seat size (a zoom): the table keeps its seats and angle; nothing is written.
+    void setUnit(double unit);
 
     // The rules behind the operations above, without a table.
     static QPointF snapToRaster(const QPointF& pos, bool notShift, bool gridOn, double zoom);
@@ -98,6 +100,8 @@ private:
     void arrangeHandles();
     void updateTischPixmap();
     void seatsChanged();
+    // The turn of the given angle about the table's middle.
+    void applyAngle(double localAngle);
     double zoom() const;
 
     QString m_tischId;

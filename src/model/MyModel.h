@@ -8,12 +8,14 @@
 #include "model/SitzplatzEintrag.h"
 #include "model/VorfallRef.h"
 
+#include <QCache>
 #include <QColor>
 #include <QDate>
 #include <QDateTime>
 #include <QDomDocument>
 #include <QFont>
 #include <QHash>
+#include <QImage>
 #include <QList>
 #include <QMap>
 #include <QMultiMap>
@@ -196,6 +198,9 @@ public:
     QString getName(const QString& personId) const;
     QString getVorname(const QString& personId) const;
     QString getBildname(const QString& personId) const;
+    // The placeholder portrait in icons/ for a person without a photo: "emptyf.png" when the
+    // person's "Geschlecht" is "w" in either case, else "emptym.png".
+    QString getPhotoPlaceholder(const QString& personId) const;
     // The surname as displayed: the title, a blank and the surname; the surname alone without title.
     QString getNachname(const QString& personId) const;
     // The person as the lists, the pads and the context panels show them: the first name, a blank
@@ -523,6 +528,9 @@ public:
     // --- desk layout and zoom ----------------------------------------------------------------
     // Scene coordinates, pixels at zoom 1. The main window stores the scene rectangle whenever it
     // lays out the view; the control bar must be computed before the desk, which stands on it.
+    // The scene rectangle is the part of the desk scene on screen: when the seats reach beyond the
+    // window, the view scrolls over them, and the control bar and the desk stand at the bottom of
+    // what is shown.
     void setSceneRect(const QRectF& rect) { m_sceneRect = rect; }
     QRectF getSceneRect() const { return m_sceneRect; }
     int calcSteuerleisteRect(QObject* child);
@@ -564,6 +572,29 @@ public:
     // pictures handed out before stay valid.
     void invalidatePixmap(const QString& fileName, const QString& folder);
     static QString pixmapKey(const QString& fileName, const QString& folder, double width, double height);
+    // A photo for a desk button's square of side edge: as high as edge, and a wider picture cut to
+    // the square about its middle. Read at that size, cached per edge apart from getPixmap's
+    // pictures, retired with them. Null when the file cannot be loaded.
+    QPixmap* getPhotoPixmap(const QString& fileName, const QString& folder, double edge);
+    static QString photoPixmapKey(const QString& fileName, const QString& folder, double edge);
+    // A photo as read from its file, from which its sizes for the desk are scaled.
+    struct PhotoMaster
+    {
+        QImage image;
+        // The file's own size: no larger size can be read.
+        bool whole = false;
+        // Large enough for a square of side edge.
+        bool serves(double edge) const;
+    };
+    // Whether getPhotoPixmap would read the file: it holds neither the photo at that edge nor a
+    // master to scale it from.
+    bool photoNeedsReading(const QString& fileName, const QString& folder, double edge) const;
+    // Reads the master for a photo of that edge; touches nothing of the store, so that photos can
+    // be read in other threads and then kept here, in the GUI thread. False when unreadable.
+    static bool readPhotoMaster(const QString& path, double edge, PhotoMaster* master);
+    void keepPhotoMaster(const QString& fileName, const QString& folder, const PhotoMaster& master);
+    // Counts the retirements (invalidatePixmap): a photo read while one happened may be the old file.
+    quint64 pixmapRetirements() const { return m_pixmapRetirements; }
     // How many pictures were read from disk; a measure of how well the cache is shared.
     int getPixmapLoadCount() const { return m_pixmapLoads; }
     QString getIconsPath() const { return m_programPath + QStringLiteral("icons/"); }
@@ -626,6 +657,14 @@ private:
     bool m_placementGrid = true;
     QHash<QString, QPixmap*> m_pixmapCache;
     int m_pixmapLoads = 0;
+    quint64 m_pixmapRetirements = 0;
+    // A picture read (counted) into the cache under the key.
+    QPixmap* cachePicture(const QString& key, const QImage& picture);
+    // The photos as read for the desk, by path, within 32 MB; each size of a photo is scaled from
+    // its master while the master is large enough (getPhotoPixmap).
+    QCache<QString, PhotoMaster> m_photoMasters{32 * 1024};
+    std::unique_ptr<PhotoMaster> m_oversizedMaster;
+    const PhotoMaster* keepPhotoMaster(const QString& path, const PhotoMaster& master);
     MyPrefModel* m_prefs;
     SimpleCrypt m_crypt;
     QObject* m_messageOwner;

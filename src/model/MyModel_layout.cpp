@@ -23,7 +23,8 @@ QRectF MyModel::steuerleisteRectFor(const QRectF& scene, int dpi)
     const int barHeightMM = qBound(5, qRound(heightMM / 12.0), 15);
     const int barWidth = mmToPxAt(barWidthMM, dpi);
     const int barHeight = mmToPxAt(barHeightMM, dpi);
-    return QRectF(w / 2 - barWidth / 2, h - barHeight, barWidth, barHeight);
+    // The scene rectangle is the part of the scene on screen: the bar stands at its bottom.
+    return QRectF(scene.x() + w / 2 - barWidth / 2, scene.y() + h - barHeight, barWidth, barHeight);
 }
 
 int MyModel::calcSteuerleisteRect(QObject* child)
@@ -48,7 +49,7 @@ QRectF MyModel::pultRectFor(const QRectF& scene, double steuerleisteHeight, int 
     const int least = leastHeightMM.isEmpty() ? DefaultPultLeastHeightMM : leastHeightMM.toInt(nullptr, 10);
 
     const double height = qMax(double(mmToPxAt(qMax(double(least), heightMM / divisor), dpi)), iconRowsHeight);
-    return QRectF((W - width) * 0.5, H - height - steuerleisteHeight, width, height);
+    return QRectF(scene.x() + (W - width) * 0.5, scene.y() + H - height - steuerleisteHeight, width, height);
 }
 
 double MyModel::pultIconRowsHeight(QObject* child)
@@ -85,7 +86,8 @@ void MyModel::calcPultRect(QObject* child)
 
 QSize MyModel::getKursAreaSize(QObject* child) const
 {
-    return QSize(mainWindowSize(child).width(), int(m_pultRect.top()));
+    // The area of the seats, which does not move with the part of the scene on screen.
+    return QSize(mainWindowSize(child).width(), int(m_pultRect.top() - m_sceneRect.top()));
 }
 
 QPointF MyModel::pultButtonPosFor(const QRectF& pult, int slot, bool unten, double buttonSize)

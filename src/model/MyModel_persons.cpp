@@ -52,6 +52,13 @@ QString MyModel::getBildname(const QString& personId) const
     return getPersonValue(personId, QStringLiteral("Bildname"));
 }
 
+QString MyModel::getPhotoPlaceholder(const QString& personId) const
+{
+    return getPersonValue(personId, QStringLiteral("Geschlecht")).toLower() == QLatin1String("w")
+               ? QStringLiteral("emptyf.png")
+               : QStringLiteral("emptym.png");
+}
+
 QString MyModel::getNachname(const QString& personId) const
 {
     const QDomElement person = findPerson(personId);

@@ -189,10 +189,14 @@ double MyPrefModel::getZoom() const
     return double(getValue(QStringLiteral("Zoom")).toFloat());
 }
 
+QString MyPrefModel::zoomText(double zoom)
+{
+    return zoom == 0.0 ? QStringLiteral("auto") : QString::number(zoom, 'f', 2);
+}
+
 bool MyPrefModel::setZoom(double zoom)
 {
-    const QString text = zoom == 0.0 ? QStringLiteral("auto") : QString::number(zoom, 'f', 2);
-    return setValue(QStringLiteral("Zoom"), text) && save();
+    return setValue(QStringLiteral("Zoom"), zoomText(zoom)) && save();
 }
 
 bool MyPrefModel::isUnsaved() const

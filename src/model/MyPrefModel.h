@@ -41,6 +41,8 @@ public:
     bool setVersion(const QString& version);
     double getZoom() const;
     bool setZoom(double zoom);
+    // The text "Zoom" holds for a factor: two decimals, "auto" for 0.
+    static QString zoomText(double zoom);
     bool isUnsaved() const;
     bool setSaveState(bool unsaved);
     bool getWelcomedialog() const;

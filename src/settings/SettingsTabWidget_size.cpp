@@ -10,18 +10,27 @@
 
 namespace {
 
-// A preview label showing the picture fitted into edge x edge, and exactly that large.
-void showPreview(QLabel* label, MyModel* model, const QString& picture, int edge)
+// The previews show sizes up to one and a half times the standard as they will be; a larger size
+// fills the box. The box keeps its size whatever the value, so that the slider beside it stays
+// under the pointer while it is dragged.
+constexpr double PreviewBoxFactor = 1.5;
+
+// A preview label of a fixed box of side box, showing the picture fitted into edge x edge, or into
+// the box when edge is larger.
+void showPreview(QLabel* label, MyModel* model, const QString& picture, int edge, int box)
 {
+    const int shown = qMin(edge, box);
     const QPixmap* pixmap =
-        edge > 0 ? model->getPixmap(picture, model->getIconsPath(), true, edge, edge, Qt::KeepAspectRatio) : nullptr;
+        shown > 0 ? model->getPixmap(picture, model->getIconsPath(), true, shown, shown, Qt::KeepAspectRatio)
+                  : nullptr;
     if (pixmap)
         label->setPixmap(*pixmap);
     else
         label->setPixmap(QPixmap());
-    label->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Maximum);
-    label->setMinimumSize(edge, edge);
-    label->setMaximumSize(edge, edge);
+    label->setAlignment(Qt::AlignCenter);
+    label->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    label->setMinimumSize(box, box);
+    label->setMaximumSize(box, box);
 }
 
 } // namespace
@@ -29,11 +38,13 @@ void showPreview(QLabel* label, MyModel* model, const QString& picture, int edge
 void SettingsTabWidget::updateSizePreview()
 {
     const double s = ui->groesseDoubleSpinBox->value();
-    const int button = int(model->getMetaDBValue(QStringLiteral("ButtonGröße")).toFloat() * s);
-    showPreview(ui->personButtonLabel, model, QStringLiteral("emptyf.png"), qMax(0, button));
-    const int icon =
-        int(model->getMetaDBValue(QStringLiteral("PultIconGröße")).toFloat() * s * model->getPultIconFaktor());
-    showPreview(ui->kursButtonLabel, model, QStringLiteral("status.png"), qMax(0, icon));
+    const float buttonSize = model->getMetaDBValue(QStringLiteral("ButtonGröße")).toFloat();
+    showPreview(ui->personButtonLabel, model, QStringLiteral("emptyf.png"), qMax(0, int(buttonSize * s)),
+                qMax(0, int(buttonSize * PreviewBoxFactor)));
+    const float iconSize = model->getMetaDBValue(QStringLiteral("PultIconGröße")).toFloat();
+    const double factor = model->getPultIconFaktor();
+    showPreview(ui->kursButtonLabel, model, QStringLiteral("status.png"), qMax(0, int(iconSize * s * factor)),
+                qMax(0, int(iconSize * PreviewBoxFactor * factor)));
 }
 
 void SettingsTabWidget::groesseSliderValueChanged(int value)

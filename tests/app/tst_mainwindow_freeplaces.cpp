@@ -97,7 +97,10 @@ void TestMainWindowFreePlaces::pupilsWithoutASeatFollowTheDesk()
     // A smaller window: the places are found anew on the smaller desk.
     window->resize(1280, 800);
     QCoreApplication::sendPostedEvents();
-    QCOMPARE(window->deskScene()->sceneRect().width(), 1278.0);
+    // The desk is laid out on what is shown: the window less a scroll bar where the seats reach
+    // beyond it.
+    QCOMPARE(window->mainModel()->getSceneRect().width(), double(window->deskView()->viewport()->width()));
+    QVERIFY(window->mainModel()->getSceneRect().width() <= 1278.0);
     wrong = m_desk->misplaced(without, true);
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
     // While the table is shown the desk is hidden; the places follow once it is back.

@@ -5,6 +5,7 @@
 #include "desk/GraphicsTextEditableItem.h"
 #include "model/MyModel.h"
 
+#include <QDir>
 #include <QGraphicsPixmapItem>
 #include <QImage>
 #include <QPainter>
@@ -181,6 +182,85 @@ private slots:
         const QString bilder = m_desk->folder().filePath(QStringLiteral("daten/bilder/"));
         QVERIFY(m_button->setPhoto(QStringLiteral("anna.png"), bilder, true));
         QVERIFY(near(render(m_desk->scene(), m_button).pixelColor(30, 30), QColor(200, 200, 0)));
+    }
+
+    void photosStayInsideTheSquare_data()
+    {
+        QTest::addColumn<QSize>("picture");
+        QTest::addColumn<QSize>("shown");
+        // Edge 60: the photo is 56 high (60 - 60/15) and no wider; a wider one is cut about its middle.
+        QTest::newRow("portrait 3:4") << QSize(300, 400) << QSize(42, 56);
+        QTest::newRow("landscape 4:3") << QSize(400, 300) << QSize(56, 56);
+        QTest::newRow("phone picture 4032 x 3024") << QSize(4032, 3024) << QSize(56, 56);
+        QTest::newRow("panorama") << QSize(1000, 200) << QSize(56, 56);
+        QTest::newRow("square") << QSize(500, 500) << QSize(56, 56);
+    }
+    void photosStayInsideTheSquare()
+    {
+        QFETCH(QSize, picture);
+        QFETCH(QSize, shown);
+        // Red at the sides, green in the middle fifth: what is cut away are the sides.
+        QImage image(picture, QImage::Format_RGB32);
+        image.fill(QColor(220, 0, 0));
+        QPainter painter(&image);
+        painter.fillRect(QRect(picture.width() * 2 / 5, 0, picture.width() / 5, picture.height()),
+                         QColor(0, 220, 0));
+        painter.end();
+        const QString bilder = m_desk->folder().filePath(QStringLiteral("daten/bilder/"));
+        QVERIFY(QDir().mkpath(bilder));
+        QVERIFY(image.save(bilder + QStringLiteral("foto.jpg"), "JPEG", 95));
+
+        QVERIFY(m_button->setPhoto(QStringLiteral("foto.jpg"), bilder, true));
+        QCOMPARE(m_button->photoItem()->pixmap().size(), shown);
+        // Centred in the square, and nowhere beyond it.
+        const QRectF photo = m_button->photoItem()->mapRectToParent(m_button->photoItem()->boundingRect());
+        QCOMPARE(photo, QRectF(QPointF((60 - shown.width()) / 2.0, 2), QSizeF(shown)));
+        QVERIFY(QRectF(0, 0, 60, 60).contains(photo));
+        const QImage drawn = render(m_desk->scene(), m_button);
+        QVERIFY(near(drawn.pixelColor(30, 30), QColor(0, 220, 0), 40));
+        // Beside the photo the button's own background, not the picture's sides.
+        QVERIFY(near(drawn.pixelColor(1, 30), Background));
+        QVERIFY(near(drawn.pixelColor(58, 30), Background));
+    }
+
+    void aNewSizeTakesEveryPartAnew()
+    {
+        m_desk->writePicture(QStringLiteral("daten/bilder/quer.png"), 400, 300, QColor(200, 200, 0));
+        const QString bilder = m_desk->folder().filePath(QStringLiteral("daten/bilder/"));
+        QVERIFY(m_button->setPhoto(QStringLiteral("quer.png"), bilder, false));
+        m_button->setOverlay(QStringLiteral("statusred.png"), m_desk->iconsPath(), false);
+        m_button->setTopLeftIcon(QStringLiteral("fehlt.png"), m_desk->iconsPath(), false);
+        m_button->setTopText(QStringLiteral("Anna"), QStringLiteral("#000000"), false);
+        m_button->setBottomText(QStringLiteral("Musterfrau"), QStringLiteral("#000000"), false);
+        m_button->setTopRightText(QStringLiteral("3"), QString(), true);
+        m_button->centerTopText();
+        m_button->centerBottomText();
+
+        m_button->setSize(120);
+
+        QCOMPARE(m_button->getSize(), 120.0);
+        QCOMPARE(m_button->boundingRect(), QRectF(0, 0, 120, 140));
+        QCOMPARE(m_button->photoItem()->pixmap().size(), QSize(112, 112));
+        QCOMPARE(m_button->photoItem()->pos(), QPointF(4, 4));
+        QCOMPARE(m_button->overlayItem()->pixmap().size(), QSize(120, 120));
+        // The icon that fell back to "noIcon.png" keeps that picture, a third of the new edge high.
+        QCOMPARE(m_button->topLeftIconItem()->pixmap().size(), QSize(40, 40));
+        QCOMPARE(m_button->ghostItem()->pixmap().size(), QSize(120, 120));
+        // Edge 120 at 96 dots per inch: names of 15 pixels (4 mm), corner texts of 30.
+        QCOMPARE(m_button->topItem()->font().pixelSize(), 15);
+        QCOMPARE(m_button->bottomItem()->font().pixelSize(), 15);
+        for (QGraphicsItem* child : m_button->childItems()) {
+            auto* text = dynamic_cast<QGraphicsTextItem*>(child);
+            if (text && !dynamic_cast<GraphicsTextEditableItem*>(child))
+                QCOMPARE(text->font().pixelSize(), 30);
+        }
+        // What it shows stays, the centred names centred on the new edge.
+        QCOMPARE(m_button->topItem()->toPlainText(), QStringLiteral("Anna"));
+        QCOMPARE(m_button->topRightText(), QStringLiteral("3"));
+        QCOMPARE(m_button->topItem()->pos(),
+                 QPointF(60 - m_button->topItem()->boundingRect().width() / 2, 120));
+        QCOMPARE(m_button->bottomItem()->x(), 60 - m_button->bottomItem()->boundingRect().width() / 2);
+        QVERIFY(near(render(m_desk->scene(), m_button).pixelColor(10, 10), NoIcon));
     }
 
     void missingPhotoKeepsThePrevious()

@@ -180,6 +180,84 @@ private slots:
         QCOMPARE(m_model->getPixmap(QStringLiteral("foto.png"), m_bilder), handedOut.last());
     }
 
+    void photosAreCutToTheirSquareAndCachedApart()
+    {
+        writePicture(m_bilder + "quer.png", 400, 300, Qt::red);
+        QPixmap* photo = m_model->getPhotoPixmap(QStringLiteral("quer.png"), m_bilder, 56);
+        QVERIFY(photo);
+        QCOMPARE(photo->size(), QSize(56, 56));
+        QCOMPARE(MyModel::photoPixmapKey(QStringLiteral("quer.png"), m_bilder, 56.0),
+                 QStringLiteral("[56.0x56.0]") + m_bilder + QStringLiteral("quer.png"));
+        // A picture of the same file and height asked of getPixmap is not cut.
+        QCOMPARE(m_model->getPixmap(QStringLiteral("quer.png"), m_bilder, false, 0, 56)->size(),
+                 QSize(75, 56));
+        QCOMPARE(m_model->getPhotoPixmap(QStringLiteral("quer.png"), m_bilder, 56), photo);
+        writePicture(m_bilder + "hoch.png", 300, 400, Qt::red);
+        QCOMPARE(m_model->getPhotoPixmap(QStringLiteral("hoch.png"), m_bilder, 56)->size(), QSize(42, 56));
+        QVERIFY(!m_model->getPhotoPixmap(QStringLiteral("fehlt.png"), m_bilder, 56));
+    }
+
+    void zoomStepsScaleAPhotoWithoutReadingItAgain()
+    {
+        writePicture(m_bilder + "foto.png", 800, 600, Qt::green);
+        QVERIFY(m_model->photoNeedsReading(QStringLiteral("foto.png"), m_bilder, 56));
+        QVERIFY(m_model->getPhotoPixmap(QStringLiteral("foto.png"), m_bilder, 56));
+        const int loads = m_model->getPixmapLoadCount();
+        // Gone from the disk: the sizes up to twice the first come from what was read.
+        QVERIFY(QFile::remove(m_bilder + "foto.png"));
+        for (double edge : {60.0, 52.0, 100.0, 112.0}) {
+            QVERIFY(!m_model->photoNeedsReading(QStringLiteral("foto.png"), m_bilder, edge));
+            QPixmap* photo = m_model->getPhotoPixmap(QStringLiteral("foto.png"), m_bilder, edge);
+            QVERIFY(photo);
+            QCOMPARE(photo->size(), QSize(int(edge), int(edge)));
+            QCOMPARE(colourOf(photo), QColor(Qt::green));
+        }
+        QCOMPARE(m_model->getPixmapLoadCount(), loads + 4);
+        // A larger one needs the file.
+        QVERIFY(m_model->photoNeedsReading(QStringLiteral("foto.png"), m_bilder, 120));
+        QVERIFY(!m_model->getPhotoPixmap(QStringLiteral("foto.png"), m_bilder, 120));
+    }
+
+    void aPhotoReadElsewhereIsKept()
+    {
+        writePicture(m_bilder + "foto.png", 800, 600, Qt::blue);
+        MyModel::PhotoMaster master;
+        QVERIFY(MyModel::readPhotoMaster(m_bilder + "foto.png", 56, &master));
+        // Read at twice the size asked for, whole when the file holds less.
+        QCOMPARE(master.image.size(), QSize(150, 112));
+        QVERIFY(!master.whole);
+        QVERIFY(QFile::remove(m_bilder + "foto.png"));
+        m_model->keepPhotoMaster(QStringLiteral("foto.png"), m_bilder, master);
+        QPixmap* photo = m_model->getPhotoPixmap(QStringLiteral("foto.png"), m_bilder, 56);
+        QVERIFY(photo);
+        QCOMPARE(colourOf(photo), QColor(Qt::blue));
+        writePicture(m_bilder + "klein.png", 40, 30, Qt::blue);
+        QVERIFY(MyModel::readPhotoMaster(m_bilder + "klein.png", 56, &master));
+        QVERIFY(master.whole);
+        QCOMPARE(master.image.size(), QSize(40, 30));
+        QVERIFY(!MyModel::readPhotoMaster(m_bilder + "fehlt.png", 56, &master));
+    }
+
+    void retiringAPhotoReadsTheNewFile()
+    {
+        writePicture(m_bilder + "foto.png", 400, 300, Qt::red);
+        QPixmap* old = m_model->getPhotoPixmap(QStringLiteral("foto.png"), m_bilder, 56);
+        QVERIFY(old);
+        const quint64 retirements = m_model->pixmapRetirements();
+        writePicture(m_bilder + "foto.png", 400, 300, Qt::blue);
+        m_model->invalidatePixmap(QStringLiteral("foto.png"), m_bilder);
+        QCOMPARE(m_model->pixmapRetirements(), retirements + 1);
+        // Neither the photo of that size nor its master is used again; smaller sizes read anew too.
+        QVERIFY(m_model->photoNeedsReading(QStringLiteral("foto.png"), m_bilder, 56));
+        QVERIFY(m_model->photoNeedsReading(QStringLiteral("foto.png"), m_bilder, 40));
+        for (double edge : {56.0, 40.0}) {
+            QPixmap* photo = m_model->getPhotoPixmap(QStringLiteral("foto.png"), m_bilder, edge);
+            QVERIFY(photo && photo != old);
+            QCOMPARE(colourOf(photo), QColor(Qt::blue));
+        }
+        QCOMPARE(colourOf(old), QColor(Qt::red));
+    }
+
     void removeAtilde_data()
     {
         QTest::addColumn<QString>("text");

@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QDomDocument>
 #include <QFile>
+#include <QImage>
 #include <QMainWindow>
 #include <QSignalSpy>
 
@@ -658,12 +659,31 @@ void TestSettingsTabWidget::size_computedZeroKeepsTheSize()
 
 void TestSettingsTabWidget::size_previewFollowsTheSpinBox()
 {
+    // The pictures take the size chosen (the placeholder portrait is 3:4, the icon square) ...
+    for (const auto& picture : {qMakePair(QStringLiteral("emptyf.png"), QSize(300, 400)),
+                                qMakePair(QStringLiteral("status.png"), QSize(256, 256))}) {
+        QImage image(picture.second, QImage::Format_ARGB32);
+        image.fill(Qt::gray);
+        QVERIFY(QDir().mkpath(m_stores->folder.filePath(QStringLiteral("icons"))));
+        QVERIFY(image.save(m_stores->folder.filePath(QStringLiteral("icons/") + picture.first)));
+    }
     m_ui->groesseDoubleSpinBox->setValue(1.0);
-    QCOMPARE(m_ui->personButtonLabel->maximumSize(), QSize(80, 80));
-    QCOMPARE(m_ui->kursButtonLabel->maximumSize(), QSize(50, 50));
+    QCOMPARE(m_ui->personButtonLabel->pixmap(Qt::ReturnByValue).size(), QSize(60, 80));
+    QCOMPARE(m_ui->kursButtonLabel->pixmap(Qt::ReturnByValue).size(), QSize(50, 50));
     m_ui->groesseSlider->setValue(50);
-    QCOMPARE(m_ui->personButtonLabel->maximumSize(), QSize(40, 40));
-    QCOMPARE(m_ui->kursButtonLabel->minimumSize(), QSize(25, 25));
+    QCOMPARE(m_ui->personButtonLabel->pixmap(Qt::ReturnByValue).size(), QSize(30, 40));
+    QCOMPARE(m_ui->kursButtonLabel->pixmap(Qt::ReturnByValue).size(), QSize(25, 25));
+    // ... up to one and a half times the standard, inside a box that keeps its size, so that the
+    // slider beside it stays where it is while it is dragged.
+    for (int value : {50, 100, 150, 300, 500}) {
+        m_ui->groesseSlider->setValue(value);
+        QCOMPARE(m_ui->personButtonLabel->minimumSize(), QSize(120, 120));
+        QCOMPARE(m_ui->personButtonLabel->maximumSize(), QSize(120, 120));
+        QCOMPARE(m_ui->kursButtonLabel->minimumSize(), QSize(75, 75));
+        QCOMPARE(m_ui->kursButtonLabel->maximumSize(), QSize(75, 75));
+    }
+    QCOMPARE(m_ui->personButtonLabel->pixmap(Qt::ReturnByValue).size(), QSize(90, 120));
+    QCOMPARE(m_ui->kursButtonLabel->pixmap(Qt::ReturnByValue).size(), QSize(75, 75));
 }
 
 void TestSettingsTabWidget::size_standardResetsTheDeskOnly()

@@ -116,6 +116,9 @@ public:
     {
         window->changeCurrentKurs(kurs);
         window->appDispatcher(app);
+        // As the teacher sees it: the view shows or hides its scroll bars through queued events.
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
         return window->currentAppName() == app && window->currentKurs() == kurs &&
                window->currentAppObject()->getDisplayState() == QLatin1String("Sitzplan");
     }
@@ -150,7 +153,8 @@ public:
     // button and, when alone, of each other. The first pupil that does not, with the reason.
     QString misplaced(const QStringList& ids, bool alone) const
     {
-        const QRectF scene = window->deskScene()->sceneRect();
+        // The part of the desk on screen: the scene itself may reach beyond it, to be scrolled to.
+        const QRectF scene = window->mainModel()->getSceneRect();
         const QList<ButtonItem*> others = otherButtons();
         for (const QString& id : ids) {
             ButtonItem* pupil = window->personButton(id);

@@ -115,9 +115,7 @@ void App_Anwesenheit::closeLessonEditors()
 
 void App_Anwesenheit::createEinzelDoppelButton()
 {
-    const double size = m_model->getMetaDBValue(QStringLiteral("PultIconGröße")).toInt() *
-                        m_model->getZoomFactor(nullptr) * m_model->getPultIconFaktor();
-    m_einzelDoppelButton = new ButtonItem(size, m_model, nullptr, m_scene);
+    m_einzelDoppelButton = new ButtonItem(pultIconEdge(), m_model, nullptr, m_scene);
     m_einzelDoppelButton->setZValue(89);
     m_einzelDoppelButton->setData(0, QStringLiteral("EinzelDoppelButton"));
     m_einzelDoppelButton->setBackground(QString(), QString(), false);
@@ -457,6 +455,13 @@ void App_Anwesenheit::showAppButtons(bool visible)
     if (m_einzelDoppelButton)
         m_einzelDoppelButton->setVisible(visible);
     AbstractTableApp::showAppButtons(visible);
+}
+
+bool App_Anwesenheit::applyZoom()
+{
+    if (m_einzelDoppelButton)
+        m_einzelDoppelButton->setSize(pultIconEdge());
+    return AbstractTableApp::applyZoom();
 }
 
 void App_Anwesenheit::viewportResize()

@@ -29,6 +29,7 @@ public:
     void createAnwendung(QString personId) override;
     void updateButtonData(ButtonItem* button, QString personId) override;
     void viewportResize() override;
+    bool applyZoom() override;
     void showAppButtons(bool visible) override;
     // The table with the event columns while they are shown, the notes column while it is shown,
     // a row of sums under it.

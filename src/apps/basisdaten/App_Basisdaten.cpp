@@ -28,8 +28,7 @@ App_Basisdaten::App_Basisdaten(const QString& appName, const QString& kursName, 
     tableDisplay()->toolbar()->setColumnBlock(QStringLiteral("tableKurseButton"), QStringLiteral("Kurse"),
                                               QStringLiteral("kurse.png"));
 
-    const double size = m_model->getMetaDBValue(QStringLiteral("PultIconGröße")).toDouble() *
-                        m_model->getZoomFactor(nullptr) * m_model->getPultIconFaktor();
+    const double size = pultIconEdge();
     m_plusButton = new ButtonItem(size, m_model, nullptr, m_scene);
     m_plusButton->setClickOnly();
     m_plusButton->setPhoto(QStringLiteral("plusbutton.png"), m_model->getIconsPath(), true);
@@ -126,6 +125,15 @@ void App_Basisdaten::clear()
     m_plusButton = nullptr;
     m_trashButton = nullptr;
     AbstractTableApp::clear();
+}
+
+bool App_Basisdaten::applyZoom()
+{
+    for (ButtonItem* button : {m_plusButton, static_cast<ButtonItem*>(m_trashButton)}) {
+        if (button)
+            button->setSize(pultIconEdge());
+    }
+    return AbstractTableApp::applyZoom();
 }
 
 void App_Basisdaten::viewportResize()

@@ -21,6 +21,7 @@ public:
     void clear() override;
     void updateButtonData(ButtonItem*, QString) override {}
     void viewportResize() override;
+    bool applyZoom() override;
     void showAppButtons(bool visible) override;
     void createAnwendung(QString) override {}
 

@@ -101,10 +101,7 @@ App_Hausaufgaben::~App_Hausaufgaben()
 
 ButtonItem* App_Hausaufgaben::makeDeskIcon(const QString& tag, const QString& picture)
 {
-    // Read as a floating-point number: a size with a fraction must not give an icon of size 0.
-    const double edge = m_model->getMetaDBValue(QStringLiteral("PultIconGröße")).toDouble() *
-                        m_model->getZoomFactor(nullptr) * m_model->getPultIconFaktor();
-    auto* button = new ButtonItem(edge, m_model, nullptr, m_scene);
+    auto* button = new ButtonItem(pultIconEdge(), m_model, nullptr, m_scene);
     button->setData(0, tag);
     button->setBackground(picture, m_model->getIconsPath(), false);
     button->setPhoto(QString(), QString(), false);
@@ -237,6 +234,15 @@ void App_Hausaufgaben::cleanOutbox()
         m_model->deleteMetaAppValue(Name, m_kursName, Postausgang, entry.first, Vorfall, entry.second);
     if (!stale.isEmpty())
         updateMailTray();
+}
+
+bool App_Hausaufgaben::applyZoom()
+{
+    for (ButtonItem* icon : {m_mailTray, m_dice}) {
+        if (icon)
+            icon->setSize(pultIconEdge());
+    }
+    return AbstractTableApp::applyZoom();
 }
 
 void App_Hausaufgaben::viewportResize()

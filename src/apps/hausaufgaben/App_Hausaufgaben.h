@@ -33,6 +33,7 @@ public:
     void createAnwendung(QString personId) override;
     void updateButtonData(ButtonItem* button, QString personId) override;
     void viewportResize() override;
+    bool applyZoom() override;
     void showAppButtons(bool visible) override;
 
     TableModel_Hausaufgaben* tableModel() const;

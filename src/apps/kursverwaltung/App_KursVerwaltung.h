@@ -29,6 +29,8 @@ public:
     void createAnwendung(QString) override {}
     void updateButtonData(ButtonItem*, QString) override {}
     void showAppButtons(bool visible) override;
+    // The course buttons are laid out by the zoom: the App is built anew.
+    bool applyZoom() override { return false; }
     bool showsPersons() override { return false; }
     bool showsRoom() override { return false; }
     QString getDisplayState() override;

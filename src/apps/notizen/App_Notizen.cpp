@@ -60,19 +60,20 @@ NotizenEditor* App_Notizen::addEditor(const QString& title, const QString& fileN
 void App_Notizen::placeEditors()
 {
     const int width = MyModel::mainWindowSize(m_scene).width();
-    const int height = static_cast<int>(m_model->getPultRect().y());
+    const QRectF shown = m_model->getSceneRect();
+    const int height = static_cast<int>(m_model->getPultRect().y() - shown.y());
     const double p = m_leftWidthPercent;
     const int left = static_cast<int>(width * p / 100);
     const int right = static_cast<int>(width * (1 - p / 100));
     AbstractApp::viewportResize();
-    const auto place = [height](NotizenEditor* editor, int w, int x) {
+    const auto place = [height, shown](NotizenEditor* editor, int w, int x) {
         if (!editor)
             return;
         editor->setMinimumSize(w, height);
         editor->setMaximumSize(w, height);
         editor->resize(w, height);
         if (QGraphicsProxyWidget* proxy = editor->graphicsProxyWidget())
-            proxy->setPos(x, 0);
+            proxy->setPos(shown.x() + x, shown.y());
         else
             editor->move(x, 0);
     };

@@ -61,7 +61,8 @@ void NotizenEditor::styleThis()
 
     move(0, 0);
     const int width = MyModel::mainWindowSize(reference).width();
-    const int height = model ? static_cast<int>(model->getPultRect().y()) : 0;
+    // Down to the desk in what is shown of the scene.
+    const int height = model ? static_cast<int>(model->getPultRect().y() - model->getSceneRect().y()) : 0;
     setMinimumSize(width, height);
     setMaximumSize(width, height);
 

@@ -87,9 +87,7 @@ App_Zensur::~App_Zensur() = default;
 
 void App_Zensur::createUebernehmenButton()
 {
-    const double size = m_model->getMetaDBValue(QStringLiteral("PultIconGröße")).toInt() *
-                        m_model->getZoomFactor(m_scene) * m_model->getPultIconFaktor();
-    m_uebernehmenButton = new ButtonItem(size, m_model, nullptr, m_scene);
+    m_uebernehmenButton = new ButtonItem(pultIconEdge(), m_model, nullptr, m_scene);
     m_uebernehmenButton->setZValue(89);
     m_uebernehmenButton->setData(0, QStringLiteral("BerechneButton"));
     m_uebernehmenButton->setBackground(QString(), QString(), false);
@@ -298,6 +296,13 @@ void App_Zensur::showAppButtons(bool visible)
     if (m_uebernehmenButton)
         m_uebernehmenButton->setVisible(visible);
     AbstractTableApp::showAppButtons(visible);
+}
+
+bool App_Zensur::applyZoom()
+{
+    if (m_uebernehmenButton)
+        m_uebernehmenButton->setSize(pultIconEdge());
+    return AbstractTableApp::applyZoom();
 }
 
 void App_Zensur::viewportResize()

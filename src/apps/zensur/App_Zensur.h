@@ -37,6 +37,7 @@ public:
     void clear() override;
     void updateButtonData(ButtonItem* button, QString personId) override;
     void viewportResize() override;
+    bool applyZoom() override;
     void showAppButtons(bool visible) override;
 
     QList<Komponente> getKomponenten() const;

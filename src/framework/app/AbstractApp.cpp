@@ -30,8 +30,7 @@ AbstractApp::AbstractApp(const QString& appName, const QString& kursName, const 
       m_kursName(kursName), m_roomId(roomId)
 {
     const QString icons = m_model->getIconsPath();
-    const double iconEdge = metaNumber(m_model, QStringLiteral("PultIconGröße")) *
-                            m_model->getZoomFactor(nullptr) * m_model->getPultIconFaktor();
+    const double iconEdge = pultIconEdge();
 
     m_helperButton = new HelperButton(iconEdge, m_model, nullptr, m_scene);
     m_helperButton->setBackground(QString(), QString(), false);
@@ -64,8 +63,7 @@ AbstractApp::~AbstractApp() = default;
 
 ButtonItem* AbstractApp::makeArrowButton(const QString& tag, const QString& picture, const QString& caption)
 {
-    const double edge = metaNumber(m_model, QStringLiteral("ButtonGröße")) * m_model->getZoomFactor(nullptr);
-    auto* button = new ButtonItem(edge, m_model, nullptr, m_scene);
+    auto* button = new ButtonItem(arrowEdge(), m_model, nullptr, m_scene);
     m_scene->addItem(button);
     button->setData(0, tag);
     button->setOverlay(picture, m_model->getIconsPath(), false);
@@ -103,6 +101,29 @@ QString AbstractApp::getCurrentTimeString()
 QString AbstractApp::sumAsString(const QString& a, const QString& b)
 {
     return QString::number(a.toLongLong() + b.toLongLong());
+}
+
+double AbstractApp::pultIconEdge() const
+{
+    // Read as a floating-point number: a size with a fraction must not give an icon of size 0.
+    return m_model->getMetaDBValue(QStringLiteral("PultIconGröße")).toDouble() *
+           m_model->getZoomFactor(nullptr) * m_model->getPultIconFaktor();
+}
+
+double AbstractApp::arrowEdge() const
+{
+    return metaNumber(m_model, QStringLiteral("ButtonGröße")) * m_model->getZoomFactor(nullptr);
+}
+
+void AbstractApp::resizeDeskButtons()
+{
+    const double icon = pultIconEdge();
+    m_helperButton->setSize(icon);
+    m_notizButton->setSize(icon);
+    m_linksButton->setSize(arrowEdge());
+    m_rechtsButton->setSize(arrowEdge());
+    getButtonSize(true);
+    getButtonBarY(true);
 }
 
 int AbstractApp::getButtonSize(bool force)
@@ -409,6 +430,11 @@ void AbstractApp::viewportResize()
     placeHelperButton();
     placeAtSlot(m_notizButton, 8);
     emit reDrawNecessary();
+}
+
+bool AbstractApp::applyZoom()
+{
+    return false;
 }
 
 void AbstractApp::showAppButtons(bool visible)

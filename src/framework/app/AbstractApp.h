@@ -142,6 +142,11 @@ public:
     virtual void updateButtonData(ButtonItem* button, QString personId) = 0;
     // Every App places its own items and then calls this base part.
     virtual void viewportResize();
+    // The zoom factor changed: the App's desk items take their sizes for it in place, keeping what
+    // they show (events, tables, editors), and viewportResize places them. False when the App
+    // cannot, and then has changed nothing: the main window builds it anew. The base knows nothing
+    // of an App's own items and cannot; the base of the pupils' Apps can (AbstractTableApp).
+    virtual bool applyZoom();
     virtual void showAppButtons(bool visible);
     virtual bool showsPersons() = 0;
     virtual bool showsRoom() = 0;
@@ -192,6 +197,13 @@ protected:
     void openMarksPad(ButtonItem* button, const MarksPad& pad, MarksPadDone done);
 
     Stores stores() const { return {m_model, m_roomModel, m_schedModel, m_prefModel, m_scene}; }
+    // The edge of the icons on the desk (help, note, an App's own desk buttons) and of the arrows,
+    // at the zoom factor in force.
+    double pultIconEdge() const;
+    double arrowEdge() const;
+    // The base's four desk buttons at the sizes of the zoom factor in force; the sizes derived from
+    // it (getButtonSize, getButtonBarY) are computed anew.
+    void resizeDeskButtons();
 
     MyModel* m_model;
     MyRoomModel* m_roomModel;

@@ -287,6 +287,15 @@ void AbstractTableApp::viewportResize()
     placeTableButtons();
 }
 
+bool AbstractTableApp::applyZoom()
+{
+    resizeDeskButtons();
+    for (ButtonItem* button : m_buttons->buttons())
+        button->setSize(getButtonSize(false));
+    viewportResize();
+    return true;
+}
+
 void AbstractTableApp::showAppButtons(bool visible)
 {
     AbstractApp::showAppButtons(visible);

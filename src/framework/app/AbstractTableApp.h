@@ -51,6 +51,9 @@ public:
     void clear() override;
     void createAnwendung(QString personId) override;
     void viewportResize() override;
+    // The base's desk buttons and the table's toolbar buttons take their new sizes; an App with
+    // desk items of its own resizes them before it calls this.
+    bool applyZoom() override;
     void showAppButtons(bool visible) override;
     bool showsPersons() override { return true; }
     bool showsRoom() override { return true; }
