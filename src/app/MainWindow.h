@@ -311,6 +311,11 @@ private:
     // Without any room there is nothing to build an App on: the editor of a new room opens.
     void openNewRoomEditor();
     void connectEditor(AbstractVorfallEdit* editor, const AppFamily* row);
+    // A sticky note's editor in the desk scene above the buttons, tagged sceneTag; finished hears of
+    // its closing. It closes when another App is built, and the App's clicks wait while it is open.
+    NotizenEditor* openStickyNote(const QString& title, const QString& idTag, const QString& fileName,
+                                  const QString& kursName, const QString& sceneTag,
+                                  void (MainWindow::*finished)(const QString&, bool));
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -25,6 +25,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTextDocument>
 #include <QTextEdit>
 
@@ -88,6 +89,7 @@ private slots:
     void stickyNoteMarkIsStored();
     void aStickyNoteFromAPupilButtonShowsTheNoteIcon();
     void anOpenStickyNoteFollowsTheWindowSize();
+    void aCourseStickyNoteFromTheTimetableReachesTheTimetable();
 
 private:
     MyModel* model() const { return m_window->mainModel(); }
@@ -848,6 +850,42 @@ void TestMainWindowWindows::aStickyNoteFromAPupilButtonShowsTheNoteIcon()
     model()->openTextFile(&stored, MainWindow::personNoteFileName(id), false);
     QCOMPARE(stored.toPlainText(), QStringLiteral("Brille vergessen"));
     m_window->notizPersonBeendet(id, false);
+}
+
+void TestMainWindowWindows::aCourseStickyNoteFromTheTimetableReachesTheTimetable()
+{
+    const QString kurs = QStringLiteral("7b Mathematik");
+    m_window->appDispatcher(QStringLiteral("Stundenplan"));
+    AbstractApp* app = m_window->currentAppObject();
+    QVERIFY(app);
+    QSignalSpy marked(app, SIGNAL(notizKursBeendet(QString, bool)));
+    QVERIFY(marked.isValid());
+
+    // The note button dropped on a lesson of the course: its sticky note above the timetable.
+    emit app->notizKursNeeded(kurs);
+    NotizenEditor* editor = nullptr;
+    for (QGraphicsItem* item : m_window->deskScene()->items())
+        if (item->data(0).toString() == QLatin1String("NotizenKurs"))
+            if (auto* proxy = dynamic_cast<QGraphicsProxyWidget*>(item))
+                editor = qobject_cast<NotizenEditor*>(proxy->widget());
+    QVERIFY(editor);
+    QCOMPARE(editor->graphicsProxyWidget()->zValue(), 98.0);
+    QCOMPARE(editor->idTag(), kurs);
+    QCOMPARE(editor->fileName(), MainWindow::kursNoteFileName(kurs));
+    QVERIFY(app->clicksBlocked());
+
+    QTest::keyClicks(editor->form()->textEdit, QStringLiteral("Klausur am Freitag"));
+    QPointer<NotizenEditor> open = editor;
+    editor->form()->okButton->click();
+    deferredDeletes();
+    QVERIFY(open.isNull());
+    QVERIFY(!app->clicksBlocked());
+    QCOMPARE(marked.count(), 1);
+    QCOMPARE(marked.first().value(0).toString(), kurs);
+    QCOMPARE(marked.first().value(1).toBool(), true);
+    QTextDocument stored;
+    model()->openTextFile(&stored, MainWindow::kursNoteFileName(kurs), false);
+    QCOMPARE(stored.toPlainText(), QStringLiteral("Klausur am Freitag"));
 }
 
 TAFEL_TEST_MAIN(TestMainWindowWindows)
