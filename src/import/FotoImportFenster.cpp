@@ -284,9 +284,7 @@ void FotoImportFenster::confirmRow(int row)
     prozent->setData(FotoImportModel::sicher(), FotoImportModel::KeyRole);
     prozent->setBackground(QBrush(Qt::green));
     prozent->setText(QStringLiteral("++"));
-    for (int c = 0; c < m_fotoModel->columnCount(); ++c)
-        if (QStandardItem* cell = m_fotoModel->item(row, c))
-            cell->setFlags(cell->flags() | Qt::ItemIsSelectable);
+    m_fotoModel->setRowSelectable(row, true);
 }
 
 void FotoImportFenster::clearRow(int row, bool keepProzentBackground, bool keepFotoDB)
@@ -307,9 +305,7 @@ void FotoImportFenster::clearRow(int row, bool keepProzentBackground, bool keepF
     m_fotoModel->item(row, FotoImportModel::ColKlasse)->setText(QString());
     if (!keepFotoDB)
         m_fotoModel->item(row, FotoImportModel::ColFotoDB)->setData(QIcon(), Qt::DecorationRole);
-    for (int c = 0; c < m_fotoModel->columnCount(); ++c)
-        if (QStandardItem* cell = m_fotoModel->item(row, c))
-            cell->setFlags(cell->flags() & ~Qt::ItemIsSelectable);
+    m_fotoModel->setRowSelectable(row, false);
 }
 
 void FotoImportFenster::assignName(int row)
@@ -355,9 +351,7 @@ void FotoImportFenster::assignName(int row)
         fotoDB->setData(stored->scaledToHeight(look.h, Qt::SmoothTransformation), Qt::DecorationRole);
         fotoDB->setTextAlignment(Qt::AlignCenter);
     }
-    for (int c = 0; c < m_fotoModel->columnCount(); ++c)
-        if (QStandardItem* cell = m_fotoModel->item(row, c))
-            cell->setFlags(cell->flags() | Qt::ItemIsSelectable);
+    m_fotoModel->setRowSelectable(row, true);
     for (int other : m_fotoModel->getRowsWithSameName(row))
         clearRow(other, true, false);
 }
