@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QPushButton>
 #include <QSpacerItem>
 #include <QTableView>
@@ -61,6 +62,18 @@ void AuswahlFenster::adoptTable(QTableView* table)
 void AuswahlFenster::computeSizes()
 {
     look = ImportLook::values(sizeAnchor);
+}
+
+void AuswahlFenster::styleFrameW2()
+{
+    const MyModel& m = *model;
+    setStyleSheet(ImportLook::w2(m));
+    for (QPushButton* each : {m_chooseAllButton, m_chooseNoneButton, m_importButton}) {
+        ImportLook::setFixedHeight(each, look.h);
+        each->setStyleSheet(ImportLook::b2(m, look.h, 2 * look.h));
+    }
+    m_tableView->horizontalHeader()->setStretchLastSection(true);
+    m_tableView->verticalHeader()->setStretchLastSection(true);
 }
 
 void AuswahlFenster::reDraw()

@@ -64,6 +64,9 @@ protected:
         return view;
     }
     void computeSizes();
+    // The look the photo import and the whole list share: W2 on the window, the three buttons h
+    // high with B2(h, 2h), both headers of the table stretching their last section.
+    void styleFrameW2();
 
     void closeEvent(QCloseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;

@@ -125,18 +125,12 @@ void FotoImportFenster::styleThis()
     if (!model)
         return;
     const MyModel& m = *model;
-    setStyleSheet(ImportLook::w2(m));
-    for (QPushButton* each : {m_chooseAllButton, m_chooseNoneButton, m_importButton}) {
-        ImportLook::setFixedHeight(each, look.h);
-        each->setStyleSheet(ImportLook::b2(m, look.h, 2 * look.h));
-    }
+    styleFrameW2();
     ImportLook::setFixedSize(m_helpPushButton, look.h);
     m_helpPushButton->setStyleSheet(ImportLook::hb(m, look.h));
     m_closeButton->hide();
     ImportLook::setFixedHeight(m_unbekanntCheckBox, look.h);
     m_unbekanntCheckBox->setStyleSheet(ImportLook::cb(m, look.s));
-    m_tableView->horizontalHeader()->setStretchLastSection(true);
-    m_tableView->verticalHeader()->setStretchLastSection(true);
     m_tableView->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     m_tableView->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     // One charm for the table's life: a second one would filter every tap twice.

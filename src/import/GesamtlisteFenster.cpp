@@ -136,18 +136,15 @@ void GesamtlisteFenster::styleThis()
     if (!model)
         return;
     const MyModel& m = *model;
-    setStyleSheet(ImportLook::w2(m));
+    styleFrameW2();
     for (QLabel* each : {m_klassenLabel, m_nameLabel, m_vornameLabel}) {
         each->setStyleSheet(ImportLook::l2(m, look.s));
         each->setFont(look.textFont);
     }
     for (QLineEdit* each : {m_nameLineEdit, m_vornameLineEdit})
         each->setStyleSheet(ImportLook::e1(m));
-    for (QPushButton* each : {m_chooseAllButton, m_chooseNoneButton, m_importButton}) {
-        ImportLook::setFixedHeight(each, look.h);
-        each->setStyleSheet(ImportLook::b2(m, look.h, 2 * look.h));
+    for (QPushButton* each : {m_chooseAllButton, m_chooseNoneButton, m_importButton})
         each->setFont(look.textFont);
-    }
     m_klassenComboBox->setFont(look.textFont);
     ImportLook::setFixedHeight(m_klassenComboBox, look.h);
     m_klassenComboBox->setMinimumWidth(3 * look.h);
@@ -157,8 +154,6 @@ void GesamtlisteFenster::styleThis()
         each->setFont(look.textFont);
         ImportLook::setFixedHeight(each, look.h);
     }
-    m_tableView->horizontalHeader()->setStretchLastSection(true);
-    m_tableView->verticalHeader()->setStretchLastSection(true);
     m_tableView->setStyleSheet(ImportLook::t3(m, sizeAnchor, look.s));
     m_tableView->setFont(look.textFont);
 }
