@@ -16,6 +16,7 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <functional>
 #include <optional>
 
 class AbstractApp;
@@ -474,6 +475,11 @@ private:
     // Each file of the new set not written, as "path: reason".
     QStringList makeBackupSet(const QString& dataFolder, int maximum);
     bool writeStoreFile(const QString& path, const FileContent& content, const QString& errorTitle);
+    // One store's file under fileName, or under a name the teacher chooses; a note in the status bar
+    // when it is written.
+    bool saveStoreAs(const QString& fileName, const QString& chooserTitle, const QString& filter,
+                     const std::function<FileContent()>& content, const QString& errorTitle,
+                     const QString& savedNote);
     void reportIncompleteSave(const QStringList& written, const QStringList& notWritten, bool dataSaved);
     QString errorTitleOf(const QString& path) const;
     bool needsAutosave(bool fromTimer) const;
