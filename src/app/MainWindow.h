@@ -16,6 +16,7 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <functional>
 #include <optional>
 
 class AbstractApp;
@@ -351,6 +352,11 @@ private:
     // Without any room there is nothing to build an App on: the editor of a new room opens.
     void openNewRoomEditor();
     void connectEditor(AbstractVorfallEdit* editor, const AppFamily* row);
+    // A sticky note's editor in the desk scene above the buttons, tagged sceneTag; finished hears of
+    // its closing. It closes when another App is built, and the App's clicks wait while it is open.
+    NotizenEditor* openStickyNote(const QString& title, const QString& idTag, const QString& fileName,
+                                  const QString& kursName, const QString& sceneTag,
+                                  void (MainWindow::*finished)(const QString&, bool));
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -510,6 +516,11 @@ private:
     // Each file of the new set not written, as "path: reason".
     QStringList makeBackupSet(const QString& dataFolder, int maximum);
     bool writeStoreFile(const QString& path, const FileContent& content, const QString& errorTitle);
+    // One store's file under fileName, or under a name the teacher chooses; a note in the status bar
+    // when it is written.
+    bool saveStoreAs(const QString& fileName, const QString& chooserTitle, const QString& filter,
+                     const std::function<FileContent()>& content, const QString& errorTitle,
+                     const QString& savedNote);
     void reportIncompleteSave(const QStringList& written, const QStringList& notWritten, bool dataSaved);
     QString errorTitleOf(const QString& path) const;
     bool needsAutosave(bool fromTimer) const;

@@ -285,16 +285,25 @@ QString MainWindow::errorTitleOf(const QString& path) const
     return tr("XMLT speichern");
 }
 
-bool MainWindow::saveDataFileAs(const QString& fileName, bool readable)
+bool MainWindow::saveStoreAs(const QString& fileName, const QString& chooserTitle, const QString& filter,
+                             const std::function<FileContent()>& content, const QString& errorTitle,
+                             const QString& savedNote)
 {
     QString name = fileName;
     if (name.isEmpty())
-        name = model->getFileName(tr("Datenfile speichern"), scene, {QStringLiteral("*.xmld")},
-                                  model->getDataPath(false), 1, 0, 0);
-    if (name.isEmpty() || !writeStoreFile(name, model->fileContent(readable), tr("XMLD speichern")))
+        name = model->getFileName(chooserTitle, scene, {filter}, model->getDataPath(false), 1, 0, 0);
+    if (name.isEmpty() || !writeStoreFile(name, content(), errorTitle))
         return false;
-    statusBar()->showMessage(readable ? tr("Datenfile lesbar gespeichert") : tr("Datenfile gespeichert"), 2000);
+    statusBar()->showMessage(savedNote, 2000);
     return true;
+}
+
+bool MainWindow::saveDataFileAs(const QString& fileName, bool readable)
+{
+    return saveStoreAs(
+        fileName, tr("Datenfile speichern"), QStringLiteral("*.xmld"),
+        [this, readable] { return model->fileContent(readable); }, tr("XMLD speichern"),
+        readable ? tr("Datenfile lesbar gespeichert") : tr("Datenfile gespeichert"));
 }
 
 bool MainWindow::saveEinzelDataFileAs()
@@ -304,26 +313,16 @@ bool MainWindow::saveEinzelDataFileAs()
 
 bool MainWindow::saveRoomsAs(const QString& fileName)
 {
-    QString name = fileName;
-    if (name.isEmpty())
-        name = model->getFileName(tr("Raumdatei abspeichern"), scene, {QStringLiteral("*.xmlr")},
-                                  model->getDataPath(false), 1, 0, 0);
-    if (name.isEmpty() || !writeStoreFile(name, roomModel->fileContent(), tr("XMLR speichern")))
-        return false;
-    statusBar()->showMessage(tr("Raumdatei gespeichert"), 2000);
-    return true;
+    return saveStoreAs(
+        fileName, tr("Raumdatei abspeichern"), QStringLiteral("*.xmlr"),
+        [this] { return roomModel->fileContent(); }, tr("XMLR speichern"), tr("Raumdatei gespeichert"));
 }
 
 bool MainWindow::saveSchedAs(const QString& fileName)
 {
-    QString name = fileName;
-    if (name.isEmpty())
-        name = model->getFileName(tr("Stundenplan abspeichern"), scene, {QStringLiteral("*.xmlt")},
-                                  model->getDataPath(false), 1, 0, 0);
-    if (name.isEmpty() || !writeStoreFile(name, schedModel->fileContent(), tr("XMLT speichern")))
-        return false;
-    statusBar()->showMessage(tr("File saved"), 2000);
-    return true;
+    return saveStoreAs(
+        fileName, tr("Stundenplan abspeichern"), QStringLiteral("*.xmlt"),
+        [this] { return schedModel->fileContent(); }, tr("XMLT speichern"), tr("File saved"));
 }
 
 bool MainWindow::copyFolder(const QString& source, const QString& target, bool setPermissions, QString* log,

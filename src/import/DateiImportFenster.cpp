@@ -20,9 +20,9 @@ DateiImportFenster::DateiImportFenster(const QString& kursName, MyModel* model, 
     setWindowFlags(MyModel::getWindowFlags());
     setWindowState(Qt::WindowMaximized | Qt::WindowActive);
     konflikteCheckBox->setText(QStringLiteral("Konflikte automatisch entscheiden"));
-    gridLayout->addWidget(konflikteCheckBox, 0, 5);
-    gridLayout->addLayout(noticeLayout, 1, 1, 1, 9);
-    gridLayout->addWidget(m_tableView, 2, 0, 1, 11);
+    m_gridLayout->addWidget(konflikteCheckBox, 0, 5);
+    m_gridLayout->addLayout(noticeLayout, 1, 1, 1, 9);
+    m_gridLayout->addWidget(m_tableView, 2, 0, 1, 11);
     setWindowTitle(QStringLiteral("Datenimport für Kurs: ") + kursName);
     setUp();
 }

@@ -11,7 +11,6 @@
 #include "widgets/MyMessageBox.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHeaderView>
@@ -21,7 +20,6 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QSpacerItem>
 #include <QStyledItemDelegate>
 
 #include <algorithm>
@@ -41,29 +39,29 @@ QString red(const QString& escaped)
 } // namespace
 
 FotoImportFenster::FotoImportFenster(const QString& kursName, MyModel* model, MyRoomModel* roomModel,
-                                     MySchedModel* schedModel, MyPrefModel* prefModel, FotoImportModel* fotoModel,
-                                     QObject* sizeReference, QWidget* parent)
-    : QDialog(parent), m_fotoModel(fotoModel), m_kursName(kursName), m_model(model), m_roomModel(roomModel),
-      m_schedModel(schedModel), m_prefModel(prefModel), m_sizeReference(sizeReference)
+                                     MySchedModel* schedModel, MyPrefModel* prefModel,
+                                     FotoImportModel* fotoModel, QObject* sizeReference, QWidget* parent)
+    : AuswahlFenster(QStringLiteral("FotoImportFenster"), model, roomModel, schedModel, prefModel,
+                     sizeReference, parent),
+      m_fotoModel(fotoModel), m_kursName(kursName)
 {
     // The window owns the model and its proxy and goes when it is closed.
     setAttribute(Qt::WA_DeleteOnClose);
     if (m_fotoModel)
         m_fotoModel->setParent(this);
-    if (m_model) {
-        m_dataPath = m_model->getDataPath(false);
-        m_temporary = m_model->isTemporary();
+    if (model) {
+        m_dataPath = model->getDataPath(false);
+        m_temporary = model->isTemporary();
     }
 
     setupForm();
     m_tableView->setItemDelegate(new QStyledItemDelegate(m_tableView));
-    computeSizes();
-    styleThis();
+    reDraw();
     setWindowTitle(QStringLiteral("Fotoimport"));
 
     QStringList kurse{allCoursesText()};
-    if (m_model)
-        kurse += m_model->getKurse();
+    if (model)
+        kurse += model->getKurse();
     m_kursComboBox->addItems(kurse);
     m_kursComboBox->setCurrentIndex(0);
     connect(m_kursComboBox, &QComboBox::currentTextChanged, this, &FotoImportFenster::kursComboChanged);
@@ -80,16 +78,13 @@ FotoImportFenster::FotoImportFenster(const QString& kursName, MyModel* model, My
     m_tableView->setSortingEnabled(true);
 
     const auto unique = Qt::UniqueConnection;
-    connect(m_chooseAllButton, &QPushButton::clicked, this, &FotoImportFenster::selectAllTable, unique);
-    connect(m_chooseNoneButton, &QPushButton::clicked, m_tableView, &QAbstractItemView::clearSelection, unique);
     connect(m_tableView->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &FotoImportFenster::tableSelectionChanged, unique);
-    connect(m_tableView, &FotoTableView::leftButtonClicked, this, &FotoImportFenster::tableViewWasLeftClicked,
+    connect(tableView(), &FotoTableView::leftButtonClicked, this, &FotoImportFenster::tableViewWasLeftClicked,
             unique);
-    connect(m_tableView, &FotoTableView::rightButtonClicked, this, &FotoImportFenster::tableViewWasRightClicked,
-            unique);
+    connect(tableView(), &FotoTableView::rightButtonClicked, this,
+            &FotoImportFenster::tableViewWasRightClicked, unique);
     connect(m_importButton, &QPushButton::clicked, this, &FotoImportFenster::importData, unique);
-    connect(m_closeButton, &QPushButton::clicked, this, &QWidget::close, unique);
     connect(m_helpPushButton, &QPushButton::clicked, this, &FotoImportFenster::helpButtonWasClicked, unique);
     connect(m_unbekanntCheckBox, &QCheckBox::clicked, this, &FotoImportFenster::showUnknownFotosWasChanged);
 
@@ -100,110 +95,67 @@ FotoImportFenster::FotoImportFenster(const QString& kursName, MyModel* model, My
 
 FotoImportFenster::~FotoImportFenster() = default;
 
+FotoTableView* FotoImportFenster::tableView() const
+{
+    return static_cast<FotoTableView*>(m_tableView);
+}
+
 void FotoImportFenster::setupForm()
 {
-    setObjectName(QStringLiteral("FotoImportFenster"));
-    resize(661, 568);
-    auto* grid = new QGridLayout(this);
-    grid->setObjectName(QStringLiteral("gridLayout"));
-    const auto button = [this](const char* name, const QString& text) {
-        auto* created = new QPushButton(text, this);
-        created->setObjectName(QLatin1String(name));
-        return created;
-    };
     m_kursLabel = new QLabel(QStringLiteral("Kurs"), this);
     m_kursLabel->setObjectName(QStringLiteral("kursLabel"));
     m_kursComboBox = new QComboBox(this);
     m_kursComboBox->setObjectName(QStringLiteral("kursComboBox"));
     m_unbekanntCheckBox = new QCheckBox(QStringLiteral("Unbekannte Fotos"), this);
     m_unbekanntCheckBox->setObjectName(QStringLiteral("unbekanntCheckBox"));
-    m_chooseAllButton = button("chooseAllButton", QStringLiteral("Alle auswählen"));
-    m_chooseNoneButton = button("chooseNoneButton", QStringLiteral("Auswahl löschen"));
-    m_importButton = button("importButton", QStringLiteral("0 Fotos importieren"));
-    m_helpPushButton = button("helpPushButton", QStringLiteral("?"));
+    buildFrame<FotoTableView>({4, 7, true, QStringLiteral("0 Fotos importieren")});
     m_helpPushButton->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Minimum);
-    m_closeButton = button("closeButton", QStringLiteral("X"));
-    m_tableView = new FotoTableView(this);
-    m_tableView->setObjectName(QStringLiteral("tableView"));
     m_tableView->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Expanding);
     m_tableView->setAlternatingRowColors(true);
-    m_tableView->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_tableView->setSelectionMode(QAbstractItemView::MultiSelection);
     m_tableView->setEditTriggers(QAbstractItemView::NoEditTriggers);
 
-    grid->addWidget(m_kursLabel, 0, 1);
-    grid->addWidget(m_kursComboBox, 0, 2);
-    grid->addWidget(m_unbekanntCheckBox, 0, 3);
-    grid->addWidget(m_chooseAllButton, 0, 4);
-    grid->addWidget(m_chooseNoneButton, 0, 5);
-    grid->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum), 0, 7);
-    grid->addWidget(m_importButton, 0, 8);
-    grid->addWidget(m_helpPushButton, 0, 9);
-    grid->addWidget(m_closeButton, 0, 10);
-    grid->addWidget(m_tableView, 2, 0, 1, 12);
-}
-
-void FotoImportFenster::computeSizes()
-{
-    const ImportLook::Values values = ImportLook::values(m_sizeReference);
-    m_h = values.h;
-    m_s = values.s;
-}
-
-void FotoImportFenster::reDraw()
-{
-    computeSizes();
-    styleThis();
+    m_gridLayout->addWidget(m_kursLabel, 0, 1);
+    m_gridLayout->addWidget(m_kursComboBox, 0, 2);
+    m_gridLayout->addWidget(m_unbekanntCheckBox, 0, 3);
+    m_gridLayout->addWidget(m_tableView, 2, 0, 1, 12);
 }
 
 void FotoImportFenster::styleThis()
 {
-    if (!m_model)
+    if (!model)
         return;
-    const MyModel& model = *m_model;
-    setStyleSheet(ImportLook::w2(model));
-    for (QPushButton* each : {m_chooseAllButton, m_chooseNoneButton, m_importButton}) {
-        ImportLook::setFixedHeight(each, m_h);
-        each->setStyleSheet(ImportLook::b2(model, m_h, 2 * m_h));
-    }
-    ImportLook::setFixedSize(m_helpPushButton, m_h);
-    m_helpPushButton->setStyleSheet(ImportLook::hb(model, m_h));
+    const MyModel& m = *model;
+    styleFrameW2();
+    ImportLook::setFixedSize(m_helpPushButton, look.h);
+    m_helpPushButton->setStyleSheet(ImportLook::hb(m, look.h));
     m_closeButton->hide();
-    ImportLook::setFixedHeight(m_unbekanntCheckBox, m_h);
-    m_unbekanntCheckBox->setStyleSheet(ImportLook::cb(model, m_s));
-    m_tableView->horizontalHeader()->setStretchLastSection(true);
-    m_tableView->verticalHeader()->setStretchLastSection(true);
+    ImportLook::setFixedHeight(m_unbekanntCheckBox, look.h);
+    m_unbekanntCheckBox->setStyleSheet(ImportLook::cb(m, look.s));
     m_tableView->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     m_tableView->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     // One charm for the table's life: a second one would filter every tap twice.
     if (!m_flickCharm)
-        m_flickCharm = ImportLook::addFlickScrolling(this, m_prefModel, m_tableView);
-    m_tableView->setStyleSheet(ImportLook::t2(model, m_sizeReference, m_s));
-    ImportLook::setBarSheets(model, m_sizeReference, m_tableView);
-    m_kursLabel->setStyleSheet(ImportLook::l5(model));
+        m_flickCharm = ImportLook::addFlickScrolling(this, prefModel, m_tableView);
+    m_tableView->setStyleSheet(ImportLook::t2(m, sizeAnchor, look.s));
+    ImportLook::setBarSheets(m, sizeAnchor, m_tableView);
+    m_kursLabel->setStyleSheet(ImportLook::l5(m));
     ImportLook::setComboDelegate(m_kursComboBox);
-    m_kursComboBox->setStyleSheet(ImportLook::k2(model, m_sizeReference, m_h));
+    m_kursComboBox->setStyleSheet(ImportLook::k2(m, sizeAnchor, look.h));
 }
 
 // --- filter and selection ------------------------------------------------------------------------
 
 void FotoImportFenster::kursComboChanged(const QString& kursName)
 {
-    if (kursName == allCoursesText() || !m_model)
+    if (kursName == allCoursesText() || !model)
         m_proxy->setIdList(QStringList());
     else
-        m_proxy->setIdList(m_model->getPersonsOfKurs(kursName, false));
+        m_proxy->setIdList(model->getPersonsOfKurs(kursName, false));
 }
 
 void FotoImportFenster::showUnknownFotosWasChanged(bool show)
 {
     m_proxy->setShowUnknownFotos(show);
-}
-
-void FotoImportFenster::selectAllTable()
-{
-    m_tableView->selectAll();
-    m_tableView->setFocus(Qt::OtherFocusReason);
 }
 
 void FotoImportFenster::tableSelectionChanged(const QItemSelection&, const QItemSelection&)
@@ -221,14 +173,14 @@ void FotoImportFenster::showImportCount()
 
 void FotoImportFenster::tableViewWasLeftClicked(QMouseEvent* e)
 {
-    const QModelIndex index = m_tableView->cellAt(e);
+    const QModelIndex index = tableView()->cellAt(e);
     if (index.isValid())
         tableWasClicked(index);
 }
 
 void FotoImportFenster::tableViewWasRightClicked(QMouseEvent* e)
 {
-    const QModelIndex index = m_tableView->cellAt(e);
+    const QModelIndex index = tableView()->cellAt(e);
     if (!index.isValid())
         return;
     const int row = m_proxy->mapToSource(index).row();
@@ -296,7 +248,7 @@ void FotoImportFenster::tableWasClicked(const QModelIndex& index)
 
 bool FotoImportFenster::askAboutRow(int row, const QString& title, const QString& text, const QString& informative)
 {
-    MyMessageBox box(m_model, m_prefModel, m_sizeReference);
+    MyMessageBox box(model, prefModel, sizeAnchor);
     box.setTextFormat(Qt::RichText);
     box.setIconPixmap(m_fotoModel->fotoOf(row));
     box.addButton(UserGateway::Yes);
@@ -326,9 +278,7 @@ void FotoImportFenster::confirmRow(int row)
     prozent->setData(FotoImportModel::sicher(), FotoImportModel::KeyRole);
     prozent->setBackground(QBrush(Qt::green));
     prozent->setText(QStringLiteral("++"));
-    for (int c = 0; c < m_fotoModel->columnCount(); ++c)
-        if (QStandardItem* cell = m_fotoModel->item(row, c))
-            cell->setFlags(cell->flags() | Qt::ItemIsSelectable);
+    m_fotoModel->setRowSelectable(row, true);
 }
 
 void FotoImportFenster::clearRow(int row, bool keepProzentBackground, bool keepFotoDB)
@@ -349,25 +299,24 @@ void FotoImportFenster::clearRow(int row, bool keepProzentBackground, bool keepF
     m_fotoModel->item(row, FotoImportModel::ColKlasse)->setText(QString());
     if (!keepFotoDB)
         m_fotoModel->item(row, FotoImportModel::ColFotoDB)->setData(QIcon(), Qt::DecorationRole);
-    for (int c = 0; c < m_fotoModel->columnCount(); ++c)
-        if (QStandardItem* cell = m_fotoModel->item(row, c))
-            cell->setFlags(cell->flags() & ~Qt::ItemIsSelectable);
+    m_fotoModel->setRowSelectable(row, false);
 }
 
 void FotoImportFenster::assignName(int row)
 {
     const QList<QPair<QString, QString>> free = m_fotoModel->getFreePersons();
     if (free.isEmpty()) {
-        MyMessageBox::message(m_model, m_prefModel, m_sizeReference, nullptr, QStringLiteral("Keine Namen frei"),
-                              QStringLiteral("Sie haben in diesem Fenster allen vorhandenen SuS Fotos zugeteilt. "
-                                             "Daher ist es nicht möglich, für dieses Bild eine gültige Person zu "
-                                             "finden."));
+        MyMessageBox::message(
+            model, prefModel, sizeAnchor, nullptr, QStringLiteral("Keine Namen frei"),
+            QStringLiteral("Sie haben in diesem Fenster allen vorhandenen SuS Fotos zugeteilt. "
+                           "Daher ist es nicht möglich, für dieses Bild eine gültige Person zu "
+                           "finden."));
         return;
     }
     QStringList labels;
     for (const auto& each : free)
         labels.append(each.first);
-    const QString chosen = FotoAssignNameDialog::chooseName(m_model, m_prefModel, m_sizeReference, labels,
+    const QString chosen = FotoAssignNameDialog::chooseName(model, prefModel, sizeAnchor, labels,
                                                             m_fotoModel->fotoOf(row), dateiname(row));
     const auto found = std::find_if(free.begin(), free.end(), [&chosen](const QPair<QString, QString>& each) {
         return each.first == chosen;
@@ -377,27 +326,26 @@ void FotoImportFenster::assignName(int row)
     const QString id = found->second;
 
     QStandardItem* name = m_fotoModel->item(row, FotoImportModel::ColName);
-    name->setText(m_model->getName(id));
+    name->setText(model->getName(id));
     name->setData(id, FotoImportModel::PersonRole);
-    m_fotoModel->item(row, FotoImportModel::ColKlasse)->setText(m_model->getPersonValue(id, QStringLiteral("Klasse")));
+    m_fotoModel->item(row, FotoImportModel::ColKlasse)
+        ->setText(model->getPersonValue(id, QStringLiteral("Klasse")));
     QStandardItem* prozent = m_fotoModel->item(row, FotoImportModel::ColProzent);
     prozent->setBackground(QBrush(Qt::green));
     prozent->setText(QStringLiteral("++"));
     prozent->setData(FotoImportModel::sicher(), FotoImportModel::KeyRole);
 
     QStandardItem* fotoDB = m_fotoModel->item(row, FotoImportModel::ColFotoDB);
-    const QString bildname = m_model->getBildname(id);
+    const QString bildname = model->getBildname(id);
     const QPixmap* stored =
-        bildname.isEmpty() ? nullptr : m_model->getPixmap(bildname, m_model->getBilderPath(), false, 0.0, m_h);
+        bildname.isEmpty() ? nullptr : model->getPixmap(bildname, model->getBilderPath(), false, 0.0, look.h);
     fotoDB->setData(stored ? QIcon(*stored) : QIcon(), Qt::DecorationRole);
-    fotoDB->setSizeHint(QSize(m_h, m_h));
+    fotoDB->setSizeHint(QSize(look.h, look.h));
     if (stored) {
-        fotoDB->setData(stored->scaledToHeight(m_h, Qt::SmoothTransformation), Qt::DecorationRole);
+        fotoDB->setData(stored->scaledToHeight(look.h, Qt::SmoothTransformation), Qt::DecorationRole);
         fotoDB->setTextAlignment(Qt::AlignCenter);
     }
-    for (int c = 0; c < m_fotoModel->columnCount(); ++c)
-        if (QStandardItem* cell = m_fotoModel->item(row, c))
-            cell->setFlags(cell->flags() | Qt::ItemIsSelectable);
+    m_fotoModel->setRowSelectable(row, true);
     for (int other : m_fotoModel->getRowsWithSameName(row))
         clearRow(other, true, false);
 }
@@ -406,7 +354,7 @@ void FotoImportFenster::assignName(int row)
 
 bool FotoImportFenster::dataFolderChanged() const
 {
-    return m_model && (m_model->isTemporary() != m_temporary || m_model->getDataPath(false) != m_dataPath);
+    return model && (model->isTemporary() != m_temporary || model->getDataPath(false) != m_dataPath);
 }
 
 void FotoImportFenster::importData()
@@ -416,12 +364,12 @@ void FotoImportFenster::importData()
     if (!run.isHeld())
         return;
     if (dataFolderChanged()) {
-        MyMessageBox::message(m_model, m_prefModel, m_sizeReference, nullptr,
-                              QStringLiteral("Andere Daten geöffnet"),
-                              QStringLiteral("Seit dieses Fenster geöffnet wurde, sind andere Daten geöffnet "
-                                             "worden. Die Fotos wurden mit den Personen der vorigen Daten "
-                                             "verglichen und werden daher nicht importiert.\n\nBitte schließen Sie "
-                                             "das Fenster und starten Sie den Fotoimport neu."));
+        MyMessageBox::message(
+            model, prefModel, sizeAnchor, nullptr, QStringLiteral("Andere Daten geöffnet"),
+            QStringLiteral("Seit dieses Fenster geöffnet wurde, sind andere Daten geöffnet "
+                           "worden. Die Fotos wurden mit den Personen der vorigen Daten "
+                           "verglichen und werden daher nicht importiert.\n\nBitte schließen Sie "
+                           "das Fenster und starten Sie den Fotoimport neu."));
         return;
     }
     const QModelIndexList selected = m_tableView->selectionModel()->selectedRows(FotoImportModel::ColEdit);
@@ -437,18 +385,18 @@ void FotoImportFenster::importData()
         const QString path = m_fotoModel->pathOf(row);
         if (id.isEmpty() || id == QLatin1String("-1") || m_fotoModel->stateOf(row) != FotoImportModel::sicher())
             continue;
-        const QString stored = m_model->importBild(path, &answer);
+        const QString stored = model->importBild(path, &answer);
         if (answer == UserGateway::Abort)
             break;
         if (stored.isEmpty())
             continue; // the store said why; the row stays
-        const QString bilder = m_model->getBilderPath();
-        const QString old = m_model->getBildname(id);
+        const QString bilder = model->getBilderPath();
+        const QString old = model->getBildname(id);
         if (!old.isEmpty())
-            m_model->invalidatePixmap(old, bilder);
+            model->invalidatePixmap(old, bilder);
         // A file replaced under its own name must be read anew as well.
-        m_model->invalidatePixmap(stored, bilder);
-        if (!m_model->setPersonValue(id, QStringLiteral("Bildname"), stored, QString(), QString())) {
+        model->invalidatePixmap(stored, bilder);
+        if (!model->setPersonValue(id, QStringLiteral("Bildname"), stored, QString(), QString())) {
             notAssigned.append(m_fotoModel->index(row, FotoImportModel::ColName).data().toString());
             continue;
         }
@@ -458,17 +406,17 @@ void FotoImportFenster::importData()
     for (int i = taken.size() - 1; i >= 0; --i)
         m_fotoModel->removeRow(taken.at(i), QModelIndex());
     if (!notAssigned.isEmpty())
-        MyMessageBox::message(m_model, m_prefModel, m_sizeReference, nullptr,
-                              QStringLiteral("Fotos nicht zugeordnet"),
-                              QStringLiteral("Die Fotos wurden nach bilder/ kopiert, konnten aber diesen Personen "
-                                             "nicht zugeordnet werden, da sie nicht mehr in den Daten sind:\n\n") +
-                                  notAssigned.join(QLatin1Char('\n')));
+        MyMessageBox::message(
+            model, prefModel, sizeAnchor, nullptr, QStringLiteral("Fotos nicht zugeordnet"),
+            QStringLiteral("Die Fotos wurden nach bilder/ kopiert, konnten aber diesen Personen "
+                           "nicht zugeordnet werden, da sie nicht mehr in den Daten sind:\n\n") +
+                notAssigned.join(QLatin1Char('\n')));
     emit updateData();
 }
 
 void FotoImportFenster::helpButtonWasClicked()
 {
-    MyMessageBox box(m_model, m_prefModel, m_sizeReference);
+    MyMessageBox box(model, prefModel, sizeAnchor);
     box.setWindowTitle(QStringLiteral("Hilfe zum Fotoimport"));
     box.setText(QStringLiteral(
         "Der Fotoimport läuft von der rechten zur linken Seite. 'FotoDB' zeigt ggf. schon vorhandene Fotos "
@@ -496,16 +444,10 @@ void FotoImportFenster::helpButtonWasClicked()
         "trotzdem "
         "hat sich dieses System für den Autor bislang als das praktikabelste erwiesen - eben wegen seiner "
         "Unschärfe."));
-    if (m_model)
-        if (const QPixmap* icon = m_model->getPixmap(QStringLiteral("editorlinks.png"), m_model->getIconsPath()))
+    if (model)
+        if (const QPixmap* icon = model->getPixmap(QStringLiteral("editorlinks.png"), model->getIconsPath()))
             box.setIconPixmap(*icon);
     box.exec();
-}
-
-void FotoImportFenster::closeEvent(QCloseEvent* event)
-{
-    emit isBeingClosed();
-    QDialog::closeEvent(event);
 }
 
 void FotoImportFenster::keyPressEvent(QKeyEvent* event)
@@ -517,5 +459,3 @@ void FotoImportFenster::keyPressEvent(QKeyEvent* event)
     }
     QDialog::keyPressEvent(event);
 }
-
-void FotoImportFenster::contextMenuEvent(QContextMenuEvent*) {}

@@ -213,7 +213,7 @@ QPixmap FotoImportModel::storedPhoto(const QString& id) const
     return picture ? *picture : QPixmap();
 }
 
-void FotoImportModel::fillTable()
+void FotoImportModel::setHeader()
 {
     setColumnCount(ColumnCount);
     setHorizontalHeaderLabels({QStringLiteral("Edit"), QStringLiteral("FotoDB"), QStringLiteral("Name in Datenbank"),
@@ -221,27 +221,31 @@ void FotoImportModel::fillTable()
                                QStringLiteral("%")});
     for (int c = 0; c < ColumnCount; ++c)
         horizontalHeaderItem(c)->setTextAlignment(Qt::AlignLeft);
+}
 
+QStandardItem* FotoImportModel::pictureCell(const QPixmap& picture) const
+{
     const int h = m_controlHeight;
-    const QSize square(h, h);
-    const QBrush ground(m_model ? m_model->color1 : QColor(Qt::white));
+    auto* cell = new QStandardItem;
+    if (!picture.isNull()) {
+        cell->setIcon(QIcon(picture));
+        cell->setData(picture.height() == h ? picture : picture.scaledToHeight(h, Qt::SmoothTransformation),
+                      Qt::DecorationRole);
+    }
+    cell->setBackground(QBrush(m_model ? m_model->color1 : QColor(Qt::white)));
+    cell->setTextAlignment(Qt::AlignCenter);
+    cell->setSizeHint(QSize(h, h));
+    return cell;
+}
+
+void FotoImportModel::fillTable()
+{
+    setHeader();
     QPixmap editIcon;
     if (m_model)
-        if (const QPixmap* icon = m_model->getPixmap(QStringLiteral("einstellungen.png"), m_model->getIconsPath(),
-                                                     false, 0.0, h))
+        if (const QPixmap* icon = m_model->getPixmap(QStringLiteral("einstellungen.png"),
+                                                     m_model->getIconsPath(), false, 0.0, m_controlHeight))
             editIcon = *icon;
-    const auto pictureCell = [&](const QPixmap& picture) {
-        auto* cell = new QStandardItem;
-        if (!picture.isNull()) {
-            cell->setIcon(QIcon(picture));
-            cell->setData(picture.height() == h ? picture : picture.scaledToHeight(h, Qt::SmoothTransformation),
-                          Qt::DecorationRole);
-        }
-        cell->setBackground(ground);
-        cell->setTextAlignment(Qt::AlignCenter);
-        cell->setSizeHint(square);
-        return cell;
-    };
 
     // The progress dialog covers the reading of the pictures too, so that it can be stopped.
     m_progress = new FortschrittsDialog(
@@ -251,37 +255,15 @@ void FotoImportModel::fillTable()
         QStringLiteral("Abbruch"), 0, m_picturePaths.size());
     m_progress->setMinimumDuration(1000);
 
-    FotoThumbnailLoader loader(m_picturePaths, 3 * h);
+    FotoThumbnailLoader loader(m_picturePaths, 3 * m_controlHeight);
     QStringList takenIds; // per row: the person of a sure or unsure row, "" for the others
     bool cancelled = false;
     QElapsedTimer sinceEvents;
     sinceEvents.start();
     for (int i = 0; i < m_picturePaths.size() && !cancelled; ++i) {
-        const int k = i + 1;
-        m_progress->setValue(k);
-        m_progress->update();
-        if (stepHook())
-            stepHook()(m_progress, k);
-        if (m_progress->wasCanceled()) {
-            cancelled = true;
-            break;
-        }
-        // The event loop runs at least every slice, also while the pictures come in faster than
-        // that; user input only once the dialog shows, so that nothing else is started while the
-        // import is being prepared.
-        while (!loader.waitFor(i, WaitSliceMs) || sinceEvents.elapsed() >= WaitSliceMs) {
-            QCoreApplication::processEvents(m_progress->isVisible() ? QEventLoop::AllEvents
-                                                                    : QEventLoop::ExcludeUserInputEvents,
-                                            WaitSliceMs);
-            sinceEvents.restart();
-            if (m_progress->wasCanceled()) {
-                cancelled = true;
-                break;
-            }
-        }
+        cancelled = !waitForPicture(loader, i, sinceEvents);
         if (cancelled)
             break;
-
         const QString path = m_picturePaths.at(i);
         const QPixmap thumbnail = QPixmap::fromImage(loader.take(i));
         if (thumbnail.isNull()) {
@@ -290,84 +272,120 @@ void FotoImportModel::fillTable()
             continue;
         }
         m_thumbnails.insert(path, thumbnail);
-
-        const QString name = getNameFromFile(path);
-        const int best = bestCandidate(name, 65, takenIds);
-        const QString bestName = best < 0 ? QString() : m_candidates.at(best).name;
-        const QString id = best < 0 ? QString() : m_candidates.at(best).id;
-        const int score = bestName.isEmpty() ? 0 : MyModel::getSimilarity(bestName, name, 2, Qt::CaseInsensitive);
-
-        QStandardItem* edit = pictureCell(editIcon);
-        edit->setData(QStringLiteral("[Edit]"), KeyRole);
-        QStandardItem* fotoNeu = pictureCell(thumbnail);
-        fotoNeu->setData(path, KeyRole);
-        auto* dateiname = new QStandardItem(name);
-        auto* prozent = new QStandardItem(QString::number(score));
-        prozent->setTextAlignment(Qt::AlignCenter);
-
-        QString state;
-        QColor colour;
-        if (score > 79) {
-            state = sicher();
-            colour = Qt::green;
-        } else if (score <= 64) {
-            state = nichts();
-            colour = Qt::red;
-        } else {
-            state = unsicher();
-            colour = Qt::yellow;
-        }
-        // Of two persons with one name the file name cannot tell which is meant: the teacher says.
-        if (state == sicher() && hasNamesake(id)) {
-            state = unsicher();
-            colour = Qt::yellow;
-        }
-        prozent->setBackground(QBrush(colour));
-        prozent->setData(state, KeyRole);
-
-        const bool assigned = state == sicher() || state == unsicher();
-        bool isDouble = false;
-        if (assigned) {
-            const int first = takenIds.indexOf(id);
-            if (first >= 0) {
-                QStandardItem* other = item(first, ColProzent);
-                other->setBackground(QBrush(Qt::red));
-                other->setText(QStringLiteral("Doppel"));
-                other->setData(doppel(), KeyRole);
-                for (int c = 0; c < columnCount(); ++c)
-                    if (QStandardItem* cell = item(first, c))
-                        cell->setFlags(cell->flags() & ~Qt::ItemIsSelectable);
-                prozent->setText(QStringLiteral("Doppel"));
-                prozent->setBackground(QBrush(Qt::red));
-                prozent->setData(doppel(), KeyRole);
-                isDouble = true;
-            }
-        }
-        takenIds.append(assigned ? id : QString());
-
-        auto* nameCell = new QStandardItem(m_model && !id.isEmpty() ? m_model->getName(id) : QString());
-        nameCell->setData(bestName.isEmpty() ? QStringLiteral("-1") : id, KeyRole);
-        nameCell->setData(state == nichts() ? QString() : id, PersonRole);
-        auto* klasse = new QStandardItem(m_model && !id.isEmpty() ? m_model->getPersonValue(id, QStringLiteral("Klasse"))
-                                                                  : QString());
-        QStandardItem* fotoDB = pictureCell(storedPhoto(id));
-
-        const QList<QStandardItem*> cells{edit, fotoDB, nameCell, klasse, dateiname, fotoNeu, prozent};
-        if (state != sicher() || isDouble)
-            for (QStandardItem* cell : cells)
-                cell->setFlags(cell->flags() & ~Qt::ItemIsSelectable);
-        if (state == nichts()) {
-            nameCell->setText(QString());
-            klasse->setText(QString());
-            fotoDB->setData(QIcon(), Qt::DecorationRole);
-        }
-        for (QStandardItem* cell : cells)
-            cell->setEditable(false);
-        appendRow(cells);
+        appendPictureRow(path, thumbnail, editIcon, takenIds);
     }
     m_complete = !cancelled;
     delete m_progress;
     m_progress = nullptr;
+}
+
+bool FotoImportModel::waitForPicture(FotoThumbnailLoader& loader, int i, QElapsedTimer& sinceEvents)
+{
+    const int k = i + 1;
+    m_progress->setValue(k);
+    m_progress->update();
+    if (stepHook())
+        stepHook()(m_progress, k);
+    if (m_progress->wasCanceled())
+        return false;
+    // The event loop runs at least every slice, also while the pictures come in faster than that;
+    // user input only once the dialog shows, so that nothing else is started while the import is
+    // being prepared.
+    while (!loader.waitFor(i, WaitSliceMs) || sinceEvents.elapsed() >= WaitSliceMs) {
+        QCoreApplication::processEvents(m_progress->isVisible() ? QEventLoop::AllEvents
+                                                                : QEventLoop::ExcludeUserInputEvents,
+                                        WaitSliceMs);
+        sinceEvents.restart();
+        if (m_progress->wasCanceled())
+            return false;
+    }
+    return true;
+}
+
+QString FotoImportModel::stateFor(int score, const QString& id, QColor* colour) const
+{
+    if (score > 79) {
+        // Of two persons with one name the file name cannot tell which is meant: the teacher says.
+        if (!hasNamesake(id)) {
+            *colour = Qt::green;
+            return sicher();
+        }
+    } else if (score <= 64) {
+        *colour = Qt::red;
+        return nichts();
+    }
+    *colour = Qt::yellow;
+    return unsicher();
+}
+
+void FotoImportModel::markDouble(QStandardItem* prozent)
+{
+    prozent->setBackground(QBrush(Qt::red));
+    prozent->setText(QStringLiteral("Doppel"));
+    prozent->setData(doppel(), KeyRole);
+}
+
+void FotoImportModel::setRowSelectable(int row, bool selectable)
+{
+    for (int c = 0; c < columnCount(); ++c)
+        if (QStandardItem* cell = item(row, c))
+            cell->setSelectable(selectable);
+}
+
+void FotoImportModel::appendPictureRow(const QString& path, const QPixmap& thumbnail, const QPixmap& editIcon,
+                                       QStringList& takenIds)
+{
+    const QString name = getNameFromFile(path);
+    const int best = bestCandidate(name, 65, takenIds);
+    const QString bestName = best < 0 ? QString() : m_candidates.at(best).name;
+    const QString id = best < 0 ? QString() : m_candidates.at(best).id;
+    const int score = bestName.isEmpty() ? 0 : MyModel::getSimilarity(bestName, name, 2, Qt::CaseInsensitive);
+
+    QStandardItem* edit = pictureCell(editIcon);
+    edit->setData(QStringLiteral("[Edit]"), KeyRole);
+    QStandardItem* fotoNeu = pictureCell(thumbnail);
+    fotoNeu->setData(path, KeyRole);
+    auto* dateiname = new QStandardItem(name);
+    auto* prozent = new QStandardItem(QString::number(score));
+    prozent->setTextAlignment(Qt::AlignCenter);
+    QColor colour;
+    const QString state = stateFor(score, id, &colour);
+    prozent->setBackground(QBrush(colour));
+    prozent->setData(state, KeyRole);
+
+    const bool assigned = state == sicher() || state == unsicher();
+    bool isDouble = false;
+    if (assigned) {
+        // The earlier row of the same person turns double as well.
+        const int first = takenIds.indexOf(id);
+        if (first >= 0) {
+            markDouble(item(first, ColProzent));
+            setRowSelectable(first, false);
+            markDouble(prozent);
+            isDouble = true;
+        }
+    }
+    takenIds.append(assigned ? id : QString());
+
+    auto* nameCell = new QStandardItem(m_model && !id.isEmpty() ? m_model->getName(id) : QString());
+    nameCell->setData(bestName.isEmpty() ? QStringLiteral("-1") : id, KeyRole);
+    nameCell->setData(state == nichts() ? QString() : id, PersonRole);
+    auto* klasse = new QStandardItem(
+        m_model && !id.isEmpty() ? m_model->getPersonValue(id, QStringLiteral("Klasse")) : QString());
+    QStandardItem* fotoDB = pictureCell(storedPhoto(id));
+
+    const QList<QStandardItem*> cells{edit, fotoDB, nameCell, klasse, dateiname, fotoNeu, prozent};
+    if (state != sicher() || isDouble)
+        for (QStandardItem* cell : cells)
+            cell->setSelectable(false);
+    if (state == nichts()) {
+        nameCell->setText(QString());
+        klasse->setText(QString());
+        fotoDB->setData(QIcon(), Qt::DecorationRole);
+    }
+    for (QStandardItem* cell : cells)
+        cell->setEditable(false);
+    appendRow(cells);
 }
 
 QStringList FotoImportModel::getAssignedNames() const

@@ -10,10 +10,12 @@
 #include <functional>
 
 class FortschrittsDialog;
+class FotoThumbnailLoader;
 class MyModel;
 class MyPrefModel;
 class MyRoomModel;
 class MySchedModel;
+class QElapsedTimer;
 
 // The photos of a folder matched to the persons of the main data by their file names: one row per
 // picture with the new photo, the person's stored photo, name and class, the name made from the
@@ -82,6 +84,8 @@ public:
     // The other rows that stand for the same person as row (rows without a person: the other rows
     // without one), ascending.
     QList<int> getRowsWithSameName(int row) const;
+    // Every cell of the row.
+    void setRowSelectable(int row, bool selectable);
 
     // The persons no sure or unsure row stands for, first name first, as the name dialog offers
     // them: each label once, with the class and the id behind the names that two persons share.
@@ -116,6 +120,18 @@ private:
     // Tells the teacher, once, which picture files could not be read.
     void reportUnreadable();
     void fillTable();
+    void setHeader();
+    // A cell of a picture column: the picture a row high, on the scheme's ground.
+    QStandardItem* pictureCell(const QPixmap& picture) const;
+    // Announces picture i and waits for its thumbnail, letting events through; false on cancel.
+    bool waitForPicture(FotoThumbnailLoader& loader, int i, QElapsedTimer& sinceEvents);
+    // The row of one picture, matched against the candidates; takenIds holds the person of every
+    // sure or unsure row so far ("" for the others) and gets this row's.
+    void appendPictureRow(const QString& path, const QPixmap& thumbnail, const QPixmap& editIcon,
+                          QStringList& takenIds);
+    // The state tag of a displayed score and the background of its "%" cell.
+    QString stateFor(int score, const QString& id, QColor* colour) const;
+    static void markDouble(QStandardItem* prozent);
     // The best candidate's index for name, -1 for none; of equal scores the first, unless it is
     // taken already and a person of the same name is not.
     int bestCandidate(const QString& name, int threshold, const QStringList& takenIds) const;

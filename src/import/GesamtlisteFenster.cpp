@@ -5,7 +5,6 @@
 #include "import/ImportLook.h"
 #include "model/MyModel.h"
 
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHeaderView>
@@ -17,19 +16,18 @@
 #include <QRegularExpression>
 #include <QSignalBlocker>
 #include <QSortFilterProxyModel>
-#include <QSpacerItem>
 #include <QStandardItem>
 
 GesamtlisteFenster::GesamtlisteFenster(MyModel* model, MyRoomModel* roomModel, MySchedModel* schedModel,
                                        MyPrefModel* prefModel, GesamtlisteModel* gesamtlisteModel,
                                        QObject* sizeReference, QWidget* parent)
-    : QDialog(parent), m_model(model), m_roomModel(roomModel), m_schedModel(schedModel), m_prefModel(prefModel),
-      m_gesamtlisteModel(gesamtlisteModel), m_sizeReference(sizeReference)
+    : AuswahlFenster(QStringLiteral("GesamtlisteFenster"), model, roomModel, schedModel, prefModel,
+                     sizeReference, parent),
+      m_gesamtlisteModel(gesamtlisteModel)
 {
     setupForm();
     setWindowTitle(QStringLiteral("Schüler-Auswahl:"));
-    computeSizes();
-    styleThis();
+    reDraw();
 
     m_proxy = new QSortFilterProxyModel(this);
     m_proxy->setSortLocaleAware(true);
@@ -41,7 +39,7 @@ GesamtlisteFenster::GesamtlisteFenster(MyModel* model, MyRoomModel* roomModel, M
     m_tableView->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     m_tableView->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
 
-    ImportLook::addFlickScrolling(this, m_prefModel, m_tableView);
+    ImportLook::addFlickScrolling(this, prefModel, m_tableView);
 
     m_nameLineEdit->setText(nachnamePlaceholder());
     m_vornameLineEdit->setText(vornamePlaceholder());
@@ -62,13 +60,11 @@ GesamtlisteFenster::GesamtlisteFenster(MyModel* model, MyRoomModel* roomModel, M
     connect(m_vornameLineEdit, &QLineEdit::editingFinished, this, &GesamtlisteFenster::vornamenFilterEnde, unique);
     connect(m_klassenComboBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &GesamtlisteFenster::klassenFilter, unique);
-    connect(m_chooseAllButton, &QPushButton::clicked, this, &GesamtlisteFenster::selectAllTable, unique);
-    connect(m_chooseNoneButton, &QPushButton::clicked, m_tableView, &QAbstractItemView::clearSelection, unique);
     connect(m_importButton, &QPushButton::clicked, this, &GesamtlisteFenster::importData, unique);
-    connect(m_tableView, &FotoTableView::leftButtonClicked, this, &GesamtlisteFenster::tableViewWasLeftClicked,
-            unique);
-    connect(m_tableView, &FotoTableView::rightButtonClicked, this, &GesamtlisteFenster::tableViewWasRightClicked,
-            unique);
+    connect(tableView(), &FotoTableView::leftButtonClicked, this,
+            &GesamtlisteFenster::tableViewWasLeftClicked, unique);
+    connect(tableView(), &FotoTableView::rightButtonClicked, this,
+            &GesamtlisteFenster::tableViewWasRightClicked, unique);
     connect(m_tableView, &QAbstractItemView::doubleClicked, this, &GesamtlisteFenster::tableViewWasDoubleClicked,
             unique);
     connect(m_tableView->selectionModel(), &QItemSelectionModel::selectionChanged, this,
@@ -97,20 +93,15 @@ QStringList GesamtlisteFenster::choose(MyModel* model, MyRoomModel* roomModel, M
 
 GesamtlisteFenster::~GesamtlisteFenster() = default;
 
+FotoTableView* GesamtlisteFenster::tableView() const
+{
+    return static_cast<FotoTableView*>(m_tableView);
+}
+
 void GesamtlisteFenster::setupForm()
 {
-    setObjectName(QStringLiteral("GesamtlisteFenster"));
-    resize(661, 568);
-    m_gridLayout = new QGridLayout(this);
-    m_gridLayout->setObjectName(QStringLiteral("gridLayout"));
-
     const auto label = [this](const char* name, const QString& text) {
         auto* created = new QLabel(text, this);
-        created->setObjectName(QLatin1String(name));
-        return created;
-    };
-    const auto button = [this](const char* name, const QString& text) {
-        auto* created = new QPushButton(text, this);
         created->setObjectName(QLatin1String(name));
         return created;
     };
@@ -123,15 +114,9 @@ void GesamtlisteFenster::setupForm()
     m_klassenLabel = label("klassenLabel", QStringLiteral("Klasse"));
     m_klassenComboBox = new QComboBox(this);
     m_klassenComboBox->setObjectName(QStringLiteral("klassenComboBox"));
-    m_chooseAllButton = button("chooseAllButton", QStringLiteral("Alle auswählen"));
-    m_chooseNoneButton = button("chooseNoneButton", QStringLiteral("Auswahl löschen"));
-    m_importButton = button("importButton", QStringLiteral("0 SuS auswählen"));
-    m_tableView = new FotoTableView(this);
-    m_tableView->setObjectName(QStringLiteral("tableView"));
+    buildFrame<FotoTableView>({10, 12, false, QStringLiteral("0 SuS auswählen")});
     m_tableView->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Expanding);
     m_tableView->setAlternatingRowColors(true);
-    m_tableView->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_tableView->setSelectionMode(QAbstractItemView::MultiSelection);
 
     for (QWidget* each : std::initializer_list<QWidget*>{m_tableView, m_klassenComboBox, m_nameLineEdit,
                                                          m_vornameLineEdit})
@@ -143,58 +128,34 @@ void GesamtlisteFenster::setupForm()
     m_gridLayout->addWidget(m_vornameLineEdit, 0, 6);
     m_gridLayout->addWidget(m_klassenLabel, 0, 7);
     m_gridLayout->addWidget(m_klassenComboBox, 0, 8);
-    m_gridLayout->addWidget(m_chooseAllButton, 0, 10);
-    m_gridLayout->addWidget(m_chooseNoneButton, 0, 11);
-    m_gridLayout->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum), 0, 12);
-    m_gridLayout->addWidget(m_importButton, 0, 13);
     m_gridLayout->addWidget(m_tableView, 2, 0, 1, 14);
-}
-
-void GesamtlisteFenster::computeSizes()
-{
-    const ImportLook::Values values = ImportLook::values(m_sizeReference);
-    m_h = values.h;
-    m_s = values.s;
-    m_fotoHeight = 3 * m_h;
-    m_textFont = values.textFont;
-}
-
-void GesamtlisteFenster::reDraw()
-{
-    computeSizes();
-    styleThis();
 }
 
 void GesamtlisteFenster::styleThis()
 {
-    if (!m_model)
+    if (!model)
         return;
-    const MyModel& model = *m_model;
-    setStyleSheet(ImportLook::w2(model));
+    const MyModel& m = *model;
+    styleFrameW2();
     for (QLabel* each : {m_klassenLabel, m_nameLabel, m_vornameLabel}) {
-        each->setStyleSheet(ImportLook::l2(model, m_s));
-        each->setFont(m_textFont);
+        each->setStyleSheet(ImportLook::l2(m, look.s));
+        each->setFont(look.textFont);
     }
     for (QLineEdit* each : {m_nameLineEdit, m_vornameLineEdit})
-        each->setStyleSheet(ImportLook::e1(model));
-    for (QPushButton* each : {m_chooseAllButton, m_chooseNoneButton, m_importButton}) {
-        ImportLook::setFixedHeight(each, m_h);
-        each->setStyleSheet(ImportLook::b2(model, m_h, 2 * m_h));
-        each->setFont(m_textFont);
-    }
-    m_klassenComboBox->setFont(m_textFont);
-    ImportLook::setFixedHeight(m_klassenComboBox, m_h);
-    m_klassenComboBox->setMinimumWidth(3 * m_h);
+        each->setStyleSheet(ImportLook::e1(m));
+    for (QPushButton* each : {m_chooseAllButton, m_chooseNoneButton, m_importButton})
+        each->setFont(look.textFont);
+    m_klassenComboBox->setFont(look.textFont);
+    ImportLook::setFixedHeight(m_klassenComboBox, look.h);
+    m_klassenComboBox->setMinimumWidth(3 * look.h);
     ImportLook::setComboDelegate(m_klassenComboBox);
-    m_klassenComboBox->setStyleSheet(ImportLook::k1(model, m_h));
+    m_klassenComboBox->setStyleSheet(ImportLook::k1(m, look.h));
     for (QLineEdit* each : {m_nameLineEdit, m_vornameLineEdit}) {
-        each->setFont(m_textFont);
-        ImportLook::setFixedHeight(each, m_h);
+        each->setFont(look.textFont);
+        ImportLook::setFixedHeight(each, look.h);
     }
-    m_tableView->horizontalHeader()->setStretchLastSection(true);
-    m_tableView->verticalHeader()->setStretchLastSection(true);
-    m_tableView->setStyleSheet(ImportLook::t3(model, m_sizeReference, m_s));
-    m_tableView->setFont(m_textFont);
+    m_tableView->setStyleSheet(ImportLook::t3(m, sizeAnchor, look.s));
+    m_tableView->setFont(look.textFont);
 }
 
 void GesamtlisteFenster::resizeToContents()
@@ -282,15 +243,9 @@ void GesamtlisteFenster::tableSelectionChanged(const QItemSelection&, const QIte
     m_importButton->setText(QString::number(n) + QStringLiteral(" SuS importieren"));
 }
 
-void GesamtlisteFenster::selectAllTable()
-{
-    m_tableView->selectAll();
-    m_tableView->setFocus(Qt::OtherFocusReason);
-}
-
 void GesamtlisteFenster::tableViewWasLeftClicked(QMouseEvent* e)
 {
-    const QModelIndex index = m_tableView->cellAt(e);
+    const QModelIndex index = tableView()->cellAt(e);
     if (index.isValid())
         tableWasClicked(index);
 }
@@ -300,7 +255,7 @@ void GesamtlisteFenster::tableViewWasRightClicked(QMouseEvent*) {}
 void GesamtlisteFenster::tableWasClicked(const QModelIndex& proxyIndex)
 {
     if (!m_skipNextClick)
-        showFoto(proxyIndex, m_h, true);
+        showFoto(proxyIndex, look.h, true);
     m_skipNextClick = false;
 }
 
@@ -308,7 +263,7 @@ void GesamtlisteFenster::tableViewWasDoubleClicked(const QModelIndex& proxyIndex
 {
     if (!proxyIndex.isValid())
         return;
-    showFoto(proxyIndex, m_fotoHeight, true);
+    showFoto(proxyIndex, 3 * look.h, true);
     m_skipNextClick = true;
     // The double click's presses toggled the row; it leaves the selection.
     QItemSelectionModel* selection = m_tableView->selectionModel();
@@ -319,7 +274,7 @@ void GesamtlisteFenster::tableViewWasDoubleClicked(const QModelIndex& proxyIndex
 
 void GesamtlisteFenster::showFoto(const QModelIndex& proxyIndex, int size, bool resetLast)
 {
-    if (!m_gesamtlisteModel || !m_model)
+    if (!m_gesamtlisteModel || !model)
         return;
     if (resetLast && !m_lastFotoId.isEmpty()) {
         for (int r = 0; r < m_gesamtlisteModel->rowCount(); ++r) {
@@ -327,7 +282,7 @@ void GesamtlisteFenster::showFoto(const QModelIndex& proxyIndex, int size, bool 
             if (cell.data(GesamtlisteModel::IdRole).toString() != m_lastFotoId)
                 continue;
             m_lastFotoId.clear();
-            showFoto(m_proxy->mapFromSource(cell), m_h, false);
+            showFoto(m_proxy->mapFromSource(cell), look.h, false);
             break;
         }
     }
@@ -337,10 +292,10 @@ void GesamtlisteFenster::showFoto(const QModelIndex& proxyIndex, int size, bool 
     QStandardItem* cell = m_gesamtlisteModel->item(source.row(), GesamtlisteModel::ColFoto);
     const QString id = cell->data(GesamtlisteModel::IdRole).toString();
     m_lastFotoId = id;
-    const QString bildname = m_model->getBildname(id);
+    const QString bildname = model->getBildname(id);
     if (GesamtlisteModel::isRealPhoto(bildname)) {
-        const QPixmap* picture =
-            m_model->getPixmap(bildname, m_model->getDataPath(false) + QStringLiteral("bilder/"), false, 0.0, size);
+        const QPixmap* picture = model->getPixmap(
+            bildname, model->getDataPath(false) + QStringLiteral("bilder/"), false, 0.0, size);
         if (picture && !picture->isNull())
             cell->setData(picture->scaledToHeight(size, Qt::SmoothTransformation), Qt::DecorationRole);
     }
@@ -363,11 +318,3 @@ void GesamtlisteFenster::importData()
     emit susSelected(ids);
     close();
 }
-
-void GesamtlisteFenster::closeEvent(QCloseEvent* event)
-{
-    emit isBeingClosed();
-    QDialog::closeEvent(event);
-}
-
-void GesamtlisteFenster::contextMenuEvent(QContextMenuEvent*) {}

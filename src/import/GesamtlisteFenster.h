@@ -1,9 +1,8 @@
 #pragma once
 
+#include "import/AuswahlFenster.h"
 #include "model/TestSeam.h"
 
-#include <QDialog>
-#include <QFont>
 #include <QItemSelection>
 #include <QModelIndex>
 #include <QString>
@@ -18,11 +17,9 @@ class MyPrefModel;
 class MyRoomModel;
 class MySchedModel;
 class QComboBox;
-class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QMouseEvent;
-class QPushButton;
 class QSortFilterProxyModel;
 
 // The whole list of persons, from which the teacher picks pupils for a course: narrowed by class,
@@ -31,7 +28,7 @@ class QSortFilterProxyModel;
 //
 // The caller makes the model and keeps it (the window does not own it), connects susSelected and
 // isBeingClosed and runs the window with exec().
-class GesamtlisteFenster : public QDialog
+class GesamtlisteFenster : public AuswahlFenster
 {
     Q_OBJECT
 
@@ -56,19 +53,15 @@ public:
     static QString nachnamePlaceholder() { return QStringLiteral("(Nachname)"); }
     static QString vornamePlaceholder() { return QStringLiteral("(Vorname)"); }
 
-    FotoTableView* tableView() const { return m_tableView; }
+    FotoTableView* tableView() const;
     QSortFilterProxyModel* proxy() const { return m_proxy; }
     QComboBox* klassenComboBox() const { return m_klassenComboBox; }
     QLineEdit* nameLineEdit() const { return m_nameLineEdit; }
     QLineEdit* vornameLineEdit() const { return m_vornameLineEdit; }
-    QPushButton* importButton() const { return m_importButton; }
-    QPushButton* chooseAllButton() const { return m_chooseAllButton; }
-    QPushButton* chooseNoneButton() const { return m_chooseNoneButton; }
-    int controlHeight() const { return m_h; }
+    int controlHeight() const { return look.h; }
 
 signals:
     void susSelected(const QStringList& idList);
-    void isBeingClosed();
 
 public slots:
     void klassenFilter();
@@ -77,22 +70,15 @@ public slots:
     void vornamenFilter();
     void vornamenFilterEnde();
     void tableSelectionChanged(const QItemSelection& selected, const QItemSelection& deselected);
-    void selectAllTable();
     void tableWasClicked(const QModelIndex& proxyIndex);
     void importData();
     void tableViewWasLeftClicked(QMouseEvent* e);
     void tableViewWasRightClicked(QMouseEvent* e);
     void tableViewWasDoubleClicked(const QModelIndex& proxyIndex);
-    void reDraw();
-    void styleThis();
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
-    void contextMenuEvent(QContextMenuEvent* event) override;
+    void styleThis() override;
 
 private:
     void setupForm();
-    void computeSizes();
     void showFoto(const QModelIndex& proxyIndex, int size, bool resetLast);
     // Filters the key column by pattern: "" shows every row.
     void setFilter(int column, const QString& pattern);
@@ -100,29 +86,15 @@ private:
     void nameTyped(QLineEdit* typedIn, int column);
     void nameEnded(QLineEdit* edited, int column);
 
-    QGridLayout* m_gridLayout = nullptr;
     QLabel* m_nameLabel = nullptr;
     QLineEdit* m_nameLineEdit = nullptr;
     QLabel* m_vornameLabel = nullptr;
     QLineEdit* m_vornameLineEdit = nullptr;
     QLabel* m_klassenLabel = nullptr;
     QComboBox* m_klassenComboBox = nullptr;
-    QPushButton* m_chooseAllButton = nullptr;
-    QPushButton* m_chooseNoneButton = nullptr;
-    QPushButton* m_importButton = nullptr;
-    FotoTableView* m_tableView = nullptr;
 
     QSortFilterProxyModel* m_proxy = nullptr;
-    MyModel* m_model;
-    MyRoomModel* m_roomModel;
-    MySchedModel* m_schedModel;
-    MyPrefModel* m_prefModel;
     GesamtlisteModel* m_gesamtlisteModel;
     bool m_skipNextClick = false;
     QString m_lastFotoId;
-    int m_h = 0;
-    int m_s = 0;
-    int m_fotoHeight = 0;
-    QObject* m_sizeReference;
-    QFont m_textFont;
 };

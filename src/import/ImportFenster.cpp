@@ -10,7 +10,6 @@
 #include "widgets/MyMessageBox.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHeaderView>
@@ -47,13 +46,9 @@ std::unique_ptr<FortschrittsDialog> importProgress(MyModel* model, QObject* size
 ImportFenster::ImportFenster(const QString& objectName, MyModel* model, MyRoomModel* roomModel,
                              MySchedModel* schedModel, MyPrefModel* prefModel, QObject* sizeAnchor,
                              ImportModel* importModel, QWidget* parent)
-    : QDialog(parent), importModel(importModel), model(model), roomModel(roomModel), schedModel(schedModel),
-      prefModel(prefModel), sizeAnchor(sizeAnchor)
+    : AuswahlFenster(objectName, model, roomModel, schedModel, prefModel, sizeAnchor, parent),
+      importModel(importModel)
 {
-    setObjectName(objectName);
-    resize(661, 568);
-    gridLayout = new QGridLayout(this);
-    gridLayout->setObjectName(QStringLiteral("gridLayout"));
     const auto named = [](QWidget* widget, const char* name) {
         widget->setObjectName(QLatin1String(name));
         return widget;
@@ -61,14 +56,11 @@ ImportFenster::ImportFenster(const QString& objectName, MyModel* model, MyRoomMo
     klasseLabel = static_cast<QLabel*>(named(new QLabel(QStringLiteral("Klasse"), this), "klasseLabel"));
     klassenComboBox = static_cast<QComboBox*>(named(new QComboBox(this), "klassenComboBox"));
     klassenComboBox->setInputMethodHints(Qt::ImhNoPredictiveText);
-    chooseAllButton =
-        static_cast<QPushButton*>(named(new QPushButton(QStringLiteral("Alle auswählen"), this), "chooseAllButton"));
-    chooseNoneButton = static_cast<QPushButton*>(
-        named(new QPushButton(QStringLiteral("Auswahl löschen"), this), "chooseNoneButton"));
+    buildFrame<QTableView>({3, 6, true, QString()});
+    m_tableView->setInputMethodHints(Qt::ImhNoPredictiveText);
     konflikteCheckBox = static_cast<QCheckBox*>(named(new QCheckBox(this), "konflikteCheckBox"));
-    importButton = static_cast<QPushButton*>(named(new QPushButton(this), "importButton"));
-    helpPushButton = static_cast<QPushButton*>(named(new QPushButton(QStringLiteral("?"), this), "helpPushButton"));
-    closeButton = static_cast<QPushButton*>(named(new QPushButton(QStringLiteral("X"), this), "closeButton"));
+    // The keyboard reaches the check box, placed by each window, after the selection buttons.
+    setTabOrder(m_chooseNoneButton, konflikteCheckBox);
     rejectedLabel = static_cast<QLabel*>(named(new QLabel(this), "rejectedLabel"));
     rejectedLabel->setWordWrap(true);
     ergebnisLabel = static_cast<QLabel*>(named(new QLabel(this), "ergebnisLabel"));
@@ -80,27 +72,16 @@ ImportFenster::ImportFenster(const QString& objectName, MyModel* model, MyRoomMo
     noticeLayout->setObjectName(QStringLiteral("noticeLayout"));
     noticeLayout->addWidget(rejectedLabel);
     noticeLayout->addWidget(ergebnisLabel);
-    m_tableView = static_cast<QTableView*>(named(new QTableView(this), "tableView"));
-    m_tableView->setSelectionMode(QAbstractItemView::MultiSelection);
-    m_tableView->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_tableView->setInputMethodHints(Qt::ImhNoPredictiveText);
 
-    gridLayout->addWidget(klasseLabel, 0, 1);
-    gridLayout->addWidget(klassenComboBox, 0, 2);
-    gridLayout->addWidget(chooseAllButton, 0, 3);
-    gridLayout->addWidget(chooseNoneButton, 0, 4);
-    gridLayout->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum), 0, 6);
-    gridLayout->addWidget(importButton, 0, 7);
-    gridLayout->addWidget(helpPushButton, 0, 8);
-    gridLayout->addWidget(closeButton, 0, 9);
+    m_gridLayout->addWidget(klasseLabel, 0, 1);
+    m_gridLayout->addWidget(klassenComboBox, 0, 2);
 }
 
 ImportFenster::~ImportFenster() = default;
 
 void ImportFenster::setUp()
 {
-    look = ImportLook::values(sizeAnchor);
-    styleThis();
+    reDraw();
 
     // The filter is set up before the table is shown and sorted once: every change of the filter
     // makes the proxy map and sort a school's rows anew.
@@ -131,12 +112,9 @@ void ImportFenster::setUp()
 
     connect(klassenComboBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &ImportFenster::filteringChanged);
-    connect(chooseAllButton, &QPushButton::clicked, this, &ImportFenster::selectAllTable);
-    connect(chooseNoneButton, &QPushButton::clicked, m_tableView, &QTableView::clearSelection);
     connect(konflikteCheckBox, &QCheckBox::toggled, this, [this](bool on) { ignoreConflicts(on); });
-    connect(importButton, &QPushButton::clicked, this, &ImportFenster::importData);
-    connect(helpPushButton, &QPushButton::clicked, this, &ImportFenster::helpWasClicked);
-    connect(closeButton, &QPushButton::clicked, this, &ImportFenster::close);
+    connect(m_importButton, &QPushButton::clicked, this, &ImportFenster::importData);
+    connect(m_helpPushButton, &QPushButton::clicked, this, &ImportFenster::helpWasClicked);
     connect(m_tableView, &QTableView::clicked, this, &ImportFenster::tableWasClicked);
     connect(m_tableView->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &ImportFenster::tableSelectionChanged);
@@ -196,13 +174,7 @@ int ImportFenster::countSelectedSuS() const
 
 void ImportFenster::tableSelectionChanged(const QItemSelection&, const QItemSelection&)
 {
-    importButton->setText(QString::number(countSelectedSuS()) + QStringLiteral(" SuS importieren"));
-}
-
-void ImportFenster::selectAllTable()
-{
-    m_tableView->selectAll();
-    m_tableView->setFocus(Qt::OtherFocusReason);
+    m_importButton->setText(QString::number(countSelectedSuS()) + QStringLiteral(" SuS importieren"));
 }
 
 void ImportFenster::tableWasClicked(const QModelIndex& index)
@@ -502,12 +474,6 @@ void ImportFenster::helpWasClicked()
                               helpText());
 }
 
-void ImportFenster::closeEvent(QCloseEvent* event)
-{
-    emit isBeingClosed();
-    QDialog::closeEvent(event);
-}
-
 void ImportFenster::styleThis()
 {
     styleCommon();
@@ -527,14 +493,14 @@ void ImportFenster::styleCommon()
     konflikteCheckBox->setStyleSheet(ImportLook::cb(m, s));
     konflikteCheckBox->setFont(look.textFont);
     klasseLabel->setFont(look.textFont);
-    for (QPushButton* button : {chooseAllButton, chooseNoneButton, importButton}) {
+    for (QPushButton* button : {m_chooseAllButton, m_chooseNoneButton, m_importButton}) {
         button->setStyleSheet(ImportLook::b1(m, h));
         button->setFont(look.buttonFont);
     }
-    closeButton->hide();
-    ImportLook::setFixedSize(helpPushButton, h);
-    helpPushButton->setFont(look.buttonFont);
-    helpPushButton->setStyleSheet(ImportLook::hb(m, h));
+    m_closeButton->hide();
+    ImportLook::setFixedSize(m_helpPushButton, h);
+    m_helpPushButton->setFont(look.buttonFont);
+    m_helpPushButton->setStyleSheet(ImportLook::hb(m, h));
     m_tableView->setFont(look.textFont);
     m_tableView->horizontalHeader()->setStretchLastSection(false);
     m_tableView->verticalHeader()->setStretchLastSection(false);

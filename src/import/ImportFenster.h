@@ -1,9 +1,8 @@
 #pragma once
 
-#include "import/ImportLook.h"
+#include "import/AuswahlFenster.h"
 #include "model/TestSeam.h"
 
-#include <QDialog>
 #include <QHash>
 #include <QItemSelection>
 #include <QModelIndex>
@@ -17,18 +16,15 @@ class MyRoomModel;
 class MySchedModel;
 class QCheckBox;
 class QComboBox;
-class QGridLayout;
 class QLabel;
-class QPushButton;
 class QSortFilterProxyModel;
-class QTableView;
 class QVBoxLayout;
 
 // What the pupil import window and the course import window share: the table of an ImportModel
 // behind a class filter, the selection, the conflicts decided row by row in the merge dialog or
 // all at once, and the import that creates or updates persons and enrols them. Each window adds
 // only where its pupils go and its own controls.
-class ImportFenster : public QDialog
+class ImportFenster : public AuswahlFenster
 {
     Q_OBJECT
 
@@ -45,7 +41,6 @@ public:
 
     ~ImportFenster() override;
 
-    QTableView* tableView() const { return m_tableView; }
     QSortFilterProxyModel* proxy() const { return proxyModel; }
     // The rows the last import run kept back, each with its reason, as the report listed them.
     const QStringList& failedRows() const { return m_failed; }
@@ -53,12 +48,10 @@ public:
 
 signals:
     void updateData();
-    void isBeingClosed();
 
 public slots:
     void filteringChanged();
     virtual void tableSelectionChanged(const QItemSelection& selected, const QItemSelection& deselected);
-    void selectAllTable();
     void tableWasClicked(const QModelIndex& index);
     void refresh();
     void importData();
@@ -67,7 +60,7 @@ public slots:
     bool belegeKurs(const QString& kurs, const QString& id);
     void ignoreConflicts(bool ignore = true);
     virtual void childWasClosed();
-    virtual void styleThis();
+    void styleThis() override;
     void helpWasClicked();
 
 protected:
@@ -105,31 +98,17 @@ protected:
     bool enrolCounted(const QString& kurs, const QString& id, Run& run, QString& reason);
     static QString reportText(const Run& run);
 
-    void closeEvent(QCloseEvent* event) override;
     void styleCommon();
 
-    QGridLayout* gridLayout;
     QLabel* klasseLabel;
     QComboBox* klassenComboBox;
-    QPushButton* chooseAllButton;
-    QPushButton* chooseNoneButton;
     QCheckBox* konflikteCheckBox;
-    QPushButton* importButton;
-    QPushButton* helpPushButton;
-    QPushButton* closeButton;
     QLabel* rejectedLabel;
     QLabel* ergebnisLabel;   // what the last import run did
     QVBoxLayout* noticeLayout; // the two labels above, placed by each window
-    QTableView* m_tableView;
 
     ImportModel* importModel;
     QSortFilterProxyModel* proxyModel = nullptr;
-    MyModel* model;
-    MyRoomModel* roomModel;
-    MySchedModel* schedModel;
-    MyPrefModel* prefModel;
-    QObject* sizeAnchor;
-    ImportLook::Values look;
 
 private:
     void fillKlassen();

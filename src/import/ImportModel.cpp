@@ -316,37 +316,24 @@ bool ImportModel::readCSV(const QString& fileName, bool showCollisions)
     return true;
 }
 
-bool ImportModel::compareRows(Reading& reading)
+// The existing persons as the lists show them (first name, a blank, surname with title), each name
+// with the ids of all persons that bear it, and the names the file has shown so far.
+struct ImportModel::Comparison
 {
-    FortschrittsDialog* progress = reading.progress.get();
-    const int offset = reading.showCollisions ? 1 : 0;
-    const QStringList headerFields = reading.rows.first().fields;
-    const int geburtsdatumField = headerFields.indexOf(QStringLiteral("Geburtsdatum"));
-    QStringList labels;
-    if (reading.showCollisions)
-        labels.append(QStringLiteral("Check"));
-    QStringList foldedHeader = foldEltern(headerFields);
-    foldedHeader[firstElternField] = QStringLiteral("Eltern");
-    labels += foldedHeader;
-    // Every line's fields as the table shows them: the guardians folded into one column.
-    const int columns = reading.fieldCount - foldedAway + offset;
-    setColumnCount(qMax(columns, int(labels.size())));
-    setHorizontalHeaderLabels(labels);
-    for (int c = 0; c < labels.size(); ++c)
-        horizontalHeaderItem(c)->setTextAlignment(Qt::AlignLeft);
-    reading.rows.removeFirst();
-    const int n = reading.rows.size();
+    explicit Comparison(const QStringList& names) : matcher(names) {}
 
-    progress->setLabelText(QStringLiteral("Namen werden auf Ähnlichkeiten mit bestehenden Personen überprüft.\n\n"
-                                          "Das ist harte Arbeit und kann eine Weile dauern."));
-    progress->setMaximum(qMax(1, 4 * (n / 3)));
-    progress->setValue(n / 3);
+    QHash<QString, QStringList> idsByName;
+    NameMatcher matcher;
+    // The line of the first row of each name of the file: a second row of that name is no second
+    // person of its own.
+    QHash<QString, int> lineOfName;
+};
 
-    // The existing persons as the lists show them: first name, a blank, surname with title; each
-    // name with the ids of all persons that bear it.
+std::unique_ptr<ImportModel::Comparison> ImportModel::existingPersons(bool showCollisions) const
+{
     QStringList names;
     QHash<QString, QStringList> idsByName;
-    if (reading.showCollisions) {
+    if (showCollisions) {
         for (const QString& id : model->getAllPersonIds()) {
             const QString name = model->getDisplayName(id);
             if (!idsByName.contains(name))
@@ -354,87 +341,129 @@ bool ImportModel::compareRows(Reading& reading)
             idsByName[name].append(id);
         }
     }
-    const NameMatcher matcher(names);
-    // The line of the first row of each name of the file: a second row of that name is no
-    // second person of its own.
-    QHash<QString, int> lineOfName;
+    auto comparison = std::make_unique<Comparison>(names);
+    comparison->idsByName = std::move(idsByName);
+    return comparison;
+}
+
+int ImportModel::setTableHeader(const Reading& reading, const QStringList& headerFields)
+{
+    QStringList labels;
+    if (reading.showCollisions)
+        labels.append(QStringLiteral("Check"));
+    QStringList foldedHeader = foldEltern(headerFields);
+    foldedHeader[firstElternField] = QStringLiteral("Eltern");
+    labels += foldedHeader;
+    // Every line's fields as the table shows them: the guardians folded into one column.
+    const int columns = reading.fieldCount - foldedAway + (reading.showCollisions ? 1 : 0);
+    setColumnCount(qMax(columns, int(labels.size())));
+    setHorizontalHeaderLabels(labels);
+    for (int c = 0; c < labels.size(); ++c)
+        horizontalHeaderItem(c)->setTextAlignment(Qt::AlignLeft);
+    return columns;
+}
+
+QString ImportModel::rejectReason(const QStringList& fields)
+{
+    // No pupil without surname and first name, and none in a line that ends before the class (a
+    // sum line, a row cut off); a pupil without a class goes into the course " Import".
+    QStringList missing;
+    if (!hasText(fields, 0))
+        missing.append(QStringLiteral("Nachname"));
+    if (!hasText(fields, 2))
+        missing.append(QStringLiteral("Vorname"));
+    QStringList reasons;
+    if (!missing.isEmpty())
+        reasons.append(QStringLiteral("ohne ") + missing.join(QStringLiteral(", ")));
+    if (fields.size() <= klasseField)
+        reasons.append(QStringLiteral("endet vor der Klasse"));
+    return reasons.join(QStringLiteral(", "));
+}
+
+QStandardItem* ImportModel::statusCell(const QString& name, int line, Comparison& comparison)
+{
+    auto* status = new QStandardItem;
+    status->setTextAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    status->setData(line, LineRole);
+    const auto exact = comparison.idsByName.constFind(name);
+    const int earlier = comparison.lineOfName.value(name, 0);
+    if (earlier > 0) {
+        status->setData(earlier, DuplicateOfRole);
+        m_duplicates.append({line, earlier});
+    } else {
+        comparison.lineOfName.insert(name, line);
+    }
+    if (exact != comparison.idsByName.cend() || earlier > 0) {
+        status->setText(QStringLiteral("XX"));
+        status->setData(ExactMatch, StatusRole);
+        status->setBackground(QBrush(Qt::red));
+        status->setFont(font);
+        // The matched person travels with the row; namesakes leave it undecided.
+        if (exact != comparison.idsByName.cend() && exact.value().size() == 1)
+            status->setData(exact.value().first(), PersonIdRole);
+    } else if (comparison.matcher.firstSimilar(name, 80.0) >= 0) {
+        status->setText(QStringLiteral("!!"));
+        status->setData(FuzzyMatch, StatusRole);
+        status->setBackground(QBrush(Qt::yellow));
+        status->setFont(font);
+    } else {
+        status->setText(QStringLiteral("ok"));
+        status->setData(NoMatch, StatusRole);
+        status->setBackground(QBrush(Qt::green));
+    }
+    return status;
+}
+
+bool ImportModel::compareRows(Reading& reading)
+{
+    FortschrittsDialog* progress = reading.progress.get();
+    const QStringList headerFields = reading.rows.first().fields;
+    const int geburtsdatumField = headerFields.indexOf(QStringLiteral("Geburtsdatum"));
+    const int columns = setTableHeader(reading, headerFields);
+    reading.rows.removeFirst();
+    const int n = reading.rows.size();
+
+    progress->setLabelText(QStringLiteral("Namen werden auf Ähnlichkeiten mit bestehenden Personen überprüft.\n\n"
+                                          "Das ist harte Arbeit und kann eine Weile dauern."));
+    progress->setMaximum(qMax(1, 4 * (n / 3)));
+    progress->setValue(n / 3);
+    const std::unique_ptr<Comparison> comparison = existingPersons(reading.showCollisions);
 
     QList<QList<QStandardItem*>> built;
     built.reserve(n);
+    // A failure leaves the model as it was: the rows built so far go.
+    const auto abandon = [&built, this, progress] {
+        for (const auto& row : built)
+            qDeleteAll(row);
+        fail(progress);
+        return false;
+    };
     for (int i = 0; i < n; ++i) {
         if (i % progressStep == 0)
             progress->setValue(qMin(progress->maximum(), n / 3 + 1 + i));
-        if (progress->wasCanceled()) {
-            for (const auto& row : built)
-                qDeleteAll(row);
-            fail(progress);
-            return false;
-        }
+        if (progress->wasCanceled())
+            return abandon();
         const CsvRecordParser::Record& record = reading.rows.at(i);
         QStringList fields = record.fields;
         if (fields.size() > headerFields.size()) {
-            for (const auto& row : built)
-                qDeleteAll(row);
             MyMessageBox::warning(model, prefModel, sizeAnchor, nullptr, QStringLiteral("Datenfehler"),
                                   QStringLiteral("Die einzulesenden Daten sind nicht korrekt. Überprüfen Sie, ob "
                                                  "die Anzahl der Spalteneinträge konstant ist: die Anzahl der "
                                                  "Semikolons zählt, überprüfen Sie aber auch die umgebenden "
                                                  "Anführungszeichen!"));
-            fail(progress);
-            return false;
+            return abandon();
         }
-        // No pupil without surname and first name, and none in a line that ends before the class
-        // (a sum line, a row cut off); a pupil without a class goes into the course " Import".
-        QStringList missing;
-        if (!hasText(fields, 0))
-            missing.append(QStringLiteral("Nachname"));
-        if (!hasText(fields, 2))
-            missing.append(QStringLiteral("Vorname"));
-        QStringList reasons;
-        if (!missing.isEmpty())
-            reasons.append(QStringLiteral("ohne ") + missing.join(QStringLiteral(", ")));
-        if (fields.size() <= klasseField)
-            reasons.append(QStringLiteral("endet vor der Klasse"));
-        if (!reasons.isEmpty()) {
-            m_rejected.append({record.line, reasons.join(QStringLiteral(", "))});
+        const QString reason = rejectReason(fields);
+        if (!reason.isEmpty()) {
+            m_rejected.append({record.line, reason});
             continue;
         }
 
         QList<QStandardItem*> items;
         items.reserve(columns);
-        if (reading.showCollisions) {
-            const QString name = fields.at(2) + QLatin1Char(' ') + fields.at(0);
-            auto* status = new QStandardItem;
-            status->setTextAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
-            status->setData(record.line, LineRole);
-            const auto exact = idsByName.constFind(name);
-            const int earlier = lineOfName.value(name, 0);
-            if (earlier > 0) {
-                status->setData(earlier, DuplicateOfRole);
-                m_duplicates.append({record.line, earlier});
-            } else {
-                lineOfName.insert(name, record.line);
-            }
-            if (exact != idsByName.cend() || earlier > 0) {
-                status->setText(QStringLiteral("XX"));
-                status->setData(ExactMatch, StatusRole);
-                status->setBackground(QBrush(Qt::red));
-                status->setFont(font);
-                // The matched person travels with the row; namesakes leave it undecided.
-                if (exact != idsByName.cend() && exact.value().size() == 1)
-                    status->setData(exact.value().first(), PersonIdRole);
-            } else if (matcher.firstSimilar(name, 80.0) >= 0) {
-                status->setText(QStringLiteral("!!"));
-                status->setData(FuzzyMatch, StatusRole);
-                status->setBackground(QBrush(Qt::yellow));
-                status->setFont(font);
-            } else {
-                status->setText(QStringLiteral("ok"));
-                status->setData(NoMatch, StatusRole);
-                status->setBackground(QBrush(Qt::green));
-            }
-            items.append(status);
-        }
+        if (reading.showCollisions)
+            items.append(
+                statusCell(fields.at(2) + QLatin1Char(' ') + fields.at(0), record.line, *comparison));
         if (geburtsdatumField >= 0 && geburtsdatumField < fields.size() && !fields.at(geburtsdatumField).isEmpty())
             fields[geburtsdatumField] = normaliseDate(fields.at(geburtsdatumField));
         while (fields.size() < reading.fieldCount)

@@ -6,6 +6,8 @@
 #include <QStandardItemModel>
 #include <QStringList>
 
+#include <memory>
+
 class MyModel;
 class MyPrefModel;
 class MyRoomModel;
@@ -125,8 +127,16 @@ public slots:
 
 private:
     struct Reading;
+    struct Comparison;
     bool readText(QIODevice& file, Reading& reading);
     bool compareRows(Reading& reading);
+    // The header labels of the table; the number of columns of a row.
+    int setTableHeader(const Reading& reading, const QStringList& headerFields);
+    std::unique_ptr<Comparison> existingPersons(bool showCollisions) const;
+    // Why the line is no pupil; empty for a pupil.
+    static QString rejectReason(const QStringList& fields);
+    // The "Check" cell of a pupil of that name.
+    QStandardItem* statusCell(const QString& name, int line, Comparison& comparison);
     void fail(FortschrittsDialog* progress);
 
     MyModel* model;

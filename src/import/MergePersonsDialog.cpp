@@ -1,4 +1,5 @@
 #include "import/MergePersonsDialog.h"
+#include "ui_MergePersonsDialog.h"
 
 #include "import/ImportModel.h"
 #include "model/MyModel.h"
@@ -9,8 +10,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QFrame>
-#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -24,12 +23,17 @@
 #include <algorithm>
 
 MergePersonsDialog::MergePersonsDialog(int row, const QString& kurs, MyModel* model, MyRoomModel* roomModel,
-                                       MySchedModel* schedModel, MyPrefModel* prefModel, ImportModel* importModel,
-                                       QObject* sizeAnchor, QWidget* parent)
+                                       MySchedModel* schedModel, MyPrefModel* prefModel,
+                                       ImportModel* importModel, QObject* sizeAnchor, QWidget* parent)
     : QDialog(parent), sizeAnchor(sizeAnchor), model(model), roomModel(roomModel), schedModel(schedModel),
-      prefModel(prefModel), importModel(importModel), kurs(kurs), row(row)
+      prefModel(prefModel), importModel(importModel), kurs(kurs), row(row), m_ui(new Ui::MergePersonsDialog)
 {
-    buildForm();
+    m_ui->setupUi(this);
+    for (MyDateEdit* edit : {m_ui->geburtstagADateEdit, m_ui->geburtstagBDateEdit}) {
+        edit->setMinimumDate(emptyDate());
+        edit->setSpecialValueText(QStringLiteral(" "));
+        edit->setDate(emptyDate());
+    }
     look = ImportLook::values(sizeAnchor);
     barWidth = look.h - look.h / 6;
     photoHeight = look.h + 3 * look.s;
@@ -40,199 +44,21 @@ MergePersonsDialog::MergePersonsDialog(int row, const QString& kurs, MyModel* mo
     findCandidates();
     fillPersonSide();
     setImportSideEnabled(false);
-    kurseAListWidget->setEnabled(false);
-    funktionALineEdit->setEnabled(false);
-    funktionBLineEdit->setEnabled(false);
-    funktionCopyButton->setEnabled(false);
-    funktionDelButton->setEnabled(false);
-    saveNewPersonButton->setEnabled(false);
+    m_ui->kurseAListWidget->setEnabled(false);
+    m_ui->funktionALineEdit->setEnabled(false);
+    m_ui->funktionBLineEdit->setEnabled(false);
+    m_ui->funktionCopyButton->setEnabled(false);
+    m_ui->funktionDelButton->setEnabled(false);
+    m_ui->saveNewPersonButton->setEnabled(false);
     fillImportSide();
     connectButtons();
-    aktivACheckBox->hide();
+    m_ui->aktivACheckBox->hide();
     updateSaveButtons();
 }
 
-MergePersonsDialog::~MergePersonsDialog() = default;
-
-void MergePersonsDialog::buildForm()
+MergePersonsDialog::~MergePersonsDialog()
 {
-    setObjectName(QStringLiteral("MergePersonsDialog"));
-    auto* outer = new QGridLayout(this);
-    outer->setObjectName(QStringLiteral("gridLayout"));
-    scrollArea = new QScrollArea(this);
-    scrollArea->setObjectName(QStringLiteral("scrollArea"));
-    scrollArea->setWidgetResizable(true);
-    scrollAreaWidgetContents = new QWidget;
-    scrollAreaWidgetContents->setObjectName(QStringLiteral("scrollAreaWidgetContents"));
-    auto* grid = new QGridLayout(scrollAreaWidgetContents);
-    grid->setObjectName(QStringLiteral("gridLayout_2"));
-    scrollArea->setWidget(scrollAreaWidgetContents);
-    outer->addWidget(scrollArea, 0, 0);
-
-    QWidget* const parent = scrollAreaWidgetContents;
-    const auto label = [parent](const char* name, const QString& text) {
-        auto* created = new QLabel(text, parent);
-        created->setObjectName(QLatin1String(name));
-        return created;
-    };
-    const auto edit = [parent](const char* name) {
-        auto* created = new QLineEdit(parent);
-        created->setObjectName(QLatin1String(name));
-        return created;
-    };
-    const auto button = [parent](const char* name, const QString& text, int maxWidth) {
-        auto* created = new QPushButton(text, parent);
-        created->setObjectName(QLatin1String(name));
-        if (maxWidth > 0)
-            created->setMaximumWidth(maxWidth);
-        return created;
-    };
-    const auto combo = [parent](const char* name) {
-        auto* created = new QComboBox(parent);
-        created->setObjectName(QLatin1String(name));
-        return created;
-    };
-    const auto date = [parent](const char* name) {
-        auto* created = new MyDateEdit(parent);
-        created->setObjectName(QLatin1String(name));
-        created->setMinimumDate(emptyDate());
-        created->setSpecialValueText(QStringLiteral(" "));
-        created->setDate(emptyDate());
-        return created;
-    };
-    int lineNumber = 0;
-    const auto line = [parent, &lineNumber](bool vertical) {
-        auto* created = new QFrame(parent);
-        created->setObjectName(lineNumber == 0 ? QStringLiteral("line")
-                                               : QStringLiteral("line_") + QString::number(lineNumber + 1));
-        ++lineNumber;
-        created->setFrameShape(vertical ? QFrame::VLine : QFrame::HLine);
-        created->setFrameShadow(QFrame::Sunken);
-        return created;
-    };
-
-    vorhandenLabel = label("vorhandenLabel", QStringLiteral("Vorhandene Daten"));
-    personComboBox = combo("personComboBox");
-    allesCopyButton = button("allesCopyButton", QStringLiteral("<-"), 40);
-    allesDelButton = button("allesDelButton", QStringLiteral("x"), 40);
-    importLabel = label("importLabel", QStringLiteral("Import-Daten"));
-    helpPushButton = button("helpPushButton", QStringLiteral("?"), 0);
-    grid->addWidget(vorhandenLabel, 0, 0);
-    grid->addWidget(personComboBox, 0, 1, 1, 3);
-    grid->addWidget(line(true), 0, 4);
-    grid->addWidget(allesCopyButton, 0, 5);
-    grid->addWidget(allesDelButton, 0, 6);
-    grid->addWidget(line(true), 0, 7);
-    grid->addWidget(importLabel, 0, 8);
-    grid->addWidget(helpPushButton, 0, 11);
-    grid->addWidget(line(false), 1, 0, 1, 12);
-
-    bildALabel = label("bildALabel", QString());
-    bildBLabel = label("bildBLabel", QString());
-    bildBLabel->setFixedSize(80, 80);
-    grid->addWidget(bildALabel, 2, 0, 3, 1);
-    grid->addWidget(bildBLabel, 2, 8, 3, 1);
-
-    // One field row: its two labels and the pair of buttons between the sides ("<-" copies to the
-    // left, "x" restores the left); rows 2 to 6 stand one column further in than the lower ones.
-    const auto pairRow = [&](int r, bool upper, const QString& text, const QString& labelName,
-                             const QString& buttonName, QLabel*& a, QLabel*& b, QPushButton*& copy,
-                             QPushButton*& del) {
-        a = label((labelName + QStringLiteral("ALabel")).toLatin1().constData(), text);
-        b = label((labelName + QStringLiteral("BLabel")).toLatin1().constData(), text);
-        copy = button((buttonName + QStringLiteral("CopyButton")).toLatin1().constData(), QStringLiteral("<-"), 35);
-        del = button((buttonName + QStringLiteral("DelButton")).toLatin1().constData(), QStringLiteral("x"), 35);
-        grid->addWidget(a, r, upper ? 1 : 0);
-        grid->addWidget(b, r, upper ? 9 : 8);
-        grid->addWidget(copy, r, 5);
-        grid->addWidget(del, r, 6);
-    };
-    // A row of one text field on each side.
-    const auto textRow = [&](int r, bool upper, const QString& text, const QString& labelName,
-                             const QString& fieldName, const QString& buttonName, QLabel*& la, QLabel*& lb,
-                             QLineEdit*& a, QLineEdit*& b, QPushButton*& copy, QPushButton*& del) {
-        pairRow(r, upper, text, labelName, buttonName, la, lb, copy, del);
-        a = edit((fieldName + QStringLiteral("ALineEdit")).toLatin1().constData());
-        b = edit((fieldName + QStringLiteral("BLineEdit")).toLatin1().constData());
-        grid->addWidget(a, r, upper ? 2 : 1, 1, upper ? 2 : 3);
-        grid->addWidget(b, r, upper ? 10 : 9, 1, upper ? 2 : 3);
-    };
-    textRow(2, true, QStringLiteral("Nachn."), QStringLiteral("nachn"), QStringLiteral("nachn"),
-            QStringLiteral("nachn"), nachnALabel, nachnBLabel, nachnALineEdit, nachnBLineEdit, nachnCopyButton,
-            nachnDelButton);
-    textRow(3, true, QStringLiteral("Vorn."), QStringLiteral("vorn"), QStringLiteral("vorn"), QStringLiteral("vorn"),
-            vornALabel, vornBLabel, vornALineEdit, vornBLineEdit, vornCopyButton, vornDelButton);
-
-    pairRow(4, true, QStringLiteral("Kl./Geb."), QStringLiteral("klGeb"), QStringLiteral("klGeb"), klGebALabel,
-            klGebBLabel, klGebCopyButton, klGebDelButton);
-    klasseALineEdit = edit("klasseALineEdit");
-    klasseBLineEdit = edit("klasseBLineEdit");
-    geburtstagADateEdit = date("geburtstagADateEdit");
-    geburtstagBDateEdit = date("geburtstagBDateEdit");
-    grid->addWidget(klasseALineEdit, 4, 2);
-    grid->addWidget(geburtstagADateEdit, 4, 3);
-    grid->addWidget(klasseBLineEdit, 4, 10);
-    grid->addWidget(geburtstagBDateEdit, 4, 11);
-
-    pairRow(5, true, QStringLiteral("m/w"), QStringLiteral("mw"), QStringLiteral("mw"), mwALabel, mwBLabel,
-            mwCopyButton, mwDelButton);
-    mwAComboBox = combo("mwAComboBox");
-    mwBComboBox = combo("mwBComboBox");
-    aktivACheckBox = new QCheckBox(QStringLiteral("aktiv"), parent);
-    aktivACheckBox->setObjectName(QStringLiteral("aktivACheckBox"));
-    grid->addWidget(mwAComboBox, 5, 2);
-    grid->addWidget(aktivACheckBox, 5, 3);
-    grid->addWidget(mwBComboBox, 5, 10);
-
-    textRow(6, true, QStringLiteral("Funkt."), QStringLiteral("funkt"), QStringLiteral("funktion"),
-            QStringLiteral("funktion"), funktALabel, funktBLabel, funktionALineEdit, funktionBLineEdit,
-            funktionCopyButton, funktionDelButton);
-    textRow(7, false, QStringLiteral("Email"), QStringLiteral("email"), QStringLiteral("email"),
-            QStringLiteral("email"), emailALabel, emailBLabel, emailALineEdit, emailBLineEdit, emailCopyButton,
-            emailDelButton);
-    textRow(8, false, QStringLiteral("Tel."), QStringLiteral("tel"), QStringLiteral("tel"), QStringLiteral("tel"),
-            telALabel, telBLabel, telALineEdit, telBLineEdit, telCopyButton, telDelButton);
-    textRow(9, false, QStringLiteral("Tel.2"), QStringLiteral("tel2"), QStringLiteral("tel2"), QStringLiteral("tel2"),
-            tel2ALabel, tel2BLabel, tel2ALineEdit, tel2BLineEdit, tel2CopyButton, tel2DelButton);
-    grid->addWidget(line(false), 10, 0, 1, 4);
-    grid->addWidget(line(false), 10, 5, 1, 2);
-    grid->addWidget(line(false), 10, 8, 1, 4);
-    textRow(11, false, QStringLiteral("Eltern"), QStringLiteral("eltern"), QStringLiteral("eltern"),
-            QStringLiteral("eltern"), elternALabel, elternBLabel, elternALineEdit, elternBLineEdit, elternCopyButton,
-            elternDelButton);
-    textRow(12, false, QStringLiteral("Adr."), QStringLiteral("adr"), QStringLiteral("adresse"),
-            QStringLiteral("adresse"), adrALabel, adrBLabel, adresseALineEdit, adresseBLineEdit, adresseCopyButton,
-            adresseDelButton);
-    // The address buttons stand for the address, postcode and town.
-    grid->removeWidget(adresseCopyButton);
-    grid->removeWidget(adresseDelButton);
-    grid->addWidget(adresseCopyButton, 12, 5, 2, 1);
-    grid->addWidget(adresseDelButton, 12, 6, 2, 1);
-    plzALineEdit = edit("plzALineEdit");
-    plzBLineEdit = edit("plzBLineEdit");
-    stadtALineEdit = edit("stadtALineEdit");
-    stadtBLineEdit = edit("stadtBLineEdit");
-    grid->addWidget(plzALineEdit, 13, 1);
-    grid->addWidget(stadtALineEdit, 13, 2, 1, 2);
-    grid->addWidget(plzBLineEdit, 13, 9);
-    grid->addWidget(stadtBLineEdit, 13, 10, 1, 2);
-    textRow(14, false, QStringLiteral("Email"), QStringLiteral("email2"), QStringLiteral("email2"),
-            QStringLiteral("email2"), email2ALabel, email2BLabel, email2ALineEdit, email2BLineEdit,
-            email2CopyButton, email2DelButton);
-
-    kurseLabel = label("kurseLabel", QStringLiteral("Kurse"));
-    kurseAListWidget = new QListWidget(parent);
-    kurseAListWidget->setObjectName(QStringLiteral("kurseAListWidget"));
-    switchModeButton = button("switchModeButton", QStringLiteral("-> Person neu\nanlegen"), 100);
-    saveMergedButton = button("saveMergedButton", QStringLiteral("Übernehmen && Schließen"), 0);
-    saveNewPersonButton = button("saveNewPersonButton", QStringLiteral("Übernehmen && Schließen"), 0);
-    grid->addWidget(kurseLabel, 15, 0);
-    grid->addWidget(kurseAListWidget, 15, 1, 1, 3);
-    grid->addWidget(switchModeButton, 15, 5, 2, 2);
-    grid->addWidget(saveMergedButton, 16, 2, 1, 2);
-    grid->addWidget(saveNewPersonButton, 16, 9, 1, 3);
-    grid->addWidget(line(true), 2, 4, 15, 1);
-    grid->addWidget(line(true), 2, 7, 15, 1);
+    delete m_ui;
 }
 
 void MergePersonsDialog::setDate(MyDateEdit* edit, const QDate& date)
@@ -292,31 +118,24 @@ QString MergePersonsDialog::personValue(const char* key) const
 void MergePersonsDialog::fillPersonSide()
 {
     {
-        const QSignalBlocker blocker(personComboBox);
-        personComboBox->clear();
+        const QSignalBlocker blocker(m_ui->personComboBox);
+        m_ui->personComboBox->clear();
         for (const Candidate& c : candidates)
-            personComboBox->addItem(c.label, c.id);
-        personComboBox->setCurrentIndex(personComboBox->findData(personId));
+            m_ui->personComboBox->addItem(c.label, c.id);
+        m_ui->personComboBox->setCurrentIndex(m_ui->personComboBox->findData(personId));
     }
-    nachnALineEdit->setText(model->getNachname(personId));
-    vornALineEdit->setText(model->getVorname(personId));
-    klasseALineEdit->setText(personValue("Klasse"));
-    setDate(geburtstagADateEdit, MySchedModel::stringToDate(personValue("Geburtstag")));
-    restoreMw();
-    funktionALineEdit->setText(personValue("Funktion"));
-    emailALineEdit->setText(personValue("Email"));
-    telALineEdit->setText(personValue("Telefon"));
-    tel2ALineEdit->setText(personValue("Telefon2"));
-    elternALineEdit->setText(personValue("Eltern"));
-    adresseALineEdit->setText(personValue("Adresse"));
-    plzALineEdit->setText(personValue("PLZ"));
-    stadtALineEdit->setText(personValue("Stadt"));
-    email2ALineEdit->setText(personValue("EmailEltern"));
-    kurseAListWidget->clear();
+    // The fields as a restore sets them; the function is shown, never copied or restored.
+    restoreALL();
+    m_ui->funktionALineEdit->setText(personValue("Funktion"));
+    m_ui->kurseAListWidget->clear();
     if (!personId.isEmpty())
-        kurseAListWidget->addItems(model->getKurseOfPerson(personId));
+        m_ui->kurseAListWidget->addItems(model->getKurseOfPerson(personId));
+    showPersonPhoto();
+}
 
-    bildALabel->setFixedSize(photoWidth, photoHeight);
+void MergePersonsDialog::showPersonPhoto()
+{
+    m_ui->bildALabel->setFixedSize(photoWidth, photoHeight);
     QPixmap* picture = personId.isEmpty() ? nullptr
                                           : model->getPixmap(model->getBildname(personId),
                                                              model->getDataPath(false) + QStringLiteral("bilder/"),
@@ -329,36 +148,39 @@ void MergePersonsDialog::fillPersonSide()
                                    Qt::KeepAspectRatio);
     }
     const QPixmap shown = picture && !picture->isNull() ? *picture : QPixmap(10, 10);
-    bildALabel->setPixmap(shown.scaled(bildALabel->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    m_ui->bildALabel->setPixmap(
+        shown.scaled(m_ui->bildALabel->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }
 
 void MergePersonsDialog::fillImportSide()
 {
     const auto col = [this](int column) { return importModel->text(row, column); };
-    nachnBLineEdit->setText(col(ImportModel::ColNachname));
-    vornBLineEdit->setText(col(ImportModel::ColVorname));
-    klasseBLineEdit->setText(col(ImportModel::ColKlasse));
-    setDate(geburtstagBDateEdit, QDate::fromString(col(ImportModel::ColGeburtstag), QStringLiteral("dd.MM.yyyy")));
-    if (mwBComboBox->count() == 0)
-        mwBComboBox->addItems({QStringLiteral("m"), QStringLiteral("w")});
+    m_ui->nachnBLineEdit->setText(col(ImportModel::ColNachname));
+    m_ui->vornBLineEdit->setText(col(ImportModel::ColVorname));
+    m_ui->klasseBLineEdit->setText(col(ImportModel::ColKlasse));
+    setDate(m_ui->geburtstagBDateEdit,
+            QDate::fromString(col(ImportModel::ColGeburtstag), QStringLiteral("dd.MM.yyyy")));
+    if (m_ui->mwBComboBox->count() == 0)
+        m_ui->mwBComboBox->addItems({QStringLiteral("m"), QStringLiteral("w")});
     // The export may write the gender in capitals.
-    mwBComboBox->setCurrentIndex(mwBComboBox->findText(col(ImportModel::ColGeschlecht).toLower()));
-    funktionBLineEdit->clear();
-    emailBLineEdit->setText(col(ImportModel::ColEmail));
-    telBLineEdit->setText(col(ImportModel::ColTelefon));
-    tel2BLineEdit->setText(col(ImportModel::ColTelefon2));
-    elternBLineEdit->setText(col(ImportModel::ColEltern));
-    adresseBLineEdit->setText(col(ImportModel::ColAdresse));
-    plzBLineEdit->setText(col(ImportModel::ColPLZ));
-    stadtBLineEdit->setText(col(ImportModel::ColStadt));
-    email2BLineEdit->setText(col(ImportModel::ColEmailEltern));
+    m_ui->mwBComboBox->setCurrentIndex(
+        m_ui->mwBComboBox->findText(col(ImportModel::ColGeschlecht).toLower()));
+    m_ui->funktionBLineEdit->clear();
+    m_ui->emailBLineEdit->setText(col(ImportModel::ColEmail));
+    m_ui->telBLineEdit->setText(col(ImportModel::ColTelefon));
+    m_ui->tel2BLineEdit->setText(col(ImportModel::ColTelefon2));
+    m_ui->elternBLineEdit->setText(col(ImportModel::ColEltern));
+    m_ui->adresseBLineEdit->setText(col(ImportModel::ColAdresse));
+    m_ui->plzBLineEdit->setText(col(ImportModel::ColPLZ));
+    m_ui->stadtBLineEdit->setText(col(ImportModel::ColStadt));
+    m_ui->email2BLineEdit->setText(col(ImportModel::ColEmailEltern));
 }
 
 void MergePersonsDialog::personChosen(int index)
 {
     if (index < 0 || index >= candidates.size())
         return;
-    personId = personComboBox->itemData(index).toString();
+    personId = m_ui->personComboBox->itemData(index).toString();
     for (const Candidate& c : candidates)
         if (c.id == personId)
             personName = c.name;
@@ -367,41 +189,45 @@ void MergePersonsDialog::personChosen(int index)
 
 bool MergePersonsDialog::isMergeMode() const
 {
-    return nachnALineEdit->isEnabled();
+    return m_ui->nachnALineEdit->isEnabled();
 }
 
 void MergePersonsDialog::updateSaveButtons()
 {
     // Without a person to update, the left side cannot be taken over.
-    saveMergedButton->setEnabled(isMergeMode() && !personId.isEmpty());
-    saveNewPersonButton->setEnabled(!isMergeMode());
+    m_ui->saveMergedButton->setEnabled(isMergeMode() && !personId.isEmpty());
+    m_ui->saveNewPersonButton->setEnabled(!isMergeMode());
 }
 
 void MergePersonsDialog::setPersonSideEnabled(bool enabled)
 {
     for (QWidget* w : std::initializer_list<QWidget*>{
-             personComboBox, aktivACheckBox, nachnALineEdit, vornALineEdit, klasseALineEdit, geburtstagADateEdit,
-             mwAComboBox, emailALineEdit, telALineEdit, tel2ALineEdit, elternALineEdit, adresseALineEdit,
-             plzALineEdit, stadtALineEdit, email2ALineEdit})
+             m_ui->personComboBox, m_ui->aktivACheckBox, m_ui->nachnALineEdit, m_ui->vornALineEdit,
+             m_ui->klasseALineEdit, m_ui->geburtstagADateEdit, m_ui->mwAComboBox, m_ui->emailALineEdit,
+             m_ui->telALineEdit, m_ui->tel2ALineEdit, m_ui->elternALineEdit, m_ui->adresseALineEdit,
+             m_ui->plzALineEdit, m_ui->stadtALineEdit, m_ui->email2ALineEdit})
         w->setEnabled(enabled);
 }
 
 void MergePersonsDialog::setImportSideEnabled(bool enabled)
 {
     for (QWidget* w : std::initializer_list<QWidget*>{
-             nachnBLineEdit, vornBLineEdit, klasseBLineEdit, geburtstagBDateEdit, mwBComboBox, emailBLineEdit,
-             telBLineEdit, tel2BLineEdit, elternBLineEdit, adresseBLineEdit, plzBLineEdit, stadtBLineEdit,
-             email2BLineEdit})
+             m_ui->nachnBLineEdit, m_ui->vornBLineEdit, m_ui->klasseBLineEdit, m_ui->geburtstagBDateEdit,
+             m_ui->mwBComboBox, m_ui->emailBLineEdit, m_ui->telBLineEdit, m_ui->tel2BLineEdit,
+             m_ui->elternBLineEdit, m_ui->adresseBLineEdit, m_ui->plzBLineEdit, m_ui->stadtBLineEdit,
+             m_ui->email2BLineEdit})
         w->setEnabled(enabled);
 }
 
 void MergePersonsDialog::setTransferButtonsEnabled(bool enabled)
 {
     for (QWidget* w : std::initializer_list<QWidget*>{
-             nachnCopyButton, nachnDelButton, vornCopyButton, vornDelButton, klGebCopyButton, klGebDelButton,
-             mwCopyButton, mwDelButton, emailCopyButton, emailDelButton, telCopyButton, telDelButton,
-             tel2CopyButton, tel2DelButton, elternCopyButton, elternDelButton, adresseCopyButton,
-             adresseDelButton, email2CopyButton, email2DelButton, allesCopyButton, allesDelButton})
+             m_ui->nachnCopyButton,   m_ui->nachnDelButton,   m_ui->vornCopyButton,   m_ui->vornDelButton,
+             m_ui->klGebCopyButton,   m_ui->klGebDelButton,   m_ui->mwCopyButton,     m_ui->mwDelButton,
+             m_ui->emailCopyButton,   m_ui->emailDelButton,   m_ui->telCopyButton,    m_ui->telDelButton,
+             m_ui->tel2CopyButton,    m_ui->tel2DelButton,    m_ui->elternCopyButton, m_ui->elternDelButton,
+             m_ui->adresseCopyButton, m_ui->adresseDelButton, m_ui->email2CopyButton, m_ui->email2DelButton,
+             m_ui->allesCopyButton,   m_ui->allesDelButton})
         w->setEnabled(enabled);
 }
 
@@ -410,33 +236,33 @@ void MergePersonsDialog::connectButtons()
     const auto hook = [this](QPushButton* b, void (MergePersonsDialog::*slot)()) {
         connect(b, &QPushButton::clicked, this, slot, Qt::UniqueConnection);
     };
-    hook(allesCopyButton, &MergePersonsDialog::copyALL);
-    hook(allesDelButton, &MergePersonsDialog::restoreALL);
-    hook(nachnCopyButton, &MergePersonsDialog::copyNachname);
-    hook(nachnDelButton, &MergePersonsDialog::restoreNachname);
-    hook(vornCopyButton, &MergePersonsDialog::copyVorname);
-    hook(vornDelButton, &MergePersonsDialog::restoreVorname);
-    hook(klGebCopyButton, &MergePersonsDialog::copyKlasseGeb);
-    hook(klGebDelButton, &MergePersonsDialog::restoreKlasseGeb);
-    hook(mwCopyButton, &MergePersonsDialog::copyMw);
-    hook(mwDelButton, &MergePersonsDialog::restoreMw);
-    hook(emailCopyButton, &MergePersonsDialog::copyEmail);
-    hook(emailDelButton, &MergePersonsDialog::restoreEmail);
-    hook(telCopyButton, &MergePersonsDialog::copyTel);
-    hook(telDelButton, &MergePersonsDialog::restoreTel);
-    hook(tel2CopyButton, &MergePersonsDialog::copyTel2);
-    hook(tel2DelButton, &MergePersonsDialog::restoreTel2);
-    hook(elternCopyButton, &MergePersonsDialog::copyEltern);
-    hook(elternDelButton, &MergePersonsDialog::restoreEltern);
-    hook(adresseCopyButton, &MergePersonsDialog::copyAdresse);
-    hook(adresseDelButton, &MergePersonsDialog::restoreAdresse);
-    hook(email2CopyButton, &MergePersonsDialog::copyEmail2);
-    hook(email2DelButton, &MergePersonsDialog::restoreEmail2);
-    hook(saveMergedButton, &MergePersonsDialog::uebernehmeA);
-    hook(saveNewPersonButton, &MergePersonsDialog::uebernehmeB);
-    hook(switchModeButton, &MergePersonsDialog::toggleMode);
-    hook(helpPushButton, &MergePersonsDialog::helpWasClicked);
-    connect(personComboBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+    hook(m_ui->allesCopyButton, &MergePersonsDialog::copyALL);
+    hook(m_ui->allesDelButton, &MergePersonsDialog::restoreALL);
+    hook(m_ui->nachnCopyButton, &MergePersonsDialog::copyNachname);
+    hook(m_ui->nachnDelButton, &MergePersonsDialog::restoreNachname);
+    hook(m_ui->vornCopyButton, &MergePersonsDialog::copyVorname);
+    hook(m_ui->vornDelButton, &MergePersonsDialog::restoreVorname);
+    hook(m_ui->klGebCopyButton, &MergePersonsDialog::copyKlasseGeb);
+    hook(m_ui->klGebDelButton, &MergePersonsDialog::restoreKlasseGeb);
+    hook(m_ui->mwCopyButton, &MergePersonsDialog::copyMw);
+    hook(m_ui->mwDelButton, &MergePersonsDialog::restoreMw);
+    hook(m_ui->emailCopyButton, &MergePersonsDialog::copyEmail);
+    hook(m_ui->emailDelButton, &MergePersonsDialog::restoreEmail);
+    hook(m_ui->telCopyButton, &MergePersonsDialog::copyTel);
+    hook(m_ui->telDelButton, &MergePersonsDialog::restoreTel);
+    hook(m_ui->tel2CopyButton, &MergePersonsDialog::copyTel2);
+    hook(m_ui->tel2DelButton, &MergePersonsDialog::restoreTel2);
+    hook(m_ui->elternCopyButton, &MergePersonsDialog::copyEltern);
+    hook(m_ui->elternDelButton, &MergePersonsDialog::restoreEltern);
+    hook(m_ui->adresseCopyButton, &MergePersonsDialog::copyAdresse);
+    hook(m_ui->adresseDelButton, &MergePersonsDialog::restoreAdresse);
+    hook(m_ui->email2CopyButton, &MergePersonsDialog::copyEmail2);
+    hook(m_ui->email2DelButton, &MergePersonsDialog::restoreEmail2);
+    hook(m_ui->saveMergedButton, &MergePersonsDialog::uebernehmeA);
+    hook(m_ui->saveNewPersonButton, &MergePersonsDialog::uebernehmeB);
+    hook(m_ui->switchModeButton, &MergePersonsDialog::toggleMode);
+    hook(m_ui->helpPushButton, &MergePersonsDialog::helpWasClicked);
+    connect(m_ui->personComboBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &MergePersonsDialog::personChosen, Qt::UniqueConnection);
 }
 
@@ -454,25 +280,49 @@ void MergePersonsDialog::copyALL()
     copyEmail2();
 }
 
-void MergePersonsDialog::copyNachname() { nachnALineEdit->setText(nachnBLineEdit->text()); }
-void MergePersonsDialog::copyVorname() { vornALineEdit->setText(vornBLineEdit->text()); }
+void MergePersonsDialog::copyNachname()
+{
+    m_ui->nachnALineEdit->setText(m_ui->nachnBLineEdit->text());
+}
+void MergePersonsDialog::copyVorname()
+{
+    m_ui->vornALineEdit->setText(m_ui->vornBLineEdit->text());
+}
 void MergePersonsDialog::copyKlasseGeb()
 {
-    klasseALineEdit->setText(klasseBLineEdit->text());
-    geburtstagADateEdit->setDate(geburtstagBDateEdit->date());
+    m_ui->klasseALineEdit->setText(m_ui->klasseBLineEdit->text());
+    m_ui->geburtstagADateEdit->setDate(m_ui->geburtstagBDateEdit->date());
 }
-void MergePersonsDialog::copyMw() { mwAComboBox->setCurrentIndex(mwBComboBox->currentIndex()); }
-void MergePersonsDialog::copyEmail() { emailALineEdit->setText(emailBLineEdit->text()); }
-void MergePersonsDialog::copyTel() { telALineEdit->setText(telBLineEdit->text()); }
-void MergePersonsDialog::copyTel2() { tel2ALineEdit->setText(tel2BLineEdit->text()); }
-void MergePersonsDialog::copyEltern() { elternALineEdit->setText(elternBLineEdit->text()); }
+void MergePersonsDialog::copyMw()
+{
+    m_ui->mwAComboBox->setCurrentIndex(m_ui->mwBComboBox->currentIndex());
+}
+void MergePersonsDialog::copyEmail()
+{
+    m_ui->emailALineEdit->setText(m_ui->emailBLineEdit->text());
+}
+void MergePersonsDialog::copyTel()
+{
+    m_ui->telALineEdit->setText(m_ui->telBLineEdit->text());
+}
+void MergePersonsDialog::copyTel2()
+{
+    m_ui->tel2ALineEdit->setText(m_ui->tel2BLineEdit->text());
+}
+void MergePersonsDialog::copyEltern()
+{
+    m_ui->elternALineEdit->setText(m_ui->elternBLineEdit->text());
+}
 void MergePersonsDialog::copyAdresse()
 {
-    adresseALineEdit->setText(adresseBLineEdit->text());
-    plzALineEdit->setText(plzBLineEdit->text());
-    stadtALineEdit->setText(stadtBLineEdit->text());
+    m_ui->adresseALineEdit->setText(m_ui->adresseBLineEdit->text());
+    m_ui->plzALineEdit->setText(m_ui->plzBLineEdit->text());
+    m_ui->stadtALineEdit->setText(m_ui->stadtBLineEdit->text());
 }
-void MergePersonsDialog::copyEmail2() { email2ALineEdit->setText(email2BLineEdit->text()); }
+void MergePersonsDialog::copyEmail2()
+{
+    m_ui->email2ALineEdit->setText(m_ui->email2BLineEdit->text());
+}
 
 void MergePersonsDialog::restoreALL()
 {
@@ -493,31 +343,52 @@ void MergePersonsDialog::restoreText(QLineEdit* edit, const char* key)
     edit->setText(personValue(key));
 }
 
-void MergePersonsDialog::restoreNachname() { nachnALineEdit->setText(model->getNachname(personId)); }
-void MergePersonsDialog::restoreVorname() { vornALineEdit->setText(model->getVorname(personId)); }
+void MergePersonsDialog::restoreNachname()
+{
+    m_ui->nachnALineEdit->setText(model->getNachname(personId));
+}
+void MergePersonsDialog::restoreVorname()
+{
+    m_ui->vornALineEdit->setText(model->getVorname(personId));
+}
 void MergePersonsDialog::restoreKlasseGeb()
 {
-    restoreText(klasseALineEdit, "Klasse");
-    setDate(geburtstagADateEdit, MySchedModel::stringToDate(personValue("Geburtstag")));
+    restoreText(m_ui->klasseALineEdit, "Klasse");
+    setDate(m_ui->geburtstagADateEdit, MySchedModel::stringToDate(personValue("Geburtstag")));
 }
 void MergePersonsDialog::restoreMw()
 {
-    if (mwAComboBox->count() == 0)
-        mwAComboBox->addItems({QStringLiteral("m"), QStringLiteral("w")});
-    mwAComboBox->setCurrentIndex(mwAComboBox->findText(personValue("Geschlecht").toLower()));
-    aktivACheckBox->setChecked(personValue("Status") == QLatin1String("aktiv"));
+    if (m_ui->mwAComboBox->count() == 0)
+        m_ui->mwAComboBox->addItems({QStringLiteral("m"), QStringLiteral("w")});
+    m_ui->mwAComboBox->setCurrentIndex(m_ui->mwAComboBox->findText(personValue("Geschlecht").toLower()));
+    m_ui->aktivACheckBox->setChecked(personValue("Status") == QLatin1String("aktiv"));
 }
-void MergePersonsDialog::restoreEmail() { restoreText(emailALineEdit, "Email"); }
-void MergePersonsDialog::restoreTel() { restoreText(telALineEdit, "Telefon"); }
-void MergePersonsDialog::restoreTel2() { restoreText(tel2ALineEdit, "Telefon2"); }
-void MergePersonsDialog::restoreEltern() { restoreText(elternALineEdit, "Eltern"); }
+void MergePersonsDialog::restoreEmail()
+{
+    restoreText(m_ui->emailALineEdit, "Email");
+}
+void MergePersonsDialog::restoreTel()
+{
+    restoreText(m_ui->telALineEdit, "Telefon");
+}
+void MergePersonsDialog::restoreTel2()
+{
+    restoreText(m_ui->tel2ALineEdit, "Telefon2");
+}
+void MergePersonsDialog::restoreEltern()
+{
+    restoreText(m_ui->elternALineEdit, "Eltern");
+}
 void MergePersonsDialog::restoreAdresse()
 {
-    restoreText(adresseALineEdit, "Adresse");
-    restoreText(plzALineEdit, "PLZ");
-    restoreText(stadtALineEdit, "Stadt");
+    restoreText(m_ui->adresseALineEdit, "Adresse");
+    restoreText(m_ui->plzALineEdit, "PLZ");
+    restoreText(m_ui->stadtALineEdit, "Stadt");
 }
-void MergePersonsDialog::restoreEmail2() { restoreText(email2ALineEdit, "EmailEltern"); }
+void MergePersonsDialog::restoreEmail2()
+{
+    restoreText(m_ui->email2ALineEdit, "EmailEltern");
+}
 
 void MergePersonsDialog::askAboutKlasse(const QString& klasse, const QString& vorname, const QString& nachname)
 {
@@ -564,10 +435,11 @@ void MergePersonsDialog::uebernehmeA()
     if (personId.isEmpty())
         return;
     // The surname is shown with the person's title; the title stays in its own field.
-    const QString nachname = model->nachnameFromDisplay(personId, nachnALineEdit->text());
-    writeSide(nachname, vornALineEdit, mwAComboBox, klasseALineEdit, geburtstagADateEdit, emailALineEdit,
-              telALineEdit, elternALineEdit, email2ALineEdit, stadtALineEdit, plzALineEdit, adresseALineEdit,
-              tel2ALineEdit);
+    const QString nachname = model->nachnameFromDisplay(personId, m_ui->nachnALineEdit->text());
+    writeSide(nachname, m_ui->vornALineEdit, m_ui->mwAComboBox, m_ui->klasseALineEdit,
+              m_ui->geburtstagADateEdit, m_ui->emailALineEdit, m_ui->telALineEdit, m_ui->elternALineEdit,
+              m_ui->email2ALineEdit, m_ui->stadtALineEdit, m_ui->plzALineEdit, m_ui->adresseALineEdit,
+              m_ui->tel2ALineEdit);
     importModel->markResolved(row, ImportModel::UpdateId);
     importModel->setPersonId(row, personId);
     emit dataChanged();
@@ -576,16 +448,17 @@ void MergePersonsDialog::uebernehmeA()
 
 void MergePersonsDialog::uebernehmeB()
 {
-    const QString name = vornBLineEdit->text() + QLatin1Char(' ') + nachnBLineEdit->text();
+    const QString name = m_ui->vornBLineEdit->text() + QLatin1Char(' ') + m_ui->nachnBLineEdit->text();
     if (model->getPersonNameList(false, true, QStringLiteral(", "), QString()).contains(name)) {
         MyMessageBox::message(model, prefModel, sizeAnchor, nullptr, QStringLiteral("Speichern nicht möglich"),
                               QStringLiteral("Der Name ") + name +
                                   QStringLiteral(" ist schon vergeben.\n\nBitte wählen Sie einen anderen!"));
         return;
     }
-    writeSide(nachnBLineEdit->text(), vornBLineEdit, mwBComboBox, klasseBLineEdit, geburtstagBDateEdit,
-              emailBLineEdit, telBLineEdit, elternBLineEdit, email2BLineEdit, stadtBLineEdit, plzBLineEdit,
-              adresseBLineEdit, tel2BLineEdit);
+    writeSide(m_ui->nachnBLineEdit->text(), m_ui->vornBLineEdit, m_ui->mwBComboBox, m_ui->klasseBLineEdit,
+              m_ui->geburtstagBDateEdit, m_ui->emailBLineEdit, m_ui->telBLineEdit, m_ui->elternBLineEdit,
+              m_ui->email2BLineEdit, m_ui->stadtBLineEdit, m_ui->plzBLineEdit, m_ui->adresseBLineEdit,
+              m_ui->tel2BLineEdit);
     importModel->markResolved(row, ImportModel::Checked);
     emit dataChanged();
     close();
@@ -598,13 +471,13 @@ void MergePersonsDialog::toggleMode()
         setPersonSideEnabled(false);
         setImportSideEnabled(true);
         setTransferButtonsEnabled(false);
-        switchModeButton->setText(QStringLiteral("-> Daten zusam-\nmenführen"));
+        m_ui->switchModeButton->setText(QStringLiteral("-> Daten zusam-\nmenführen"));
     } else {
         fillImportSide();
         setPersonSideEnabled(true);
         setImportSideEnabled(false);
         setTransferButtonsEnabled(true);
-        switchModeButton->setText(QStringLiteral("-> Person neu\nanlegen"));
+        m_ui->switchModeButton->setText(QStringLiteral("-> Person neu\nanlegen"));
     }
     updateSaveButtons();
 }
@@ -629,53 +502,60 @@ void MergePersonsDialog::styleThis()
     const int h = look.h;
     const int s = look.s;
     setStyleSheet(ImportLook::w1(m));
-    scrollAreaWidgetContents->setStyleSheet(ImportLook::a1(m));
-    funktALabel->hide();
-    funktBLabel->hide();
-    bildALabel->setStyleSheet(ImportLook::l4(m));
-    bildBLabel->setStyleSheet(bildALabel->styleSheet());
-    scrollArea->setStyleSheet(m.getScrollAreaStyleSheet(sizeAnchor, barWidth));
-    ImportLook::setBarSheets(m, sizeAnchor, scrollArea);
-    for (QPushButton* b : {allesCopyButton, allesDelButton, nachnCopyButton, nachnDelButton, vornCopyButton,
-                           vornDelButton, klGebCopyButton, klGebDelButton, mwCopyButton, mwDelButton,
-                           funktionCopyButton, funktionDelButton, emailCopyButton, emailDelButton, telCopyButton,
-                           telDelButton, tel2CopyButton, tel2DelButton, elternCopyButton, elternDelButton,
-                           adresseCopyButton, adresseDelButton, email2CopyButton, email2DelButton}) {
+    m_ui->scrollAreaWidgetContents->setStyleSheet(ImportLook::a1(m));
+    m_ui->funktALabel->hide();
+    m_ui->funktBLabel->hide();
+    m_ui->bildALabel->setStyleSheet(ImportLook::l4(m));
+    m_ui->bildBLabel->setStyleSheet(m_ui->bildALabel->styleSheet());
+    m_ui->scrollArea->setStyleSheet(m.getScrollAreaStyleSheet(sizeAnchor, barWidth));
+    ImportLook::setBarSheets(m, sizeAnchor, m_ui->scrollArea);
+    for (QPushButton* b :
+         {m_ui->allesCopyButton,   m_ui->allesDelButton,   m_ui->nachnCopyButton,    m_ui->nachnDelButton,
+          m_ui->vornCopyButton,    m_ui->vornDelButton,    m_ui->klGebCopyButton,    m_ui->klGebDelButton,
+          m_ui->mwCopyButton,      m_ui->mwDelButton,      m_ui->funktionCopyButton, m_ui->funktionDelButton,
+          m_ui->emailCopyButton,   m_ui->emailDelButton,   m_ui->telCopyButton,      m_ui->telDelButton,
+          m_ui->tel2CopyButton,    m_ui->tel2DelButton,    m_ui->elternCopyButton,   m_ui->elternDelButton,
+          m_ui->adresseCopyButton, m_ui->adresseDelButton, m_ui->email2CopyButton,   m_ui->email2DelButton}) {
         b->setStyleSheet(ImportLook::b3(m, s));
         b->setFont(look.buttonFont);
     }
-    for (QPushButton* b : {saveMergedButton, saveNewPersonButton}) {
+    for (QPushButton* b : {m_ui->saveMergedButton, m_ui->saveNewPersonButton}) {
         b->setStyleSheet(ImportLook::b3(m, s));
         b->setFont(look.textFont);
     }
-    switchModeButton->setStyleSheet(ImportLook::b3(m, 2 * s));
-    ImportLook::setFixedHeight(switchModeButton, 2 * h);
-    switchModeButton->setFont(look.textFont);
-    ImportLook::setFixedSize(helpPushButton, h);
-    helpPushButton->setFont(look.buttonFont);
-    helpPushButton->setStyleSheet(ImportLook::hb(m, h));
-    for (QComboBox* c : {personComboBox, mwAComboBox, mwBComboBox}) {
+    m_ui->switchModeButton->setStyleSheet(ImportLook::b3(m, 2 * s));
+    ImportLook::setFixedHeight(m_ui->switchModeButton, 2 * h);
+    m_ui->switchModeButton->setFont(look.textFont);
+    ImportLook::setFixedSize(m_ui->helpPushButton, h);
+    m_ui->helpPushButton->setFont(look.buttonFont);
+    m_ui->helpPushButton->setStyleSheet(ImportLook::hb(m, h));
+    for (QComboBox* c : {m_ui->personComboBox, m_ui->mwAComboBox, m_ui->mwBComboBox}) {
         c->setStyleSheet(ImportLook::k4(m, s));
         c->setFont(look.textFont);
     }
-    for (QLabel* l : {vorhandenLabel, importLabel, nachnALabel, nachnBLabel, vornALabel, vornBLabel, klGebALabel,
-                      klGebBLabel, mwALabel, mwBLabel, funktALabel, funktBLabel, emailALabel, emailBLabel, telALabel,
-                      telBLabel, tel2ALabel, tel2BLabel, elternALabel, elternBLabel, adrALabel, adrBLabel,
-                      email2ALabel, email2BLabel, kurseLabel}) {
+    for (QLabel* l : {m_ui->vorhandenLabel, m_ui->importLabel, m_ui->nachnALabel,  m_ui->nachnBLabel,
+                      m_ui->vornALabel,     m_ui->vornBLabel,  m_ui->klGebALabel,  m_ui->klGebBLabel,
+                      m_ui->mwALabel,       m_ui->mwBLabel,    m_ui->funktALabel,  m_ui->funktBLabel,
+                      m_ui->emailALabel,    m_ui->emailBLabel, m_ui->telALabel,    m_ui->telBLabel,
+                      m_ui->tel2ALabel,     m_ui->tel2BLabel,  m_ui->elternALabel, m_ui->elternBLabel,
+                      m_ui->adrALabel,      m_ui->adrBLabel,   m_ui->email2ALabel, m_ui->email2BLabel,
+                      m_ui->kurseLabel}) {
         l->setStyleSheet(ImportLook::l3(m, s));
         l->setFont(look.textFont);
     }
     for (QLineEdit* e :
-         {nachnALineEdit, nachnBLineEdit, vornALineEdit, vornBLineEdit, klasseALineEdit, klasseBLineEdit,
-          funktionALineEdit, funktionBLineEdit, emailALineEdit, emailBLineEdit, telALineEdit, telBLineEdit,
-          tel2ALineEdit, tel2BLineEdit, elternALineEdit, elternBLineEdit, adresseALineEdit, adresseBLineEdit,
-          plzALineEdit, plzBLineEdit, stadtALineEdit, stadtBLineEdit, email2ALineEdit, email2BLineEdit}) {
+         {m_ui->nachnALineEdit,   m_ui->nachnBLineEdit,   m_ui->vornALineEdit,     m_ui->vornBLineEdit,
+          m_ui->klasseALineEdit,  m_ui->klasseBLineEdit,  m_ui->funktionALineEdit, m_ui->funktionBLineEdit,
+          m_ui->emailALineEdit,   m_ui->emailBLineEdit,   m_ui->telALineEdit,      m_ui->telBLineEdit,
+          m_ui->tel2ALineEdit,    m_ui->tel2BLineEdit,    m_ui->elternALineEdit,   m_ui->elternBLineEdit,
+          m_ui->adresseALineEdit, m_ui->adresseBLineEdit, m_ui->plzALineEdit,      m_ui->plzBLineEdit,
+          m_ui->stadtALineEdit,   m_ui->stadtBLineEdit,   m_ui->email2ALineEdit,   m_ui->email2BLineEdit}) {
         e->setStyleSheet(ImportLook::e2(m, s));
         e->setFont(look.textFont);
     }
-    aktivACheckBox->setStyleSheet(ImportLook::cb(m, s));
+    m_ui->aktivACheckBox->setStyleSheet(ImportLook::cb(m, s));
     const QSize calendar = MyModel::getDialogSize(sizeAnchor);
-    for (MyDateEdit* d : {geburtstagADateEdit, geburtstagBDateEdit}) {
+    for (MyDateEdit* d : {m_ui->geburtstagADateEdit, m_ui->geburtstagBDateEdit}) {
         d->setCalendarSize(calendar.width(), calendar.height());
         d->setCalendarPopup(true);
         d->setMaximumHeight(s);
@@ -684,6 +564,6 @@ void MergePersonsDialog::styleThis()
         d->setFont(look.textFont);
         d->getLineEdit()->setFont(look.textFont);
     }
-    ImportLook::setFixedHeight(kurseAListWidget, 3 * h);
-    kurseAListWidget->setStyleSheet(ImportLook::lw(m, s));
+    ImportLook::setFixedHeight(m_ui->kurseAListWidget, 3 * h);
+    m_ui->kurseAListWidget->setStyleSheet(ImportLook::lw(m, s));
 }

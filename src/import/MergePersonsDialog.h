@@ -13,13 +13,12 @@ class MyModel;
 class MyPrefModel;
 class MyRoomModel;
 class MySchedModel;
-class QCheckBox;
 class QComboBox;
-class QLabel;
 class QLineEdit;
-class QListWidget;
-class QPushButton;
-class QScrollArea;
+
+namespace Ui {
+class MergePersonsDialog;
+}
 
 // Settles one conflicting row of a pupil import: the existing person on the left, the row on the
 // right. The merge mode takes the left side over as an update of the person shown; the new-person
@@ -46,6 +45,7 @@ public:
     const QList<Candidate>& getCandidates() const { return candidates; }
     QString getPersonId() const { return personId; }
     bool isMergeMode() const;
+    Ui::MergePersonsDialog* form() const { return m_ui; }
     // The empty date of a date field: shown blank, written as an empty text.
     static QDate emptyDate() { return QDate(1800, 1, 1); }
 
@@ -88,9 +88,10 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void buildForm();
     void findCandidates();
     void fillPersonSide();
+    // The person's photo, else the placeholder of the person's gender.
+    void showPersonPhoto();
     void fillImportSide();
     void setPersonSideEnabled(bool enabled);
     void setImportSideEnabled(bool enabled);
@@ -122,27 +123,5 @@ private:
     int barWidth = 0;
     int photoHeight = 0;
     int photoWidth = 0;
-
-public:
-    // The controls, by their object names.
-    QScrollArea* scrollArea;
-    QWidget* scrollAreaWidgetContents;
-    QLabel *vorhandenLabel, *importLabel, *kurseLabel, *bildALabel, *bildBLabel;
-    QLabel *nachnALabel, *nachnBLabel, *vornALabel, *vornBLabel, *klGebALabel, *klGebBLabel, *mwALabel, *mwBLabel,
-        *funktALabel, *funktBLabel, *emailALabel, *emailBLabel, *telALabel, *telBLabel, *tel2ALabel, *tel2BLabel,
-        *elternALabel, *elternBLabel, *adrALabel, *adrBLabel, *email2ALabel, *email2BLabel;
-    QComboBox *personComboBox, *mwAComboBox, *mwBComboBox;
-    QLineEdit *nachnALineEdit, *nachnBLineEdit, *vornALineEdit, *vornBLineEdit, *klasseALineEdit, *klasseBLineEdit,
-        *funktionALineEdit, *funktionBLineEdit, *emailALineEdit, *emailBLineEdit, *telALineEdit, *telBLineEdit,
-        *tel2ALineEdit, *tel2BLineEdit, *elternALineEdit, *elternBLineEdit, *adresseALineEdit, *adresseBLineEdit,
-        *plzALineEdit, *plzBLineEdit, *stadtALineEdit, *stadtBLineEdit, *email2ALineEdit, *email2BLineEdit;
-    MyDateEdit *geburtstagADateEdit, *geburtstagBDateEdit;
-    QCheckBox* aktivACheckBox;
-    QListWidget* kurseAListWidget;
-    QPushButton *allesCopyButton, *allesDelButton, *nachnCopyButton, *nachnDelButton, *vornCopyButton,
-        *vornDelButton, *klGebCopyButton, *klGebDelButton, *mwCopyButton, *mwDelButton, *funktionCopyButton,
-        *funktionDelButton, *emailCopyButton, *emailDelButton, *telCopyButton, *telDelButton, *tel2CopyButton,
-        *tel2DelButton, *elternCopyButton, *elternDelButton, *adresseCopyButton, *adresseDelButton,
-        *email2CopyButton, *email2DelButton;
-    QPushButton *switchModeButton, *saveMergedButton, *saveNewPersonButton, *helpPushButton;
+    Ui::MergePersonsDialog* m_ui;
 };

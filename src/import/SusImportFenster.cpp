@@ -40,12 +40,12 @@ SusImportFenster::SusImportFenster(MyModel* model, MyRoomModel* roomModel, MySch
     legend->addWidget(yellowLabel);
     legend->addWidget(redLabel);
 
-    gridLayout->addWidget(konflikteCheckBox, 1, 1, 1, 4);
-    gridLayout->addWidget(kursZahlLabel, 1, 7);
-    gridLayout->addWidget(kurseCheckBox, 2, 1, 1, 4);
-    gridLayout->addLayout(legend, 3, 1, 1, 5);
-    gridLayout->addLayout(noticeLayout, 4, 1, 1, 9);
-    gridLayout->addWidget(m_tableView, 6, 0, 1, 10);
+    m_gridLayout->addWidget(konflikteCheckBox, 1, 1, 1, 4);
+    m_gridLayout->addWidget(kursZahlLabel, 1, 7);
+    m_gridLayout->addWidget(kurseCheckBox, 2, 1, 1, 4);
+    m_gridLayout->addLayout(legend, 3, 1, 1, 5);
+    m_gridLayout->addLayout(noticeLayout, 4, 1, 1, 9);
+    m_gridLayout->addWidget(m_tableView, 6, 0, 1, 10);
 
     setUp();
     setWindowTitle(QStringLiteral("Datenimport"));

@@ -25,6 +25,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTextDocument>
 #include <QTextEdit>
 
@@ -88,6 +89,7 @@ private slots:
     void stickyNoteMarkIsStored();
     void aStickyNoteFromAPupilButtonShowsTheNoteIcon();
     void anOpenStickyNoteFollowsTheWindowSize();
+    void aCourseStickyNoteFromTheTimetableReachesTheTimetable();
 
 private:
     MyModel* model() const { return m_window->mainModel(); }
@@ -760,6 +762,16 @@ void TestMainWindowWindows::stickyNoteMarkIsStored()
 }
 
 namespace {
+// The editor of the sticky note that the desk scene holds under the tag, null when none.
+NotizenEditor* stickyNote(QGraphicsScene* scene, const QString& tag)
+{
+    for (QGraphicsItem* item : scene->items())
+        if (item->data(0).toString() == tag)
+            if (auto* proxy = dynamic_cast<QGraphicsProxyWidget*>(item))
+                return qobject_cast<NotizenEditor*>(proxy->widget());
+    return nullptr;
+}
+
 // The pupil button's picture in its lower left corner (the sticky-note mark), null while none is
 // shown: the one corner picture that stands at the left edge below the top.
 QGraphicsPixmapItem* noteIcon(ButtonItem* button)
@@ -789,11 +801,7 @@ void TestMainWindowWindows::anOpenStickyNoteFollowsTheWindowSize()
     m_window->show();
     QCoreApplication::sendPostedEvents();
     emit app->notizPersonNeeded(id);
-    QPointer<NotizenEditor> editor;
-    for (QGraphicsItem* item : m_window->deskScene()->items())
-        if (item->data(0).toString() == QLatin1String("NotizenPerson"))
-            if (auto* proxy = dynamic_cast<QGraphicsProxyWidget*>(item))
-                editor = qobject_cast<NotizenEditor*>(proxy->widget());
+    QPointer<NotizenEditor> editor = stickyNote(m_window->deskScene(), QStringLiteral("NotizenPerson"));
     QVERIFY(editor);
     const int before = editor->maximumWidth();
     QCOMPARE(before, MyModel::mainWindowSize(m_window->deskScene()).width());
@@ -826,13 +834,7 @@ void TestMainWindowWindows::aStickyNoteFromAPupilButtonShowsTheNoteIcon()
 
     // The App asks for the pupil's sticky note; the main window puts it above the buttons.
     emit app->notizPersonNeeded(id);
-    NotizenEditor* editor = nullptr;
-    const QList<QGraphicsItem*> items = m_window->deskScene()->items();
-    for (QGraphicsItem* item : items) {
-        if (item->data(0).toString() == QLatin1String("NotizenPerson"))
-            if (auto* proxy = dynamic_cast<QGraphicsProxyWidget*>(item))
-                editor = qobject_cast<NotizenEditor*>(proxy->widget());
-    }
+    NotizenEditor* editor = stickyNote(m_window->deskScene(), QStringLiteral("NotizenPerson"));
     QVERIFY(editor);
     QCOMPARE(editor->graphicsProxyWidget()->zValue(), 98.0);
     QVERIFY(app->clicksBlocked());
@@ -848,6 +850,38 @@ void TestMainWindowWindows::aStickyNoteFromAPupilButtonShowsTheNoteIcon()
     model()->openTextFile(&stored, MainWindow::personNoteFileName(id), false);
     QCOMPARE(stored.toPlainText(), QStringLiteral("Brille vergessen"));
     m_window->notizPersonBeendet(id, false);
+}
+
+void TestMainWindowWindows::aCourseStickyNoteFromTheTimetableReachesTheTimetable()
+{
+    const QString kurs = QStringLiteral("7b Mathematik");
+    m_window->appDispatcher(QStringLiteral("Stundenplan"));
+    AbstractApp* app = m_window->currentAppObject();
+    QVERIFY(app);
+    QSignalSpy marked(app, SIGNAL(notizKursBeendet(QString, bool)));
+    QVERIFY(marked.isValid());
+
+    // The note button dropped on a lesson of the course: its sticky note above the timetable.
+    emit app->notizKursNeeded(kurs);
+    NotizenEditor* editor = stickyNote(m_window->deskScene(), QStringLiteral("NotizenKurs"));
+    QVERIFY(editor);
+    QCOMPARE(editor->graphicsProxyWidget()->zValue(), 98.0);
+    QCOMPARE(editor->idTag(), kurs);
+    QCOMPARE(editor->fileName(), MainWindow::kursNoteFileName(kurs));
+    QVERIFY(app->clicksBlocked());
+
+    QTest::keyClicks(editor->form()->textEdit, QStringLiteral("Klausur am Freitag"));
+    QPointer<NotizenEditor> open = editor;
+    editor->form()->okButton->click();
+    deferredDeletes();
+    QVERIFY(open.isNull());
+    QVERIFY(!app->clicksBlocked());
+    QCOMPARE(marked.count(), 1);
+    QCOMPARE(marked.first().value(0).toString(), kurs);
+    QCOMPARE(marked.first().value(1).toBool(), true);
+    QTextDocument stored;
+    model()->openTextFile(&stored, MainWindow::kursNoteFileName(kurs), false);
+    QCOMPARE(stored.toPlainText(), QStringLiteral("Klausur am Freitag"));
 }
 
 TAFEL_TEST_MAIN(TestMainWindowWindows)

@@ -2,6 +2,7 @@
 #include "support/TestSupport.h"
 
 #include "import/MergePersonsDialog.h"
+#include "ui_MergePersonsDialog.h"
 #include "widgets/MyDateEdit.h"
 #include "widgets/MyMessageBox.h"
 
@@ -75,21 +76,23 @@ std::unique_ptr<MergePersonsDialog> TestMergePersonsDialog::dialogFor(const QStr
 void TestMergePersonsDialog::candidatesAreKeyedByIdAndNamesakesLabelled()
 {
     auto dialog = dialogFor("Mueller");
-    QCOMPARE(dialog->personComboBox->count(), 2);
-    QCOMPARE(dialog->personComboBox->itemText(0), QStringLiteral("Anna Müller (5a, Nr. ") + first + ")");
-    QCOMPARE(dialog->personComboBox->itemText(1), QStringLiteral("Anna Müller (6b, Nr. ") + second + ")");
-    QCOMPARE(dialog->personComboBox->itemData(1).toString(), second);
+    QCOMPARE(dialog->form()->personComboBox->count(), 2);
+    QCOMPARE(dialog->form()->personComboBox->itemText(0),
+             QStringLiteral("Anna Müller (5a, Nr. ") + first + ")");
+    QCOMPARE(dialog->form()->personComboBox->itemText(1),
+             QStringLiteral("Anna Müller (6b, Nr. ") + second + ")");
+    QCOMPARE(dialog->form()->personComboBox->itemData(1).toString(), second);
     QCOMPARE(dialog->getPersonId(), first);
-    QCOMPARE(dialog->emailALineEdit->text(), QStringLiteral("erste@example.org"));
+    QCOMPARE(dialog->form()->emailALineEdit->text(), QStringLiteral("erste@example.org"));
 }
 
 void TestMergePersonsDialog::theSecondCandidateWritesItsOwnIdAndValues()
 {
     auto dialog = dialogFor("Mueller");
-    dialog->personComboBox->setCurrentIndex(1);
+    dialog->form()->personComboBox->setCurrentIndex(1);
     QCOMPARE(dialog->getPersonId(), second);
-    QCOMPARE(dialog->klasseALineEdit->text(), QStringLiteral("6b"));
-    QCOMPARE(dialog->kurseAListWidget->count(), 1);
+    QCOMPARE(dialog->form()->klasseALineEdit->text(), QStringLiteral("6b"));
+    QCOMPARE(dialog->form()->kurseAListWidget->count(), 1);
 
     tafeltest::Recorder<MyMessageBox::Seam> boxes({No});
     QSignalSpy changed(dialog.get(), &MergePersonsDialog::dataChanged);
@@ -97,7 +100,7 @@ void TestMergePersonsDialog::theSecondCandidateWritesItsOwnIdAndValues()
     QList<int> order;
     connect(dialog.get(), &MergePersonsDialog::dataChanged, this, [&] { order.append(1); });
     connect(dialog.get(), &MergePersonsDialog::isBeingClosed, this, [&] { order.append(2); });
-    QTest::mouseClick(dialog->saveMergedButton, Qt::LeftButton);
+    QTest::mouseClick(dialog->form()->saveMergedButton, Qt::LeftButton);
 
     QCOMPARE(boxes.count(), 1);
     QCOMPARE(boxes.last().title, QStringLiteral("Änderung der Klasse"));
@@ -116,10 +119,10 @@ void TestMergePersonsDialog::theSecondCandidateWritesItsOwnIdAndValues()
 void TestMergePersonsDialog::anEmptyBirthDateStaysEmpty()
 {
     auto dialog = dialogFor("Mueller");
-    QCOMPARE(dialog->geburtstagBDateEdit->date(), MergePersonsDialog::emptyDate());
-    QCOMPARE(dialog->geburtstagADateEdit->date(), QDate(2014, 3, 7));
-    dialog->personComboBox->setCurrentIndex(1);
-    QCOMPARE(dialog->geburtstagADateEdit->date(), MergePersonsDialog::emptyDate());
+    QCOMPARE(dialog->form()->geburtstagBDateEdit->date(), MergePersonsDialog::emptyDate());
+    QCOMPARE(dialog->form()->geburtstagADateEdit->date(), QDate(2014, 3, 7));
+    dialog->form()->personComboBox->setCurrentIndex(1);
+    QCOMPARE(dialog->form()->geburtstagADateEdit->date(), MergePersonsDialog::emptyDate());
     tafeltest::Recorder<MyMessageBox::Seam> boxes({Yes});
     dialog->uebernehmeA();
     QCOMPARE(f->importModel.text(f->rowOf("Müller"), ImportModel::ColGeburtstag), QString());
@@ -131,7 +134,7 @@ void TestMergePersonsDialog::theTitleStaysOutOfTheSurname()
     f->model().setPersonValue(first, QStringLiteral("Namenstitel"), QStringLiteral("Dr."));
     auto dialog = dialogFor("Mueller");
     QCOMPARE(dialog->getPersonId(), first);
-    QCOMPARE(dialog->nachnALineEdit->text(), QStringLiteral("Dr. Müller"));
+    QCOMPARE(dialog->form()->nachnALineEdit->text(), QStringLiteral("Dr. Müller"));
     dialog->uebernehmeA();
     QCOMPARE(f->importModel.text(f->rowOf("Müller"), ImportModel::ColNachname), QStringLiteral("Müller"));
 }
@@ -139,31 +142,31 @@ void TestMergePersonsDialog::theTitleStaysOutOfTheSurname()
 void TestMergePersonsDialog::genderInCapitalsIsShown()
 {
     auto dialog = dialogFor("Mueller");
-    QCOMPARE(dialog->mwBComboBox->currentText(), QStringLiteral("w"));
+    QCOMPARE(dialog->form()->mwBComboBox->currentText(), QStringLiteral("w"));
     dialog->copyMw();
-    QCOMPARE(dialog->mwAComboBox->currentText(), QStringLiteral("w"));
+    QCOMPARE(dialog->form()->mwAComboBox->currentText(), QStringLiteral("w"));
 }
 
 void TestMergePersonsDialog::noCandidateDisablesSaving()
 {
     auto dialog = dialogFor("Quux");
-    QCOMPARE(dialog->personComboBox->count(), 0);
+    QCOMPARE(dialog->form()->personComboBox->count(), 0);
     QVERIFY(dialog->getPersonId().isEmpty());
-    QVERIFY(!dialog->saveMergedButton->isEnabled());
+    QVERIFY(!dialog->form()->saveMergedButton->isEnabled());
     dialog->uebernehmeA();
     QCOMPARE(f->importModel.status(f->rowOf("Quux")), ImportModel::NoMatch);
     // Back from the new-person mode the merge stays impossible.
     dialog->toggleMode();
-    QVERIFY(dialog->saveNewPersonButton->isEnabled());
+    QVERIFY(dialog->form()->saveNewPersonButton->isEnabled());
     dialog->toggleMode();
-    QVERIFY(!dialog->saveMergedButton->isEnabled());
+    QVERIFY(!dialog->form()->saveMergedButton->isEnabled());
 }
 
 void TestMergePersonsDialog::aNewPersonWithATakenNameIsRefused()
 {
     auto dialog = dialogFor("Mueller");
     dialog->toggleMode();
-    dialog->nachnBLineEdit->setText(QStringLiteral("Müller"));
+    dialog->form()->nachnBLineEdit->setText(QStringLiteral("Müller"));
     tafeltest::Recorder<MyMessageBox::Seam> boxes;
     QSignalSpy changed(dialog.get(), &MergePersonsDialog::dataChanged);
     dialog->uebernehmeB();
@@ -178,7 +181,7 @@ void TestMergePersonsDialog::aNewPersonIsTakenOver()
     const QString matched = f->importModel.personId(f->rowOf("Mueller"));
     dialog->toggleMode();
     QVERIFY(!dialog->isMergeMode());
-    dialog->vornBLineEdit->setText(QStringLiteral("Annika"));
+    dialog->form()->vornBLineEdit->setText(QStringLiteral("Annika"));
     dialog->uebernehmeB();
     const int row = f->rowOf("Mueller");
     QCOMPARE(f->importModel.status(row), ImportModel::Checked);
@@ -193,8 +196,8 @@ void TestMergePersonsDialog::switchingModesKeepsTwoGenders()
     auto dialog = dialogFor("Mueller");
     for (int i = 0; i < 4; ++i)
         dialog->toggleMode();
-    QCOMPARE(dialog->mwBComboBox->count(), 2);
-    QCOMPARE(dialog->mwAComboBox->count(), 2);
+    QCOMPARE(dialog->form()->mwBComboBox->count(), 2);
+    QCOMPARE(dialog->form()->mwAComboBox->count(), 2);
     QVERIFY(dialog->isMergeMode());
 }
 

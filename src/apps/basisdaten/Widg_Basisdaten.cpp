@@ -1,4 +1,5 @@
 #include "apps/basisdaten/Widg_Basisdaten.h"
+#include "ui_Widg_Basisdaten.h"
 
 #include "model/MyModel.h"
 #include "model/MySchedModel.h"
@@ -12,8 +13,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QFrame>
-#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -44,25 +43,13 @@ const char* const LineFields[][2] = {
 // A valid date before every birthday: the date edit shows it as blank.
 const QDate NoDate = BlankDateEdit::noDate();
 
-const char* const TabOrder[] = {"nachnameEdit",      "vornameEdit",
-                                "stufeKlasseEdit",   "geburtstagsEdit",
-                                "mwCombo",           "statusCheckBox",
-                                "funktionEdit",      "emailEdit",
-                                "telefonEdit",       "telefonEdit2",
-                                "elternEdit",        "adressEdit",
-                                "plzEdit",           "stadtEdit",
-                                "emailElternEdit",   "kursCombo",
-                                "kursBelegenButton", "kursVerlassenButton",
-                                "kursListWidget",    "fotoButton",
-                                "sendMailButton",    "sendMailParentsButton",
-                                "nameComboBox",      "commentTextEdit",
-                                "deletePersonButton"};
 } // namespace
 
 Widg_Basisdaten::Widg_Basisdaten(const QString& appName, const QString& id, const QString& kurs,
                                  const Stores& stores, QWidget* parent)
-    : ContextWidget(appName.isEmpty() ? QStringLiteral("Basisdaten") : appName, QStringLiteral("Spezialtyp"), id,
-                    kurs, stores, parent)
+    : ContextWidget(appName.isEmpty() ? QStringLiteral("Basisdaten") : appName, QStringLiteral("Spezialtyp"),
+                    id, kurs, stores, parent),
+      m_ui(new Ui::Widg_Basisdaten)
 {
     m_appName = QStringLiteral("Basisdaten");
     applyTitle();
@@ -74,7 +61,9 @@ Widg_Basisdaten::Widg_Basisdaten(const QString& appName, const QString& id, cons
     m_photoWidth = static_cast<int>(0.75 * m_photoHeight);
     m_panelFont = QFont(QStringLiteral("DejaVu Sans Condensed"));
     m_panelFont.setPixelSize(qMax(1, (3 * m_lineHeight) / 5));
-    buildForm();
+    m_ui->setupUi(this);
+    for (const auto& field : LineFields)
+        m_lines.insert(QLatin1String(field[0]), findChild<QLineEdit*>(QLatin1String(field[0])));
     for (const char* name :
          {"nachnameEdit",   "nachnameLabel",   "vornameEdit",     "vornameLabel",  "stufeKlasseLabel",
           "statusCheckBox", "mwLabel",         "funktionEdit",    "funktionLabel", "emailEdit",
@@ -83,28 +72,22 @@ Widg_Basisdaten::Widg_Basisdaten(const QString& appName, const QString& id, cons
           "stadtEdit",      "emailElternEdit", "emailElternLabel"})
         if (QWidget* widget = findChild<QWidget*>(QLatin1String(name)))
             m_rowWidgets.append(widget);
-    m_statusCheckBox->hide();
+    m_ui->statusCheckBox->hide();
     for (QWidget* child : findChildren<QWidget*>())
-        if (child != m_bildLabel)
+        if (child != m_ui->bildLabel)
             child->setFont(m_panelFont);
-    for (QComboBox* combo : {m_kursCombo, m_mwCombo, m_nameComboBox, m_kursComboBox})
+    for (QComboBox* combo : {m_ui->kursCombo, m_ui->mwCombo, m_ui->nameComboBox, m_ui->kursComboBox})
         combo->setItemDelegate(new QStyledItemDelegate(combo));
     draw(true);
     connectControls();
     setMark(false);
-    m_commentLabel->hide();
-    m_commentTextEdit->hide();
+    m_ui->commentLabel->hide();
+    m_ui->commentTextEdit->hide();
 }
 
-Widg_Basisdaten::~Widg_Basisdaten() = default;
-
-QLineEdit* Widg_Basisdaten::addLine(const QString& name)
+Widg_Basisdaten::~Widg_Basisdaten()
 {
-    auto* line = new QLineEdit(this);
-    line->setObjectName(name);
-    line->setInputMethodHints(Qt::ImhNoPredictiveText);
-    m_lines.insert(name, line);
-    return line;
+    delete m_ui;
 }
 
 QLineEdit* Widg_Basisdaten::lineEdit(const QString& objectName) const
@@ -117,201 +100,77 @@ QPushButton* Widg_Basisdaten::button(const QString& objectName) const
     return findChild<QPushButton*>(objectName);
 }
 
-void Widg_Basisdaten::buildForm()
+QComboBox* Widg_Basisdaten::nameComboBox() const
 {
-    if (objectName().isEmpty())
-        setObjectName(QStringLiteral("Widg_Basisdaten"));
-    resize(310, 592);
-    // The panel's own background: the colour scheme does not reach it.
-    setStyleSheet(QStringLiteral(
-        "QWidget#Widg_Basisdaten { background-color: rgb(253, 231, 146);color: rgb(90, 31, 0); }"));
-    setMinimumSize(310, 0);
-    setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::MinimumExpanding);
-    const auto pushButton = [this](const QString& name, const QString& text) {
-        auto* b = new QPushButton(text, this);
-        b->setObjectName(name);
-        return b;
-    };
-    const auto label = [this](const QString& name, const QString& text) {
-        auto* l = new QLabel(text, this);
-        l->setObjectName(name);
-        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        return l;
-    };
-    const auto hline = [this](const QString& name) {
-        auto* f = new QFrame(this);
-        f->setObjectName(name);
-        f->setFrameShape(QFrame::HLine);
-        f->setFrameShadow(QFrame::Sunken);
-        f->setLineWidth(4);
-        return f;
-    };
-    auto* main = new QGridLayout(this);
-    main->setContentsMargins(0, 0, 0, 0);
-    main->setSpacing(3);
+    return m_ui->nameComboBox;
+}
 
-    auto* chooser = new QGridLayout;
-    m_prevButton = pushButton(QStringLiteral("prevButton"), QStringLiteral("<"));
-    m_nameComboBox = new QComboBox(this);
-    m_nameComboBox->setObjectName(QStringLiteral("nameComboBox"));
-    // Typing finds a person; what is typed never becomes an entry of its own.
-    m_nameComboBox->setEditable(true);
-    m_nameComboBox->setInsertPolicy(QComboBox::NoInsert);
-    m_nameComboBox->setLayoutDirection(Qt::LeftToRight);
-    m_nextButton = pushButton(QStringLiteral("nextButton"), QStringLiteral(">"));
-    m_undoButton = pushButton(QStringLiteral("undoButton"), QStringLiteral("zurücksetzen"));
-    m_kursComboBox = new QComboBox(this);
-    m_kursComboBox->setObjectName(QStringLiteral("kursComboBox"));
-    m_saveButton = pushButton(QStringLiteral("saveButton"), QStringLiteral("übernehmen"));
-    chooser->addWidget(m_prevButton, 0, 0);
-    chooser->addWidget(m_nameComboBox, 0, 1);
-    chooser->addWidget(m_nextButton, 0, 2);
-    chooser->addWidget(m_undoButton, 1, 0);
-    chooser->addWidget(m_kursComboBox, 1, 1);
-    chooser->addWidget(m_saveButton, 1, 2);
-    main->addLayout(chooser, 0, 0);
+QComboBox* Widg_Basisdaten::kursComboBox() const
+{
+    return m_ui->kursComboBox;
+}
 
-    auto* top = new QGridLayout;
-    top->addWidget(hline(QStringLiteral("line_top")), 1, 0, 1, 2);
-    auto* photo = new QGridLayout;
-    m_bildLabel = new QLabel(this);
-    m_bildLabel->setObjectName(QStringLiteral("bildLabel"));
-    m_bildLabel->setMargin(0);
-    m_fotoButton = pushButton(QStringLiteral("fotoButton"), QStringLiteral("Foto ändern"));
-    photo->addWidget(m_bildLabel, 0, 0);
-    photo->addWidget(m_fotoButton, 1, 0);
-    photo->addItem(new QSpacerItem(20, 0, QSizePolicy::Minimum, QSizePolicy::Expanding), 2, 0);
-    top->addLayout(photo, 2, 0);
-    auto* names = new QGridLayout;
-    names->addWidget(label(QStringLiteral("nachnameLabel"), QStringLiteral("Nachn.")), 1, 0);
-    names->addWidget(addLine(QStringLiteral("nachnameEdit")), 1, 1, 1, 2);
-    names->addWidget(label(QStringLiteral("vornameLabel"), QStringLiteral("Vorn.")), 2, 0);
-    names->addWidget(addLine(QStringLiteral("vornameEdit")), 2, 1, 1, 2);
-    names->addWidget(label(QStringLiteral("stufeKlasseLabel"), QStringLiteral("Kl.")), 3, 0);
-    names->addWidget(addLine(QStringLiteral("stufeKlasseEdit")), 3, 1);
-    // No birthday shows as blank, not as the date of the person shown before; a blank one can
-    // still be typed or picked from the calendar.
-    m_geburtstagsEdit = new BlankDateEdit(this);
-    m_geburtstagsEdit->setObjectName(QStringLiteral("geburtstagsEdit"));
-    m_geburtstagsEdit->setDisplayFormat(QStringLiteral("dd.MM.yy"));
-    m_geburtstagsEdit->setCalendarPopup(true);
-    m_geburtstagsEdit->setButtonSymbols(QAbstractSpinBox::NoButtons);
-    names->addWidget(m_geburtstagsEdit, 3, 2);
-    names->addWidget(label(QStringLiteral("mwLabel"), QStringLiteral("m/w")), 4, 0);
-    m_mwCombo = new QComboBox(this);
-    m_mwCombo->setObjectName(QStringLiteral("mwCombo"));
-    names->addWidget(m_mwCombo, 4, 1);
-    m_statusCheckBox = new QCheckBox(QStringLiteral("aktiv"), this);
-    m_statusCheckBox->setObjectName(QStringLiteral("statusCheckBox"));
-    names->addWidget(m_statusCheckBox, 4, 2);
-    names->addWidget(label(QStringLiteral("funktionLabel"), QStringLiteral("Funkt.")), 5, 0);
-    names->addWidget(addLine(QStringLiteral("funktionEdit")), 5, 1, 1, 2);
-    top->addLayout(names, 2, 1);
-    main->addLayout(top, 2, 0);
+QComboBox* Widg_Basisdaten::kursCombo() const
+{
+    return m_ui->kursCombo;
+}
 
-    auto* contact = new QGridLayout;
-    m_sendMailButton = pushButton(QStringLiteral("sendMailButton"), QStringLiteral("S"));
-    m_sendMailParentsButton = pushButton(QStringLiteral("sendMailParentsButton"), QStringLiteral("S"));
-    contact->addWidget(label(QStringLiteral("emailLabel"), QStringLiteral("Email")), 0, 1);
-    contact->addWidget(addLine(QStringLiteral("emailEdit")), 0, 3, 1, 2);
-    contact->addWidget(m_sendMailButton, 0, 5);
-    contact->addWidget(label(QStringLiteral("telefonLabel"), QStringLiteral("Tel.")), 1, 1);
-    contact->addWidget(addLine(QStringLiteral("telefonEdit")), 1, 3, 1, 3);
-    contact->addWidget(label(QStringLiteral("telefonLabel2"), QStringLiteral("Tel.2")), 2, 1);
-    contact->addWidget(addLine(QStringLiteral("telefonEdit2")), 2, 3, 1, 3);
-    contact->addWidget(hline(QStringLiteral("line")), 3, 1, 1, 5);
-    contact->addWidget(label(QStringLiteral("elternLabel"), QStringLiteral("Eltern")), 4, 1);
-    contact->addWidget(addLine(QStringLiteral("elternEdit")), 4, 3, 1, 3);
-    contact->addWidget(label(QStringLiteral("adressLabel"), QStringLiteral("Adr.")), 5, 1);
-    contact->addWidget(addLine(QStringLiteral("adressEdit")), 5, 3, 1, 3);
-    QLineEdit* plz = addLine(QStringLiteral("plzEdit"));
-    plz->setMaximumWidth(80);
-    contact->addWidget(plz, 6, 3);
-    contact->addWidget(addLine(QStringLiteral("stadtEdit")), 6, 4, 1, 2);
-    contact->addWidget(label(QStringLiteral("emailElternLabel"), QStringLiteral("Email")), 7, 1);
-    contact->addWidget(addLine(QStringLiteral("emailElternEdit")), 7, 3, 1, 2);
-    contact->addWidget(m_sendMailParentsButton, 7, 5);
-    main->addLayout(contact, 3, 0);
-    main->addWidget(hline(QStringLiteral("line_2")), 4, 0);
+QComboBox* Widg_Basisdaten::mwCombo() const
+{
+    return m_ui->mwCombo;
+}
 
-    auto* courses = new QGridLayout;
-    m_kursBelegenButton = pushButton(QStringLiteral("kursBelegenButton"), QStringLiteral("Kurs Belegen"));
-    m_kursCombo = new QComboBox(this);
-    m_kursCombo->setObjectName(QStringLiteral("kursCombo"));
-    m_kursVerlassenButton = pushButton(QStringLiteral("kursVerlassenButton"), QStringLiteral("Kurs verlassen"));
-    m_kursListWidget = new QListWidget(this);
-    m_kursListWidget->setObjectName(QStringLiteral("kursListWidget"));
-    courses->addWidget(m_kursBelegenButton, 0, 0);
-    courses->addWidget(m_kursCombo, 0, 1, 1, 2);
-    auto* leave = new QGridLayout;
-    leave->addWidget(m_kursVerlassenButton, 0, 0);
-    leave->addItem(new QSpacerItem(20, 10, QSizePolicy::Minimum, QSizePolicy::Expanding), 1, 0);
-    courses->addLayout(leave, 1, 0);
-    courses->addWidget(m_kursListWidget, 1, 1);
-    main->addLayout(courses, 5, 0);
+QDateEdit* Widg_Basisdaten::geburtstagsEdit() const
+{
+    return m_ui->geburtstagsEdit;
+}
 
-    m_commentLabel = new QLabel(QStringLiteral("Notizen:"), this);
-    m_commentLabel->setObjectName(QStringLiteral("commentLabel"));
-    main->addWidget(m_commentLabel, 6, 0);
-    m_commentTextEdit = new QTextEdit(this);
-    m_commentTextEdit->setObjectName(QStringLiteral("commentTextEdit"));
-    main->addWidget(m_commentTextEdit, 7, 0);
+QListWidget* Widg_Basisdaten::kursListWidget() const
+{
+    return m_ui->kursListWidget;
+}
 
-    auto* bottom = new QGridLayout;
-    m_deletePersonButton = pushButton(QStringLiteral("deletePersonButton"), QStringLiteral("X  Diese Person löschen"));
-    m_neuePersonButton = pushButton(QStringLiteral("neuePersonButton"), QStringLiteral("+ Neue Person erzeugen"));
-    m_saveButton2 = pushButton(QStringLiteral("saveButton2"), QStringLiteral("übernehmen"));
-    bottom->addWidget(m_deletePersonButton, 0, 0);
-    bottom->addWidget(m_neuePersonButton, 0, 1);
-    bottom->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum), 0, 2);
-    bottom->addWidget(m_saveButton2, 0, 5);
-    main->addLayout(bottom, 8, 0);
-
-    // The keyboard goes through the person's data in reading order, then to the chooser and the notes.
-    QWidget* previous = nullptr;
-    for (const char* name : TabOrder) {
-        QWidget* next = findChild<QWidget*>(QLatin1String(name));
-        if (previous && next)
-            setTabOrder(previous, next);
-        previous = next;
-    }
+QTextEdit* Widg_Basisdaten::commentTextEdit() const
+{
+    return m_ui->commentTextEdit;
 }
 
 void Widg_Basisdaten::connectControls()
 {
     // Connected once: every refill happens under a QSignalBlocker and reaches no slot.
-    connect(m_saveButton, &QPushButton::clicked, this, &Widg_Basisdaten::saveData);
-    connect(m_saveButton2, &QPushButton::clicked, this, &Widg_Basisdaten::saveData);
-    connect(m_undoButton, &QPushButton::clicked, this, &Widg_Basisdaten::reloadData);
-    connect(m_kursBelegenButton, &QPushButton::clicked, this, &Widg_Basisdaten::kursBelegen);
-    connect(m_kursVerlassenButton, &QPushButton::clicked, this, &Widg_Basisdaten::kursVerlassen);
-    connect(m_kursListWidget, &QListWidget::currentTextChanged, this,
+    connect(m_ui->saveButton, &QPushButton::clicked, this, &Widg_Basisdaten::saveData);
+    connect(m_ui->saveButton2, &QPushButton::clicked, this, &Widg_Basisdaten::saveData);
+    connect(m_ui->undoButton, &QPushButton::clicked, this, &Widg_Basisdaten::reloadData);
+    connect(m_ui->kursBelegenButton, &QPushButton::clicked, this, &Widg_Basisdaten::kursBelegen);
+    connect(m_ui->kursVerlassenButton, &QPushButton::clicked, this, &Widg_Basisdaten::kursVerlassen);
+    connect(m_ui->kursListWidget, &QListWidget::currentTextChanged, this,
             &Widg_Basisdaten::kursListWidgetSelectionChanged);
-    connect(m_kursCombo, qOverload<int>(&QComboBox::currentIndexChanged), this,
-            [this](int index) { kursComboSelectionChanged(m_kursCombo->itemText(index)); });
-    connect(m_prevButton, &QPushButton::clicked, this, &Widg_Basisdaten::previousPerson);
-    connect(m_nextButton, &QPushButton::clicked, this, &Widg_Basisdaten::nextPerson);
+    connect(m_ui->kursCombo, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            [this](int index) { kursComboSelectionChanged(m_ui->kursCombo->itemText(index)); });
+    connect(m_ui->prevButton, &QPushButton::clicked, this, &Widg_Basisdaten::previousPerson);
+    connect(m_ui->nextButton, &QPushButton::clicked, this, &Widg_Basisdaten::nextPerson);
     for (QLineEdit* line : qAsConst(m_lines))
         connect(line, &QLineEdit::textEdited, this, qOverload<QString>(&Widg_Basisdaten::textfeldChange));
     for (const char* name : {"nachnameEdit", "vornameEdit"})
         connect(m_lines.value(QLatin1String(name)), &QLineEdit::editingFinished, this, &Widg_Basisdaten::checkName);
-    connect(m_geburtstagsEdit, &QDateEdit::dateChanged, this, &Widg_Basisdaten::birthdayChange);
-    connect(m_mwCombo, qOverload<int>(&QComboBox::currentIndexChanged), this,
-            [this](int index) { textfeldChange(m_mwCombo->itemText(index)); });
-    connect(m_statusCheckBox, &QCheckBox::clicked, this, &Widg_Basisdaten::statusChange);
-    connect(m_fotoButton, &QPushButton::clicked, this, &Widg_Basisdaten::fotoChange);
-    connect(m_commentTextEdit, &QTextEdit::textChanged, this, qOverload<>(&Widg_Basisdaten::textfeldChange));
+    connect(m_ui->geburtstagsEdit, &QDateEdit::dateChanged, this, &Widg_Basisdaten::birthdayChange);
+    connect(m_ui->mwCombo, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            [this](int index) { textfeldChange(m_ui->mwCombo->itemText(index)); });
+    connect(m_ui->statusCheckBox, &QCheckBox::clicked, this, &Widg_Basisdaten::statusChange);
+    connect(m_ui->fotoButton, &QPushButton::clicked, this, &Widg_Basisdaten::fotoChange);
+    connect(m_ui->commentTextEdit, &QTextEdit::textChanged, this,
+            qOverload<>(&Widg_Basisdaten::textfeldChange));
     // The chooser switches by the entry's id: a titled person and two namesakes are told apart.
-    connect(m_nameComboBox, qOverload<int>(&QComboBox::currentIndexChanged), this, [this](int index) {
+    connect(m_ui->nameComboBox, qOverload<int>(&QComboBox::currentIndexChanged), this, [this](int index) {
         if (index >= 0)
-            changePerson(m_nameComboBox->itemData(index).toString());
+            changePerson(m_ui->nameComboBox->itemData(index).toString());
     });
-    connect(m_kursComboBox, qOverload<int>(&QComboBox::currentIndexChanged), this,
-            [this](int index) { changeKurs(m_kursComboBox->itemText(index)); });
-    connect(m_sendMailButton, &QPushButton::clicked, this, &Widg_Basisdaten::dispatchMail);
-    connect(m_sendMailParentsButton, &QPushButton::clicked, this, &Widg_Basisdaten::dispatchMail);
-    connect(m_neuePersonButton, &QPushButton::clicked, this, &Widg_Basisdaten::newPersonInputRequested);
-    connect(m_deletePersonButton, &QPushButton::clicked, this, &Widg_Basisdaten::deletePerson);
+    connect(m_ui->kursComboBox, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            [this](int index) { changeKurs(m_ui->kursComboBox->itemText(index)); });
+    connect(m_ui->sendMailButton, &QPushButton::clicked, this, &Widg_Basisdaten::dispatchMail);
+    connect(m_ui->sendMailParentsButton, &QPushButton::clicked, this, &Widg_Basisdaten::dispatchMail);
+    connect(m_ui->neuePersonButton, &QPushButton::clicked, this, &Widg_Basisdaten::newPersonInputRequested);
+    connect(m_ui->deletePersonButton, &QPushButton::clicked, this, &Widg_Basisdaten::deletePerson);
 }
 
 void Widg_Basisdaten::applyTitle()
@@ -324,7 +183,7 @@ void Widg_Basisdaten::applyTitle()
 void Widg_Basisdaten::setMark(bool unsaved)
 {
     m_unsavedData = unsaved;
-    for (QPushButton* b : {m_saveButton, m_saveButton2, m_undoButton})
+    for (QPushButton* b : {m_ui->saveButton, m_ui->saveButton2, m_ui->undoButton})
         b->setEnabled(unsaved);
 }
 
@@ -335,8 +194,9 @@ void Widg_Basisdaten::draw(bool firstTime)
         return;
     // Refilling reaches no slot.
     std::vector<std::unique_ptr<QSignalBlocker>> blockers;
-    QList<QObject*> controls{m_nameComboBox, m_kursComboBox, m_kursCombo,       m_mwCombo,
-                             m_geburtstagsEdit, m_kursListWidget, m_statusCheckBox, m_commentTextEdit};
+    QList<QObject*> controls{m_ui->nameComboBox,   m_ui->kursComboBox,    m_ui->kursCombo,
+                             m_ui->mwCombo,        m_ui->geburtstagsEdit, m_ui->kursListWidget,
+                             m_ui->statusCheckBox, m_ui->commentTextEdit};
     for (QLineEdit* line : qAsConst(m_lines))
         controls.append(line);
     for (QObject* control : qAsConst(controls))
@@ -344,7 +204,7 @@ void Widg_Basisdaten::draw(bool firstTime)
 
     applyStyle();
     m_personEntries.clear();
-    m_nameComboBox->clear();
+    m_ui->nameComboBox->clear();
     if (m_kurs.isEmpty())
         m_personEntries = m_model->getAllPersonEntries(true);
     else if (m_kurs == Kurslos)
@@ -352,26 +212,27 @@ void Widg_Basisdaten::draw(bool firstTime)
     else
         m_personEntries = m_model->getPersonEntriesOfKurs(m_kurs, true);
     for (const PersonEintrag& entry : qAsConst(m_personEntries))
-        m_nameComboBox->addItem(entry.vorname + QLatin1Char(' ') + entry.nachname, entry.id);
-    m_nameComboBox->setCurrentIndex(m_nameComboBox->findData(m_id));
+        m_ui->nameComboBox->addItem(entry.vorname + QLatin1Char(' ') + entry.nachname, entry.id);
+    m_ui->nameComboBox->setCurrentIndex(m_ui->nameComboBox->findData(m_id));
 
     QStringList kurse = m_model->getKurse();
     std::sort(kurse.begin(), kurse.end());
-    m_kursCombo->clear();
-    m_kursCombo->setEditable(false);
-    m_kursCombo->addItems(kurse);
-    m_kursCombo->setCurrentIndex(-1);
+    m_ui->kursCombo->clear();
+    m_ui->kursCombo->setEditable(false);
+    m_ui->kursCombo->addItems(kurse);
+    m_ui->kursCombo->setCurrentIndex(-1);
 
     QStringList own = m_id == Neu ? QStringList() : m_model->getKurseOfPerson(m_id);
     std::sort(own.begin(), own.end());
-    m_kursListWidget->clear();
-    m_kursListWidget->addItems(own);
-    m_kursComboBox->clear();
-    m_kursComboBox->addItem(Alle);
-    m_kursComboBox->addItems(own);
-    m_kursComboBox->setCurrentIndex(m_kursComboBox->findText(m_kurs, Qt::MatchExactly | Qt::MatchCaseSensitive));
+    m_ui->kursListWidget->clear();
+    m_ui->kursListWidget->addItems(own);
+    m_ui->kursComboBox->clear();
+    m_ui->kursComboBox->addItem(Alle);
+    m_ui->kursComboBox->addItems(own);
+    m_ui->kursComboBox->setCurrentIndex(
+        m_ui->kursComboBox->findText(m_kurs, Qt::MatchExactly | Qt::MatchCaseSensitive));
     if (m_kurs == Kurslos)
-        m_kursComboBox->clear();
+        m_ui->kursComboBox->clear();
 
     showPhoto();
     const QString id = m_id == Neu ? QString() : m_id;
@@ -382,18 +243,19 @@ void Widg_Basisdaten::draw(bool firstTime)
     }
     // The surname field edits the bare surname: the title stays where it is.
     const QDate birthday = id.isEmpty() ? QDate() : MySchedModel::stringToDate(m_model->getPersonValue(id, QStringLiteral("Geburtstag")));
-    m_geburtstagsEdit->setDate(birthday.isValid() ? birthday : NoDate);
-    m_mwCombo->clear();
-    m_mwCombo->addItems({QStringLiteral("m"), QStringLiteral("w")});
+    m_ui->geburtstagsEdit->setDate(birthday.isValid() ? birthday : NoDate);
+    m_ui->mwCombo->clear();
+    m_ui->mwCombo->addItems({QStringLiteral("m"), QStringLiteral("w")});
     const QString gender = id.isEmpty() ? QString() : m_model->getPersonValue(id, QStringLiteral("Geschlecht")).toLower();
-    m_mwCombo->setCurrentIndex(gender == QLatin1String("m") ? 0 : 1);
-    m_statusCheckBox->setChecked(!id.isEmpty() && m_model->getPersonValue(id, QStringLiteral("Status")) == QLatin1String("aktiv"));
+    m_ui->mwCombo->setCurrentIndex(gender == QLatin1String("m") ? 0 : 1);
+    m_ui->statusCheckBox->setChecked(!id.isEmpty() && m_model->getPersonValue(id, QStringLiteral("Status")) ==
+                                                          QLatin1String("aktiv"));
     // Pending notes stay as typed.
     if (!m_changedValues.contains(QStringLiteral("Notizen")))
-        m_commentTextEdit->clear();
+        m_ui->commentTextEdit->clear();
     if (!id.isEmpty() && !m_changedValues.contains(QStringLiteral("Notizen")))
-        m_model->openTextFile(m_commentTextEdit->document(), id + NotesSuffix, false);
-    m_commentLabel->setText(QStringLiteral("Notizen:"));
+        m_model->openTextFile(m_ui->commentTextEdit->document(), id + NotesSuffix, false);
+    m_ui->commentLabel->setText(QStringLiteral("Notizen:"));
     // What the teacher typed and has not saved stays on screen after a redraw.
     showPendingValues();
 }
@@ -407,15 +269,17 @@ void Widg_Basisdaten::showPendingValues()
     }
     if (m_changedValues.contains(QStringLiteral("Geburtstag"))) {
         const QDate date = MySchedModel::stringToDate(m_changedValues.value(QStringLiteral("Geburtstag")));
-        m_geburtstagsEdit->setDate(date.isValid() ? date : NoDate);
+        m_ui->geburtstagsEdit->setDate(date.isValid() ? date : NoDate);
     }
     if (m_changedValues.contains(QStringLiteral("Geschlecht")))
-        m_mwCombo->setCurrentIndex(m_changedValues.value(QStringLiteral("Geschlecht")) == QLatin1String("m") ? 0 : 1);
+        m_ui->mwCombo->setCurrentIndex(
+            m_changedValues.value(QStringLiteral("Geschlecht")) == QLatin1String("m") ? 0 : 1);
     if (m_changedValues.contains(QStringLiteral("Status")))
-        m_statusCheckBox->setChecked(m_changedValues.value(QStringLiteral("Status")) == QLatin1String("aktiv"));
+        m_ui->statusCheckBox->setChecked(m_changedValues.value(QStringLiteral("Status")) ==
+                                         QLatin1String("aktiv"));
     if (m_changedValues.contains(QStringLiteral("[Kursliste]"))) {
-        m_kursListWidget->clear();
-        m_kursListWidget->addItems(m_pendingKurse);
+        m_ui->kursListWidget->clear();
+        m_ui->kursListWidget->addItems(m_pendingKurse);
     }
 }
 
@@ -456,21 +320,22 @@ void Widg_Basisdaten::applyStyle()
     const QString buttonSheet = QStringLiteral("QPushButton {background-color: ") + dark +
                                 QStringLiteral("; color: ") + light + QStringLiteral("; border: 3px solid ") +
                                 dark + QStringLiteral("; border-radius: 3px;}");
-    for (QPushButton* button : {m_prevButton, m_nextButton, m_undoButton, m_fotoButton, m_kursBelegenButton,
-                                m_kursVerlassenButton, m_deletePersonButton, m_saveButton, m_saveButton2,
-                                m_neuePersonButton, m_sendMailButton, m_sendMailParentsButton})
+    for (QPushButton* button :
+         {m_ui->prevButton, m_ui->nextButton, m_ui->undoButton, m_ui->fotoButton, m_ui->kursBelegenButton,
+          m_ui->kursVerlassenButton, m_ui->deletePersonButton, m_ui->saveButton, m_ui->saveButton2,
+          m_ui->neuePersonButton, m_ui->sendMailButton, m_ui->sendMailParentsButton})
         setSheet(button, buttonSheet);
     const QString fieldSheet = QStringLiteral("background-color: ") + veryLight +
                                QStringLiteral("; border: 0px solid black; border-bottom: 2px solid ") + dark +
                                QStringLiteral(";");
     for (const auto& field : LineFields)
         setSheet(m_lines.value(QLatin1String(field[0])), fieldSheet);
-    setSheet(m_kursListWidget,
+    setSheet(m_ui->kursListWidget,
              QStringLiteral("background-color: ") + veryLight + QStringLiteral("; border: 0px solid ") +
                  dark + QStringLiteral("; border-bottom: 2px solid ") + dark +
                  QStringLiteral("; alternate-background-color: ") + alternate + QStringLiteral(";"));
 
-    setSheet(m_statusCheckBox,
+    setSheet(m_ui->statusCheckBox,
              QStringLiteral("QCheckBox {color: ") + dark + QStringLiteral("; background: ") + light +
                  QStringLiteral("; margin: 0px; margin-left: 5px; border-width: 0px; padding: 0px;}"
                                 "QCheckBox::indicator {width: ") +
@@ -495,61 +360,61 @@ void Widg_Basisdaten::applyStyle()
                QStringLiteral("; background-color: ") + dark + QStringLiteral("; color: ") + light +
                QStringLiteral(";");
     };
-    setSheet(m_nameComboBox, comboSheet());
-    if (QLineEdit* chooserLine = m_nameComboBox->lineEdit())
+    setSheet(m_ui->nameComboBox, comboSheet());
+    if (QLineEdit* chooserLine = m_ui->nameComboBox->lineEdit())
         setSheet(chooserLine, QStringLiteral("background: ") + dark + QStringLiteral("; color: ") + light +
                                   QStringLiteral(";"));
-    setSheet(m_mwCombo, comboSheet());
-    setSheet(m_kursComboBox, m_nameComboBox->styleSheet());
-    setSheet(m_kursCombo, m_nameComboBox->styleSheet());
-    setSheet(m_geburtstagsEdit, QStringLiteral("QDateEdit {border: 3px solid ") + dark +
-                                    QStringLiteral("; border-radius: 3px; padding: 1px 1px 1px 3px;}"
-                                                   "QDateEdit QAbstractItemView::item {color: ") +
-                                    dark + QStringLiteral("; background: ") + light +
-                                    QStringLiteral(";}QDateEdit QAbstractItemView::item:hover {color: ") +
-                                    light + QStringLiteral("; background: ") + dark +
-                                    QStringLiteral(";}QDateEdit {color: ") + light +
-                                    QStringLiteral("; background: ") + dark +
-                                    QStringLiteral("; height: 15px;}QDateEdit::drop-down {width: ") + px(h) +
-                                    QStringLiteral(";}"));
+    setSheet(m_ui->mwCombo, comboSheet());
+    setSheet(m_ui->kursComboBox, m_ui->nameComboBox->styleSheet());
+    setSheet(m_ui->kursCombo, m_ui->nameComboBox->styleSheet());
+    setSheet(m_ui->geburtstagsEdit, QStringLiteral("QDateEdit {border: 3px solid ") + dark +
+                                        QStringLiteral("; border-radius: 3px; padding: 1px 1px 1px 3px;}"
+                                                       "QDateEdit QAbstractItemView::item {color: ") +
+                                        dark + QStringLiteral("; background: ") + light +
+                                        QStringLiteral(";}QDateEdit QAbstractItemView::item:hover {color: ") +
+                                        light + QStringLiteral("; background: ") + dark +
+                                        QStringLiteral(";}QDateEdit {color: ") + light +
+                                        QStringLiteral("; background: ") + dark +
+                                        QStringLiteral("; height: 15px;}QDateEdit::drop-down {width: ") +
+                                        px(h) + QStringLiteral(";}"));
 
     // The sizes.
     for (QWidget* widget : std::initializer_list<QWidget*>{
-             m_nameComboBox, m_kursComboBox, m_undoButton, m_saveButton, m_saveButton2, m_prevButton,
-             m_nextButton, m_geburtstagsEdit, m_kursBelegenButton, m_kursVerlassenButton, m_kursCombo,
-             m_deletePersonButton, m_neuePersonButton})
+             m_ui->nameComboBox, m_ui->kursComboBox, m_ui->undoButton, m_ui->saveButton, m_ui->saveButton2,
+             m_ui->prevButton, m_ui->nextButton, m_ui->geburtstagsEdit, m_ui->kursBelegenButton,
+             m_ui->kursVerlassenButton, m_ui->kursCombo, m_ui->deletePersonButton, m_ui->neuePersonButton})
         fixHeight(widget, h);
-    fixHeight(m_fotoButton, h);
-    limitWidth(m_fotoButton, m_photoWidth, m_photoWidth);
-    fixHeight(m_bildLabel, m_photoHeight);
-    limitWidth(m_bildLabel, m_photoWidth, m_photoWidth);
+    fixHeight(m_ui->fotoButton, h);
+    limitWidth(m_ui->fotoButton, m_photoWidth, m_photoWidth);
+    fixHeight(m_ui->bildLabel, m_photoHeight);
+    limitWidth(m_ui->bildLabel, m_photoWidth, m_photoWidth);
     for (QWidget* widget : qAsConst(m_rowWidgets))
         fixHeight(widget, q);
     for (QWidget* widget : {static_cast<QWidget*>(m_lines.value(QStringLiteral("stufeKlasseEdit"))),
-                            static_cast<QWidget*>(m_mwCombo)}) {
+                            static_cast<QWidget*>(m_ui->mwCombo)}) {
         fixHeight(widget, q);
         limitWidth(widget, 3 * q, 5 * q);
     }
-    for (QWidget* widget : {m_sendMailButton, m_sendMailParentsButton}) {
+    for (QWidget* widget : {m_ui->sendMailButton, m_ui->sendMailParentsButton}) {
         fixHeight(widget, q);
         limitWidth(widget, q, q);
     }
-    fixHeight(m_kursListWidget, 2 * h);
-    fixHeight(m_commentLabel, m_smallLineHeight);
-    fixHeight(m_commentTextEdit, 4 * q);
-    setSheet(m_commentTextEdit, QStringLiteral("QTextEdit {color: ") + dark +
-                                    QStringLiteral("; background-color: ") + veryLight +
-                                    QStringLiteral(";}QTextEdit QScrollBar {background: ") + dark +
-                                    QStringLiteral("; color: ") + light + QStringLiteral("; width: ") +
-                                    px(b) + QStringLiteral(";}"));
+    fixHeight(m_ui->kursListWidget, 2 * h);
+    fixHeight(m_ui->commentLabel, m_smallLineHeight);
+    fixHeight(m_ui->commentTextEdit, 4 * q);
+    setSheet(m_ui->commentTextEdit, QStringLiteral("QTextEdit {color: ") + dark +
+                                        QStringLiteral("; background-color: ") + veryLight +
+                                        QStringLiteral(";}QTextEdit QScrollBar {background: ") + dark +
+                                        QStringLiteral("; color: ") + light + QStringLiteral("; width: ") +
+                                        px(b) + QStringLiteral(";}"));
 }
 
 void Widg_Basisdaten::showPhoto()
 {
-    m_bildLabel->setMinimumSize(m_photoWidth, m_photoHeight);
-    m_bildLabel->setMaximumSize(m_photoWidth, m_photoHeight);
+    m_ui->bildLabel->setMinimumSize(m_photoWidth, m_photoHeight);
+    m_ui->bildLabel->setMaximumSize(m_photoWidth, m_photoHeight);
     if (m_id == Neu && !m_changedValues.contains(QStringLiteral("Bildname"))) {
-        m_bildLabel->setPixmap(QPixmap());
+        m_ui->bildLabel->setPixmap(QPixmap());
         return;
     }
     const QString name = m_changedValues.value(QStringLiteral("Bildname"), m_model->getBildname(m_id));
@@ -561,7 +426,8 @@ void Widg_Basisdaten::showPhoto()
                                      m_model->getIconsPath(), true, m_photoWidth, m_photoHeight, Qt::KeepAspectRatio);
     }
     QPixmap shown = picture && !picture->isNull() ? *picture : QPixmap(10, 10);
-    m_bildLabel->setPixmap(shown.scaled(m_bildLabel->maximumSize(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    m_ui->bildLabel->setPixmap(
+        shown.scaled(m_ui->bildLabel->maximumSize(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }
 
 QString Widg_Basisdaten::fieldOf(QObject* sender) const
@@ -625,20 +491,17 @@ void Widg_Basisdaten::fotoChange()
 
 void Widg_Basisdaten::kursBelegen()
 {
-    const QString kurs = m_kursCombo->currentText();
-    if (kurs.isEmpty() || !m_kursListWidget->findItems(kurs, Qt::MatchExactly | Qt::MatchCaseSensitive).isEmpty())
+    const QString kurs = m_ui->kursCombo->currentText();
+    if (kurs.isEmpty() ||
+        !m_ui->kursListWidget->findItems(kurs, Qt::MatchExactly | Qt::MatchCaseSensitive).isEmpty())
         return;
-    m_kursListWidget->addItem(kurs);
-    setMark(true);
-    m_changedValues.insert(QStringLiteral("[Kursliste]"), QStringLiteral("!"));
-    m_pendingKurse.clear();
-    for (int i = 0; i < m_kursListWidget->count(); ++i)
-        m_pendingKurse.append(m_kursListWidget->item(i)->text());
+    m_ui->kursListWidget->addItem(kurs);
+    courseListEdited();
 }
 
 void Widg_Basisdaten::kursVerlassen()
 {
-    const QList<QListWidgetItem*> selected = m_kursListWidget->selectedItems();
+    const QList<QListWidgetItem*> selected = m_ui->kursListWidget->selectedItems();
     if (selected.isEmpty())
         return;
     QListWidgetItem* item = selected.first();
@@ -649,24 +512,31 @@ void Widg_Basisdaten::kursVerlassen()
     if (MyMessageBox::warning(m_model, m_prefs, m_owner, nullptr, QStringLiteral("Löschen von Daten!"), text,
                               QMessageBox::Yes, QMessageBox::No) != QMessageBox::Yes)
         return;
-    delete m_kursListWidget->takeItem(m_kursListWidget->row(item));
+    delete m_ui->kursListWidget->takeItem(m_ui->kursListWidget->row(item));
+    courseListEdited();
+}
+
+void Widg_Basisdaten::courseListEdited()
+{
     setMark(true);
     m_changedValues.insert(QStringLiteral("[Kursliste]"), QStringLiteral("!"));
     m_pendingKurse.clear();
-    for (int i = 0; i < m_kursListWidget->count(); ++i)
-        m_pendingKurse.append(m_kursListWidget->item(i)->text());
+    for (int i = 0; i < m_ui->kursListWidget->count(); ++i)
+        m_pendingKurse.append(m_ui->kursListWidget->item(i)->text());
 }
 
 void Widg_Basisdaten::kursListWidgetSelectionChanged(QString kurs)
 {
-    m_kursCombo->setCurrentIndex(m_kursCombo->findText(kurs, Qt::MatchExactly | Qt::MatchCaseSensitive));
+    m_ui->kursCombo->setCurrentIndex(
+        m_ui->kursCombo->findText(kurs, Qt::MatchExactly | Qt::MatchCaseSensitive));
 }
 
 void Widg_Basisdaten::kursComboSelectionChanged(QString kurs)
 {
-    const QList<QListWidgetItem*> items = m_kursListWidget->findItems(kurs, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    const QList<QListWidgetItem*> items =
+        m_ui->kursListWidget->findItems(kurs, Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (!items.isEmpty())
-        m_kursListWidget->setCurrentItem(items.first());
+        m_ui->kursListWidget->setCurrentItem(items.first());
 }
 
 void Widg_Basisdaten::checkName()
@@ -697,7 +567,7 @@ void Widg_Basisdaten::saveData()
                               QStringLiteral("Bitte geben Sie Vor- und Nachnamen der Person ein!"));
         return;
     }
-    if (m_kursListWidget->count() == 0) {
+    if (m_ui->kursListWidget->count() == 0) {
         MyMessageBox::message(m_model, m_prefs, m_owner, nullptr, QStringLiteral("Daten unvollständig"),
                               QStringLiteral("Bitte belegen Sie mindestens einen Kurs."));
         return;
@@ -721,7 +591,7 @@ void Widg_Basisdaten::saveData()
     // A notes text that could not be written stays in the panel, pending and marked.
     bool notesFailed = false;
     if (!values.value(QStringLiteral("Notizen")).isEmpty() &&
-        !m_model->saveTextFile(m_commentTextEdit->document(), m_id + NotesSuffix, false)) {
+        !m_model->saveTextFile(m_ui->commentTextEdit->document(), m_id + NotesSuffix, false)) {
         MyMessageBox::warning(m_model, m_prefs, m_owner, nullptr, QStringLiteral("Fehler beim Speichern"),
                               QStringLiteral("Beim Abspeichern der Notizen ist ein Fehler aufgetreten!"));
         notesFailed = true;
@@ -730,8 +600,8 @@ void Widg_Basisdaten::saveData()
         QStringList have = m_model->getKurseOfPerson(m_id);
         std::sort(have.begin(), have.end());
         QStringList neu;
-        for (int i = 0; i < m_kursListWidget->count(); ++i) {
-            const QString title = m_kursListWidget->item(i)->text();
+        for (int i = 0; i < m_ui->kursListWidget->count(); ++i) {
+            const QString title = m_ui->kursListWidget->item(i)->text();
             if (have.contains(title))
                 have.removeOne(title);
             else
@@ -757,7 +627,7 @@ void Widg_Basisdaten::saveData()
         m_changedValues.insert(QStringLiteral("Notizen"), QStringLiteral("[platzhalter]"));
     setMark(notesFailed);
     {
-        const QSignalBlocker blocker(m_nameComboBox);
+        const QSignalBlocker blocker(m_ui->nameComboBox);
         draw(false);
     }
     applyTitle();
@@ -779,13 +649,13 @@ void Widg_Basisdaten::changePerson(QString id, bool emitSignal)
                               QStringLiteral("Es befinden sich noch nicht übernommene Daten in diesem Fenster. \n\n "
                                              "Wollen Sie diese wirklich verwerfen?"),
                               QMessageBox::Yes, QMessageBox::No) != QMessageBox::Yes) {
-        const QSignalBlocker blocker(m_nameComboBox);
-        m_nameComboBox->setCurrentIndex(m_nameComboBox->findData(m_id));
+        const QSignalBlocker blocker(m_ui->nameComboBox);
+        m_ui->nameComboBox->setCurrentIndex(m_ui->nameComboBox->findData(m_id));
         return;
     }
     setMark(false);
     if (id != Neu) {
-        if (m_nameComboBox->findData(id) < 0 || m_model->findPerson(id).isNull())
+        if (m_ui->nameComboBox->findData(id) < 0 || m_model->findPerson(id).isNull())
             return;
     }
     m_id = id;
@@ -803,21 +673,21 @@ void Widg_Basisdaten::newPersonInputRequested()
 
 void Widg_Basisdaten::previousPerson()
 {
-    const int index = m_nameComboBox->currentIndex();
+    const int index = m_ui->nameComboBox->currentIndex();
     if (index > 0)
-        m_nameComboBox->setCurrentIndex(index - 1);
+        m_ui->nameComboBox->setCurrentIndex(index - 1);
 }
 
 void Widg_Basisdaten::nextPerson()
 {
-    const int index = m_nameComboBox->currentIndex();
-    if (index + 1 < m_nameComboBox->count())
-        m_nameComboBox->setCurrentIndex(index + 1);
+    const int index = m_ui->nameComboBox->currentIndex();
+    if (index + 1 < m_ui->nameComboBox->count())
+        m_ui->nameComboBox->setCurrentIndex(index + 1);
 }
 
 void Widg_Basisdaten::changeKurs(QString name)
 {
-    if (m_kursComboBox->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0)
+    if (m_ui->kursComboBox->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0)
         return;
     m_kurs = name == Alle ? QString() : name;
     draw(false);

@@ -9,15 +9,16 @@
 #include <QModelIndex>
 #include <QUrl>
 
-class QCheckBox;
 class QComboBox;
 class QDateEdit;
-class QFrame;
-class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QTextEdit;
+
+namespace Ui {
+class Widg_Basisdaten;
+}
 
 // The base data panel: one person's names, class, birthday, gender, contact data, parents, photo,
 // courses and notes, with a chooser of the persons of a course at the top. Edits are collected and
@@ -39,14 +40,14 @@ public:
     static QUrl mailUrl(const QString& to, const QString& title, const QString& body);
 
     // The controls, for the panel's tests.
-    QComboBox* nameComboBox() const { return m_nameComboBox; }
-    QComboBox* kursComboBox() const { return m_kursComboBox; }
-    QComboBox* kursCombo() const { return m_kursCombo; }
-    QComboBox* mwCombo() const { return m_mwCombo; }
+    QComboBox* nameComboBox() const;
+    QComboBox* kursComboBox() const;
+    QComboBox* kursCombo() const;
+    QComboBox* mwCombo() const;
     QLineEdit* lineEdit(const QString& objectName) const;
-    QDateEdit* geburtstagsEdit() const { return m_geburtstagsEdit; }
-    QListWidget* kursListWidget() const { return m_kursListWidget; }
-    QTextEdit* commentTextEdit() const { return m_commentTextEdit; }
+    QDateEdit* geburtstagsEdit() const;
+    QListWidget* kursListWidget() const;
+    QTextEdit* commentTextEdit() const;
     QPushButton* button(const QString& objectName) const;
 
 signals:
@@ -84,14 +85,14 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void buildForm();
     void connectControls();
     void setMark(bool unsaved);
     void applyTitle();
     void showPhoto();
     void showPendingValues();
+    // The course list was changed in the panel: pending until saved.
+    void courseListEdited();
     void applyStyle();
-    QLineEdit* addLine(const QString& name);
     QString fieldOf(QObject* sender) const;
 
     bool m_unsavedData = false;
@@ -105,28 +106,7 @@ private:
     int m_photoWidth = 0;
     QFont m_panelFont;
 
-    QPushButton* m_prevButton = nullptr;
-    QComboBox* m_nameComboBox = nullptr;
-    QPushButton* m_nextButton = nullptr;
-    QPushButton* m_undoButton = nullptr;
-    QComboBox* m_kursComboBox = nullptr;
-    QPushButton* m_saveButton = nullptr;
-    QLabel* m_bildLabel = nullptr;
-    QPushButton* m_fotoButton = nullptr;
-    QDateEdit* m_geburtstagsEdit = nullptr;
-    QComboBox* m_mwCombo = nullptr;
-    QCheckBox* m_statusCheckBox = nullptr;
-    QPushButton* m_sendMailButton = nullptr;
-    QPushButton* m_sendMailParentsButton = nullptr;
-    QPushButton* m_kursBelegenButton = nullptr;
-    QComboBox* m_kursCombo = nullptr;
-    QPushButton* m_kursVerlassenButton = nullptr;
-    QListWidget* m_kursListWidget = nullptr;
-    QLabel* m_commentLabel = nullptr;
-    QTextEdit* m_commentTextEdit = nullptr;
-    QPushButton* m_deletePersonButton = nullptr;
-    QPushButton* m_neuePersonButton = nullptr;
-    QPushButton* m_saveButton2 = nullptr;
+    Ui::Widg_Basisdaten* m_ui;
     QHash<QString, QLineEdit*> m_lines;
     // The controls of one text row high.
     QList<QWidget*> m_rowWidgets;

@@ -21,6 +21,8 @@
 #include <QTimer>
 #include <QTextDocument>
 
+#include <functional>
+
 using tafeltest::AppFixture;
 using tafeltest::MessageBoxRecorder;
 
@@ -342,15 +344,20 @@ private slots:
         tafeltest::RealDialogs<DateiImportFenster::Seam> realWindow;
         MessageBoxRecorder boxes;
         bool shown = false;
-        // The teacher closes the import window through its title bar.
-        QTimer::singleShot(0, this, [&shown] {
+        // The teacher closes the import window through its title bar once it shows; reading the
+        // file lets events through before the window exists.
+        std::function<void()> closeWhenShown;
+        closeWhenShown = [&] {
             for (QWidget* each : QApplication::topLevelWidgets())
                 if (auto* window = qobject_cast<DateiImportFenster*>(each))
                     if (window->isVisible()) {
                         shown = true;
                         window->close();
+                        return;
                     }
-        });
+            QTimer::singleShot(0, this, closeWhenShown);
+        };
+        QTimer::singleShot(0, this, closeWhenShown);
         QPushButton* ok = nullptr;
         for (QPushButton* each : m_editor->findChildren<QPushButton*>())
             if (each->text() == QStringLiteral("Ok"))
