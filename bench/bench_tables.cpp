@@ -36,7 +36,13 @@ namespace {
 const int Pupils = 32;
 const int Runs = 5;
 
-template <class App> double timeDisplay(DeskBench& desk, const char* label, const QString& appName, int events)
+struct Times
+{
+    double median;
+    double first;
+};
+
+template <class App> Times timeDisplay(DeskBench& desk, const char* label, const QString& appName, int events)
 {
     App app(appName, QStringLiteral("10a"), QStringLiteral("1"),
             Stores{&desk.model, &desk.rooms, &desk.sched, &desk.prefs, desk.scene}, &desk.window);
@@ -54,14 +60,35 @@ template <class App> double timeDisplay(DeskBench& desk, const char* label, cons
     }
     app.clear();
     QApplication::processEvents();
-    return median(shown);
+    return {median(shown), shown.front()};
 }
 
 struct Row
 {
     const char* label;
-    std::vector<double> ms;
+    std::vector<Times> ms;
 };
+
+// The rows as a table: one column per number of events, a time of each row per column.
+QString tableOf(const std::vector<Row>& rows, const std::vector<int>& sizes, double Times::*time,
+                bool* inGoal)
+{
+    QString table = QStringLiteral("%1").arg(QString(), -12);
+    for (int events : sizes)
+        table += QStringLiteral("%1").arg(QStringLiteral("%1 ev.").arg(events), 10);
+    for (const Row& row : rows) {
+        table += QLatin1Char('\n') + QStringLiteral("  %1").arg(QString::fromLatin1(row.label), -10);
+        for (size_t i = 0; i < row.ms.size(); ++i) {
+            // The goal: 200 ms up to 400 events, 400 ms at 800.
+            const double ms = row.ms[i].*time;
+            const bool over = ms >= (sizes[i] <= 400 ? 200 : 400);
+            if (inGoal)
+                *inGoal = *inGoal && !over;
+            table += QStringLiteral("%1").arg(QString::number(ms, 'f', 1) + (over ? "!" : " ") + " ms", 10);
+        }
+    }
+    return table;
+}
 
 } // namespace
 
@@ -90,33 +117,28 @@ int main(int argc, char** argv)
         }
         addComponents(desk->model);
         desk->show();
-        rows[0].ms.push_back(timeDisplay<App_Anwesenheit>(*desk, rows[0].label, QStringLiteral("Anwesenheit"), events));
-        rows[1].ms.push_back(timeDisplay<App_Hausaufgaben>(*desk, rows[1].label, QStringLiteral("Hausaufgaben"), events));
-        rows[2].ms.push_back(timeDisplay<App_Bewertung15_0>(*desk, rows[2].label, QStringLiteral("Noten"), events));
-        rows[3].ms.push_back(timeDisplay<App_PlusMinus>(*desk, rows[3].label, QStringLiteral("Mitarbeit"), events));
-        rows[4].ms.push_back(timeDisplay<App_Zensur>(*desk, rows[4].label, QStringLiteral("Zeugnis"), events));
-        rows[5].ms.push_back(timeDisplay<App_Zaehlen>(*desk, rows[5].label, QStringLiteral("Zählen"), events));
+        rows[0].ms.push_back(
+            timeDisplay<App_Anwesenheit>(*desk, rows[0].label, QStringLiteral("Anwesenheit"), events));
+        rows[1].ms.push_back(
+            timeDisplay<App_Hausaufgaben>(*desk, rows[1].label, QStringLiteral("Hausaufgaben"), events));
+        rows[2].ms.push_back(
+            timeDisplay<App_Bewertung15_0>(*desk, rows[2].label, QStringLiteral("Noten"), events));
+        rows[3].ms.push_back(
+            timeDisplay<App_PlusMinus>(*desk, rows[3].label, QStringLiteral("Mitarbeit"), events));
+        rows[4].ms.push_back(
+            timeDisplay<App_Zensur>(*desk, rows[4].label, QStringLiteral("Zeugnis"), events));
+        rows[5].ms.push_back(
+            timeDisplay<App_Zaehlen>(*desk, rows[5].label, QStringLiteral("Zählen"), events));
         rows[6].ms.push_back(timeDisplay<App_Status>(*desk, rows[6].label, QStringLiteral("Status"), events));
     }
 
-    QString table = QStringLiteral("%1").arg(QString(), -12);
-    for (int events : sizes)
-        table += QStringLiteral("%1").arg(QStringLiteral("%1 ev.").arg(events), 10);
     bool inGoal = true;
-    for (const Row& row : rows) {
-        table += QLatin1Char('\n') + QStringLiteral("  %1").arg(QString::fromLatin1(row.label), -10);
-        for (size_t i = 0; i < row.ms.size(); ++i) {
-            // The goal: 200 ms up to 400 events, 400 ms at 800.
-            const double goal = sizes[i] <= 400 ? 200 : 400;
-            const bool over = row.ms[i] >= goal;
-            inGoal = inGoal && !over;
-            table += QStringLiteral("%1").arg(QString::number(row.ms[i], 'f', 1) + (over ? "!" : " ") + " ms", 10);
-        }
-    }
+    const QString medians = tableOf(rows, sizes, &Times::median, &inGoal);
     note(QStringLiteral("%1 pupils x the events in each App, whole display \"Tabelle\", median of %2 "
-                        "(goal: under 200 ms up to 400 events, under 400 ms at 800; ! over it):\n%3")
+                        "(goal: under 200 ms up to 400 events, under 400 ms at 800; ! over it):\n%3\n"
+                        "the first of the %2 openings, which reads the events from the document:\n%4")
              .arg(Pupils)
              .arg(Runs)
-             .arg(table));
+             .arg(medians, tableOf(rows, sizes, &Times::first, nullptr)));
     return inGoal ? 0 : 1;
 }

@@ -57,9 +57,11 @@ QByteArray oddEvents(const char* app, int& id)
     else if (name == "Mitarbeit")
         own = "<Wert>+++</Wert><Anlass>Stunde 1</Anlass><Anlass>Stunde 2</Anlass>";
     else if (name == "Hausaufgaben")
-        own = "<Typ>Email</Typ><Typ>Hausaufgaben</Typ><Wert>abc</Wert><Gezeigt>ja</Gezeigt><Zählbar>nein</Zählbar>";
+        own = "<Typ>Email</Typ><Typ>Hausaufgaben</Typ><Wert>abc</Wert><Gezeigt>ja</Gezeigt><Zählbar>nein</"
+              "Zählbar>";
     else if (name == "Anwesenheit")
-        own = "<Typ>Verspätung</Typ><Typ>Fehlstunden</Typ><Stundenzahl>x</Stundenzahl><Stundenzahl>2.5</Stundenzahl>"
+        own = "<Typ>Verspätung</Typ><Typ>Fehlstunden</Typ><Stundenzahl>x</Stundenzahl><Stundenzahl>2.5</"
+              "Stundenzahl>"
               "<Verspätung>7</Verspätung><Zählbar>ja</Zählbar><Entschuldigt>nie</Entschuldigt>";
     else if (name == "Zählen")
         own = "<Wert>2</Wert><Wert>-3</Wert>";
@@ -254,11 +256,18 @@ QStringList dumpExport(AppTableModel& table)
     return lines;
 }
 
-// The view measured as the toolkit measures it, every cell asked of its delegate.
+// The view measured as the toolkit measures it, every cell asked of its delegate and every column
+// title of the toolkit's header.
 class ReferenceTabelle : public AppTabelle
 {
 public:
-    using AppTabelle::AppTabelle;
+    ReferenceTabelle(MyModel* model, QObject* owner) : AppTabelle(model, nullptr, nullptr, owner)
+    {
+        auto* header = new QHeaderView(Qt::Horizontal, this);
+        header->setSectionsClickable(true);
+        header->setHighlightSections(false);
+        setHorizontalHeader(header);
+    }
 
 protected:
     int sizeHintForColumn(int column) const override { return QTableView::sizeHintForColumn(column); }
@@ -455,7 +464,7 @@ class TestTableCells : public QObject
         proxy.setSourceModel(&table);
         proxy.setSortRole(AppTabelle::SortRole);
         AppTabelle view(model(), nullptr, nullptr, m_desk->scene());
-        ReferenceTabelle reference(model(), nullptr, nullptr, m_desk->scene());
+        ReferenceTabelle reference(model(), m_desk->scene());
         for (AppTabelle* shown : {&view, static_cast<AppTabelle*>(&reference)}) {
             shown->setModel(&proxy);
             setUpDelegates(shown, &proxy, model(), m_desk->scene());
@@ -472,6 +481,12 @@ class TestTableCells : public QObject
         for (AppTabelle* shown : {&view, static_cast<AppTabelle*>(&reference)}) {
             for (int c = 5; c < proxy.columnCount(); c += 3)
                 shown->setColumnHidden(c, false);
+            shown->fitColumnsToContents();
+        }
+        QCOMPARE(measures(view), measures(reference));
+        // With the sort indicator shown the titles make room for it.
+        for (AppTabelle* shown : {&view, static_cast<AppTabelle*>(&reference)}) {
+            shown->setSortingEnabled(true);
             shown->fitColumnsToContents();
         }
         QCOMPARE(measures(view), measures(reference));
