@@ -184,9 +184,11 @@ KeyChange::Result KeyChange::run(quint64 oldKey, quint64 newKey, const Progress&
         return result;
     }
 
-    // 3. The data folder, each file in one step; a failure puts back what was replaced.
+    // 3. The data folder, each file in one step, each folder synced once for all its files (in
+    // step 4); a failure puts back what was replaced.
+    FileWriter::Batch batch;
     for (int i = 0; i < prepared.size(); ++i) {
-        if (FileWriter::write(prepared.at(i).path, prepared.at(i).newBytes, &error)) {
+        if (batch.write(prepared.at(i).path, prepared.at(i).newBytes, &error)) {
             step();
             continue;
         }
@@ -211,10 +213,13 @@ KeyChange::Result KeyChange::run(quint64 oldKey, quint64 newKey, const Progress&
         step();
     result.converted = prepared.size();
 
-    // 4. The key file: from now on the data open with the new key.
-    if (!FileWriter::write(m_model->getProgramPath() + MyModel::KeyFileName, MyModel::keyFileBytes({newKey}),
-                           &error)) {
-        result.failedFile = m_model->getProgramPath() + MyModel::KeyFileName;
+    // 4. The key file, once the data folder's files are on the disk: from now on the data open with
+    // the new key.
+    QString unsynced;
+    const bool synced = batch.commit(&unsynced, &error);
+    if (!synced || !FileWriter::write(m_model->getProgramPath() + MyModel::KeyFileName,
+                                      MyModel::keyFileBytes({newKey}), &error)) {
+        result.failedFile = synced ? m_model->getProgramPath() + MyModel::KeyFileName : unsynced;
         result.reason = error;
         bool allBack = true;
         for (const Prepared& file : qAsConst(prepared))

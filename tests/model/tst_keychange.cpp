@@ -1,3 +1,4 @@
+#include "support/FullDisk.h"
 #include "support/KeyChangeFolder.h"
 #include "support/TestSupport.h"
 
@@ -8,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 // The change of the data key: which files it lists, what it makes of each, and that a failure
 // leaves everything as it was.
@@ -27,6 +29,7 @@ private slots:
     void change_dataFileUnderAnotherKeyChangesNothing();
     void change_failedReplacementPutsBackTheOldBytes_data();
     void change_failedReplacementPutsBackTheOldBytes();
+    void change_syncsTheNotesFolderOnceBeforeTheKeyFile();
     void change_backupUnderAnotherKeyIsSkippedAndReported();
     void change_progressReachesTheTotal();
     void finishPending_completesACutOffChange();
@@ -189,23 +192,26 @@ void TestKeyChange::change_dataFileUnderAnotherKeyChangesNothing()
 void TestKeyChange::change_failedReplacementPutsBackTheOldBytes_data()
 {
     QTest::addColumn<QString>("failing");
-    QTest::newRow("a note") << QStringLiteral("GlobaleNotizen.htm");
-    QTest::newRow("the main data file") << QStringLiteral("hauptdaten.xmld");
-    QTest::newRow("the key file") << MyModel::KeyFileName;
-    QTest::newRow("the note of the new key") << KeyChange::PendingKeyFileName;
+    QTest::addColumn<FileWriter::Step>("step");
+    QTest::newRow("a note") << QStringLiteral("GlobaleNotizen.htm") << FileWriter::Step::Commit;
+    QTest::newRow("the main data file") << QStringLiteral("hauptdaten.xmld") << FileWriter::Step::Commit;
+    QTest::newRow("the key file") << MyModel::KeyFileName << FileWriter::Step::Commit;
+    QTest::newRow("the note of the new key") << KeyChange::PendingKeyFileName << FileWriter::Step::Commit;
+    // The notes are replaced, but their folder cannot be brought onto the disk.
+    QTest::newRow("the notes folder") << QStringLiteral("texte") << FileWriter::Step::FolderSync;
 }
 
 void TestKeyChange::change_failedReplacementPutsBackTheOldBytes()
 {
     QFETCH(QString, failing);
+    QFETCH(FileWriter::Step, step);
     tafeltest::KeyChangeFolder folder(KeyA);
     MyModel model(nullptr, nullptr);
     prepare(model, folder, KeyA);
     const QMap<QString, QByteArray> before = snapshot(folder);
-    FileWriter::FaultSeam::set([failing](const FileWriter::StepRequest& request) {
-        return request.step == FileWriter::Step::Commit && request.path.endsWith(QLatin1Char('/') + failing)
-                   ? 28 // ENOSPC
-                   : 0;
+    FileWriter::FaultSeam::set([failing, step](const FileWriter::StepRequest& request) {
+        return request.step == step && request.path.endsWith(QLatin1Char('/') + failing) ? 28 // ENOSPC
+                                                                                         : 0;
     });
 
     const KeyChange::Result result = KeyChange(&model).run(KeyA, KeyB);
@@ -215,6 +221,31 @@ void TestKeyChange::change_failedReplacementPutsBackTheOldBytes()
     QCOMPARE(model.getKey(), KeyA);
     QCOMPARE(model.loadKey(MyModel::KeyFileName), KeyA);
     QCOMPARE(snapshot(folder), before);
+}
+
+void TestKeyChange::change_syncsTheNotesFolderOnceBeforeTheKeyFile()
+{
+    tafeltest::KeyChangeFolder folder(KeyA);
+    MyModel model(nullptr, nullptr);
+    prepare(model, folder, KeyA);
+    // The files opened for writing and the folders synced, in order, as the writers ask for them.
+    QStringList steps;
+    FileWriter::FaultSeam::set([&steps](const FileWriter::StepRequest& request) {
+        if (request.step == FileWriter::Step::FolderSync)
+            steps.append(QDir::cleanPath(request.path) + QStringLiteral(" synced"));
+        else if (request.step == FileWriter::Step::Open)
+            steps.append(QDir::cleanPath(request.path));
+        return 0;
+    });
+    QVERIFY(KeyChange(&model).run(KeyA, KeyB).changed);
+    FileWriter::FaultSeam::set({});
+    const QString notes =
+        QDir::cleanPath(folder.filePath(QStringLiteral("daten/texte"))) + QStringLiteral(" synced");
+    QCOMPARE(steps.count(notes), 1);
+    QVERIFY(steps.indexOf(notes) > steps.indexOf(QDir::cleanPath(
+                                       folder.filePath(QStringLiteral("daten/texte/GlobaleNotizen.htm")))));
+    QVERIFY(steps.indexOf(notes) <
+            steps.indexOf(QDir::cleanPath(model.getProgramPath() + MyModel::KeyFileName)));
 }
 
 void TestKeyChange::change_backupUnderAnotherKeyIsSkippedAndReported()
