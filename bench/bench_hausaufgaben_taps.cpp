@@ -68,6 +68,9 @@ void tapAll(const QString& label, const QByteArray& data, int rounds)
     for (int i = 0; i < pupils.size(); ++i)
         fixture.personButton(pupils.at(i))->setPos(20 + (i % 10) * 110, 10 + (i / 10) * 95);
 
+    // The desk drawn once, as the teacher sees it before the first tap: else the first tap's time
+    // holds the first drawing of the whole desk.
+    QCoreApplication::processEvents();
     std::vector<double> times;
     for (int round = 0; round < rounds; ++round) {
         for (const QString& id : pupils) {
@@ -79,17 +82,30 @@ void tapAll(const QString& label, const QByteArray& data, int rounds)
             times.push_back(double(timer.nsecsElapsed()) / 1.0e6);
         }
     }
+    // Which tap was the worst, and the first one's time: the first meets what is drawn or read for the
+    // first time.
+    const auto worst = std::max_element(times.begin(), times.end());
+    const int worstTap = int(worst - times.begin());
+    const double first = times.front();
+    if (qEnvironmentVariableIsSet("BENCH_VERBOSE")) {
+        QStringList firstFew;
+        for (int i = 0; i < 8 && i < int(times.size()); ++i)
+            firstFew << QString::number(times[i], 'f', 2);
+        note(QStringLiteral("first taps: ") + firstFew.join(QStringLiteral(", ")));
+    }
     std::sort(times.begin(), times.end());
     note(QStringLiteral(
              "%1: course \"%2\" with %3 pupils, App start with drawing %4 ms; %5 taps: median %6 ms, "
-             "90% %7 ms, worst %8 ms")
+             "90% %7 ms, worst %8 ms (tap %9), the first %10 ms")
              .arg(label, kurs)
              .arg(pupils.size())
              .arg(startMs, 0, 'f', 1)
              .arg(times.size())
              .arg(times[times.size() / 2], 0, 'f', 2)
              .arg(times[times.size() * 9 / 10], 0, 'f', 2)
-             .arg(times.back(), 0, 'f', 2));
+             .arg(times.back(), 0, 'f', 2)
+             .arg(worstTap)
+             .arg(first, 0, 'f', 2));
 }
 
 QByteArray exampleData()

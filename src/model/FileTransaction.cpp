@@ -224,7 +224,7 @@ bool FileTransaction::removeCopy(const QString& path, const QString& copy, QStri
 
 // Each file forward: moved aside, its new content moved in. Every state between is one a kill may
 // leave, and each is taken up where it stands.
-bool FileTransaction::forward(const Note& note, Failure* failure, int* moved)
+bool FileTransaction::forward(const Note& note, Failure* failure, int* moved, QSet<QString>* unsynced)
 {
     bool complete = true;
     QSet<QString> folders;
@@ -248,7 +248,10 @@ bool FileTransaction::forward(const Note& note, Failure* failure, int* moved)
             *failure = {path, error};
         complete = complete && ok;
     }
-    syncFolders(folders);
+    if (unsynced)
+        *unsynced += folders;
+    else
+        syncFolders(folders);
     return complete;
 }
 
@@ -358,6 +361,9 @@ bool FileTransaction::prepare(Failure* failure, bool finishing)
         if (!finishing)
             QFile::remove(notePath(m_programFolder));
     };
+    // Each folder listed and synced once for all the copies written into it (a key change writes a
+    // thousand notes into one), and all of them on the disk before the note says they are.
+    FileWriter::Batch batch;
     for (const Change& change : qAsConst(m_changes)) {
         if (change.entry.remove)
             continue;
@@ -366,10 +372,15 @@ bool FileTransaction::prepare(Failure* failure, bool finishing)
             dropCopies();
             return fail(change.source, error);
         }
-        if (!FileWriter::write(newCopy(change.entry.path), bytes, &error)) {
+        if (!batch.write(newCopy(change.entry.path), bytes, &error)) {
             dropCopies();
             return fail(change.entry.path, error);
         }
+    }
+    QString unsyncedFolder;
+    if (!batch.commit(&unsyncedFolder, &error)) {
+        dropCopies();
+        return fail(unsyncedFolder, error);
     }
     if (!finishing) {
         m_note.replacing = true;
@@ -389,10 +400,13 @@ FileTransaction::Applied FileTransaction::apply()
         applied.failure = {notePath(m_programFolder), QStringLiteral("Der Vorgang wurde nicht vorbereitet")};
         return applied;
     }
+    // The folders renamed in are synced once, when every file is in; a file that stops the whole
+    // goes back with the others, and the putting back syncs what it renamed.
+    QSet<QString> unsynced;
     for (int i = 0; i < m_note.entries.size(); ++i) {
         Note one = m_note;
         one.entries = {m_note.entries.at(i)};
-        if (forward(one, &applied.failure))
+        if (forward(one, &applied.failure, nullptr, &unsynced))
             continue;
         // Every file begun goes back, the one that stopped included.
         Note begun = m_note;
@@ -409,6 +423,7 @@ FileTransaction::Applied FileTransaction::apply()
         }
         return applied;
     }
+    syncFolders(unsynced);
     applied.done = true;
     return applied;
 }

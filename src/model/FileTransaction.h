@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QJsonObject>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -108,7 +109,10 @@ public:
     static Resumed resume(const QString& programFolder, const Note& note);
     // The parts of resume: every file brought to its new content (or back to its old one), leaving
     // the note; and the leftovers and the note removed afterwards.
-    static bool forward(const Note& note, Failure* failure, int* moved = nullptr);
+    // The folders renamed in are synced at the end, or, given unsynced, left there for the caller
+    // to sync once for many calls.
+    static bool forward(const Note& note, Failure* failure, int* moved = nullptr,
+                        QSet<QString>* unsynced = nullptr);
     static bool undo(const Note& note, Failure* failure, QStringList* stillNew = nullptr);
     static bool clear(const QString& programFolder, const Note& note, bool removeNote = true);
 

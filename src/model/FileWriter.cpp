@@ -4,16 +4,17 @@
 #include "model/ModelLogging.h"
 
 #include <QDir>
-#include <QRegularExpression>
 #include <QDomDocument>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QSaveFile>
 
 #include <cerrno>
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -49,16 +50,47 @@ bool FileWriter::syncFolder(const QString& folder)
 // A write killed before its rename (a crash, a power loss) leaves the save file's temporary copy,
 // "<name>.XXXXXX", beside the target; the next write of that target takes it away. Only one write
 // of a target runs at a time, so no copy of a running write can be met here.
+namespace {
+const int CopySuffixLength = 7;
+
+bool isCopySuffix(const QStringRef& suffix)
+{
+    if (suffix.size() != CopySuffixLength || suffix.at(0) != QLatin1Char('.'))
+        return false;
+    for (int i = 1; i < CopySuffixLength; ++i) {
+        const QChar c = suffix.at(i);
+        if (c.unicode() > 127 || !c.isLetterOrNumber())
+            return false;
+    }
+    return true;
+}
+
+void removeCopies(const QString& folder, const QStringList& names)
+{
+    const QDir dir(folder);
+    for (const QString& name : names) {
+        if (!QFile::remove(dir.filePath(name)))
+            qCWarning(lcModel) << "stale copy of an interrupted write not removed:" << dir.filePath(name);
+    }
+}
+} // namespace
+
 void FileWriter::removeStaleCopies(const QString& path)
 {
     const QFileInfo target(path);
-    const QDir folder = target.absoluteDir();
-    static const QRegularExpression copy(QStringLiteral("^\\.[A-Za-z0-9]{6}$"));
-    const QString prefix = target.fileName();
-    for (const QString& name : folder.entryList({prefix + QStringLiteral(".??????")}, QDir::Files | QDir::Hidden)) {
-        if (copy.match(name.mid(prefix.size())).hasMatch() && !QFile::remove(folder.filePath(name)))
-            qCWarning(lcModel) << "stale copy of an interrupted write not removed:" << folder.filePath(name);
+    removeCopies(target.absolutePath(), staleCopiesIn(target.absolutePath()).value(target.fileName()));
+}
+
+FileWriter::StaleCopies FileWriter::staleCopiesIn(const QString& folder)
+{
+    StaleCopies copies;
+    const QStringList names =
+        QDir(folder).entryList({QStringLiteral("*.??????")}, QDir::Files | QDir::Hidden);
+    for (const QString& name : names) {
+        if (name.size() > CopySuffixLength && isCopySuffix(name.rightRef(CopySuffixLength)))
+            copies[name.left(name.size() - CopySuffixLength)].append(name);
     }
+    return copies;
 }
 
 namespace {
@@ -109,10 +141,142 @@ bool syncFile(QFileDevice& file, int* systemError)
 }
 } // namespace
 
+namespace {
+#ifdef Q_OS_UNIX
+// The target's replacement, written beside it as "<name>.XXXXXX" and renamed over it when whole,
+// as the toolkit's save file does; unlike that one it leaves the sync of the bytes to the writer,
+// which checks it, instead of syncing them a second time, unchecked, before the rename: every
+// disk sync a write makes is one a teacher waits for.
+class ReplacementFile : public QFile
+{
+public:
+    explicit ReplacementFile(const QString& target) : m_target(finalTarget(target)) {}
+    ~ReplacementFile() override { cancelWriting(); }
+
+    // Creates the replacement, only for the writer where the target exists, which then gets the
+    // target's permissions, as a new file's for a new target.
+    bool open(OpenMode mode) override
+    {
+        static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+        struct stat existing;
+        const bool exists = ::stat(QFile::encodeName(m_target).constData(), &existing) == 0;
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            QString name = m_target + QLatin1Char('.');
+            // Any free name will do; the toolkit's own generator is safe in every thread.
+            for (int i = 0; i < 6; ++i)
+                name += QLatin1Char(letters[QRandomGenerator::global()->bounded(62)]);
+            const QByteArray encoded = QFile::encodeName(name);
+            const int fd =
+                ::open(encoded.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, exists ? 0600 : 0666);
+            if (fd < 0) {
+                if (errno == EEXIST)
+                    continue;
+                return false;
+            }
+            // As the toolkit's save file: permissions that cannot be copied do not stop the write.
+            if (exists)
+                ::fchmod(fd, existing.st_mode & 07777);
+            m_temp = name;
+            if (!QFile::open(fd, mode, AutoCloseHandle)) {
+                const int why = errno;
+                ::close(fd);
+                ::unlink(encoded.constData());
+                m_temp.clear();
+                errno = why;
+                return false;
+            }
+            return true;
+        }
+        errno = EEXIST;
+        return false;
+    }
+
+    // The rename over the target; false with errno when the target was not replaced, and the
+    // replacement is gone.
+    bool commit()
+    {
+        if (m_temp.isEmpty())
+            return false;
+        close();
+        if (error() != NoError) {
+            cancelWriting();
+            return false;
+        }
+        errno = 0;
+        if (::rename(QFile::encodeName(m_temp).constData(), QFile::encodeName(m_target).constData()) != 0) {
+            const int why = errno;
+            cancelWriting();
+            errno = why;
+            return false;
+        }
+        m_temp.clear();
+        return true;
+    }
+
+    void cancelWriting()
+    {
+        if (m_temp.isEmpty())
+            return;
+        close();
+        ::unlink(QFile::encodeName(m_temp).constData());
+        m_temp.clear();
+    }
+
+private:
+    // A link is written through: the file it names is replaced, the link stays.
+    static QString finalTarget(const QString& path)
+    {
+        QFileInfo info(path);
+        int depth = 128;
+        while (--depth && info.isSymLink())
+            info.setFile(info.symLinkTarget());
+        return depth > 0 ? info.filePath() : path;
+    }
+
+    QString m_target;
+    // The replacement while it is being written; empty once renamed or removed.
+    QString m_temp;
+};
+using TargetFile = ReplacementFile;
+#else
+using TargetFile = QSaveFile;
+#endif
+} // namespace
+
 bool FileWriter::write(const QString& path, const QByteArray& data, QString* errorText)
 {
-    removeStaleCopies(path);
-    QSaveFile file(path);
+    if (!writeFile(path, data, errorText, nullptr))
+        return false;
+    // The new file is in place and readable: a folder that cannot be synced costs its safety
+    // against a power loss only, which is logged, not reported as a failed save.
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!syncWrittenFolder(folder, nullptr))
+        qCWarning(lcModel) << "folder not synced after writing:" << path;
+    return true;
+}
+
+bool FileWriter::syncWrittenFolder(const QString& folder, QString* errorText)
+{
+    const int fault = faultAt(folder, Step::FolderSync);
+    errno = 0;
+    const bool synced = fault <= 0 && syncFolder(folder);
+    if (!synced && errorText)
+        *errorText = reason(fault > 0 ? fault : errno > 0 ? errno : EIO);
+    if (g_folderSyncHook)
+        g_folderSyncHook(folder, synced);
+    return synced;
+}
+
+bool FileWriter::writeFile(const QString& path, const QByteArray& data, QString* errorText,
+                           StaleCopies* staleCopies)
+{
+    const QFileInfo target(path);
+    if (staleCopies)
+        removeCopies(target.absolutePath(), staleCopies->take(target.fileName()));
+    else
+        removeCopies(target.absolutePath(),
+                          staleCopiesIn(target.absolutePath()).value(target.fileName()));
+    TargetFile file(path);
     const auto fail = [&](const char* step, int systemError, const QString& fallback) {
         const QString why = reasonOf(systemError, file, fallback);
         if (errorText)
@@ -123,7 +287,7 @@ bool FileWriter::write(const QString& path, const QByteArray& data, QString* err
         return false;
     };
 
-    if (QFileInfo(path).isDir())
+    if (target.isDir())
         return fail("open", EISDIR, QString());
     int fault = faultAt(path, Step::Open);
     errno = 0;
@@ -164,16 +328,47 @@ bool FileWriter::write(const QString& path, const QByteArray& data, QString* err
         qCWarning(lcModel) << "file not written, step commit:" << path << why;
         return false;
     }
-
-    // The new file is in place and readable: a folder that cannot be synced costs its safety
-    // against a power loss only, which is logged, not reported as a failed save.
-    const QString folder = QFileInfo(path).absolutePath();
-    const bool synced = syncFolder(folder);
-    if (!synced)
-        qCWarning(lcModel) << "folder not synced after writing:" << path;
-    if (g_folderSyncHook)
-        g_folderSyncHook(folder, synced);
     return true;
+}
+
+FileWriter::Batch::~Batch()
+{
+    if (!m_unsynced.isEmpty() && !commit())
+        qCWarning(lcModel) << "folders of a batch of files not synced";
+}
+
+bool FileWriter::Batch::write(const QString& path, const QByteArray& data, QString* errorText)
+{
+    const QString folder = QFileInfo(path).absolutePath();
+    auto copies = m_staleCopies.find(folder);
+    // The folder is listed once for the batch: a key change writes a thousand notes into one.
+    if (copies == m_staleCopies.end())
+        copies = m_staleCopies.insert(folder, staleCopiesIn(folder));
+    if (!writeFile(path, data, errorText, &copies.value()))
+        return false;
+    if (!m_unsynced.contains(folder))
+        m_unsynced.append(folder);
+    return true;
+}
+
+bool FileWriter::Batch::commit(QString* failedFolder, QString* errorText)
+{
+    bool all = true;
+    for (const QString& folder : qAsConst(m_unsynced)) {
+        QString why;
+        if (syncWrittenFolder(folder, &why))
+            continue;
+        qCWarning(lcModel) << "folder of a batch of files not synced:" << folder << why;
+        if (all) {
+            if (failedFolder)
+                *failedFolder = folder;
+            if (errorText)
+                *errorText = why;
+        }
+        all = false;
+    }
+    m_unsynced.clear();
+    return all;
 }
 
 QString FileWriter::reason(int systemError)

@@ -3,7 +3,9 @@
 #include "model/TestSeam.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
+#include <QStringList>
 
 class QDomDocument;
 
@@ -26,6 +28,8 @@ public:
     // this first; for a target that is not written again).
     static void removeStaleCopies(const QString& path);
 
+    class Batch;
+
     // Writes the folder's list of entries to the disk (fsync of the folder). True where the
     // platform or the file system has no such step; false when the folder cannot be opened or
     // the sync fails.
@@ -39,14 +43,16 @@ public:
     using FolderSyncHook = void (*)(const QString& folder, bool synced);
     static void setFolderSyncHook(FolderSyncHook hook);
 
-    // The steps of a write, in order; Commit is the rename that replaces the target.
+    // The steps of a write, in order; Commit is the rename that replaces the target, FolderSync
+    // the sync of its folder after it (of a batch: once per folder, at Batch::commit).
     enum class Step
     {
         Open,
         Write,
         Flush,
         Sync,
-        Commit
+        Commit,
+        FolderSync
     };
     struct StepRequest
     {
@@ -64,4 +70,38 @@ public:
     // The document serialised as the toolkit writes it with the given indentation, in the
     // encoding its own XML declaration names (UTF-8 when it has none).
     static QByteArray serialize(const QDomDocument& document, int indent = 4);
+
+private:
+    // The stale copies of interrupted writes in a folder, by the name of their target.
+    using StaleCopies = QHash<QString, QStringList>;
+    static bool writeFile(const QString& path, const QByteArray& data, QString* errorText,
+                          StaleCopies* staleCopies);
+    static StaleCopies staleCopiesIn(const QString& folder);
+    static bool syncWrittenFolder(const QString& folder, QString* errorText);
+};
+
+// Files written together (the notes of a key change or of a save), each as FileWriter::write writes
+// it (temporary file, flushed, synced, renamed), but each folder listed once for stale copies and
+// synced once for all of its files, at commit(). Until commit() has returned true, the files of the
+// batch are in place but may not survive a power loss: nothing written in the batch may be reported
+// as saved before. A batch that ends without commit() syncs its folders all the same.
+class FileWriter::Batch
+{
+public:
+    Batch() = default;
+    ~Batch();
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+
+    // False on any failure of the file's own steps, as FileWriter::write.
+    bool write(const QString& path, const QByteArray& data, QString* errorText = nullptr);
+    // Syncs every folder written into since the last commit. False when one of them cannot be
+    // synced: failedFolder and errorText then name it and the reason; the others are synced all the
+    // same.
+    bool commit(QString* failedFolder = nullptr, QString* errorText = nullptr);
+
+private:
+    // The folders written into and not yet synced, in the order of their first write.
+    QStringList m_unsynced;
+    QHash<QString, StaleCopies> m_staleCopies;
 };

@@ -446,6 +446,10 @@ public:
     // looks at every event of a pupil and copies none of them. visit must not write to the store.
     void forEachVorfall(const QString& personId, const QString& appName, const QString& bereich,
                         const std::function<void(const VorfallRef&)>& visit) const;
+    // The events getVorfallList lists, in its order, as the store keeps them read: a table looks at
+    // every event of its course and copies none of them. Never null.
+    VorfallReading vorfallReading(const QString& personId, const QString& appName,
+                                  const QString& bereich) const;
     QList<QHash<QString, QString>> getVorfallListOfApp(const QString& appName, const QString& bereich,
                                                        const QString& key = QString(),
                                                        const QString& value = QString()) const;
@@ -730,8 +734,10 @@ private:
         // Shared with a visit in progress, which a writer never changes under it.
         std::shared_ptr<std::vector<VorfallRecord>> events;
     };
-    std::shared_ptr<const std::vector<VorfallRecord>> eventReading(const QString& personId, const QString& appName,
-                                                                   const QString& kurs) const;
+    VorfallReading eventReading(const QString& personId, const QString& appName, const QString& kurs) const;
+    // The readings of getVorfallList's walk, one per course it lists, in its order.
+    void forEachReading(const QString& personId, const QString& appName, const QString& bereich,
+                        const std::function<void(const VorfallReading&)>& take) const;
     // After a write that began at revision before and changed only what the arguments name: the
     // readings that were current then are current again, those of personApp brought up to date.
     enum class EventWrite { Created, Changed, Deleted, OwnValues };

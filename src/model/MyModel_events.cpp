@@ -172,7 +172,7 @@ QHash<QString, QString> MyModel::getLastVorfall(const QString& personId, const Q
     QDomElement best;
     if (bereich != ScopeAll) {
         // The reading of the course holds the events whose course is bereich (all without one).
-        const std::shared_ptr<const std::vector<VorfallRecord>> events = eventReading(personId, appName, bereich);
+        const VorfallReading events = eventReading(personId, appName, bereich);
         for (const VorfallRecord& record : *events) {
             if (better(VorfallRef(record)))
                 best = record.element;
@@ -215,26 +215,42 @@ QList<QHash<QString, QString>> MyModel::getVorfallListOfAllKurse(const QString& 
     return list;
 }
 
-void MyModel::forEachVorfall(const QString& personId, const QString& appName, const QString& bereich,
-                             const std::function<void(const VorfallRef&)>& visit) const
+void MyModel::forEachReading(const QString& personId, const QString& appName, const QString& bereich,
+                             const std::function<void(const VorfallReading&)>& take) const
 {
-    // The walk of getVorfallList and getVorfallListOfAllKurse, visiting where they copy.
-    const auto walk = [&](const QString& kurs) {
-        // Held for the visit: a reading dropped meanwhile stays whole until it ends.
-        const std::shared_ptr<const std::vector<VorfallRecord>> events = eventReading(personId, appName, kurs);
-        for (const VorfallRecord& record : *events)
-            visit(VorfallRef(record));
-    };
+    // The walk of getVorfallList and getVorfallListOfAllKurse, reading where they copy.
     if (!bereich.isEmpty()) {
-        walk(bereich);
+        take(eventReading(personId, appName, bereich));
         return;
     }
     QStringList titles = getKurseOfPerson(personId);
     titles.removeDuplicates();
     for (const QString& title : qAsConst(titles)) {
         if (!title.isEmpty())
-            walk(title);
+            take(eventReading(personId, appName, title));
     }
+}
+
+void MyModel::forEachVorfall(const QString& personId, const QString& appName, const QString& bereich,
+                             const std::function<void(const VorfallRef&)>& visit) const
+{
+    // Each reading held for its visit: one dropped meanwhile stays whole until the visit ends.
+    forEachReading(personId, appName, bereich, [&](const VorfallReading& events) {
+        for (const VorfallRecord& record : *events)
+            visit(VorfallRef(record));
+    });
+}
+
+VorfallReading MyModel::vorfallReading(const QString& personId, const QString& appName,
+                                       const QString& bereich) const
+{
+    if (!bereich.isEmpty())
+        return eventReading(personId, appName, bereich);
+    auto all = std::make_shared<std::vector<VorfallRecord>>();
+    forEachReading(personId, appName, bereich, [&all](const VorfallReading& events) {
+        all->insert(all->end(), events->begin(), events->end());
+    });
+    return all;
 }
 
 namespace {
@@ -252,8 +268,8 @@ bool inReading(const VorfallRecord& record, bool allCourses, const QString& kurs
 }
 } // namespace
 
-std::shared_ptr<const std::vector<VorfallRecord>>
-MyModel::eventReading(const QString& personId, const QString& appName, const QString& kurs) const
+VorfallReading MyModel::eventReading(const QString& personId, const QString& appName,
+                                     const QString& kurs) const
 {
     const QDomElement app = findPersonApp(personId, appName, kurs);
     const QString key = readingKey(personId, appName, kurs);
@@ -280,7 +296,7 @@ MyModel::eventReading(const QString& personId, const QString& appName, const QSt
         if (inReading(record, reading.allCourses, kurs))
             reading.events->push_back(std::move(record));
     }
-    const std::shared_ptr<const std::vector<VorfallRecord>> events = reading.events;
+    const VorfallReading events = reading.events;
     m_eventReadings.insert(key, std::move(reading));
     return events;
 }

@@ -181,6 +181,9 @@ bool MyModel::commitTempFiles()
     QStringList failures;
     QSet<QString> keptCopies;
     QSet<QString> seen;
+    // The notes replaced, each with its copy: the copies go once the notes' folder is synced.
+    QList<QPair<QString, QString>> replaced;
+    FileWriter::Batch batch;
     const QStringList names = getMetaDBValues(KeyTempDatei);
     for (const QString& name : names) {
         if (seen.contains(name))
@@ -201,16 +204,30 @@ bool MyModel::commitTempFiles()
         // One atomic replacement: until it succeeds the old note and the copy both stay. Only the
         // target itself is replaced: another spelling that the name resolves to may be the note of
         // another name, and stays.
-        if (!readFile(copyFound, &bytes, &error) || !FileWriter::write(target, bytes, &error)) {
+        if (!readFile(copyFound, &bytes, &error) || !batch.write(target, bytes, &error)) {
             failures.append(
                 QStringLiteral("Datei kann nicht gespeichert werden %1:\n%2.").arg(target, error));
             keptCopies.insert(QFileInfo(copyFound).fileName());
             continue;
         }
-        if (!QFile::remove(copyFound))
-            qCWarning(lcModel) << "committed copy not removed:" << copyFound;
-        unregisterTempFile(name);
+        replaced.append({name, copyFound});
     }
+    // Until the folder holds the new notes for good, each copy stays the edit's version.
+    QString unsynced;
+    QString error;
+    const bool synced = batch.commit(&unsynced, &error);
+    for (const auto& note : qAsConst(replaced)) {
+        if (!synced) {
+            keptCopies.insert(QFileInfo(note.second).fileName());
+            continue;
+        }
+        if (!QFile::remove(note.second))
+            qCWarning(lcModel) << "committed copy not removed:" << note.second;
+        unregisterTempFile(note.first);
+    }
+    if (!synced)
+        failures.append(QStringLiteral("Der Ordner %1 kann nicht auf das Laufwerk geschrieben werden:\n%2.")
+                            .arg(unsynced, error));
 
     retireRenamedKursNotes();
 

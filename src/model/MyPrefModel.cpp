@@ -112,15 +112,23 @@ bool MyPrefModel::save()
         return true;
     const QByteArray bytes = FileWriter::serialize(m_document, 4);
     QString error;
-    if (!FileWriter::write(filePath(), bytes, &error)) {
+    // The file and its copy share their folder: it is synced once for both.
+    FileWriter::Batch batch;
+    if (!batch.write(filePath(), bytes, &error)) {
+        warnWriteFailure(FileName, error);
+        return false;
+    }
+    // The copy beside the file is its last good version, read when the file cannot be; the file
+    // itself holds the values already, whatever becomes of the copy.
+    QString copyError;
+    const bool copied = batch.write(backupFilePath(), bytes, &copyError);
+    if (!batch.commit(nullptr, &error)) {
         warnWriteFailure(FileName, error);
         return false;
     }
     m_dirty = false;
-    // The copy beside the file is its last good version, read when the file cannot be; the file
-    // itself holds the values already, whatever becomes of the copy.
-    if (!FileWriter::write(backupFilePath(), bytes, &error)) {
-        warnWriteFailure(BackupFileName, error);
+    if (!copied) {
+        warnWriteFailure(BackupFileName, copyError);
         return true;
     }
     m_lastWriteFailed = false;

@@ -5,34 +5,38 @@ VorfallRecord VorfallRecord::read(const QDomElement& vorfall)
     VorfallRecord record;
     record.element = vorfall;
     for (QDomNode child = vorfall.firstChild(); !child.isNull(); child = child.nextSibling()) {
-        if (child.isElement())
-            record.fields.append({child.nodeName(), VorfallRef::textOf(child.toElement())});
+        if (child.isElement()) {
+            const QString name = child.nodeName();
+            record.fields.append({name, VorfallRef::textOf(child.toElement()), name.size()});
+        }
     }
     return record;
 }
 
 namespace {
-// Most names differ in length: those are told apart without a call.
-bool sameName(const QString& name, const QString& key)
+// Most names differ in length: those are told apart without reading the name.
+bool sameName(const VorfallRecord::Field& field, const QString& key, int keySize)
 {
-    return name.size() == key.size() && name == key;
+    return field.nameSize == keySize && field.name == key;
 }
 } // namespace
 
 const QString* VorfallRef::last(const QString& key) const
 {
+    const int size = key.size();
     for (int i = m_record.fields.size() - 1; i >= 0; --i) {
-        if (sameName(m_record.fields.at(i).first, key))
-            return &m_record.fields.at(i).second;
+        if (sameName(m_record.fields.at(i), key, size))
+            return &m_record.fields.at(i).text;
     }
     return nullptr;
 }
 
 const QString* VorfallRef::first(const QString& key) const
 {
+    const int size = key.size();
     for (const auto& field : m_record.fields) {
-        if (sameName(field.first, key))
-            return &field.second;
+        if (sameName(field, key, size))
+            return &field.text;
     }
     return nullptr;
 }
@@ -65,7 +69,7 @@ QHash<QString, QString> VorfallRef::fields() const
 {
     QHash<QString, QString> fields;
     for (const auto& field : m_record.fields)
-        fields.insert(field.first, field.second);
+        fields.insert(field.name, field.text);
     return fields;
 }
 

@@ -5,18 +5,32 @@
 #include <QString>
 #include <QVarLengthArray>
 
+#include <memory>
 #include <utility>
+#include <vector>
 
 // One event ("Vorfall") of the main data as the store keeps it read for the roads that look at
 // many events of a pupil on every tap (the event of the day, the sums a button shows): its element
 // and its fields in document order, each field's text shared with the document.
 struct VorfallRecord
 {
+    // A field's name, its length beside it, so that most names are told apart without reading
+    // them, and its text.
+    struct Field
+    {
+        QString name;
+        QString text;
+        int nameSize;
+    };
     QDomElement element;
-    QVarLengthArray<std::pair<QString, QString>, 8> fields;
+    QVarLengthArray<Field, 10> fields;
 
     static VorfallRecord read(const QDomElement& vorfall);
 };
+
+// A pupil's events of one App as the store keeps them read, in the order of an event list. Shared
+// with the store: held, it stays as it was read whatever the store writes meanwhile.
+using VorfallReading = std::shared_ptr<const std::vector<VorfallRecord>>;
 
 // A look at one event read in place. A field reads as it does in an event list: the text of the
 // event's child of that name, of two such children the later one, the empty text when there is

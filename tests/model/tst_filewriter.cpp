@@ -24,6 +24,10 @@ private slots:
     void syncFolder_data();
     void syncFolder();
     void staleCopiesOfAnInterruptedWriteGo();
+    void keepsPermissionsAndLinks();
+    void aBatchSyncsEachFolderOnceAtItsCommit();
+    void aBatchFolderThatCannotBeSyncedFailsItsCommit();
+    void aBatchTakesTheStaleCopiesOfItsTargets();
     void aFailedStepLeavesTheOldFile_data();
     void aFailedStepLeavesTheOldFile();
     void aRenameThatFailsIsAFailedWrite();
@@ -107,6 +111,99 @@ void TestFileWriter::staleCopiesOfAnInterruptedWriteGo()
     QCOMPARE(left, (QStringList{"andere.xmld.AbC123", "daten.xmld", "daten.xmld.backup1", "daten.xmld.bak"}));
     for (const QString& name : left)
         QFile::remove(m_folder.filePath(name));
+}
+
+void TestFileWriter::keepsPermissionsAndLinks()
+{
+    // A replaced file keeps its permissions; a new one gets those of any new file.
+    m_folder.writeFile(QStringLiteral("rechte/eigen.htm"), "alt");
+    const QString own = m_folder.filePath(QStringLiteral("rechte/eigen.htm"));
+    QVERIFY(QFile::setPermissions(own, QFile::ReadOwner | QFile::WriteOwner));
+    const QFile::Permissions ownerOnly = QFile::permissions(own);
+    QVERIFY(FileWriter::write(own, "neu"));
+    QCOMPARE(QFile::permissions(own), ownerOnly);
+    m_folder.writeFile(QStringLiteral("rechte/vergleich.htm"), "neu");
+    QVERIFY(FileWriter::write(m_folder.filePath(QStringLiteral("rechte/neu.htm")), "neu"));
+    QCOMPARE(QFile::permissions(m_folder.filePath(QStringLiteral("rechte/neu.htm"))),
+             QFile::permissions(m_folder.filePath(QStringLiteral("rechte/vergleich.htm"))));
+#ifdef Q_OS_UNIX
+    // A link is written through: the file it names gets the bytes, the link stays a link.
+    m_folder.writeFile(QStringLiteral("rechte/ziel.htm"), "alt");
+    const QString link = m_folder.filePath(QStringLiteral("rechte/verweis.htm"));
+    QVERIFY(QFile::link(m_folder.filePath(QStringLiteral("rechte/ziel.htm")), link));
+    QVERIFY(FileWriter::write(link, "neu"));
+    QVERIFY(QFileInfo(link).isSymLink());
+    QCOMPARE(m_folder.readFile(QStringLiteral("rechte/ziel.htm")), QByteArray("neu"));
+#endif
+    QStringList left = QDir(m_folder.filePath(QStringLiteral("rechte")))
+                           .entryList(QDir::Files | QDir::Hidden | QDir::System);
+    left.sort();
+    QCOMPARE(left, (QStringList{"eigen.htm", "neu.htm", "vergleich.htm", "verweis.htm", "ziel.htm"}));
+}
+
+void TestFileWriter::aBatchSyncsEachFolderOnceAtItsCommit()
+{
+    FileWriter::setFolderSyncHook(recordSync);
+    const QString notes = m_folder.filePath(QStringLiteral("stapel/texte"));
+    const QString pictures = m_folder.filePath(QStringLiteral("stapel/bilder"));
+    QVERIFY(QDir().mkpath(notes) && QDir().mkpath(pictures));
+    const QString notesSynced = QFileInfo(notes).absoluteFilePath() + QStringLiteral(": synced");
+    const QString picturesSynced = QFileInfo(pictures).absoluteFilePath() + QStringLiteral(": synced");
+    {
+        FileWriter::Batch batch;
+        for (int i = 0; i < 3; ++i)
+            QVERIFY(batch.write(notes + QStringLiteral("/%1_Notizen.htm").arg(i), "neu"));
+        QVERIFY(batch.write(pictures + QStringLiteral("/1.png"), "neu"));
+        QVERIFY(batch.write(notes + QStringLiteral("/9_Notizen.htm"), "neu"));
+        // In place at once; synced for good at the commit, each folder once.
+        QCOMPARE(m_folder.readFile(QStringLiteral("stapel/texte/1_Notizen.htm")), QByteArray("neu"));
+        QVERIFY(g_synced.isEmpty());
+        QVERIFY(batch.commit());
+        QCOMPARE(g_synced, (QStringList{notesSynced, picturesSynced}));
+        QVERIFY(batch.commit());
+        QCOMPARE(g_synced.size(), 2);
+        QVERIFY(batch.write(notes + QStringLiteral("/1_Notizen.htm"), "neuer"));
+    }
+    // A batch that ends without its commit syncs what it wrote all the same.
+    QCOMPARE(g_synced, (QStringList{notesSynced, picturesSynced, notesSynced}));
+    QCOMPARE(m_folder.readFile(QStringLiteral("stapel/texte/1_Notizen.htm")), QByteArray("neuer"));
+}
+
+void TestFileWriter::aBatchFolderThatCannotBeSyncedFailsItsCommit()
+{
+    FileWriter::setFolderSyncHook(recordSync);
+    const QString good = m_folder.filePath(QStringLiteral("sync/gut"));
+    const QString broken = m_folder.filePath(QStringLiteral("sync/kaputt"));
+    QVERIFY(QDir().mkpath(good) && QDir().mkpath(broken));
+    tafeltest::FaultyDisk disk(FileWriter::Step::FolderSync, EIO, QStringLiteral("/kaputt"));
+    FileWriter::Batch batch;
+    QVERIFY(batch.write(broken + QStringLiteral("/a.htm"), "neu"));
+    QVERIFY(batch.write(good + QStringLiteral("/b.htm"), "neu"));
+    QString folder;
+    QString error;
+    QVERIFY(!batch.commit(&folder, &error));
+    QCOMPARE(folder, QFileInfo(broken).absoluteFilePath());
+    QCOMPARE(error, QStringLiteral("Ein- und Ausgabefehler des Laufwerks"));
+    // The other folder is synced all the same.
+    QCOMPARE(g_synced, (QStringList{QFileInfo(broken).absoluteFilePath() + QStringLiteral(": not synced"),
+                                    QFileInfo(good).absoluteFilePath() + QStringLiteral(": synced")}));
+    // A file written on its own is in place, its folder's failed sync logged only.
+    QVERIFY(FileWriter::write(broken + QStringLiteral("/c.htm"), "neu"));
+    QCOMPARE(m_folder.readFile(QStringLiteral("sync/kaputt/c.htm")), QByteArray("neu"));
+}
+
+void TestFileWriter::aBatchTakesTheStaleCopiesOfItsTargets()
+{
+    for (const char* name : {"stale/a.htm.AbC123", "stale/a.htm.zz9XY0", "stale/b.htm.Q1w2E3",
+                             "stale/b.htm.bak", "stale/c.htm.AbC123"})
+        m_folder.writeFile(QLatin1String(name), "alt");
+    FileWriter::Batch batch;
+    QVERIFY(batch.write(m_folder.filePath(QStringLiteral("stale/a.htm")), "neu"));
+    QVERIFY(batch.write(m_folder.filePath(QStringLiteral("stale/b.htm")), "neu"));
+    QVERIFY(batch.commit());
+    QStringList left = QDir(m_folder.filePath(QStringLiteral("stale"))).entryList(QDir::Files | QDir::Hidden);
+    left.sort();
+    QCOMPARE(left, (QStringList{"a.htm", "b.htm", "b.htm.bak", "c.htm.AbC123"}));
 }
 
 void TestFileWriter::aFailedStepLeavesTheOldFile_data()

@@ -1,3 +1,4 @@
+#include "support/FullDisk.h"
 #include "support/KeyChangeFolder.h"
 #include "support/OperationNote.h"
 #include "support/TestSupport.h"
@@ -10,6 +11,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 // The change of the data key: which files it lists, what it makes of each, and that a failure
 // leaves everything as it was.
@@ -33,6 +35,7 @@ private slots:
     void change_dataFileUnderAnotherKeyChangesNothing();
     void change_failedReplacementPutsBackTheOldBytes_data();
     void change_failedReplacementPutsBackTheOldBytes();
+    void change_syncsTheNotesFolderOnceBeforeTheKeyFile();
     void change_backupUnderAnotherKeyIsSkippedAndReported();
     void change_progressReachesTheTotal();
     void finishPending_completesACutOffChange();
@@ -537,6 +540,35 @@ void TestKeyChange::change_refusedWhileAnotherIsPending()
     QCOMPARE(result.unfinishedFolder, folder.dataFolder());
     QCOMPARE(result.unfinishedKind, FileTransaction::Kind::KeyChange);
     QCOMPARE(snapshot(folder), before);
+}
+
+void TestKeyChange::change_syncsTheNotesFolderOnceBeforeTheKeyFile()
+{
+    tafeltest::KeyChangeFolder folder(KeyA);
+    MyModel model(nullptr, nullptr);
+    prepare(model, folder, KeyA);
+    // The files opened for writing and the folders synced, in order, as the writers ask for them.
+    QStringList steps;
+    FileWriter::FaultSeam::set([&steps](const FileWriter::StepRequest& request) {
+        if (request.step == FileWriter::Step::FolderSync)
+            steps.append(QDir::cleanPath(request.path) + QStringLiteral(" synced"));
+        else if (request.step == FileWriter::Step::Open)
+            steps.append(QDir::cleanPath(request.path));
+        return 0;
+    });
+    QVERIFY(KeyChange(&model).run(KeyA, KeyB).changed);
+    FileWriter::FaultSeam::set({});
+    const QString notes =
+        QDir::cleanPath(folder.filePath(QStringLiteral("daten/texte"))) + QStringLiteral(" synced");
+    const QString note = QDir::cleanPath(model.getProgramPath() + FileTransaction::NoteName);
+    // The new contents of the notes are on the disk, their folder synced once for all of them,
+    // before the note of the change says that they replace the old ones.
+    QCOMPARE(steps.count(notes), 1);
+    QVERIFY(steps.indexOf(notes) >
+            steps.indexOf(QDir::cleanPath(folder.filePath(QStringLiteral("daten/texte/GlobaleNotizen.htm")) +
+                                          FileTransaction::NewSuffix)));
+    QCOMPARE(steps.count(note), 2);
+    QVERIFY(steps.indexOf(notes) < steps.lastIndexOf(note));
 }
 
 TAFEL_TEST_MAIN(TestKeyChange)

@@ -1,13 +1,17 @@
 #include "support/DocumentBytes.h"
+#include "support/FullDisk.h"
 #include "support/MainDataFixture.h"
 #include "support/TestSupport.h"
 
+#include "model/FileWriter.h"
 #include "model/MyModel.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTextCodec>
 #include <QTextDocument>
+
+#include <cerrno>
 #include <memory>
 
 // Notes files: the "[TEMP]" copy and its registration, committing, enciphering, encodings and the
@@ -23,6 +27,7 @@ private slots:
     void saveTwiceThenCommit();
     void commitThatCannotReplaceKeepsCopy();
     void commitRemovesLeftoversOnly();
+    void commitSyncsTheNotesFolderOnceBeforeTheCopiesGo();
     void commitLeavesOtherSpellingsAlone();
     void registeredCopyMissingOpensCommittedNote();
     void readBack_data();
@@ -157,6 +162,47 @@ void TestMyModelNotes::commitThatCannotReplaceKeepsCopy()
     QVERIFY(m_model->commitTempFiles());
     QCOMPARE(texteFiles(), (QStringList{blocked, fine}));
     QCOMPARE(m_model->readTextFile(blocked, true), QStringLiteral("nicht verlieren"));
+}
+
+namespace {
+QStringList g_syncedFolders;
+} // namespace
+
+void TestMyModelNotes::commitSyncsTheNotesFolderOnceBeforeTheCopiesGo()
+{
+    const QStringList names{QStringLiteral("1_Basisdaten_Notizen.htm"),
+                            QStringLiteral("2_Basisdaten_Notizen.htm"), QStringLiteral("GlobaleNotizen.htm")};
+    QTextDocument document;
+    for (const QString& name : names) {
+        document.setPlainText(QStringLiteral("neu: ") + name);
+        QVERIFY(m_model->saveTextFile(&document, name, true));
+    }
+    const QString folder = QFileInfo(textePath(QStringLiteral("x"))).absolutePath();
+    g_syncedFolders.clear();
+    FileWriter::setFolderSyncHook([](const QString& synced, bool) { g_syncedFolders.append(synced); });
+    // A folder that cannot be synced: the notes are not saved for good, their copies stay the edits.
+    {
+        tafeltest::MessageBoxRecorder boxes;
+        tafeltest::FaultyDisk disk(FileWriter::Step::FolderSync, EIO, QStringLiteral("/texte"));
+        QVERIFY(!m_model->commitTempFiles());
+        QCOMPARE(g_syncedFolders, QStringList{folder});
+        QCOMPARE(boxes.count(), 1);
+        QVERIFY2(boxes.last().text.startsWith(
+                     QStringLiteral("Der Ordner ") + folder +
+                     QStringLiteral(" kann nicht auf das Laufwerk geschrieben werden:\n")),
+                 qPrintable(boxes.last().text));
+        QCOMPARE(m_model->getMetaDBValues(QStringLiteral("TempDatei")), names);
+        for (const QString& name : names)
+            QVERIFY(QFile::exists(textePath(MyModel::TempPrefix + name)));
+    }
+    g_syncedFolders.clear();
+    QVERIFY(m_model->commitTempFiles());
+    FileWriter::setFolderSyncHook(nullptr);
+    // One sync of the folder for all its notes.
+    QCOMPARE(g_syncedFolders, QStringList{folder});
+    QCOMPARE(texteFiles(), names);
+    for (const QString& name : names)
+        QCOMPARE(m_model->readTextFile(name, true), QStringLiteral("neu: ") + name);
 }
 
 void TestMyModelNotes::commitRemovesLeftoversOnly()

@@ -30,6 +30,7 @@ private slots:
     void anUnreadableFileIsTakenFromItsCopy();
     void everyWriteRenewsTheCopy();
     void aFullDiskKeepsFileAndCopy();
+    void fileAndCopySyncTheirFolderOnce();
     void typedAccessors_data();
     void typedAccessors();
     void zoom();
@@ -302,6 +303,39 @@ void TestMyPrefModel::aFullDiskKeepsFileAndCopy()
     QVERIFY(folder.readFile(QStringLiteral("einstellungen.xmlp")).contains("<SaveState>saved</SaveState>"));
     QCOMPARE(folder.readFile(QStringLiteral("einstellungen.xmlp.bak")), copy);
     QCOMPARE(boxes.count(), 1); // told once while the disk stays full
+}
+
+namespace {
+int g_folderSyncs = 0;
+} // namespace
+
+void TestMyPrefModel::fileAndCopySyncTheirFolderOnce()
+{
+    ProgramFolder folder;
+    folder.writePreferences({{QStringLiteral("SaveState"), QStringLiteral("saved")}});
+    MyPrefModel prefs(nullptr);
+    g_folderSyncs = 0;
+    FileWriter::setFolderSyncHook([](const QString&, bool) { ++g_folderSyncs; });
+    QVERIFY(prefs.setSaveState(true));
+    QCOMPARE(g_folderSyncs, 1);
+    QVERIFY(folder.readFile(QStringLiteral("einstellungen.xmlp")).contains("<SaveState>unsaved</SaveState>"));
+    QVERIFY(
+        folder.readFile(QStringLiteral("einstellungen.xmlp.bak")).contains("<SaveState>unsaved</SaveState>"));
+
+    // A folder that does not take the new entries: the change is not saved, and said so once.
+    MessageBoxRecorder boxes;
+    {
+        tafeltest::FaultyDisk disk(FileWriter::Step::FolderSync, EIO);
+        QVERIFY(!prefs.setSaveState(false));
+    }
+    FileWriter::setFolderSyncHook(nullptr);
+    QCOMPARE(boxes.count(), 1);
+    QCOMPARE(boxes.last().text,
+             QStringLiteral("Die Datei 'einstellungen.xmlp' konnte nicht geschrieben werden:\n"
+                            "Ein- und Ausgabefehler des Laufwerks"));
+    // Still to be saved: the next write takes it along.
+    QVERIFY(prefs.save());
+    QVERIFY(folder.readFile(QStringLiteral("einstellungen.xmlp")).contains("<SaveState>saved</SaveState>"));
 }
 
 void TestMyPrefModel::typedAccessors_data()

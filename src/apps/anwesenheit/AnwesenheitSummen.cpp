@@ -31,14 +31,28 @@ int AnwesenheitSummen::addTruncated(int total, const QString& text)
     return int(sum);
 }
 
-AnwesenheitSummen AnwesenheitSummen::of(const QList<QHash<QString, QString>>& events, const QString& kurs)
+template <typename Events, typename Read>
+AnwesenheitSummen AnwesenheitSummen::ofEvents(const Events& events, const QString& kurs, const Read& read)
 {
     AnwesenheitSummen sums;
-    for (const QHash<QString, QString>& event : events) {
+    for (const auto& each : events) {
+        const auto& event = read(each);
         if (kurs.isEmpty() || event.value(QStringLiteral("Kurs")) == kurs)
-            sums.add(event);
+            addEvent(sums, event);
     }
     return sums;
+}
+
+AnwesenheitSummen AnwesenheitSummen::of(const QList<QHash<QString, QString>>& events, const QString& kurs)
+{
+    return ofEvents(events, kurs, [](const QHash<QString, QString>& event) -> const QHash<QString, QString>& {
+        return event;
+    });
+}
+
+AnwesenheitSummen AnwesenheitSummen::of(const VorfallReading& events, const QString& kurs)
+{
+    return ofEvents(*events, kurs, [](const VorfallRecord& record) { return VorfallRef(record); });
 }
 
 template <typename Event> void AnwesenheitSummen::addEvent(AnwesenheitSummen& sums, const Event& event)

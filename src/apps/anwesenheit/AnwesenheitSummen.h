@@ -4,7 +4,7 @@
 #include <QList>
 #include <QString>
 
-class VorfallRef;
+#include "model/VorfallRef.h"
 
 // The attendance figures of one person, summed once for the desk, the table and the context panel
 // so that all three show the same numbers. Hours and minutes are decimal texts ("1.5"); a text
@@ -29,6 +29,8 @@ struct AnwesenheitSummen
 
     // Only the events whose "Kurs" is kurs, unless kurs is empty.
     static AnwesenheitSummen of(const QList<QHash<QString, QString>>& events, const QString& kurs = QString());
+    // The same over the events as the store keeps them read.
+    static AnwesenheitSummen of(const VorfallReading& events, const QString& kurs = QString());
     void add(const QHash<QString, QString>& event);
     // The same for an event read where the store keeps it.
     void add(const VorfallRef& event);
@@ -39,4 +41,6 @@ struct AnwesenheitSummen
 
 private:
     template <typename Event> static void addEvent(AnwesenheitSummen& sums, const Event& event);
+    template <typename Events, typename Read>
+    static AnwesenheitSummen ofEvents(const Events& events, const QString& kurs, const Read& read);
 };

@@ -523,12 +523,11 @@ void App_Anwesenheit::setUpDelegates(AppTabelle* view, QSortFilterProxyModel* pr
     for (int c = TableModel_Anwesenheit::FirstEventColumn; c < columnCount;
          c += TableModel_Anwesenheit::ColumnsPerEvent) {
         const bool firstSlot = c == TableModel_Anwesenheit::FirstEventColumn;
-        setColumnDelegate(view, c,
-                          new MyExtensionDelegate(m_model, m_scene, QString(), false, firstSlot ? 3 : 2));
+        setValueDelegate(view, c, QString(), firstSlot ? 3 : 2);
         if (c + 1 < columnCount)
-            setColumnDelegate(view, c + 1, new MyExtensionDelegate(m_model, m_scene, false, 0));
+            setListDelegate(view, c + 1, 0);
         if (c + 2 < columnCount)
-            setColumnDelegate(view, c + 2, new MyExtensionDelegate(m_model, m_scene, QString(), false, 0));
+            setValueDelegate(view, c + 2, QString(), 0);
     }
 }
 

@@ -44,7 +44,7 @@ int wholeNumber(const QString& text)
     return ok ? value : 0;
 }
 
-QString letterOf(const QHash<QString, QString>& event)
+template <typename Event> QString letterOf(const Event& event)
 {
     // School reasons win over the excuse.
     if (event.value(QStringLiteral("Zählbar")) == QLatin1String("nein"))
@@ -69,10 +69,13 @@ void TableModel_Anwesenheit::collect()
 {
     m_ids = m_model ? m_model->getPersonsOfKurs(m_kurs, true) : QStringList();
     m_events.clear();
+    m_dates.clear();
+    m_hours.clear();
+    m_minutes.clear();
     m_slots = 0;
     for (const QString& id : qAsConst(m_ids)) {
-        const QList<QHash<QString, QString>> events = m_model->getVorfallList(id, m_appName, m_kurs);
-        m_slots = qMax(m_slots, events.size());
+        const VorfallReading events = m_model->vorfallReading(id, m_appName, m_kurs);
+        m_slots = qMax(m_slots, int(events->size()));
         m_events.insert(id, events);
     }
 }
@@ -105,9 +108,9 @@ void TableModel_Anwesenheit::getSummen(const QString& personId, int& fehlstunden
     sums.unentschuldigteStunden = unentschuldigtStunden;
     sums.schulischeStunden = schulischStunden;
     sums.verspaetungsMinuten = verspaetungZeit;
-    const QList<QHash<QString, QString>> events = m_model->getVorfallList(personId, Anwesenheit, m_kurs);
-    for (const QHash<QString, QString>& event : events)
-        sums.add(event);
+    const VorfallReading events = m_model->vorfallReading(personId, Anwesenheit, m_kurs);
+    for (const VorfallRecord& event : *events)
+        sums.add(VorfallRef(event));
     fehlstunden = sums.gezaehlteStunden;
     unentschuldigtStunden = sums.unentschuldigteStunden;
     schulischStunden = sums.schulischeStunden;
@@ -153,42 +156,57 @@ TableRow TableModel_Anwesenheit::numberCells(const QString& id, const Anwesenhei
     return cells;
 }
 
-TableRow TableModel_Anwesenheit::eventCells(const QString& id, int slot,
-                                            const QHash<QString, QString>* event,
-                                            const QString& zustand) const
+void TableModel_Anwesenheit::appendEventCells(TableRow& cells, const QVariant& id, int column,
+                                              const VorfallRecord* record, const QVariant& zustand) const
 {
-    const QString n = QString::number(slot);
-    const QString datumKey = QStringLiteral("Datum") + n;
-    const QString wertKey = QStringLiteral("Wert") + n;
-    const QString statusKey = QStringLiteral("Status") + n;
-    // An empty slot: its date before every date, its value and letter after every value.
-    if (!event) {
-        return {cell(QString(), id, datumKey, QDate(), zustand, false),
-                cell(QString(), id, wertKey, 1, zustand, false),
-                cell(QString(), id, statusKey, 1, zustand, false)};
-    }
-    const QDate date = MySchedModel::stringToDate(event->value(QStringLiteral("Datum")));
     // Read-only: the table stores no date, so an edit would only change what the table shows.
-    TableCell dateCell =
-        cell(MySchedModel::formatDate(date, QStringLiteral("dd.MM.")), id, datumKey, date, zustand, false);
+    const auto add = [&](const QVariant& display, int offset, const QVariant& sortKey) {
+        TableCell item = makeCell(display, id, column + offset, sortKey, zustand);
+        item.setEditable(false);
+        cells.append(std::move(item));
+    };
+    // An empty slot: its date before every date, its value and letter after every value.
+    if (!record) {
+        static const QVariant noDate = QDate();
+        static const QVariant last = 1;
+        static const QVariant empty = QString();
+        add(empty, 0, noDate);
+        add(empty, 1, last);
+        add(empty, 2, last);
+        return;
+    }
+    const VorfallRef event(*record);
+    const QString datum = event.value(QStringLiteral("Datum"));
+    auto date = m_dates.constFind(datum);
+    if (date == m_dates.constEnd()) {
+        const QDate day = MySchedModel::stringToDate(datum);
+        date = m_dates.insert(datum, {MySchedModel::formatDate(day, QStringLiteral("dd.MM.")), day});
+    }
+    add(date->first, 0, date->second);
 
-    const QString typ = event->value(Typ);
-    TableCell valueCell;
+    // The number with its unit behind it.
+    const auto valueOf = [](QHash<QString, QVariant>& known, const QString& number, const QString& unit) {
+        // A null and an empty text would share one entry.
+        if (number.isEmpty())
+            return QVariant(QStringList{number, unit});
+        auto found = known.constFind(number);
+        if (found == known.constEnd())
+            found = known.insert(number, QStringList{number, unit});
+        return found.value();
+    };
+    const QString typ = event.value(Typ);
     if (typ == Fehlstunden) {
-        const QString hours = event->value(QStringLiteral("Stundenzahl"));
-        valueCell = cell(QStringList{hours, QStringLiteral(" Std.")}, id, wertKey,
-                         -wholeNumber(hours) - 100000, zustand, false);
+        const QString hours = event.value(QStringLiteral("Stundenzahl"));
+        add(valueOf(m_hours, hours, QStringLiteral(" Std.")), 1, -wholeNumber(hours) - 100000);
     } else if (typ == Verspaetung) {
-        const QString minutes = event->value(Verspaetung);
-        valueCell = cell(QStringList{minutes, QStringLiteral(" Min.")}, id, wertKey, -wholeNumber(minutes),
-                         zustand, false);
+        const QString minutes = event.value(Verspaetung);
+        add(valueOf(m_minutes, minutes, QStringLiteral(" Min.")), 1, -wholeNumber(minutes));
     } else {
-        valueCell = cell(QString(), id, wertKey, NoValueSortKey, zustand, false);
+        add(QString(), 1, NoValueSortKey);
     }
 
-    const QString letter = letterOf(*event);
-    TableCell letterCell = cell(letter, id, statusKey, -int(letter.at(0).unicode()), zustand, false);
-    return {dateCell, valueCell, letterCell};
+    const QString letter = letterOf(event);
+    add(letter, 2, -int(letter.at(0).unicode()));
 }
 
 TableRow TableModel_Anwesenheit::buildRow(const QString& id)
@@ -197,18 +215,24 @@ TableRow TableModel_Anwesenheit::buildRow(const QString& id)
                                                  QStringLiteral("Kurs"), m_kurs);
     const QString nachname = m_model->getNachname(id);
     const QString vorname = m_model->getVorname(id);
-    const QList<QHash<QString, QString>> events = m_events.value(id);
+    VorfallReading events = m_events.value(id);
+    if (!events)
+        events = std::make_shared<const std::vector<VorfallRecord>>();
 
     TableRow cells{
         cell(nachname, id, Nachname, MyModel::tableNameKey(nachname, vorname), zustand, true),
         cell(vorname, id, Vorname, MyModel::tableNameKey(vorname, nachname), zustand, true)};
-    const AnwesenheitSummen sums =
-        m_appName == Anwesenheit ? AnwesenheitSummen::of(events)
-                                 : AnwesenheitSummen::of(m_model->getVorfallList(id, Anwesenheit, m_kurs));
+    const AnwesenheitSummen sums = AnwesenheitSummen::of(
+        m_appName == Anwesenheit ? events : m_model->vorfallReading(id, Anwesenheit, m_kurs));
     cells += numberCells(id, sums, zustand);
     const QString notes = notesOf(id);
     cells.append(cell(notes, id, Notizen, notes, zustand, true));
-    for (int slot = 1; slot <= m_slots; ++slot)
-        cells += eventCells(id, slot, slot <= events.size() ? &events.at(slot - 1) : nullptr, zustand);
+    cells.reserve(cells.size() + ColumnsPerEvent * m_slots);
+    const QVariant rowId = id;
+    const QVariant extra = zustand;
+    const int count = int(events->size());
+    for (int slot = 0; slot < m_slots; ++slot)
+        appendEventCells(cells, rowId, FirstEventColumn + ColumnsPerEvent * slot,
+                         slot < count ? &events->at(slot) : nullptr, extra);
     return cells;
 }

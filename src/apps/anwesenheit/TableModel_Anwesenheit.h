@@ -3,6 +3,7 @@
 #include "framework/Stores.h"
 
 #include "framework/table/AppTableModel.h"
+#include "model/VorfallRef.h"
 
 #include <QHash>
 #include <QList>
@@ -65,14 +66,20 @@ private:
     QString notesOf(const QString& id) const;
     TableRow numberCells(const QString& id, const AnwesenheitSummen& sums,
                          const QString& zustand) const;
-    TableRow eventCells(const QString& id, int slot, const QHash<QString, QString>* event,
-                        const QString& zustand) const;
+    // The three cells of an event slot beginning at column, for the event or for none.
+    void appendEventCells(TableRow& cells, const QVariant& id, int column, const VorfallRecord* event,
+                          const QVariant& zustand) const;
     TableCell cell(const QVariant& display, const QString& id, const QString& key,
                    const QVariant& sortKey, const QString& zustand, bool editable) const;
 
     bool m_withNotes;
     QStringList m_ids;
+    // The cells' values that many events share, made once per table: a date's text and value by
+    // "Datum", the hours and the minutes with their unit by the number.
+    mutable QHash<QString, QPair<QVariant, QVariant>> m_dates;
+    mutable QHash<QString, QVariant> m_hours;
+    mutable QHash<QString, QVariant> m_minutes;
     // Person id to the person's events of the App in the course, in stored order.
-    QHash<QString, QList<QHash<QString, QString>>> m_events;
+    QHash<QString, VorfallReading> m_events;
     int m_slots = 0;
 };

@@ -56,13 +56,14 @@ BewertungSums sumBewertungen(MyModel* model, const QString& appName, const QStri
     sums.vorlage = model->getMetaAppValue(appName, bereich, QStringLiteral("Notenprozente"));
     if (sums.vorlage.isEmpty() || sums.vorlage == QLatin1String("Standard"))
         sums.vorlage = QStringLiteral("Wert");
-    sums.events = model->getVorfallList(personId, appName, bereich);
+    sums.events = model->vorfallReading(personId, appName, bereich);
 
     const QHash<int, int> thresholds = model->getProzentTabelle(sums.vorlage);
     bool tPointsRead = false;
     int tPoints = 0;
     QHash<QString, int> otherPercent;
-    for (const QHash<QString, QString>& event : qAsConst(sums.events)) {
+    for (const VorfallRecord& record : *sums.events) {
+        const VorfallRef event(record);
         const QString mark = event.value(QStringLiteral("Wert"));
         const int points = MyModel::noteToPunkte(mark);
         if (points == -1) {
@@ -106,7 +107,11 @@ void calculateBewertungDetails(MyModel* model, MyPrefModel*, const QString& appN
     const BewertungSums sums = sumBewertungen(model, appName, bereich, personId);
     // The panel's form: 0 where nothing counts, which its caller tells by the counts.
     const int percent = sums.percentAverage().value_or(0);
-    put(events, sums.events);
+    if (events) {
+        events->clear();
+        for (const VorfallRecord& record : *sums.events)
+            events->append(VorfallRef(record).fields());
+    }
     put(total, sums.total);
     put(nbCount, sums.nbCount);
     put(tCount, sums.tCount);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/VorfallRef.h"
+
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -22,7 +24,8 @@ int bewertungToPunkte(const QString& text);
 struct BewertungSums
 {
     QString vorlage; // the percent template used: "Standard" and the empty setting read "Wert"
-    QList<QHash<QString, QString>> events;
+    // As the store keeps them read.
+    VorfallReading events;
     int total = 0;
     int nbCount = 0;
     int tCount = 0;

@@ -194,7 +194,7 @@ TableRow TableModel_Bewertung15_0::buildRow(const QString& id)
 void TableModel_Bewertung15_0::appendEventCells(TableRow& cells, const QVariant& id, const Pupil& pupil)
 {
     // Each cell is made once with its final text and sort value: a course's table has many, so the
-    // values that repeat are made once for the row.
+    // values of each mark are made once for the row and shared by the cells that show them.
     const QVariant eventBackground = QBrush(m_model->color3);
     const QVariant noValue;
     const auto add = [&](const QVariant& display, const QVariant& sortKey, bool event) {
@@ -209,16 +209,30 @@ void TableModel_Bewertung15_0::appendEventCells(TableRow& cells, const QVariant&
     const QVariant noMark = -1;
     const QVariant shownYes = QStringLiteral("j");
     const QVariant shownNo = QStringLiteral("n");
-    const auto shownText = [&](const Mark& mark) -> const QVariant& {
-        return mark.gezeigt == QLatin1String("ja") ? shownYes : shownNo;
+    struct MarkCells
+    {
+        QVariant wert;
+        QVariant points;
+        QVariant anlass;
+        QVariant shortDate;
+        QVariant date;
+        // "j" or "n" in the blocks by date and occasion; in stored order empty for neither "ja" nor "nein".
+        const QVariant* shown;
+        const QVariant* shownInOrder;
     };
-    QVector<QVariant> points;
-    points.reserve(pupil.marks.size());
+    QVector<MarkCells> marks;
+    marks.reserve(pupil.marks.size());
     for (const Mark& mark : pupil.marks) {
         auto known = m_points.constFind(mark.wert);
         if (known == m_points.constEnd())
             known = m_points.insert(mark.wert, bewertungToPunkte(mark.wert));
-        points.append(known.value());
+        const MarkColumnKeys::Date date = m_keys.date(mark.datum);
+        const bool ja = mark.gezeigt == QLatin1String("ja");
+        marks.append({mark.wert, known.value(), mark.anlass, date.shortText, date.date,
+                      ja ? &shownYes : &shownNo,
+                      ja                                      ? &shownYes
+                      : mark.gezeigt == QLatin1String("nein") ? &shownNo
+                                                              : &emptyText});
     }
 
     for (const QString& key : m_dateKeys) {
@@ -229,11 +243,10 @@ void TableModel_Bewertung15_0::appendEventCells(TableRow& cells, const QVariant&
             add(emptyText, emptyText, false);
             continue;
         }
-        const Mark& mark = pupil.marks.at(found.value());
-        const QVariant anlass = mark.anlass;
-        add(mark.wert, points.at(found.value()), true);
-        add(anlass, anlass, true);
-        add(shownText(mark), shownText(mark), true);
+        const MarkCells& mark = marks.at(found.value());
+        add(mark.wert, mark.points, true);
+        add(mark.anlass, mark.anlass, true);
+        add(*mark.shown, *mark.shown, true);
     }
     // A missing occasion sorts before every real date.
     const QVariant noDate = QDate(1971, 1, 1);
@@ -245,23 +258,16 @@ void TableModel_Bewertung15_0::appendEventCells(TableRow& cells, const QVariant&
             add(emptyText, emptyText, false);
             continue;
         }
-        const Mark& mark = pupil.marks.at(found.value());
-        const MarkColumnKeys::Date date = m_keys.date(mark.datum);
-        add(mark.wert, points.at(found.value()), true);
-        add(date.shortText, date.date, true);
-        add(shownText(mark), shownText(mark), true);
+        const MarkCells& mark = marks.at(found.value());
+        add(mark.wert, mark.points, true);
+        add(mark.shortDate, mark.date, true);
+        add(*mark.shown, *mark.shown, true);
     }
-    for (int i = 0; i < pupil.marks.size(); ++i) {
-        const Mark& mark = pupil.marks.at(i);
-        const MarkColumnKeys::Date date = m_keys.date(mark.datum);
-        const QVariant anlass = mark.anlass;
-        add(mark.wert, points.at(i), true);
-        add(date.shortText, date.date, true);
-        add(anlass, anlass, true);
-        const QVariant& shown = mark.gezeigt == QLatin1String("ja")     ? shownYes
-                                : mark.gezeigt == QLatin1String("nein") ? shownNo
-                                                                        : emptyText;
-        add(shown, shown, true);
+    for (const MarkCells& mark : qAsConst(marks)) {
+        add(mark.wert, mark.points, true);
+        add(mark.shortDate, mark.date, true);
+        add(mark.anlass, mark.anlass, true);
+        add(*mark.shownInOrder, *mark.shownInOrder, true);
     }
     // Groups beyond the pupil's own events stay empty, without a sort value.
     while (cells.size() < columnCount())

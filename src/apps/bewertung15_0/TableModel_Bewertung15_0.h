@@ -72,8 +72,8 @@ private:
     using Mark = MarkColumnKeys::Mark;
     struct Pupil
     {
-        // The events as read; their fields are shared with the marks.
-        QList<Event> events;
+        // The events as the store keeps them read; their fields are shared with the marks.
+        VorfallReading events;
         QVector<Mark> marks;
         // The position in marks of the mark under each date and occasion key.
         QHash<QString, int> byDate;

@@ -47,7 +47,8 @@ QString TableModel_Hausaufgaben::formatWert(double value)
     return text == QLatin1String("-0") ? QStringLiteral("0") : text;
 }
 
-QString TableModel_Hausaufgaben::statusOf(const QHash<QString, QString>& event)
+namespace {
+template <typename Event> QString statusOfEvent(const Event& event)
 {
     if (event.value(Typ) == QLatin1String("Email")) {
         if (event.value(Gezeigt) == Ja)
@@ -59,6 +60,17 @@ QString TableModel_Hausaufgaben::statusOf(const QHash<QString, QString>& event)
         return QStringLiteral("s");
     return event.value(QStringLiteral("Entschuldigt")) == Ja ? QStringLiteral("e") : QStringLiteral("u");
 }
+} // namespace
+
+QString TableModel_Hausaufgaben::statusOf(const QHash<QString, QString>& event)
+{
+    return statusOfEvent(event);
+}
+
+QString TableModel_Hausaufgaben::statusOf(const VorfallRef& event)
+{
+    return statusOfEvent(event);
+}
 
 TableModel_Hausaufgaben::Stats
 TableModel_Hausaufgaben::calculateHausaufgabenStats(const QString& personId) const
@@ -66,10 +78,11 @@ TableModel_Hausaufgaben::calculateHausaufgabenStats(const QString& personId) con
     Stats stats;
     if (personId.isEmpty())
         return stats;
-    const QList<QHash<QString, QString>> events = m_events.contains(personId)
-                                                      ? m_events.value(personId)
-                                                      : m_model->getVorfallList(personId, m_appName, m_kurs);
-    for (const QHash<QString, QString>& event : events) {
+    const VorfallReading events = m_events.contains(personId)
+                                      ? m_events.value(personId)
+                                      : m_model->vorfallReading(personId, m_appName, m_kurs);
+    for (const VorfallRecord& record : *events) {
+        const VorfallRef event(record);
         if (event.value(QStringLiteral("Kurs")) != m_kurs)
             continue;
         const double value = double(event.value(Wert).toFloat());
@@ -100,9 +113,9 @@ QList<AppTableModel::ColumnInfo> TableModel_Hausaufgaben::buildColumns()
     m_events.clear();
     m_eventGroups = 0;
     for (const QString& id : buildRowIds()) {
-        const QList<QHash<QString, QString>> events = m_model->getVorfallList(id, m_appName, m_kurs);
+        const VorfallReading events = m_model->vorfallReading(id, m_appName, m_kurs);
         m_events.insert(id, events);
-        m_eventGroups = qMax(m_eventGroups, int(events.size()));
+        m_eventGroups = qMax(m_eventGroups, int(events->size()));
     }
     QList<ColumnInfo> columns{
         {QStringLiteral("Nachname"), QStringLiteral("Nachname"), QStringLiteral("Name")},
@@ -139,25 +152,27 @@ TableRow TableModel_Hausaufgaben::buildRow(const QString& id)
     const Stats s = calculateHausaufgabenStats(id);
     const QString nachname = m_model->getNachname(id);
     const QString vorname = m_model->getVorname(id);
-    const QList<ColumnInfo> infos = columns();
-    const QList<QHash<QString, QString>> events = m_events.value(id);
+    const int columns = columnCount();
+    const VorfallReading read = m_events.value(id);
+    const int eventCount = read ? int(read->size()) : 0;
+    const QVariant rowId = id;
 
     TableRow cells;
-    for (int c = 0; c < infos.size(); ++c) {
-        const QString& key = infos.at(c).key;
+    cells.reserve(columns);
+    for (int c = 0; c < columns; ++c) {
         // A figure: empty with the sort key 1 when 0, so that ascending puts the largest first and
         // the empty cells last.
         auto figure = [&](double value, const QString& text, const QVariant& negated) {
-            return value == 0 ? makeCell(QString(), id, key, 1) : makeCell(text, id, key, negated);
+            return value == 0 ? makeCell(QString(), rowId, c, 1) : makeCell(text, rowId, c, negated);
         };
         auto count = [&](int value) { return figure(value, QString::number(value), -value); };
         auto sum = [&](double value) { return figure(value, formatWert(value), -value); };
         switch (c) {
         case Nachname:
-            cells.append(makeCell(nachname, id, key, MyModel::tableNameKey(nachname, vorname)));
+            cells.append(makeCell(nachname, rowId, c, MyModel::tableNameKey(nachname, vorname)));
             break;
         case Vorname:
-            cells.append(makeCell(vorname, id, key, MyModel::tableNameKey(vorname, nachname)));
+            cells.append(makeCell(vorname, rowId, c, MyModel::tableNameKey(vorname, nachname)));
             break;
         case Summe:
             cells.append(sum(s.homework + s.material));
@@ -188,27 +203,28 @@ TableRow TableModel_Hausaufgaben::buildRow(const QString& id)
             break;
         case Notizen: {
             const QString text = notesText(id);
-            cells.append(makeCell(text, id, key, text));
+            cells.append(makeCell(text, rowId, c, text));
             break;
         }
         default: {
             const int group = (c - FixedColumns) / ColumnsPerEvent;
             const int part = (c - FixedColumns) % ColumnsPerEvent;
-            if (group >= events.size()) {
-                cells.append(
-                    makeCell(QString(), id, key, part == 0 ? QVariant(NoEvent) : QVariant(QString())));
+            if (group >= eventCount) {
+                static const QVariant noEvent = NoEvent;
+                static const QVariant noText = QString();
+                cells.append(makeCell(noText, rowId, c, part == 0 ? noEvent : noText));
                 break;
             }
-            const QHash<QString, QString>& event = events.at(group);
+            const VorfallRef event(read->at(group));
             if (part == 0) {
                 const QDate date = MySchedModel::stringToDate(event.value(Datum));
                 cells.append(
-                    makeCell(MySchedModel::formatDate(date, QStringLiteral("dd.MM.")), id, key, date));
+                    makeCell(MySchedModel::formatDate(date, QStringLiteral("dd.MM.")), rowId, c, date));
             } else {
                 const QString text = part == 1   ? event.value(Typ)
                                      : part == 2 ? event.value(Wert)
                                                  : statusOf(event);
-                cells.append(makeCell(text, id, key, text));
+                cells.append(makeCell(text, rowId, c, text));
             }
             break;
         }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/Stores.h"
+#include "model/VorfallRef.h"
 
 #include "framework/table/AppTableModel.h"
 
@@ -61,6 +62,7 @@ public:
     static QString formatWert(double value);
     // "gez.", "offen!", "unversandt!" for an e-mail; "s", "e" or "u" for any other event.
     static QString statusOf(const QHash<QString, QString>& event);
+    static QString statusOf(const VorfallRef& event);
 
 protected:
     QList<ColumnInfo> buildColumns() override;
@@ -71,6 +73,7 @@ private:
     QString notesText(const QString& id) const;
     void alignHeaders();
 
-    QHash<QString, QList<QHash<QString, QString>>> m_events;
+    // Person id to the person's events as the store keeps them read.
+    QHash<QString, VorfallReading> m_events;
     int m_eventGroups = 0;
 };

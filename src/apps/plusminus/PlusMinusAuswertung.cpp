@@ -20,19 +20,18 @@ int plusMinusPercentOf(MyModel* model, const QString& appName, const QString& be
     return model->getMetaAppValue(appName, bereich, QStringLiteral("Prozent"), KeyWert, value).toInt();
 }
 
-PlusMinusAuswertung calculatePlusMinusDetails(MyModel* model, MyPrefModel* prefs, const QString& appName,
-                                              const QString& bereich, const QString& personId,
-                                              const QList<QHash<QString, QString>>& events)
+namespace {
+// The evaluation of the values that values(visit) hands to visit, one per event.
+template <typename Values>
+PlusMinusAuswertung evaluate(MyModel* model, const QString& appName, const QString& bereich,
+                             const Values& values)
 {
-    Q_UNUSED(prefs)
-    Q_UNUSED(personId)
     PlusMinusAuswertung result;
     result.templateName = plusMinusTemplateName(model, appName, bereich);
     // Each value's worth is read once per call, not once per event.
     QHash<QString, int> worth;
     long long sum = 0;
-    for (const QHash<QString, QString>& event : events) {
-        const QString value = event.value(KeyWert);
+    values([&](const QString& value) {
         if (value == QLatin1String("++"))
             ++result.plusPlus;
         else if (value == QLatin1String("+"))
@@ -48,21 +47,46 @@ PlusMinusAuswertung calculatePlusMinusDetails(MyModel* model, MyPrefModel* prefs
         else if (value == QLatin1String("NB"))
             ++result.nb;
         if (value.isEmpty())
-            continue;
+            return;
         ++result.rated;
         if (value == QLatin1String("NB"))
-            continue;
+            return;
         auto it = worth.find(value);
         if (it == worth.end())
             it = worth.insert(value, plusMinusPercentOf(model, appName, bereich, value));
         sum += it.value();
-    }
+    });
     const int divisor = result.divisor();
     // C++ integer division truncates toward zero: -50 / 3 gives -16.
     const long long average = divisor > 0 ? sum / divisor : 0;
     result.averagePercent = double(average);
     result.points = double(model->getNoteFromProzent(int(average), result.templateName));
     return result;
+}
+} // namespace
+
+PlusMinusAuswertung calculatePlusMinusDetails(MyModel* model, MyPrefModel* prefs, const QString& appName,
+                                              const QString& bereich, const QString& personId,
+                                              const QList<QHash<QString, QString>>& events)
+{
+    Q_UNUSED(prefs)
+    Q_UNUSED(personId)
+    return evaluate(model, appName, bereich, [&events](const auto& visit) {
+        for (const QHash<QString, QString>& event : events)
+            visit(event.value(KeyWert));
+    });
+}
+
+PlusMinusAuswertung calculatePlusMinusDetails(MyModel* model, MyPrefModel* prefs, const QString& appName,
+                                              const QString& bereich, const QString& personId,
+                                              const VorfallReading& events)
+{
+    Q_UNUSED(prefs)
+    Q_UNUSED(personId)
+    return evaluate(model, appName, bereich, [&events](const auto& visit) {
+        for (const VorfallRecord& record : *events)
+            visit(VorfallRef(record).value(KeyWert));
+    });
 }
 
 bool calculatePlusMinusStats(MyModel* model, MyPrefModel* prefs, const QString& appName, const QString& bereich,

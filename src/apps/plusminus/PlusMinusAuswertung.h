@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/VorfallRef.h"
+
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -45,6 +47,10 @@ int plusMinusPercentOf(MyModel* model, const QString& appName, const QString& be
 PlusMinusAuswertung calculatePlusMinusDetails(MyModel* model, MyPrefModel* prefs, const QString& appName,
                                               const QString& bereich, const QString& personId,
                                               const QList<QHash<QString, QString>>& events);
+// The same over the events as the store keeps them read.
+PlusMinusAuswertung calculatePlusMinusDetails(MyModel* model, MyPrefModel* prefs, const QString& appName,
+                                              const QString& bereich, const QString& personId,
+                                              const VorfallReading& events);
 
 // The grade computation's form: the average and the points; true when anything other than "NB"
 // was rated (only then are the two numbers meaningful).

@@ -64,13 +64,12 @@ void TableModel_PlusMinus::calculatePersonStats(const QString& personId, std::op
                                                 int* ratedCount, int* plusPlus, int* plus, int* null,
                                                 int* minus, int* minusMinus, int* nb, int* tVersuch) const
 {
-    calculatePersonStats(personId, m_model->getVorfallList(personId, m_appName, m_kurs), averagePercent,
+    calculatePersonStats(personId, m_model->vorfallReading(personId, m_appName, m_kurs), averagePercent,
                          points, gradeText, ratedCount, plusPlus, plus, null, minus, minusMinus, nb,
                          tVersuch);
 }
 
-void TableModel_PlusMinus::calculatePersonStats(const QString& personId,
-                                                const QList<QHash<QString, QString>>& events,
+void TableModel_PlusMinus::calculatePersonStats(const QString& personId, const VorfallReading& events,
                                                 std::optional<int>* averagePercent,
                                                 std::optional<int>* points, QString* gradeText,
                                                 int* ratedCount, int* plusPlus, int* plus, int* null,
@@ -105,7 +104,7 @@ QList<AppTableModel::ColumnInfo> TableModel_PlusMinus::buildColumns()
     const QStringList ids = buildRowIds();
     for (const QString& id : ids) {
         PupilEvents& pupil = m_events[id];
-        pupil.list = m_model->getVorfallList(id, m_appName, m_kurs);
+        pupil.list = m_model->vorfallReading(id, m_appName, m_kurs);
         pupil.marks = MarkColumnKeys::marksOf(pupil.list);
         m_keys.add(pupil.marks, pupil.byDate, pupil.byAnlass);
         m_reiheCount = qMax(m_reiheCount, int(pupil.marks.size()));
@@ -175,8 +174,8 @@ TableRow TableModel_PlusMinus::buildRow(const QString& id)
     // The events read for the columns just before.
     const PupilEvents pupil = m_events.value(id);
     const auto read = m_events.constFind(id);
-    const QList<Event> events =
-        read != m_events.constEnd() ? read->list : m_model->getVorfallList(id, m_appName, m_kurs);
+    const VorfallReading events =
+        read != m_events.constEnd() ? read->list : m_model->vorfallReading(id, m_appName, m_kurs);
     calculatePersonStats(id, events, &average, &points, &grade, &rated, &counts[0], &counts[1], &counts[2],
                          &counts[3], &counts[4], &counts[5], &counts[6]);
     const QString zustand = m_model->getAppValue(id, QStringLiteral("Anwesenheit"), m_kurs,
@@ -194,7 +193,7 @@ TableRow TableModel_PlusMinus::buildRow(const QString& id)
 
     TableRow cells;
     cells.reserve(columnsOfRow);
-    for (int c = 0; c < columnsOfRow; ++c) {
+    for (int c = 0; c < qMin(int(FixedColumns), columnsOfRow); ++c) {
         TableCell cell;
         // A number cell: empty (no background, sort key 0) without a value.
         auto number = [&](const std::optional<int>& value, bool alarm) {
@@ -230,82 +229,78 @@ TableRow TableModel_PlusMinus::buildRow(const QString& id)
             cell = makeCell(text, rowId, c, text, extra);
             break;
         }
-        default:
-            if (c >= AnzahlPlusPlus && c <= Taeuschung) {
-                const int count = counts[c - AnzahlPlusPlus];
-                number(count == 0 ? std::nullopt : std::optional<int>(count), false);
-            } else {
-                cell = makeCell(emptyText, rowId, c, noValue, extra);
-                cell.setData(noValue, AppTabelle::SortRole);
-            }
+        default: {
+            const int count = counts[c - AnzahlPlusPlus];
+            number(count == 0 ? std::nullopt : std::optional<int>(count), false);
+        }
         }
         cell.setData(foreground, Qt::ForegroundRole);
         cells.append(std::move(cell));
     }
 
-    // The event cells: a mark and the date or the occasion beside it; without an event of the
-    // key only their sort values, -1 for the mark and the empty date or text beside it.
+    // The event cells, each made once with its final values from the pupil's marks, read once: a
+    // mark and the date or the occasion beside it; without an event of the key only their sort
+    // values, -1 for the mark and the empty date or text beside it.
     const QVariant background = QBrush(EventBackground);
     const QVariant noMark = -1;
     const QVariant noDate = QDate();
-    QVector<QVariant> ranks;
-    ranks.reserve(pupil.marks.size());
-    for (const Mark& mark : pupil.marks)
-        ranks.append(getWertSortRank(mark.wert));
-    // The cell of a column, null beyond the row.
-    const auto at = [&cells](int column) { return column < cells.size() ? &cells[column] : nullptr; };
-    const auto fillMark = [&](TableCell* cell, int event) {
-        if (!cell)
-            return;
-        if (event < 0) {
-            cell->setData(noMark, AppTabelle::SortRole);
-            return;
-        }
-        cell->setData(pupil.marks.at(event).wert, Qt::DisplayRole);
-        cell->setData(ranks.at(event), AppTabelle::SortRole);
-        cell->setData(background, Qt::BackgroundRole);
+    struct MarkCells
+    {
+        QVariant wert;
+        QVariant rank;
+        QVariant anlass;
+        QVariant shortDate;
+        QVariant date;
     };
-    const auto fillDate = [&](TableCell* cell, int event) {
-        if (!cell)
-            return;
-        if (event < 0) {
-            cell->setData(noDate, AppTabelle::SortRole);
-            return;
-        }
-        const MarkColumnKeys::Date date = m_keys.date(pupil.marks.at(event).datum);
-        cell->setData(date.shortText, Qt::DisplayRole);
-        cell->setData(date.date, AppTabelle::SortRole);
-        cell->setData(background, Qt::BackgroundRole);
+    QVector<MarkCells> marks;
+    marks.reserve(pupil.marks.size());
+    for (const Mark& mark : pupil.marks) {
+        const MarkColumnKeys::Date date = m_keys.date(mark.datum);
+        marks.append({mark.wert, getWertSortRank(mark.wert), mark.anlass, date.shortText, date.date});
+    }
+    enum Part
+    {
+        MarkPart,
+        DatePart,
+        AnlassPart
     };
-    const auto fillAnlass = [&](TableCell* cell, int event) {
-        if (!cell)
+    const auto add = [&](int event, Part part, const QVariant& absentSort) {
+        if (cells.size() >= columnsOfRow)
             return;
+        TableCell cell;
         if (event < 0) {
-            cell->setData(emptyText, AppTabelle::SortRole);
-            return;
+            cell = makeCell(emptyText, rowId, cells.size(), noValue, extra);
+            cell.setData(absentSort, AppTabelle::SortRole);
+        } else {
+            const MarkCells& mark = marks.at(event);
+            const QVariant& display = part == MarkPart   ? mark.wert
+                                      : part == DatePart ? mark.shortDate
+                                                         : mark.anlass;
+            const QVariant& sort = part == MarkPart ? mark.rank : part == DatePart ? mark.date : mark.anlass;
+            cell = makeCell(display, rowId, cells.size(), sort, extra);
+            cell.setData(background, Qt::BackgroundRole);
         }
-        const QVariant anlass = pupil.marks.at(event).anlass;
-        cell->setData(anlass, Qt::DisplayRole);
-        cell->setData(anlass, AppTabelle::SortRole);
-        cell->setData(background, Qt::BackgroundRole);
+        cell.setData(foreground, Qt::ForegroundRole);
+        cells.append(std::move(cell));
     };
-    for (int k = 0; k < m_dateKeys.size(); ++k) {
-        const int column = FixedColumns + 2 * k;
-        const int event = pupil.byDate.value(m_dateKeys.at(k), -1);
-        fillMark(at(column), event);
-        fillAnlass(at(column + 1), event);
+    for (const QString& key : qAsConst(m_dateKeys)) {
+        const int event = pupil.byDate.value(key, -1);
+        add(event, MarkPart, noMark);
+        add(event, AnlassPart, emptyText);
     }
-    for (int k = 0; k < m_anlassKeys.size(); ++k) {
-        const int column = m_anlassColumnsBegin + 2 * k;
-        const int event = pupil.byAnlass.value(m_anlassKeys.at(k), -1);
-        fillMark(at(column), event);
-        fillDate(at(column + 1), event);
+    for (const QString& key : qAsConst(m_anlassKeys)) {
+        const int event = pupil.byAnlass.value(key, -1);
+        add(event, MarkPart, noMark);
+        add(event, DatePart, noDate);
     }
-    for (int k = 0; k < pupil.marks.size(); ++k) {
-        const int column = m_reiheColumnsBegin + 3 * k;
-        fillMark(at(column), k);
-        fillDate(at(column + 1), k);
-        fillAnlass(at(column + 2), k);
+    for (int k = 0; k < m_reiheCount; ++k) {
+        const int event = k < marks.size() ? k : -1;
+        add(event, MarkPart, noValue);
+        add(event, DatePart, noValue);
+        add(event, AnlassPart, noValue);
     }
+    // Columns beyond the blocks, should the table have any: empty, without a sort value.
+    while (cells.size() < columnsOfRow)
+        add(-1, MarkPart, noValue);
     return cells;
 }

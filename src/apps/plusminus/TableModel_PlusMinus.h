@@ -59,7 +59,7 @@ public:
                               int* plus, int* null, int* minus, int* minusMinus, int* nb,
                               int* tVersuch) const;
     // The same of the pupil's events as already read (the table reads each pupil's list once).
-    void calculatePersonStats(const QString& personId, const QList<QHash<QString, QString>>& events,
+    void calculatePersonStats(const QString& personId, const VorfallReading& events,
                               std::optional<int>* averagePercent, std::optional<int>* points,
                               QString* gradeText, int* ratedCount, int* plusPlus, int* plus, int* null,
                               int* minus, int* minusMinus, int* nb, int* tVersuch) const;
@@ -76,7 +76,7 @@ private:
     using Mark = MarkColumnKeys::Mark;
     struct PupilEvents
     {
-        QList<Event> list;
+        VorfallReading list;
         QVector<Mark> marks;
         // The position in marks of the mark under each date and occasion key.
         QHash<QString, int> byDate;

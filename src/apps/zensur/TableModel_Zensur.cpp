@@ -88,9 +88,13 @@ QList<AppTableModel::ColumnInfo> TableModel_Zensur::buildColumns()
 QStringList TableModel_Zensur::buildRowIds()
 {
     const QStringList ids = m_model->getPersonsOfKurs(m_kurs, true);
+    // Only the plus/minus components are computed from the lists handed in; the others read the
+    // store themselves.
     QStringList names;
-    for (const Komponente& k : qAsConst(m_komponenten))
-        names.append(k.value(QStringLiteral("Name")));
+    for (const Komponente& k : qAsConst(m_komponenten)) {
+        if (k.value(QStringLiteral("Typ")) == QLatin1String("Bewertung+-"))
+            names.append(k.value(QStringLiteral("Name")));
+    }
     m_vorfallListen = m_model->getVorfallListsOfPersons(ids, names, m_kurs);
     return ids;
 }

@@ -191,8 +191,10 @@ void AbstractTableApp::showTabelle()
             setUpDelegates(view, proxy, columns);
             if (notes >= 0 && notes < columns)
                 view->setColumnHidden(notes, !notesShown);
+            QList<int> events;
             for (int c = block; toggle && c < columns; ++c)
-                view->setColumnHidden(c, !eventsShown);
+                events.append(c);
+            view->setColumnsHidden(events, !eventsShown);
         },
         eventsShown);
     m_display->sortByName(NachnameColumn, VornameColumn);
@@ -240,16 +242,33 @@ void AbstractTableApp::setValueDelegate(AppTabelle* view, int column, const QStr
     // Delegates of one suffix and width draw and measure alike. One each keeps a marks table of
     // thousands of event columns quick to set up: the view compares a new delegate with every
     // column's before it takes it.
-    if (m_valueDelegatesView != view) {
-        m_valueDelegates.clear();
-        m_valueDelegatesView = view;
-    }
+    forgetDelegatesOfOtherViews(view);
     QPointer<MyExtensionDelegate>& shared = m_valueDelegates[qMakePair(suffix, lineWidth)];
     if (!shared) {
         shared = new MyExtensionDelegate(m_model, m_scene, suffix, false, lineWidth);
         shared->setParent(view);
     }
     view->setItemDelegateForColumn(column, shared);
+}
+
+void AbstractTableApp::setListDelegate(AppTabelle* view, int column, int lineWidth)
+{
+    forgetDelegatesOfOtherViews(view);
+    QPointer<MyExtensionDelegate>& shared = m_listDelegates[lineWidth];
+    if (!shared) {
+        shared = new MyExtensionDelegate(m_model, m_scene, false, lineWidth);
+        shared->setParent(view);
+    }
+    view->setItemDelegateForColumn(column, shared);
+}
+
+void AbstractTableApp::forgetDelegatesOfOtherViews(AppTabelle* view)
+{
+    if (m_valueDelegatesView == view)
+        return;
+    m_valueDelegates.clear();
+    m_listDelegates.clear();
+    m_valueDelegatesView = view;
 }
 
 void AbstractTableApp::placeTableButtons()

@@ -138,6 +138,8 @@ protected:
     // inch; 0: none) at its left edge. The columns of one view with the same suffix and width share
     // one delegate.
     void setValueDelegate(AppTabelle* view, int column, const QString& suffix, int lineWidth);
+    // The same for a column of list values, shown as their first two texts joined.
+    void setListDelegate(AppTabelle* view, int column, int lineWidth);
 
     // The pupil's button of a marks App drawn from its cached values, brought up to date first
     // where the store asks for it: today's mark ("Data1"; none of an earlier day) top right, the
@@ -163,9 +165,12 @@ private:
     AppTableDisplay* m_display;
     std::unique_ptr<AppTableToolbarButtons<ButtonItem>> m_buttons;
     std::optional<EventBlockColumns> m_eventBlocks;
-    // The value delegates of the view last set up, by suffix and line width.
+    // The shared value delegates of the view last set up.
     QPointer<AppTabelle> m_valueDelegatesView;
     QHash<QPair<QString, int>, QPointer<MyExtensionDelegate>> m_valueDelegates;
+    QHash<int, QPointer<MyExtensionDelegate>> m_listDelegates;
+    // The delegates of the view last set up, forgotten when another view is set up.
+    void forgetDelegatesOfOtherViews(AppTabelle* view);
     bool m_notesShown = false;
     bool m_cleared = false;
 };

@@ -15,11 +15,52 @@
 
 #include <algorithm>
 
+// The column titles of the view, each content measured once in a fit: a table of a long term has
+// a thousand columns under a few dozen distinct titles. Without Q_OBJECT, so that style sheets and
+// styles see a header view like any other.
+class AppTabelle::Header : public QHeaderView
+{
+public:
+    explicit Header(AppTabelle* view) : QHeaderView(Qt::Horizontal, view), m_view(view)
+    {
+        // As the toolkit sets up the header of a table view.
+        setSectionsClickable(true);
+        setHighlightSections(true);
+    }
+
+protected:
+    QSize sectionSizeFromContents(int logicalIndex) const override
+    {
+        QAbstractItemModel* titles = model();
+        Measures* measures = m_view->m_measures;
+        // A title of its own size, font or picture is measured as the toolkit measures it.
+        if (!measures || !titles ||
+            titles->headerData(logicalIndex, orientation(), Qt::SizeHintRole).isValid() ||
+            titles->headerData(logicalIndex, orientation(), Qt::FontRole).isValid() ||
+            titles->headerData(logicalIndex, orientation(), Qt::DecorationRole).isValid())
+            return QHeaderView::sectionSizeFromContents(logicalIndex);
+        // The header's own state (font, style, sort indicator) stays the same within a fit.
+        TitleKey key;
+        key.text = titles->headerData(logicalIndex, orientation(), Qt::DisplayRole).toString();
+        key.alignment = titles->headerData(logicalIndex, orientation(), Qt::TextAlignmentRole).toInt();
+        const auto found = measures->titles.constFind(key);
+        if (found != measures->titles.constEnd())
+            return found.value();
+        const QSize size = QHeaderView::sectionSizeFromContents(logicalIndex);
+        measures->titles.insert(key, size);
+        return size;
+    }
+
+private:
+    AppTabelle* m_view;
+};
+
 AppTabelle::AppTabelle(MyModel* model, MyRoomModel* roomModel, MySchedModel* schedModel, QObject* owner,
                        QStyle* style, QWidget* parent)
     : QTableView(parent), m_cornerButton(new QPushButton), m_model(model), m_roomModel(roomModel),
       m_schedModel(schedModel), m_owner(owner)
 {
+    setHorizontalHeader(new Header(this));
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     setEditTriggers(QAbstractItemView::DoubleClicked);
@@ -171,20 +212,59 @@ uint qHash(const AppTabelle::MeasureKey& key, uint seed)
            (uint(key.space.width()) << 4) ^ (uint(key.space.height()) << 20) ^ uint(key.hasText);
 }
 
+uint qHash(const AppTabelle::TitleKey& key, uint seed)
+{
+    return qHash(key.text, seed) ^ (uint(key.alignment) << 4);
+}
+
 uint qHash(const AppTabelle::ContentKey& key, uint seed)
 {
     return qHash(key.text, seed) ^ qHash(key.texts, seed) ^ uint(key.type) ^ (uint(key.alignment) << 12) ^
            (uint(key.fixed.width()) << 8) ^ (uint(key.fixed.height()) << 20);
 }
 
+namespace {
+// While it lives, the columns' sizes change without the header placing each changed section on
+// screen, which measures every section before it: a table of a thousand columns is switched or
+// fitted at once, and drawn anew when done.
+class ColumnsChange
+{
+public:
+    explicit ColumnsChange(QTableView* view)
+        : m_view(view), m_updates(view->horizontalHeader()->updatesEnabled())
+    {
+        m_view->horizontalHeader()->setUpdatesEnabled(false);
+    }
+    ~ColumnsChange()
+    {
+        m_view->horizontalHeader()->setUpdatesEnabled(m_updates);
+        m_view->viewport()->update();
+    }
+    ColumnsChange(const ColumnsChange&) = delete;
+    ColumnsChange& operator=(const ColumnsChange&) = delete;
+
+private:
+    QTableView* m_view;
+    bool m_updates;
+};
+} // namespace
+
 void AppTabelle::fitColumnsToContents()
 {
     const MeasureSession session(this);
     const int columns = model() ? model()->columnCount() : 0;
+    const ColumnsChange change(this);
     for (int column = 0; column < columns; ++column) {
         if (!isColumnHidden(column))
             resizeColumnToContents(column);
     }
+}
+
+void AppTabelle::setColumnsHidden(const QList<int>& columns, bool hidden)
+{
+    const ColumnsChange change(this);
+    for (int column : columns)
+        setColumnHidden(column, hidden);
 }
 
 void AppTabelle::fitToContents()
@@ -273,11 +353,18 @@ QSize AppTabelle::contentSize(const AppTableModel* table, const QSortFilterProxy
         measures->byText = isMeasuredByText(delegate ? delegate : itemDelegate());
     }
     const TableCell* cell = table->item(sourceRow, column);
-    if (!cell || !measures->byText || cell->data(Qt::FontRole).isValid() ||
-        cell->data(Qt::DecorationRole).isValid() || cell->data(Qt::CheckStateRole).isValid())
+    // Read in place: a fit reads every cell of the shown columns, most of them of the roles every
+    // cell has.
+    const auto holds = [cell](int role) {
+        const QVariant* value = cell->find(role);
+        return value && value->isValid();
+    };
+    if (!cell || !measures->byText ||
+        (cell->hasOtherRoles() &&
+         (holds(Qt::FontRole) || holds(Qt::DecorationRole) || holds(Qt::CheckStateRole))))
         return cellSizeHint(viewIndex(), option);
     ContentKey key;
-    const QVariant display = cell->data(Qt::DisplayRole);
+    const QVariant& display = *cell->find(Qt::DisplayRole);
     key.type = display.userType();
     if (key.type == QMetaType::QString)
         key.text = display.toString();
@@ -288,9 +375,10 @@ QSize AppTabelle::contentSize(const AppTableModel* table, const QSortFilterProxy
     // A null text shows nothing at all, an empty one an empty line.
     if (display.isValid() && display.isNull())
         key.type = -key.type;
-    key.alignment = cell->data(Qt::TextAlignmentRole).toInt();
-    const QVariant fixed = cell->data(Qt::SizeHintRole);
-    key.fixed = fixed.isValid() ? fixed.toSize() : QSize(-2, -2);
+    const QVariant* alignment = cell->find(Qt::TextAlignmentRole);
+    key.alignment = alignment ? alignment->toInt() : 0;
+    const QVariant* fixed = cell->hasOtherRoles() ? cell->find(Qt::SizeHintRole) : nullptr;
+    key.fixed = fixed && fixed->isValid() ? fixed->toSize() : QSize(-2, -2);
     *plain = true;
     const auto found = measures->sizes.constFind(key);
     if (found != measures->sizes.constEnd())

@@ -47,6 +47,8 @@ public:
     // Fits the shown columns, then the rows, to their contents in one pass: every distinct text of
     // a delegate is laid out once, however many cells show it.
     void fitToContents();
+    // Hides or shows the columns at once: a table of a long term switches a thousand of them.
+    void setColumnsHidden(const QList<int>& columns, bool hidden);
     void setProxyWidget(QGraphicsProxyWidget* proxy) { m_proxyWidget = proxy; }
     QGraphicsProxyWidget* proxyWidget() const { return m_proxyWidget; }
     int itemHeight() const { return m_itemHeight; }
@@ -112,14 +114,24 @@ private:
         QHash<ContentKey, QSize> sizes;
     };
     friend uint qHash(const ContentKey& key, uint seed);
-    // The measures of one fit: by shown text for all columns, and per column by content as its
-    // delegate shows it without a wrap.
+    // What a column title's size depends on, for a title without a font or picture of its own.
+    struct TitleKey
+    {
+        QString text;
+        int alignment = 0;
+        bool operator==(const TitleKey& other) const { return alignment == other.alignment && text == other.text; }
+    };
+    friend uint qHash(const TitleKey& key, uint seed);
+    // The measures of one fit: by shown text for all columns, per column by content as its
+    // delegate shows it without a wrap, and the column titles by their content.
     struct Measures
     {
         QHash<MeasureKey, QSize> byText;
         QHash<int, ColumnMeasures> byColumn;
+        QHash<TitleKey, QSize> titles;
     };
     class MeasureSession;
+    class Header;
 
     // The delegate's size hint of the cell, from the measures of this fit when its content was
     // measured before.

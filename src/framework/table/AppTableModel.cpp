@@ -8,10 +8,16 @@
 #include <algorithm>
 
 namespace {
-// A value counts as changed as the toolkit's item models count it: another type or another value.
-bool sameValue(const QVariant& a, const QVariant& b)
+
+// Identical values, at once where both hold one and the same text: the cells of a row are made
+// from one id and one extra value.
+bool sameShared(const QVariant& a, const QVariant& b)
 {
-    return a.isValid() == b.isValid() && (!a.isValid() || (a.userType() == b.userType() && a == b));
+    if (a.userType() == QMetaType::QString && b.userType() == QMetaType::QString &&
+        static_cast<const QString*>(a.constData())->constData() ==
+            static_cast<const QString*>(b.constData())->constData())
+        return true;
+    return TableCell::identical(a, b);
 }
 
 QVector<int> changedRoles(int role)
@@ -62,7 +68,7 @@ void AppTableModel::applyLabels()
         const ColumnInfo& column = m_columns.at(c);
         const QString label = m_shortLabels ? column.shortLabel : column.longLabel;
         QVariant& shown = m_headers[c][Qt::DisplayRole];
-        if (sameValue(shown, label))
+        if (TableCell::sameValue(shown, label))
             continue;
         shown = label;
         if (first < 0)
@@ -150,6 +156,7 @@ void AppTableModel::reload()
 {
     beginResetModel();
     m_rows.clear();
+    m_rowParts.clear();
     m_columns.clear();
     m_columnKeys.clear();
     m_headers.clear();
@@ -229,7 +236,7 @@ bool AppTableModel::setData(const QModelIndex& index, const QVariant& value, int
     if (!index.isValid() || index.model() != this || !item(index.row(), index.column()))
         return false;
     TableCell& cell = m_rows[index.row()][index.column()];
-    if (sameValue(cell.data(role), value))
+    if (TableCell::sameValue(cell.data(role), value))
         return true;
     cell.setData(value, role);
     emit dataChanged(index, index, changedRoles(role));
@@ -250,7 +257,7 @@ bool AppTableModel::setItemData(const QModelIndex& index, const QMap<int, QVaria
     TableCell& cell = m_rows[index.row()][index.column()];
     bool changed = false;
     for (auto it = roles.cbegin(); it != roles.cend(); ++it) {
-        if (sameValue(cell.data(it.key()), it.value()))
+        if (TableCell::sameValue(cell.data(it.key()), it.value()))
             continue;
         cell.setData(it.value(), it.key());
         changed = true;
@@ -293,7 +300,7 @@ bool AppTableModel::setHeaderData(int section, Qt::Orientation orientation, cons
     if (role == Qt::EditRole)
         role = Qt::DisplayRole;
     QMap<int, QVariant>& roles = m_headers[section];
-    if (sameValue(roles.value(role), value))
+    if (TableCell::sameValue(roles.value(role), value))
         return true;
     if (value.isValid())
         roles.insert(role, value);
@@ -344,6 +351,9 @@ TableCell AppTableModel::newCell(const QVariant& display, const QVariant& rowId,
         m_foreground = m_foregroundBrush;
     }
     static const QVariant top = QVariant(int(Qt::AlignTop));
-    return TableCell(display, m_background, m_foreground, top, rowId, key, extra,
-                     sortKey.isValid() ? sortKey : display);
+    if (m_rowParts.empty() || !sameShared(m_rowParts.back().id, rowId) ||
+        !sameShared(m_rowParts.back().extra, extra) ||
+        !sameShared(m_rowParts.back().foreground, m_foreground))
+        m_rowParts.push_back(TableCell::RowPart{rowId, extra, m_foreground, top});
+    return TableCell(display, m_background, key, sortKey.isValid() ? sortKey : display, &m_rowParts.back());
 }

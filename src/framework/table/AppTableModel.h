@@ -14,6 +14,7 @@
 #include <QVariant>
 #include <QVector>
 
+#include <deque>
 #include <optional>
 
 class MyModel;
@@ -138,4 +139,7 @@ private:
     // The two brushes as the cells hold them.
     mutable QVariant m_background;
     mutable QVariant m_foreground;
+    // What the cells of a row share; never moved while the cells live (until the table is built
+    // afresh). The last one made serves the next cell of the same row.
+    mutable std::deque<TableCell::RowPart> m_rowParts;
 };

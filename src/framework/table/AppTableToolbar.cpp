@@ -54,13 +54,10 @@ void AppTableToolbar::applyColumnBlock()
     if (!m_view || m_blocks.isEmpty())
         return;
     for (int b = 0; b < m_blocks.size(); ++b) {
-        if (b == m_blockIndex)
-            continue;
-        for (int column : m_blocks.at(b).columns)
-            m_view->setColumnHidden(column, true);
+        if (b != m_blockIndex)
+            m_view->setColumnsHidden(m_blocks.at(b).columns, true);
     }
-    for (int column : m_blocks.at(m_blockIndex).columns)
-        m_view->setColumnHidden(column, false);
+    m_view->setColumnsHidden(m_blocks.at(m_blockIndex).columns, false);
 }
 
 void AppTableToolbar::setView(AppTabelle* view)
@@ -168,10 +165,8 @@ void AppTableToolbar::tableButtonClicked(const QString& buttonName)
         emit columnBlockChanged(columnBlockState());
     } else if (hasColumnButton() && buttonName == m_columnButtonName) {
         m_extraColumnsShown = !m_extraColumnsShown;
-        if (m_view) {
-            for (int column : qAsConst(m_blockColumns))
-                m_view->setColumnHidden(column, !m_extraColumnsShown);
-        }
+        if (m_view)
+            m_view->setColumnsHidden(m_blockColumns, !m_extraColumnsShown);
         showFace(m_columnButtonName);
         fitColumns();
     } else if (buttonName == NarrowButton) {

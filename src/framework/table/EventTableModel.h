@@ -64,11 +64,13 @@ protected:
 
 private:
     // The cell of the current value and of an event value of a date column, as the look says.
-    TableCell aktuellCell(const QString& id, const QString& key);
-    TableCell eventCell(const QString& id, const QString& key, const QString& value);
+    TableCell aktuellCell(const QString& id, const QVariant& rowId, int column);
+    TableCell eventCell(const QVariant& rowId, int column, const QString& value);
     // A cell of the text in that colour, sorted by sortKey (the text when invalid).
-    TableCell colouredCell(const QString& text, const QString& id, const QString& key,
-                           const QColor& colour, const QVariant& sortKey = QVariant()) const;
+    TableCell colouredCell(const QString& text, const QVariant& rowId, int column, const QColor& colour,
+                           const QVariant& sortKey = QVariant()) const;
+    // The brush of a colour as the cells hold it, made once per colour.
+    const QVariant& brushOf(const QColor& colour) const;
     void collect();
     QString notesOf(const QString& id) const;
 
@@ -80,4 +82,5 @@ private:
     QStringList m_dates;
     // Person id to stored date to the value of the person's last event of that date.
     QHash<QString, QMap<QString, QString>> m_values;
+    mutable QList<QPair<QColor, QVariant>> m_brushes;
 };

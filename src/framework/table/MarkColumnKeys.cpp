@@ -33,16 +33,33 @@ void appendOnce(QStringList& list, QSet<QString>& seen, const QString& entry)
 
 } // namespace
 
-QVector<MarkColumnKeys::Mark> MarkColumnKeys::marksOf(const QList<Event>& events)
+namespace {
+template <typename Event> MarkColumnKeys::Mark markOf(const Event& event)
 {
     static const QString wert = QStringLiteral("Wert");
     static const QString datum = QStringLiteral("Datum");
     static const QString anlass = QStringLiteral("Anlass");
     static const QString gezeigt = QStringLiteral("Gezeigt");
+    return MarkColumnKeys::Mark{event.value(wert), event.value(datum), event.value(anlass),
+                                event.value(gezeigt)};
+}
+} // namespace
+
+QVector<MarkColumnKeys::Mark> MarkColumnKeys::marksOf(const QList<Event>& events)
+{
     QVector<Mark> marks;
     marks.reserve(events.size());
     for (const Event& event : events)
-        marks.append(Mark{event.value(wert), event.value(datum), event.value(anlass), event.value(gezeigt)});
+        marks.append(markOf(event));
+    return marks;
+}
+
+QVector<MarkColumnKeys::Mark> MarkColumnKeys::marksOf(const VorfallReading& events)
+{
+    QVector<Mark> marks;
+    marks.reserve(int(events->size()));
+    for (const VorfallRecord& record : *events)
+        marks.append(markOf(VorfallRef(record)));
     return marks;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/VorfallRef.h"
+
 #include <QDate>
 #include <QHash>
 #include <QList>
@@ -35,6 +37,7 @@ public:
     };
 
     static QVector<Mark> marksOf(const QList<Event>& events);
+    static QVector<Mark> marksOf(const VorfallReading& events);
 
     // Files the pupil's marks under their keys, each key to the mark's position in the list, and
     // adds the keys to the course's.

@@ -10,6 +10,10 @@
 // exports read, held in place, and any other role beside them. A value type, so that a table of
 // thousands of cells is a few vectors rather than an object per cell. Qt::EditRole is the display
 // role, as in the toolkit's item models; an invalid value removes the role.
+//
+// The roles every cell of a row has alike (the row id, the extra value, the colour of the text, the
+// alignment) are held once for the row, in a TableCell::RowPart the table model keeps; a cell that
+// is given another value for one of them keeps that value beside.
 class TableCell
 {
 public:
@@ -17,20 +21,44 @@ public:
         Qt::ItemFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsEditable | Qt::ItemIsDragEnabled |
                       Qt::ItemIsDropEnabled);
 
+    // The roles a row's cells share, held by the table model for as long as its cells live.
+    struct RowPart
+    {
+        QVariant id;
+        QVariant extra;
+        QVariant foreground;
+        QVariant alignment;
+    };
+
+    // A value counts as the same as the toolkit's item models count it: the same type and value.
+    static bool sameValue(const QVariant& a, const QVariant& b)
+    {
+        return a.isValid() == b.isValid() && (!a.isValid() || (a.userType() == b.userType() && a == b));
+    }
+
+    // The same and telling apart what reads alike: a null text and an empty one.
+    static bool identical(const QVariant& a, const QVariant& b)
+    {
+        return sameValue(a, b) && a.isNull() == b.isNull();
+    }
+
     TableCell() = default;
     // A cell of the roles every table cell has, made at once.
-    TableCell(const QVariant& display, const QVariant& background, const QVariant& foreground,
-              const QVariant& alignment, const QVariant& id, const QVariant& key, const QVariant& extra,
-              const QVariant& sort)
-        : m_display(display), m_background(background), m_foreground(foreground), m_alignment(alignment),
-          m_id(id), m_key(key), m_extra(extra), m_sort(sort)
+    TableCell(const QVariant& display, const QVariant& background, const QVariant& key, const QVariant& sort,
+              const RowPart* row)
+        : m_display(display), m_background(background), m_key(key), m_sort(sort), m_row(row)
     {
     }
 
     QVariant data(int role = Qt::DisplayRole) const;
+    // The value of a role as the cell holds it, without a copy; null where the cell holds none.
+    const QVariant* find(int role) const;
     void setData(const QVariant& value, int role);
     // The roles that hold a value, as the toolkit's item models list them.
     QMap<int, QVariant> itemData() const;
+    // Whether the cell holds a role beyond those every table cell has (a font, a picture, a size),
+    // or a value of its own for one its row shares.
+    bool hasOtherRoles() const { return !m_other.isEmpty(); }
 
     QString text() const { return data(Qt::DisplayRole).toString(); }
     QBrush background() const { return qvariant_cast<QBrush>(data(Qt::BackgroundRole)); }
@@ -43,16 +71,16 @@ public:
 
 private:
     QVariant* slot(int role);
-    const QVariant* slot(int role) const;
+    const QVariant* rowSlot(int role) const;
+    const QVariant* other(int role) const;
 
     QVariant m_display;
     QVariant m_background;
-    QVariant m_foreground;
-    QVariant m_alignment;
-    QVariant m_id;
     QVariant m_key;
-    QVariant m_extra;
     QVariant m_sort;
+    const RowPart* m_row = nullptr;
+    // Roles beyond the cell's own and its row's, and the row's roles this cell holds otherwise (an
+    // invalid value: this cell has none of it).
     QVector<QPair<int, QVariant>> m_other;
     Qt::ItemFlags m_flags = DefaultFlags;
 };

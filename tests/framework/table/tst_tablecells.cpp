@@ -42,6 +42,43 @@ namespace {
 const QString Kurs = QStringLiteral("10a");
 const int Pupils = 5;
 
+// Events of pupil 2 as a file may hold them beside the ones the program writes: a field twice (the
+// later counts), a course field twice (the first decides the course), no course, another course,
+// no or a broken date, values of no known kind, a text cut by a comment, text between the fields.
+QByteArray oddEvents(const char* app, int& id)
+{
+    const QByteArray name(app);
+    const auto odd = [&](const QByteArray& fields) {
+        return "<Vorfall>x<ID>" + QByteArray::number(++id) + "</ID>" + fields + "</Vorfall>";
+    };
+    QByteArray own;
+    if (name == "Noten")
+        own = "<Wert>2</Wert><Wert>3-</Wert><Anlass>Test<!-- k --> 1</Anlass><Gezeigt>vielleicht</Gezeigt>";
+    else if (name == "Mitarbeit")
+        own = "<Wert>+++</Wert><Anlass>Stunde 1</Anlass><Anlass>Stunde 2</Anlass>";
+    else if (name == "Hausaufgaben")
+        own = "<Typ>Email</Typ><Typ>Hausaufgaben</Typ><Wert>abc</Wert><Gezeigt>ja</Gezeigt><Zählbar>nein</"
+              "Zählbar>";
+    else if (name == "Anwesenheit")
+        own = "<Typ>Verspätung</Typ><Typ>Fehlstunden</Typ><Stundenzahl>x</Stundenzahl><Stundenzahl>2.5</"
+              "Stundenzahl>"
+              "<Verspätung>7</Verspätung><Zählbar>ja</Zählbar><Entschuldigt>nie</Entschuldigt>";
+    else if (name == "Zählen")
+        own = "<Wert>2</Wert><Wert>-3</Wert>";
+    else
+        own = "<Statusname>Eins</Statusname><Statusname>Zwei</Statusname>";
+    QByteArray xml;
+    xml += odd("<Datum>20260105</Datum><Uhrzeit>090000</Uhrzeit><Kurs>10a</Kurs>" + own);
+    xml += odd("<Datum>20260106</Datum><Uhrzeit>090000</Uhrzeit><Kurs>10a</Kurs><Kurs>11b</Kurs>" + own);
+    xml += odd("<Datum>20260107</Datum><Uhrzeit>090000</Uhrzeit><Kurs>11b</Kurs><Kurs>10a</Kurs>" + own);
+    xml += odd("<Datum>20260108</Datum><Uhrzeit>090000</Uhrzeit>" + own);
+    xml += odd("<Datum>20260109</Datum><Uhrzeit>090000</Uhrzeit><Kurs>11b</Kurs>" + own);
+    xml += odd("<Uhrzeit>090000</Uhrzeit><Kurs>10a</Kurs>" + own);
+    xml += odd("<Datum>2026-01-10</Datum><Kurs>10a</Kurs>" + own);
+    xml += odd("<Datum>20260111</Datum><Uhrzeit>090000</Uhrzeit><Kurs>10a</Kurs><Wert></Wert><Typ/>");
+    return xml;
+}
+
 // A course of five pupils (one with a name title, umlauts, two of one surname) with marks of both
 // kinds, homework, attendance, counts and states, and a pupil of another course.
 QByteArray document()
@@ -64,6 +101,7 @@ QByteArray document()
            "<META_Anwendung><Anwendungsname Bereich=\"global\">Anwesenheit</Anwendungsname>"
            "<Typ>Spezialtyp</Typ></META_Anwendung>";
     int id = 0;
+    int oddId = 90000;
     for (int p = 1; p <= Pupils + 1; ++p) {
         const QByteArray n = QByteArray::number(p);
         const QByteArray first = p <= Pupils ? firstNames[p - 1] : "Fritz";
@@ -78,24 +116,39 @@ QByteArray document()
             continue;
         }
         const int marks = p == 4 ? 0 : 6 + 3 * p;
+        const bool odd = p == 2;
         xml += app("Noten", "10a", "Bewertung15_0");
         for (int m = 0; m < marks; ++m)
             xml += vorfall(++id, m / 2, m,
                            QByteArray("<Wert>") + Grades[(p + m) % 18] + "</Wert><Anlass>" +
                                (m % 3 ? "Test " + QByteArray::number(m % 4) : "") + "</Anlass><Gezeigt>" +
                                (m % 2 ? "ja" : "nein") + "</Gezeigt>");
+        if (odd)
+            xml += oddEvents("Noten", oddId);
         xml += "</Anwendung>" + app("Mitarbeit", "10a", "Bewertung+-");
         for (int m = 0; m < marks; ++m)
             xml += vorfall(++id, m / 2 + 1, m,
                            QByteArray("<Wert>") + PlusMinus[(p + m) % 7] + "</Wert><Anlass>" +
                                (m % 4 ? "Stunde " + QByteArray::number(m % 3) : "") + "</Anlass>");
+        if (odd)
+            xml += oddEvents("Mitarbeit", oddId);
         xml += "</Anwendung>" + app("Hausaufgaben", "global", "Spezialtyp");
         for (int h = 0; h < marks / 2; ++h)
             xml += vorfall(++id, h, h,
                            QByteArray("<Typ>") + (h % 3 ? "Hausaufgaben" : "Material") + "</Typ><Wert>" +
                                (h % 4 ? "1" : "0.5") + "</Wert><Gezeigt>" + (h % 5 ? "nein" : "ja") +
                                "</Gezeigt>");
-        xml += "</Anwendung>" + app("Zeugnis", "10a", "Zensur") + "</Anwendung></Person>";
+        if (odd)
+            xml += oddEvents("Hausaufgaben", oddId);
+        xml += "</Anwendung>";
+        if (odd) {
+            // The other Apps' events of this pupil come after these, as the program appends them.
+            for (const char* other : {"Anwesenheit", "Zählen", "Status"}) {
+                xml += app(other, "global", QByteArray(other) == "Anwesenheit" ? "Spezialtyp" : other);
+                xml += oddEvents(other, oddId) + "</Anwendung>";
+            }
+        }
+        xml += app("Zeugnis", "10a", "Zensur") + "</Anwendung></Person>";
     }
     return xml + "</schoolxbel>\n";
 }
@@ -203,11 +256,18 @@ QStringList dumpExport(AppTableModel& table)
     return lines;
 }
 
-// The view measured as the toolkit measures it, every cell asked of its delegate.
+// The view measured as the toolkit measures it, every cell asked of its delegate and every column
+// title of the toolkit's header.
 class ReferenceTabelle : public AppTabelle
 {
 public:
-    using AppTabelle::AppTabelle;
+    ReferenceTabelle(MyModel* model, QObject* owner) : AppTabelle(model, nullptr, nullptr, owner)
+    {
+        auto* header = new QHeaderView(Qt::Horizontal, this);
+        header->setSectionsClickable(true);
+        header->setHighlightSections(false);
+        setHorizontalHeader(header);
+    }
 
 protected:
     int sizeHintForColumn(int column) const override { return QTableView::sizeHintForColumn(column); }
@@ -404,7 +464,7 @@ class TestTableCells : public QObject
         proxy.setSourceModel(&table);
         proxy.setSortRole(AppTabelle::SortRole);
         AppTabelle view(model(), nullptr, nullptr, m_desk->scene());
-        ReferenceTabelle reference(model(), nullptr, nullptr, m_desk->scene());
+        ReferenceTabelle reference(model(), m_desk->scene());
         for (AppTabelle* shown : {&view, static_cast<AppTabelle*>(&reference)}) {
             shown->setModel(&proxy);
             setUpDelegates(shown, &proxy, model(), m_desk->scene());
@@ -421,6 +481,12 @@ class TestTableCells : public QObject
         for (AppTabelle* shown : {&view, static_cast<AppTabelle*>(&reference)}) {
             for (int c = 5; c < proxy.columnCount(); c += 3)
                 shown->setColumnHidden(c, false);
+            shown->fitColumnsToContents();
+        }
+        QCOMPARE(measures(view), measures(reference));
+        // With the sort indicator shown the titles make room for it.
+        for (AppTabelle* shown : {&view, static_cast<AppTabelle*>(&reference)}) {
+            shown->setSortingEnabled(true);
             shown->fitColumnsToContents();
         }
         QCOMPARE(measures(view), measures(reference));
