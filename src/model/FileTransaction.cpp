@@ -290,12 +290,14 @@ bool FileTransaction::undo(const Note& note, Failure* failure, QStringList* stil
 bool FileTransaction::clear(const QString& programFolder, const Note& note, bool removeNote)
 {
     bool cleared = true;
+    QStringList staged;
     for (const Entry& entry : note.entries) {
         cleared = removeCopy(entry.path, oldCopy(entry.path), nullptr) && cleared;
         cleared = removeCopy(entry.path, newCopy(entry.path), nullptr) && cleared;
-        // A new content whose writing was cut off.
-        FileWriter::removeStaleCopies(newCopy(entry.path));
+        staged.append(newCopy(entry.path));
     }
+    // New contents whose writing was cut off.
+    FileWriter::removeStaleCopies(staged);
     // Only once nothing is left that a start would have to take up.
     if (!cleared || !removeNote)
         return cleared;

@@ -75,10 +75,16 @@ void removeCopies(const QString& folder, const QStringList& names)
 }
 } // namespace
 
-void FileWriter::removeStaleCopies(const QString& path)
+void FileWriter::removeStaleCopies(const QStringList& paths)
 {
-    const QFileInfo target(path);
-    removeCopies(target.absolutePath(), staleCopiesIn(target.absolutePath()).value(target.fileName()));
+    QHash<QString, StaleCopies> byFolder;
+    for (const QString& path : paths) {
+        const QFileInfo target(path);
+        auto copies = byFolder.find(target.absolutePath());
+        if (copies == byFolder.end())
+            copies = byFolder.insert(target.absolutePath(), staleCopiesIn(target.absolutePath()));
+        removeCopies(target.absolutePath(), copies->take(target.fileName()));
+    }
 }
 
 FileWriter::StaleCopies FileWriter::staleCopiesIn(const QString& folder)

@@ -24,9 +24,9 @@ public:
     static bool read(const QString& path, QByteArray* bytes, QString* errorText = nullptr);
     // A copy that either arrives whole or leaves the target as it was; an existing target is replaced.
     static bool copy(const QString& from, const QString& to, QString* errorText = nullptr);
-    // Removes what writes of path cut off before their rename left beside it (every write does
-    // this first; for a target that is not written again).
-    static void removeStaleCopies(const QString& path);
+    // Removes what writes of the paths cut off before their rename left beside them (every write
+    // does this first; for targets that are not written again). Each folder is listed once.
+    static void removeStaleCopies(const QStringList& paths);
 
     class Batch;
 
