@@ -158,6 +158,8 @@ public:
     quint64 enteredKey() const;
     // Redraws the previews of a pupil button and a desk icon at the size in the spin box.
     void updateSizePreview();
+    // The slider's position for a display size: its hundredths, rounded (0.57 is 57, not 56).
+    static int sliderPosition(double zoom);
     // The one styling pass, run by the constructor; false: the connections are still to be broken.
     void styleThis(bool connectionsRemoved);
 

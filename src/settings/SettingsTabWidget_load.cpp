@@ -145,7 +145,7 @@ void SettingsTabWidget::loadAnsichtTab()
     const double zoom = qBound(0.3, model->getZoomFactor(scene), 5.0);
     ui->groesseDoubleSpinBox->setValue(zoom);
     ui->groesseSlider->setRange(30, 500);
-    ui->groesseSlider->setValue(int(zoom * 100.0));
+    ui->groesseSlider->setValue(sliderPosition(zoom));
     updateSizePreview();
 
     ui->scollBarCheckBox->setChecked(yesNo(prefModel, QStringLiteral("ScrollbarWithFlickcharm"), Ja));

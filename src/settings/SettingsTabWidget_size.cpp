@@ -47,6 +47,11 @@ void SettingsTabWidget::updateSizePreview()
                 qMax(0, int(iconSize * PreviewBoxFactor * factor)));
 }
 
+int SettingsTabWidget::sliderPosition(double zoom)
+{
+    return qRound(zoom * 100.0);
+}
+
 void SettingsTabWidget::groesseSliderValueChanged(int value)
 {
     {
@@ -62,7 +67,7 @@ void SettingsTabWidget::groesseDoubleSpinBoxChanged(double value)
     {
         const QSignalBlocker blocker(ui->groesseSlider);
         // The spin box holds two decimals; rounding keeps 1.27 from landing on 126.
-        ui->groesseSlider->setValue(int(value * 100.0 + 1e-6));
+        ui->groesseSlider->setValue(sliderPosition(value));
     }
     updateSizePreview();
 }
@@ -95,7 +100,7 @@ void SettingsTabWidget::autoGroessePushButtonClicked(bool ausDatenErmitteln)
     {
         const QSignalBlocker sliderBlocker(ui->groesseSlider);
         const QSignalBlocker spinBlocker(ui->groesseDoubleSpinBox);
-        ui->groesseSlider->setValue(int(computed * 100.0));
+        ui->groesseSlider->setValue(sliderPosition(computed));
         ui->groesseDoubleSpinBox->setValue(computed);
     }
     updateSizePreview();

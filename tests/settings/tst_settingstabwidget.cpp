@@ -179,6 +179,8 @@ private slots:
     void size_sliderAndSpinBoxInStep();
     void size_optimisedThenCancelledKeepsZoom_data();
     void size_optimisedThenCancelledKeepsZoom();
+    void size_sliderShowsTheStoredSize_data();
+    void size_sliderShowsTheStoredSize();
     void size_computedZeroKeepsTheSize();
     void size_previewFollowsTheSpinBox();
     void size_standardResetsTheDeskOnly();
@@ -645,6 +647,31 @@ void TestSettingsTabWidget::size_optimisedThenCancelledKeepsZoom()
     QCOMPARE(stores.prefs->getValue(QStringLiteral("Zoom")), zoom);
     QCOMPARE(stores.folder.readFile(MyPrefModel::FileName), fileBefore);
     QCOMPARE(stores.model->getZoomFactor(stores.owner), before);
+}
+
+void TestSettingsTabWidget::size_sliderShowsTheStoredSize_data()
+{
+    QTest::addColumn<QString>("zoom");
+    QTest::addColumn<int>("position");
+    // Sizes whose hundredths a binary fraction holds a little below the written value.
+    QTest::newRow("0.57") << QStringLiteral("0.57") << 57;
+    QTest::newRow("0.29 is bounded") << QStringLiteral("0.29") << 30;
+    QTest::newRow("1.13") << QStringLiteral("1.13") << 113;
+    QTest::newRow("2.01") << QStringLiteral("2.01") << 201;
+}
+
+void TestSettingsTabWidget::size_sliderShowsTheStoredSize()
+{
+    QFETCH(QString, zoom);
+    QFETCH(int, position);
+    Stores stores({{QStringLiteral("Zoom"), zoom}});
+    auto dialog = stores.dialog();
+    Ui::SettingsTabWidget* ui = dialog->form();
+    QCOMPARE(ui->groesseSlider->value(), position);
+    // Typed into the box, the slider follows to the same place.
+    ui->groesseDoubleSpinBox->setValue(1.0);
+    ui->groesseDoubleSpinBox->setValue(position / 100.0);
+    QCOMPARE(ui->groesseSlider->value(), position);
 }
 
 void TestSettingsTabWidget::size_computedZeroKeepsTheSize()
