@@ -54,9 +54,18 @@ QSize shownSize(const QSize& full, bool fit, double width, double height, Qt::As
 bool readOneAt(const QString& path, const std::function<QSize(const QSize&)>& sizeFor, QImage* picture)
 {
     QImageReader reader(path);
+    // Phone photos stand upright by their orientation tag, as the photo import shows them: the
+    // sizes count as shown, the reader decodes in the file's own orientation.
+    reader.setAutoTransform(true);
     if (!reader.canRead())
         return false;
-    const QSize full = reader.size();
+    const bool turned = reader.transformation() & QImageIOHandler::TransformationRotate90;
+    const auto asStored = [turned](QSize size) {
+        if (turned)
+            size.transpose();
+        return size;
+    };
+    const QSize full = asStored(reader.size());
     QSize target;
     if (full.isValid()) {
         target = sizeFor(full);
@@ -65,7 +74,7 @@ bool readOneAt(const QString& path, const std::function<QSize(const QSize&)>& si
             return true;
         }
         if (target != full)
-            reader.setScaledSize(target);
+            reader.setScaledSize(asStored(target));
     }
     QImage read = reader.read();
     if (read.isNull())

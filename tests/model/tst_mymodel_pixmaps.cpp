@@ -1,6 +1,7 @@
 #include "model/MyModel.h"
 #include "support/TestSupport.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -14,6 +15,28 @@ void writePicture(const QString& path, int width, int height, const QColor& colo
     QImage image(width, height, QImage::Format_ARGB32);
     image.fill(colour);
     QVERIFY(image.save(path, "PNG"));
+}
+
+// A JPEG of width x height whose orientation tag (EXIF) says it is shown turned by 90 degrees, as
+// phone cameras store upright pictures.
+void writeTurnedPhoto(const QString& path, int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    QVERIFY(buffer.open(QIODevice::WriteOnly) && image.save(&buffer, "JPEG"));
+    // One entry, Orientation (0x0112) as a SHORT of 6: turned clockwise by 90 degrees.
+    const QByteArray tiff = QByteArray("MM\0*\0\0\0\x08", 8) + QByteArray("\0\x01", 2) +
+                            QByteArray("\x01\x12\0\x03\0\0\0\x01\0\x06\0\0", 12) + QByteArray(4, '\0');
+    const QByteArray exif = QByteArray("Exif\0\0", 6) + tiff;
+    const int length = exif.size() + 2;
+    const QByteArray segment =
+        QByteArray("\xFF\xE1", 2) + char(length >> 8) + char(length & 0xff) + exif;
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QVERIFY(file.write(jpeg.left(2) + segment + jpeg.mid(2)) > 0);
 }
 
 QColor colourOf(const QPixmap* pixmap)
@@ -195,6 +218,16 @@ private slots:
         writePicture(m_bilder + "hoch.png", 300, 400, Qt::red);
         QCOMPARE(m_model->getPhotoPixmap(QStringLiteral("hoch.png"), m_bilder, 56)->size(), QSize(42, 56));
         QVERIFY(!m_model->getPhotoPixmap(QStringLiteral("fehlt.png"), m_bilder, 56));
+    }
+
+    void phonePhotosStandAsTheirTagSays()
+    {
+        // Stored 80 x 40, shown upright 40 x 80, as the photo import shows it.
+        writeTurnedPhoto(m_bilder + QStringLiteral("handy.jpg"), 80, 40);
+        QCOMPARE(m_model->getPixmap(QStringLiteral("handy.jpg"), m_bilder)->size(), QSize(40, 80));
+        QCOMPARE(m_model->getPixmap(QStringLiteral("handy.jpg"), m_bilder, false, 0, 20)->size(), QSize(10, 20));
+        // An upright photo fills its square's height and is not cut.
+        QCOMPARE(m_model->getPhotoPixmap(QStringLiteral("handy.jpg"), m_bilder, 30)->size(), QSize(15, 30));
     }
 
     void zoomStepsScaleAPhotoWithoutReadingItAgain()
