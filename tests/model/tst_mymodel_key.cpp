@@ -33,12 +33,6 @@ quint64 keyFileKey()
     return (quint64(TAFEL_KEY_FILE_KEY_HIGH) << 32) | quint64(TAFEL_KEY_FILE_KEY_LOW);
 }
 
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 bool readsAsMainData(MyModel& model, const QString& path)
 {
     QFile file(path);
