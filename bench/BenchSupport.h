@@ -1,5 +1,8 @@
 #pragma once
 
+#include "apps/AppFamilyList.h"
+#include "widgets/WidgetUserGateway.h"
+
 #include <QApplication>
 #include <QBuffer>
 #include <QByteArray>
@@ -20,6 +23,14 @@
 
 namespace tafelbench {
 
+// What the program's start and main window install: the widgets that show the stores' messages and
+// every App family.
+inline void installProgramParts()
+{
+    WidgetUserGateway::install();
+    AppFamilyList::install();
+}
+
 // The application of a benchmark: offscreen unless the caller chose a platform, working in a
 // temporary folder of its own, since the stores read and write in their program folder: the
 // benchmark's files stay out of the caller's.
@@ -29,6 +40,7 @@ public:
     BenchApplication(int& argc, char** argv) : m_application(offscreenUnlessChosen(argc), argv)
     {
         QDir::setCurrent(m_folder.path());
+        installProgramParts();
     }
     QString path() const { return m_folder.path(); }
     QString filePath(const QString& name) const { return m_folder.filePath(name); }

@@ -230,6 +230,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    tafelbench::installProgramParts();
     // A Monday morning; the events of the data lie before it.
     Clock::setFixed(QDateTime(QDate(2026, 3, 16), QTime(8, 12, 0)));
     // Questions are answered with their first button, the hour pad with one hour.

@@ -105,6 +105,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    tafelbench::installProgramParts();
     // Negative balances in generated data would ask; the benchmark answers Ok and counts them.
     int boxes = 0;
     MyMessageBox::Seam::set([&boxes](const MyMessageBox::Shown&) {

@@ -1,6 +1,6 @@
 #include "support/KeyChangeFolder.h"
 #include "support/OperationNote.h"
-#include "support/TestSupport.h"
+#include "support/StoreTestSupport.h"
 
 #include "model/FileTransaction.h"
 #include "model/FileWriter.h"
