@@ -66,9 +66,9 @@ bool DocumentStore::writeFile(const QString& path, QObject* owner) const
         return true;
     qCWarning(lcModel) << "file not written:" << path << error;
     UserGateway::warning(m_model, m_prefs, m_messageOwner, UserGateway::windowOf(owner),
-                          QStringLiteral("Dateifehler"),
-                          QStringLiteral("Die Datei '%1' konnte nicht geschrieben werden:\n%2")
-                              .arg(QDir::toNativeSeparators(path), error));
+                         QStringLiteral("Dateifehler"),
+                         QStringLiteral("Die Datei '%1' konnte nicht geschrieben werden:\n%2")
+                             .arg(QDir::toNativeSeparators(path), error));
     return false;
 }
 

@@ -104,8 +104,8 @@ public:
                            const QString& title, const QString& text, int button0 = 0, int button1 = 0,
                            int button2 = 0, int button3 = 0);
     static int warning(MyModel* model, MyPrefModel* prefs, QObject* sizeReference, QObject* parent,
-                       const QString& title, const QString& text, int button0 = 0, int button1 = 0, int button2 = 0,
-                       int button3 = 0);
+                       const QString& title, const QString& text, int button0 = 0, int button1 = 0,
+                       int button2 = 0, int button3 = 0);
     // A question with a text and an informative text, the buttons in the order given.
     static int ask(int icon, MyModel* model, MyPrefModel* prefs, QObject* sizeReference, QObject* parent,
                    const QString& title, const QString& text, const QString& informativeText,

@@ -586,7 +586,8 @@ int MyMessageBox::showStatic(int icon, MyModel* model, MyPrefModel* prefs, QObje
                              const QList<int>& buttons, const QString& informativeText)
 {
     // What the box would show, as exec() records it.
-    if (const std::optional<int> answer = UserGateway::scriptedAnswer(icon, title, text, informativeText, buttons))
+    if (const std::optional<int> answer =
+            UserGateway::scriptedAnswer(icon, title, text, informativeText, buttons))
         return *answer;
     MyMessageBox box(model, prefs, sizeReference, parent);
     box.setText(text);

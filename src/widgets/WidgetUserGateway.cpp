@@ -12,9 +12,9 @@ void WidgetUserGateway::install()
     UserGateway::install(&implementation);
 }
 
-int WidgetUserGateway::ask(int icon, MyModel* model, MyPrefModel* prefs, QObject* sizeReference, QObject* parent,
-                           const QString& title, const QString& text, const QString& informativeText,
-                           const QList<int>& buttons)
+int WidgetUserGateway::ask(int icon, MyModel* model, MyPrefModel* prefs, QObject* sizeReference,
+                           QObject* parent, const QString& title, const QString& text,
+                           const QString& informativeText, const QList<int>& buttons)
 {
     return MyMessageBox::ask(icon, model, prefs, sizeReference, qobject_cast<QWidget*>(parent), title, text,
                              informativeText, buttons);
@@ -23,11 +23,12 @@ int WidgetUserGateway::ask(int icon, MyModel* model, MyPrefModel* prefs, QObject
 QString WidgetUserGateway::chooseFile(MyModel* model, MyPrefModel* prefs, QObject* sizeReference,
                                       const UserGateway::FileRequest& request)
 {
-    return FileDialog::choose(request.title, model, prefs, sizeReference, request.filters, request.startFolder,
-                              request.acceptMode, request.fileMode, request.viewMode);
+    return FileDialog::choose(request.title, model, prefs, sizeReference, request.filters,
+                              request.startFolder, request.acceptMode, request.fileMode, request.viewMode);
 }
 
-QString WidgetUserGateway::chooseSaveFileName(const QString& caption, const QString& folder, const QString& filter)
+QString WidgetUserGateway::chooseSaveFileName(const QString& caption, const QString& folder,
+                                              const QString& filter)
 {
     return QFileDialog::getSaveFileName(nullptr, caption, folder, filter);
 }

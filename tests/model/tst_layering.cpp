@@ -84,29 +84,31 @@ void TestLayering::noFolderIncludesFromALayerAboveIt_data()
             prefixes.append(layer + QLatin1Char('/'));
         return prefixes;
     };
-    const QStringList aboveFramework{QStringLiteral("import"), QStringLiteral("settings"), QStringLiteral("apps"),
-                                     QStringLiteral("app"), QStringLiteral("resources")};
+    const QStringList aboveFramework{QStringLiteral("import"), QStringLiteral("settings"),
+                                     QStringLiteral("apps"), QStringLiteral("app"),
+                                     QStringLiteral("resources")};
     const QStringList aboveDesk = QStringList{QStringLiteral("framework")} + aboveFramework;
     const QStringList aboveWidgets = QStringList{QStringLiteral("desk")} + aboveDesk;
-    QTest::newRow("model") << QStringLiteral("model") << above(QStringList{QStringLiteral("widgets")} + aboveWidgets)
-                           << QStringList();
+    QTest::newRow("model") << QStringLiteral("model")
+                           << above(QStringList{QStringLiteral("widgets")} + aboveWidgets) << QStringList();
     QTest::newRow("widgets") << QStringLiteral("widgets") << above(aboveWidgets) << QStringList();
     QTest::newRow("desk") << QStringLiteral("desk") << above(aboveDesk) << QStringList();
     QTest::newRow("framework") << QStringLiteral("framework") << above(aboveFramework) << QStringList();
     QTest::newRow("import") << QStringLiteral("import")
-                            << above({QStringLiteral("settings"), QStringLiteral("apps"), QStringLiteral("app"),
-                                      QStringLiteral("resources")})
+                            << above({QStringLiteral("settings"), QStringLiteral("apps"),
+                                      QStringLiteral("app"), QStringLiteral("resources")})
                             << QStringList();
     QTest::newRow("settings") << QStringLiteral("settings")
-                              << above({QStringLiteral("import"), QStringLiteral("apps"), QStringLiteral("app"),
-                                        QStringLiteral("resources")})
+                              << above({QStringLiteral("import"), QStringLiteral("apps"),
+                                        QStringLiteral("app"), QStringLiteral("resources")})
                               << QStringList();
-    QTest::newRow("apps") << QStringLiteral("apps") << above({QStringLiteral("app"), QStringLiteral("resources")})
-                          << QStringList();
+    QTest::newRow("apps") << QStringLiteral("apps")
+                          << above({QStringLiteral("app"), QStringLiteral("resources")}) << QStringList();
     QTest::newRow("resources") << QStringLiteral("resources")
-                               << above({QStringLiteral("model"), QStringLiteral("widgets"), QStringLiteral("desk"),
-                                         QStringLiteral("framework"), QStringLiteral("import"),
-                                         QStringLiteral("settings"), QStringLiteral("apps"), QStringLiteral("app")})
+                               << above({QStringLiteral("model"), QStringLiteral("widgets"),
+                                         QStringLiteral("desk"), QStringLiteral("framework"),
+                                         QStringLiteral("import"), QStringLiteral("settings"),
+                                         QStringLiteral("apps"), QStringLiteral("app")})
                                << QStringList();
     QTest::newRow("xls") << QStringLiteral("framework/xls")
                          << QStringList{QStringLiteral("model/"),     QStringLiteral("widgets/"),

@@ -67,12 +67,13 @@ void TestUserGateway::aFileChoiceAnswersAsCancelledAndIsLogged()
 {
     tafeltest::RealFileDialogs real;
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("file dialog.*not shown")));
-    QCOMPARE(UserGateway::chooseFile(nullptr, nullptr, nullptr, QStringLiteral("Öffnen"), {QStringLiteral("*.xmld")},
-                                     QStringLiteral("."), 0, 1, 0),
+    QCOMPARE(UserGateway::chooseFile(nullptr, nullptr, nullptr, QStringLiteral("Öffnen"),
+                                     {QStringLiteral("*.xmld")}, QStringLiteral("."), 0, 1, 0),
              QString());
     UserGateway::SaveFileNameSeam::set({});
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("save dialog.*not shown")));
-    QCOMPARE(UserGateway::chooseSaveFileName(QStringLiteral("Speichern"), QStringLiteral("."), QString()), QString());
+    QCOMPARE(UserGateway::chooseSaveFileName(QStringLiteral("Speichern"), QStringLiteral("."), QString()),
+             QString());
     UserGateway::SaveFileNameSeam::set(tafeltest::unexpectedDialog<UserGateway::SaveFileNameSeam>);
 }
 
@@ -80,15 +81,16 @@ void TestUserGateway::theSeamsAnswerWithoutWidgets()
 {
     tafeltest::MessageBoxRecorder boxes({UserGateway::No});
     QCOMPARE(UserGateway::information(nullptr, nullptr, nullptr, nullptr, QStringLiteral("Titel"),
-                                      QStringLiteral("Text"), UserGateway::Yes, UserGateway::No, UserGateway::Yes),
+                                      QStringLiteral("Text"), UserGateway::Yes, UserGateway::No,
+                                      UserGateway::Yes),
              int(UserGateway::No));
     QCOMPARE(boxes.count(), 1);
     QCOMPARE(boxes.last().icon, int(UserGateway::Information));
     QCOMPARE(boxes.last().buttons, (QList<int>{UserGateway::Yes, UserGateway::No}));
 
     tafeltest::FileDialogRecorder files({QStringLiteral("/tmp/a.xmld")});
-    QCOMPARE(UserGateway::chooseFile(nullptr, nullptr, nullptr, QStringLiteral("Öffnen"), {QStringLiteral("*.xmld")},
-                                     QStringLiteral("."), 0, 1, 2),
+    QCOMPARE(UserGateway::chooseFile(nullptr, nullptr, nullptr, QStringLiteral("Öffnen"),
+                                     {QStringLiteral("*.xmld")}, QStringLiteral("."), 0, 1, 2),
              QStringLiteral("/tmp/a.xmld"));
     QCOMPARE(files.count(), 1);
     QCOMPARE(files.last().title, QStringLiteral("Öffnen"));

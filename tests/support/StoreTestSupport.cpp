@@ -13,8 +13,9 @@ namespace tafeltest {
 
 void failUnexpected(const char* what, const QString& description)
 {
-    QTest::qFail(qPrintable(QStringLiteral("unexpected dialog %1: \"%2\"").arg(QLatin1String(what), description)),
-                 __FILE__, __LINE__);
+    QTest::qFail(
+        qPrintable(QStringLiteral("unexpected dialog %1: \"%2\"").arg(QLatin1String(what), description)),
+        __FILE__, __LINE__);
 }
 
 namespace {

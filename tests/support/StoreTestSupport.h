@@ -56,7 +56,8 @@ template <typename Request> auto requestTitle(const Request& request, int) -> de
 {
     return request.title;
 }
-template <typename Request> auto requestTitle(const Request& request, long) -> decltype(QString(request.caption))
+template <typename Request>
+auto requestTitle(const Request& request, long) -> decltype(QString(request.caption))
 {
     return request.caption;
 }

@@ -12,7 +12,8 @@ void prepare()
 {
     AppFamilyList::install();
     VorfallEdit_AlternativSitzplan::Seam::set(unexpectedDialog<VorfallEdit_AlternativSitzplan::Seam>);
-    VorfallEdit_KursVerwaltung::ErsterKursSeam::set(unexpectedDialog<VorfallEdit_KursVerwaltung::ErsterKursSeam>);
+    VorfallEdit_KursVerwaltung::ErsterKursSeam::set(
+        unexpectedDialog<VorfallEdit_KursVerwaltung::ErsterKursSeam>);
 }
 
 const bool registered = addPreparation(&prepare);

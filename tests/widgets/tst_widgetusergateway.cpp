@@ -27,8 +27,9 @@ void TestWidgetUserGateway::aStoreBoxReachesTheMessageBoxOnce()
 {
     tafeltest::MessageBoxRecorder boxes({UserGateway::Yes});
     QMainWindow window;
-    QCOMPARE(UserGateway::ask(UserGateway::Question, nullptr, nullptr, nullptr, &window, QStringLiteral("Frage"),
-                              QStringLiteral("Text"), QStringLiteral("Mehr"), {UserGateway::Yes, UserGateway::No}),
+    QCOMPARE(UserGateway::ask(UserGateway::Question, nullptr, nullptr, nullptr, &window,
+                              QStringLiteral("Frage"), QStringLiteral("Text"), QStringLiteral("Mehr"),
+                              {UserGateway::Yes, UserGateway::No}),
              int(UserGateway::Yes));
     QCOMPARE(boxes.count(), 1);
     QCOMPARE(boxes.last().icon, int(MyMessageBox::Question));
@@ -38,8 +39,8 @@ void TestWidgetUserGateway::aStoreBoxReachesTheMessageBoxOnce()
 void TestWidgetUserGateway::aStoreFileChoiceReachesTheFileDialogOnce()
 {
     tafeltest::FileDialogRecorder files({QStringLiteral("/tmp/b.xmld")});
-    QCOMPARE(UserGateway::chooseFile(nullptr, nullptr, nullptr, QStringLiteral("Speichern"), {QStringLiteral("*.xmld")},
-                                     QStringLiteral("."), 1, 0, 0),
+    QCOMPARE(UserGateway::chooseFile(nullptr, nullptr, nullptr, QStringLiteral("Speichern"),
+                                     {QStringLiteral("*.xmld")}, QStringLiteral("."), 1, 0, 0),
              QStringLiteral("/tmp/b.xmld"));
     QCOMPARE(files.count(), 1);
     QCOMPARE(files.last().acceptMode, 1);
