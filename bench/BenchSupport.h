@@ -1,6 +1,5 @@
 #pragma once
 
-#include "apps/AppFamilyList.h"
 #include "widgets/WidgetUserGateway.h"
 
 #include <QApplication>
@@ -23,13 +22,6 @@
 
 namespace tafelbench {
 
-// What the program's start and main window install: the widgets that show the stores' messages and
-// every App family.
-inline void installProgramParts()
-{
-    WidgetUserGateway::install();
-    AppFamilyList::install();
-}
 
 // The application of a benchmark: offscreen unless the caller chose a platform, working in a
 // temporary folder of its own, since the stores read and write in their program folder: the
@@ -40,7 +32,8 @@ public:
     BenchApplication(int& argc, char** argv) : m_application(offscreenUnlessChosen(argc), argv)
     {
         QDir::setCurrent(m_folder.path());
-        installProgramParts();
+        // As at the program's start: the widgets show the stores' messages.
+        WidgetUserGateway::install();
     }
     QString path() const { return m_folder.path(); }
     QString filePath(const QString& name) const { return m_folder.filePath(name); }
