@@ -1,5 +1,7 @@
 #pragma once
 
+#include "widgets/WidgetUserGateway.h"
+
 #include <QApplication>
 #include <QBuffer>
 #include <QByteArray>
@@ -20,6 +22,7 @@
 
 namespace tafelbench {
 
+
 // The application of a benchmark: offscreen unless the caller chose a platform, working in a
 // temporary folder of its own, since the stores read and write in their program folder: the
 // benchmark's files stay out of the caller's.
@@ -29,6 +32,8 @@ public:
     BenchApplication(int& argc, char** argv) : m_application(offscreenUnlessChosen(argc), argv)
     {
         QDir::setCurrent(m_folder.path());
+        // As at the program's start: the widgets show the stores' messages.
+        WidgetUserGateway::install();
     }
     QString path() const { return m_folder.path(); }
     QString filePath(const QString& name) const { return m_folder.filePath(name); }

@@ -13,6 +13,7 @@
 
 #include "support/AppFixture.h"
 
+#include "apps/AppFamilyList.h"
 #include "desk/ButtonItem.h"
 #include "desk/ClassroomGraphicsView.h"
 #include "framework/app/AbstractApp.h"
@@ -230,6 +231,9 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    WidgetUserGateway::install();
+    // The families the App fixture looks up, as the main window installs them.
+    AppFamilyList::install();
     // A Monday morning; the events of the data lie before it.
     Clock::setFixed(QDateTime(QDate(2026, 3, 16), QTime(8, 12, 0)));
     // Questions are answered with their first button, the hour pad with one hour.

@@ -115,6 +115,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    WidgetUserGateway::install();
     MyMessageBox::setTestHook([](const MyMessageBox::Shown&) { return 0; });
 
     QTemporaryDir dir;

@@ -9,6 +9,7 @@
 
 #include "support/AppFixture.h"
 
+#include "apps/AppFamilyList.h"
 #include "apps/hausaufgaben/App_Hausaufgaben.h"
 #include "desk/ButtonItem.h"
 #include "desk/ClassroomGraphicsScene.h"
@@ -121,6 +122,9 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    WidgetUserGateway::install();
+    // The families the App fixture looks up, as the main window installs them.
+    AppFamilyList::install();
     // Negative balances in generated data would ask; the benchmark answers Ok and counts them.
     int boxes = 0;
     MyMessageBox::Seam::set([&boxes](const MyMessageBox::Shown&) {

@@ -5,10 +5,11 @@
 #include "app/AppLogging.h"
 #include "app/CentralWidget.h"
 #include "app/SteuerleisteUI.h"
+#include "apps/AppFamilyList.h"
 #include "desk/ClassroomGraphicsScene.h"
-#include "framework/app/AbstractApp.h"
 #include "desk/ClassroomGraphicsView.h"
 #include "desk/PultObject.h"
+#include "framework/app/AbstractApp.h"
 #include "model/AktuelleStunde.h"
 #include "model/MyModel.h"
 #include "model/MyPrefModel.h"
@@ -82,6 +83,8 @@ bool hasFinalSize(const QWidget* window)
 
 MainWindow::MainWindow() : QMainWindow(nullptr)
 {
+    // The families the window looks up; installed once for the process.
+    AppFamilyList::install();
     autoSaveTimer.setSingleShot(true);
     zoomPreferenceTimer.setSingleShot(true);
     zoomPreferenceTimer.setInterval(ZoomSettleMs);

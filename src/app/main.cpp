@@ -1,6 +1,7 @@
 #include "app/MainWindow.h"
 #include "model/MySchedModel.h"
 #include "widgets/DesktopLauncher.h"
+#include "widgets/WidgetUserGateway.h"
 
 #include "BuildSettings.h"
 
@@ -18,6 +19,8 @@ int main(int argc, char* argv[])
     // Mail links go to a launcher whose result the program learns and whose output stays out of
     // the log.
     DesktopLauncher::installForMail();
+    // The stores' messages and file choices are shown by the program's widgets.
+    WidgetUserGateway::install();
     int result = 0;
     {
         MainWindow window;

@@ -8,7 +8,6 @@
 #include <QDir>
 #include <QFileDevice>
 #include <QIODevice>
-#include <QWidget>
 
 DocumentStore::DocumentStore(MyModel* model, MyPrefModel* prefs, QObject* messageOwner, QObject* parent)
     : PassiveItemModel(parent), m_messageOwner(messageOwner), m_model(model), m_prefs(prefs)
@@ -17,9 +16,9 @@ DocumentStore::DocumentStore(MyModel* model, MyPrefModel* prefs, QObject* messag
 
 DocumentStore::~DocumentStore() = default;
 
-bool DocumentStore::readDocument(QWidget* owner, QIODevice* device, const FileTexts& texts)
+bool DocumentStore::readDocument(QObject* owner, QIODevice* device, const FileTexts& texts)
 {
-    QWidget* window = owner ? owner->window() : nullptr;
+    QObject* window = UserGateway::windowOf(owner);
     QDomDocument fresh;
     QString error;
     int line = 0;
@@ -60,16 +59,16 @@ bool DocumentStore::write(QIODevice* device) const
     return device->write(bytes) == bytes.size();
 }
 
-bool DocumentStore::writeFile(const QString& path, QWidget* owner) const
+bool DocumentStore::writeFile(const QString& path, QObject* owner) const
 {
     QString error;
     if (FileWriter::write(path, FileWriter::serialize(m_document, 4), &error))
         return true;
     qCWarning(lcModel) << "file not written:" << path << error;
-    UserGateway::warning(m_model, m_prefs, m_messageOwner, owner ? owner->window() : nullptr,
-                          QStringLiteral("Dateifehler"),
-                          QStringLiteral("Die Datei '%1' konnte nicht geschrieben werden:\n%2")
-                              .arg(QDir::toNativeSeparators(path), error));
+    UserGateway::warning(m_model, m_prefs, m_messageOwner, UserGateway::windowOf(owner),
+                         QStringLiteral("Dateifehler"),
+                         QStringLiteral("Die Datei '%1' konnte nicht geschrieben werden:\n%2")
+                             .arg(QDir::toNativeSeparators(path), error));
     return false;
 }
 

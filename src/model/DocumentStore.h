@@ -9,7 +9,6 @@
 class MyModel;
 class MyPrefModel;
 class QIODevice;
-class QWidget;
 
 // Base of the room and timetable stores: one plain XML file held in memory as a document.
 // An item model in name only: no view ever shows it, all work goes through the stores' own
@@ -24,7 +23,7 @@ public:
     bool write(QIODevice* device) const;
     // Writes the file atomically: a failed write leaves the old file as it was, is logged and
     // reported to the user, and gives false.
-    bool writeFile(const QString& path, QWidget* owner = nullptr) const;
+    bool writeFile(const QString& path, QObject* owner = nullptr) const;
     // The file's content as writeFile writes it, taken from the document now.
     FileContent fileContent() const;
 
@@ -48,7 +47,7 @@ protected:
 
     // Parses the device into a fresh document and takes it only when it passed the checks; a
     // failed read reports once and leaves the previous content.
-    bool readDocument(QWidget* owner, QIODevice* device, const FileTexts& texts);
+    bool readDocument(QObject* owner, QIODevice* device, const FileTexts& texts);
     // A new element named tag holding text as its only child.
     QDomElement textElement(const QString& tag, const QString& text);
 

@@ -36,7 +36,6 @@ class QFile;
 class QIODevice;
 class QPixmap;
 class QTextDocument;
-class QWidget;
 
 // The course title that stands for "no course".
 extern const QString KURSLOS;
@@ -133,7 +132,7 @@ public:
     // --- main data file ----------------------------------------------------------------------
     // Replaces the document by the device's content when that is a valid main data file (plain or
     // enciphered with the user key); on failure the document stays as it was and the user is told.
-    bool read(QWidget* parent, QIODevice* device);
+    bool read(QObject* parent, QIODevice* device);
     // The start of a main data file that is not XML but the Base64 text of an enciphered one: only
     // such a file can be helped by another key. An empty, damaged or binary file cannot.
     static bool looksEnciphered(const QByteArray& head);

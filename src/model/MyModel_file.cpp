@@ -12,7 +12,6 @@
 #include <QFileDevice>
 #include <QIODevice>
 #include <QVector>
-#include <QWidget>
 
 #include <algorithm>
 
@@ -70,7 +69,7 @@ template <typename Content> ParseResult parse(const Content& content)
 }
 } // namespace
 
-bool MyModel::read(QWidget* parent, QIODevice* device)
+bool MyModel::read(QObject* parent, QIODevice* device)
 {
     const QByteArray raw = device ? device->readAll() : QByteArray();
 
@@ -135,7 +134,7 @@ bool MyModel::read(QWidget* parent, QIODevice* device)
     }
 
     const QDomElement root = result.document.documentElement();
-    QWidget* window = parent ? parent->window() : nullptr;
+    QObject* window = UserGateway::windowOf(parent);
     if (root.tagName() != QLatin1String("schoolxbel")) {
         UserGateway::warning(this, m_prefs, m_messageOwner, window, QStringLiteral("Fehler beim Laden"),
                               QStringLiteral("Dies ist keine SchoolXBEL-Datei."));

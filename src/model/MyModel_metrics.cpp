@@ -1,17 +1,20 @@
 #include "model/MyModel.h"
 
 #include <QGuiApplication>
+#include <QPaintDevice>
 #include <QScreen>
-#include <QWidget>
 
 namespace {
 
 // The logical resolution of the program's screen, measured once for the whole process.
 int dpiCache = -1;
 
-QWidget* mainWindowOf(QObject* child)
+// The main window a store's child hangs under, measured as the paint device every widget is (the
+// stores know no widgets): null when the parent is no widget.
+const QPaintDevice* mainWindowOf(QObject* child)
 {
-    return child ? qobject_cast<QWidget*>(child->parent()) : nullptr;
+    QObject* parent = child ? child->parent() : nullptr;
+    return parent && parent->isWidgetType() ? dynamic_cast<const QPaintDevice*>(parent) : nullptr;
 }
 
 // Used while there is no window that reports a resolution; not cached, so that the window
@@ -25,7 +28,7 @@ int fallbackDpi()
 
 int measureDpi(QObject* child)
 {
-    const QWidget* window = mainWindowOf(child);
+    const QPaintDevice* window = mainWindowOf(child);
     const int dpi = window ? window->logicalDpiX() : 0;
     if (dpi <= 0)
         return fallbackDpi();
@@ -72,13 +75,13 @@ int MyModel::getPxPerCm(QObject* child)
 
 QSize MyModel::mainWindowSize(QObject* child)
 {
-    const QWidget* window = mainWindowOf(child);
-    return window ? window->size() : QSize(0, 0);
+    const QPaintDevice* window = mainWindowOf(child);
+    return window ? QSize(window->width(), window->height()) : QSize(0, 0);
 }
 
 QSizeF MyModel::mainWindowSizeMM(QObject* child)
 {
-    const QWidget* window = mainWindowOf(child);
+    const QPaintDevice* window = mainWindowOf(child);
     return window ? QSizeF(window->widthMM(), window->heightMM()) : QSizeF(0, 0);
 }
 

@@ -23,7 +23,7 @@ MyRoomModel::MyRoomModel(MyModel* model, MyPrefModel* prefs, QObject* messageOwn
 
 MyRoomModel::~MyRoomModel() = default;
 
-bool MyRoomModel::read(QWidget* owner, QIODevice* device)
+bool MyRoomModel::read(QObject* owner, QIODevice* device)
 {
     const FileTexts texts{QStringLiteral("schoolroomxbel"),
                           tr("Raumdaten"),

@@ -30,7 +30,7 @@ public:
     // --- file ---------------------------------------------------------------------------------
     // Takes the device's document when it is a room file; otherwise reports once, returns false
     // and keeps the rooms held so far.
-    bool read(QWidget* owner, QIODevice* device);
+    bool read(QObject* owner, QIODevice* device);
 
     // --- meta values --------------------------------------------------------------------------
     QString getMetaDBValue(const QString& key) const;

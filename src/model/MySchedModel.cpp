@@ -19,7 +19,7 @@ MySchedModel::MySchedModel(MyModel* model, MyPrefModel* prefs, QObject* messageO
 
 MySchedModel::~MySchedModel() = default;
 
-bool MySchedModel::read(QWidget* owner, QIODevice* device)
+bool MySchedModel::read(QObject* owner, QIODevice* device)
 {
     const FileTexts texts{QStringLiteral("schooltimerxbel"),
                           tr("Termindaten"),

@@ -47,7 +47,7 @@ public:
     // --- file ---------------------------------------------------------------------------------
     // Takes the device's document when it is a timetable file; otherwise reports once, returns
     // false and keeps the timetable held so far.
-    bool read(QWidget* owner, QIODevice* device);
+    bool read(QObject* owner, QIODevice* device);
 
     // --- meta values --------------------------------------------------------------------------
     QString getMetaDBValue(const QString& key) const;

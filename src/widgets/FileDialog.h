@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/TestSeam.h"
+#include "model/UserGateway.h"
 
 #include <QDialog>
 #include <QFont>
@@ -41,18 +42,12 @@ class FileDialog : public QDialog
 
 public:
     // What a caller asked for: recorded by the test seam.
-    struct Request
-    {
-        QString title;
-        QStringList filters; // as the caller gave them
-        QString startFolder;
-        int acceptMode = 0;
-        int fileMode = 0;
-        int viewMode = 0;
-    };
+    using Request = UserGateway::FileRequest;
     // Test seam of choose(): while a hook is set, nothing of the dialog is built; the hook sees
     // each request and its result is the chosen path (an empty text stands for a cancelled dialog).
-    using Seam = TestSeam<FileDialog, Request, QString>;
+    // The seam is the stores' gateway's, so that the stores' choices are recorded alike with and
+    // without widgets.
+    using Seam = UserGateway::FileDialogSeam;
     using Hook = Seam::Hook;
     static void setTestHook(Hook hook) { Seam::set(std::move(hook)); }
     static bool hasTestHook() { return Seam::isSet(); }

@@ -585,19 +585,10 @@ int MyMessageBox::showStatic(int icon, MyModel* model, MyPrefModel* prefs, QObje
                              QWidget* parent, const QString& title, const QString& text,
                              const QList<int>& buttons, const QString& informativeText)
 {
-    if (Seam::isSet()) {
-        // What the box would show, as exec() records it: a repeated button keeps its first place.
-        Shown shown;
-        shown.icon = icon;
-        shown.title = title;
-        shown.text = text;
-        shown.informativeText = informativeText;
-        for (int each : buttons)
-            if (each != 0 && !shown.buttons.contains(each))
-                shown.buttons.append(each);
-        const int answer = Seam::answer(shown);
-        return answer < 0 ? 0 : answer; // a static box has no buttons of the caller's own
-    }
+    // What the box would show, as exec() records it.
+    if (const std::optional<int> answer =
+            UserGateway::scriptedAnswer(icon, title, text, informativeText, buttons))
+        return *answer;
     MyMessageBox box(model, prefs, sizeReference, parent);
     box.setText(text);
     box.setInformativeText(informativeText);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/TestSeam.h"
+#include "model/UserGateway.h"
 
 #include <QDialog>
 #include <QHash>
@@ -46,21 +47,13 @@ public:
     };
 
     // What a box showed: recorded by the test seam.
-    struct Shown
-    {
-        int icon = NoIcon;
-        QString title;
-        QString text;
-        QString informativeText;
-        QList<int> buttons;     // standard buttons in the order they stand; empty when none was named
-        QStringList ownButtons; // texts of the caller's own buttons, in the order they stand
-        Qt::TextFormat textFormat = Qt::PlainText;
-    };
+    using Shown = UserGateway::Shown;
     // Test seam: while a hook is set, no box is shown; the hook sees each box and its result is
     // the box's answer. An answer naming a standard button of the box also makes it the clicked
     // button; ownButtonAnswer(i) clicks the i-th of the caller's own buttons (the box answers 0).
-    // The static entry points consult the seam before anything of the box is built.
-    using Seam = TestSeam<MyMessageBox, Shown, int>;
+    // The static entry points consult the seam before anything of the box is built. The seam is the
+    // stores' gateway's, so that the stores' boxes are recorded alike with and without widgets.
+    using Seam = UserGateway::MessageBoxSeam;
     using Hook = Seam::Hook;
     static void setTestHook(Hook hook) { Seam::set(std::move(hook)); }
     static bool hasTestHook() { return Seam::isSet(); }

@@ -10,6 +10,7 @@
 #include "model/FileWriter.h"
 #include "model/MyModel.h"
 #include "widgets/MyMessageBox.h"
+#include "widgets/WidgetUserGateway.h"
 
 #include <QApplication>
 #include <QDir>
@@ -60,6 +61,8 @@ bool recordEvent(MyModel* model, int number)
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    // The stores' messages and file choices are shown by the widgets.
+    WidgetUserGateway::install();
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     const QStringList args = QCoreApplication::arguments();
     const QString mode = args.value(1);

@@ -13,6 +13,7 @@
 #include "app/MainWindow.h"
 #include "settings/SettingsTabWidget.h"
 #include "widgets/MyMessageBox.h"
+#include "widgets/WidgetUserGateway.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -31,6 +32,8 @@ void say(const QString& line)
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    // The stores' messages and file choices are shown by the widgets.
+    WidgetUserGateway::install();
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     MyMessageBox::setTestHook([](const MyMessageBox::Shown& shown) {
         say(QStringLiteral("box ") + shown.title);

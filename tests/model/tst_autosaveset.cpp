@@ -1,4 +1,4 @@
-#include "support/TestSupport.h"
+#include "support/StoreTestSupport.h"
 
 #include "model/AutosaveSet.h"
 #include "model/FileWriter.h"

@@ -1,6 +1,6 @@
 #include "support/DocumentBytes.h"
 #include "support/FullDisk.h"
-#include "support/TestSupport.h"
+#include "support/StoreTestSupport.h"
 
 #include "model/FileWriter.h"
 

@@ -1,6 +1,6 @@
 #include "support/DocumentBytes.h"
 #include "support/FullDisk.h"
-#include "support/TestSupport.h"
+#include "support/StoreTestSupport.h"
 
 #include "model/BackgroundWriter.h"
 #include "model/FileWriter.h"
@@ -250,7 +250,7 @@ void TestFileWriterFaults::everyFileKindKeepsItsOldFile()
         return;
     }
     QCOMPARE(boxes.count(), 1);
-    QCOMPARE(boxes.last().icon, int(MyMessageBox::Warning));
+    QCOMPARE(boxes.last().icon, int(UserGateway::Warning));
     const QString text = boxes.last().text;
     QVERIFY2(text.contains(QFileInfo(targets.first()).fileName()), qPrintable(text));
     QVERIFY2(text.contains(reason), qPrintable(text));
@@ -274,7 +274,7 @@ void TestFileWriterFaults::onAFullFileSystem()
         QVERIFY2(!writeKind(kind, &targets, &autosaveFailures), qPrintable(kind));
         QCOMPARE(snapshot(), before);
         QStringList named = autosaveFailures;
-        for (const MyMessageBox::Shown& box : boxes.requests())
+        for (const UserGateway::Shown& box : boxes.requests())
             named.append(box.text);
         // Every target is named with the reason.
         for (const QString& target : qAsConst(targets)) {

@@ -1,7 +1,7 @@
 #include "support/FullDisk.h"
 #include "support/KeyChangeFolder.h"
 #include "support/OperationNote.h"
-#include "support/TestSupport.h"
+#include "support/StoreTestSupport.h"
 
 #include "model/FileTransaction.h"
 #include "model/FileWriter.h"

@@ -1,5 +1,5 @@
 #include "support/KeyChangeFolder.h"
-#include "support/TestSupport.h"
+#include "support/StoreTestSupport.h"
 
 #include "model/FileTransaction.h"
 #include "model/KeyChange.h"

@@ -1,13 +1,16 @@
-#include "support/TestSupport.h"
+#include "support/StoreTestSupport.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
 
-// The layers of the code: the stores depend on nothing above them and reach the user through one
-// gateway; the styled controls know nothing of Apps or the desk; the App framework knows no App
-// family and no main window; the Excel writer knows only itself and QtCore.
+// The layers of the code, one library each: the stores depend on nothing above them and reach the
+// user through one gateway whose widgets are installed from above; the styled controls know nothing
+// of the desk or Apps; the desk only the stores and controls; the App framework no App family, import,
+// settings or main window; the Apps no main window; the Excel writer knows only itself and QtCore.
+// The build enforces the same order (each library sees only the include roots of the layers below);
+// this test names every crossing at once.
 class TestLayering : public QObject
 {
     Q_OBJECT
@@ -73,16 +76,39 @@ void TestLayering::noFolderIncludesFromALayerAboveIt_data()
     QTest::addColumn<QStringList>("forbidden");
     QTest::addColumn<QStringList>("allowed");
 
-    const QStringList aboveWidgets{QStringLiteral("framework/"), QStringLiteral("desk/"), QStringLiteral("apps/"),
-                                   QStringLiteral("app/"),       QStringLiteral("settings/"),
-                                   QStringLiteral("import/")};
-    QTest::newRow("model") << QStringLiteral("model") << (QStringList{QStringLiteral("widgets/")} + aboveWidgets)
-                           << QStringList{QStringLiteral("model/UserGateway.cpp: widgets/FileDialog.h"),
-                                          QStringLiteral("model/UserGateway.cpp: widgets/MyMessageBox.h")};
-    QTest::newRow("widgets") << QStringLiteral("widgets") << aboveWidgets << QStringList();
-    QTest::newRow("framework") << QStringLiteral("framework")
-                               << QStringList{QStringLiteral("apps/"), QStringLiteral("app/"),
-                                              QStringLiteral("settings/"), QStringLiteral("import/")}
+    // The layers from the bottom, as src/CMakeLists.txt builds their libraries: each may include
+    // only its own folder and the layers before it; import and settings stand side by side.
+    const auto above = [](const QStringList& layers) {
+        QStringList prefixes;
+        for (const QString& layer : layers)
+            prefixes.append(layer + QLatin1Char('/'));
+        return prefixes;
+    };
+    const QStringList aboveFramework{QStringLiteral("import"), QStringLiteral("settings"),
+                                     QStringLiteral("apps"), QStringLiteral("app"),
+                                     QStringLiteral("resources")};
+    const QStringList aboveDesk = QStringList{QStringLiteral("framework")} + aboveFramework;
+    const QStringList aboveWidgets = QStringList{QStringLiteral("desk")} + aboveDesk;
+    QTest::newRow("model") << QStringLiteral("model")
+                           << above(QStringList{QStringLiteral("widgets")} + aboveWidgets) << QStringList();
+    QTest::newRow("widgets") << QStringLiteral("widgets") << above(aboveWidgets) << QStringList();
+    QTest::newRow("desk") << QStringLiteral("desk") << above(aboveDesk) << QStringList();
+    QTest::newRow("framework") << QStringLiteral("framework") << above(aboveFramework) << QStringList();
+    QTest::newRow("import") << QStringLiteral("import")
+                            << above({QStringLiteral("settings"), QStringLiteral("apps"),
+                                      QStringLiteral("app"), QStringLiteral("resources")})
+                            << QStringList();
+    QTest::newRow("settings") << QStringLiteral("settings")
+                              << above({QStringLiteral("import"), QStringLiteral("apps"),
+                                        QStringLiteral("app"), QStringLiteral("resources")})
+                              << QStringList();
+    QTest::newRow("apps") << QStringLiteral("apps")
+                          << above({QStringLiteral("app"), QStringLiteral("resources")}) << QStringList();
+    QTest::newRow("resources") << QStringLiteral("resources")
+                               << above({QStringLiteral("model"), QStringLiteral("widgets"),
+                                         QStringLiteral("desk"), QStringLiteral("framework"),
+                                         QStringLiteral("import"), QStringLiteral("settings"),
+                                         QStringLiteral("apps"), QStringLiteral("app")})
                                << QStringList();
     QTest::newRow("xls") << QStringLiteral("framework/xls")
                          << QStringList{QStringLiteral("model/"),     QStringLiteral("widgets/"),

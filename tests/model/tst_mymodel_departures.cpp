@@ -1,6 +1,6 @@
 #include "support/DocumentBytes.h"
 #include "support/MainDataFixture.h"
-#include "support/TestSupport.h"
+#include "support/StoreTestSupport.h"
 
 #include "model/MyModel.h"
 

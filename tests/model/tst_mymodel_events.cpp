@@ -1,5 +1,5 @@
 #include "support/DocumentBytes.h"
-#include "support/TestSupport.h"
+#include "support/StoreTestSupport.h"
 
 #include "model/Clock.h"
 #include "model/MyModel.h"
@@ -453,7 +453,7 @@ void TestMyModelEvents::deleteVorfaelleInZeitraum_reversedRange()
     tafeltest::MessageBoxRecorder boxes;
     m_model->deleteVorfaelleInZeitraum(Zaehler, All, QDate(2026, 3, 16), QDate(2026, 3, 15));
     QCOMPARE(boxes.count(), 1);
-    QCOMPARE(boxes.last().icon, int(MyMessageBox::Information));
+    QCOMPARE(boxes.last().icon, int(UserGateway::Information));
     QCOMPARE(boxes.last().title, QStringLiteral("Falsche Daten"));
     QCOMPARE(boxes.last().text,
              QStringLiteral("Das 'bis'-Datum liegt vor dem 'von'-Datum.\n\nNichts wurde gelöscht."));

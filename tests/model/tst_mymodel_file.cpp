@@ -1,5 +1,5 @@
 #include "support/QualifiedAttributes.h"
-#include "support/TestSupport.h"
+#include "support/StoreTestSupport.h"
 
 #include "model/MyModel.h"
 #include "model/SimpleCrypt.h"
@@ -147,7 +147,7 @@ void TestMyModelFile::read_wrongKey()
     tafeltest::MessageBoxRecorder boxes;
     QVERIFY(!readFixture(model, QStringLiteral("hauptdaten_key_0123456789abcdef.xmld")));
     QCOMPARE(boxes.count(), 1);
-    QCOMPARE(boxes.last().icon, int(MyMessageBox::Information));
+    QCOMPARE(boxes.last().icon, int(UserGateway::Information));
     QCOMPARE(boxes.last().title, QStringLiteral("Schülerdaten"));
     QVERIFY(QRegularExpression(QStringLiteral("^Daten falsch oder fehlend, Zeile \\d+, Spalte \\d+:\n.+"))
                 .match(boxes.last().text)
@@ -255,7 +255,7 @@ void TestMyModelFile::read_root()
     QCOMPARE(boxes.count(), 1);
     QCOMPARE(boxes.last().title, title);
     if (!text.isEmpty()) {
-        QCOMPARE(boxes.last().icon, int(MyMessageBox::Warning));
+        QCOMPARE(boxes.last().icon, int(UserGateway::Warning));
         QCOMPARE(boxes.last().text, text);
     }
     // A refused file leaves the data as they were.
@@ -447,7 +447,7 @@ void TestMyModelFile::saveFile_failureIsReported()
     tafeltest::MessageBoxRecorder boxes;
     QVERIFY(!model.saveFile(path));
     QCOMPARE(boxes.count(), 1);
-    QCOMPARE(boxes.last().icon, int(MyMessageBox::Warning));
+    QCOMPARE(boxes.last().icon, int(UserGateway::Warning));
     QCOMPARE(boxes.last().title, QStringLiteral("Dateifehler"));
     QVERIFY(boxes.last().text.startsWith(QStringLiteral("Datei kann nicht geschrieben werden ") + path +
                                          QStringLiteral(":\n")));

@@ -1,5 +1,5 @@
 #include "support/DocumentBytes.h"
-#include "support/TestSupport.h"
+#include "support/StoreTestSupport.h"
 
 #include "model/MyModel.h"
 
@@ -150,7 +150,7 @@ void TestMyModelImport::yesKeepsOldFileUnderNumberedName()
     QCOMPARE(m_model->importBild(path, &answer), QStringLiteral("foto.png"));
 
     QCOMPARE(boxes.count(), 1);
-    QCOMPARE(boxes.last().icon, int(MyMessageBox::Warning));
+    QCOMPARE(boxes.last().icon, int(UserGateway::Warning));
     QCOMPARE(boxes.last().title, QString());
     QCOMPARE(boxes.last().text, QStringLiteral("foto.png ist im Zielordner (") + bilder() +
                                     QStringLiteral(") schon vorhanden."));
@@ -288,7 +288,7 @@ void TestMyModelImport::nameOutsideTheFolderIsRefused()
     m_chosenNames = QStringList{m_folder->filePath(QStringLiteral("daten/foto.png"))};
     QCOMPARE(m_model->importBild(path), QString());
     QCOMPARE(boxes.count(), 2);
-    QCOMPARE(boxes.last().icon, int(MyMessageBox::Warning));
+    QCOMPARE(boxes.last().icon, int(UserGateway::Warning));
     QCOMPARE(boxes.last().title, QStringLiteral("Fehler"));
     QCOMPARE(boxes.last().text,
              QStringLiteral("Die Datei konnte nicht importiert werden, da Sie einen Zielpfad außerhalb des "

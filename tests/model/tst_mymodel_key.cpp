@@ -1,4 +1,4 @@
-#include "support/TestSupport.h"
+#include "support/StoreTestSupport.h"
 
 #include "BuildSettings.h"
 #include "model/MyModel.h"
@@ -165,7 +165,7 @@ void TestMyModelKey::saveKey_failureIsReported()
     tafeltest::MessageBoxRecorder boxes;
     QVERIFY(!model.saveKey(KeyB, QStringLiteral("fehlt/iconLogo.ico")));
     QCOMPARE(boxes.count(), 1);
-    QCOMPARE(boxes.last().icon, int(MyMessageBox::Warning));
+    QCOMPARE(boxes.last().icon, int(UserGateway::Warning));
     QCOMPARE(boxes.last().title, QStringLiteral("Fehler beim Schreiben des Keys"));
     QCOMPARE(boxes.last().text, QStringLiteral("Der Verschlüsselungs-Key konnte nicht gespeichert werden"));
     QCOMPARE(model.getKey(), KeyA);

@@ -1,7 +1,7 @@
 #include "support/DocumentBytes.h"
 #include "support/FullDisk.h"
 #include "support/MainDataFixture.h"
-#include "support/TestSupport.h"
+#include "support/StoreTestSupport.h"
 
 #include "model/FileWriter.h"
 #include "model/MyModel.h"
@@ -145,7 +145,7 @@ void TestMyModelNotes::commitThatCannotReplaceKeepsCopy()
     QVERIFY(!m_model->commitTempFiles());
 
     QCOMPARE(boxes.count(), 1);
-    QCOMPARE(boxes.last().icon, int(MyMessageBox::Warning));
+    QCOMPARE(boxes.last().icon, int(UserGateway::Warning));
     QCOMPARE(boxes.last().title, QStringLiteral("Fehler beim Speichern"));
     QVERIFY2(boxes.last().text.startsWith(QStringLiteral("Datei kann nicht gespeichert werden ") +
                                           textePath(blocked) + QStringLiteral(":\n")),
@@ -388,7 +388,7 @@ void TestMyModelNotes::saveFailureIsReported()
     tafeltest::MessageBoxRecorder boxes;
     QVERIFY(!m_model->saveTextFile(&document, name, true));
     QCOMPARE(boxes.count(), 1);
-    QCOMPARE(boxes.last().icon, int(MyMessageBox::Warning));
+    QCOMPARE(boxes.last().icon, int(UserGateway::Warning));
     QVERIFY(boxes.last().buttons.isEmpty());
     QCOMPARE(boxes.last().title, QStringLiteral("Fehler beim Speichern"));
     QVERIFY(boxes.last().text.startsWith(QStringLiteral("Datei kann nicht gespeichert werden ") +

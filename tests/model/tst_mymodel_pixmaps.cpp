@@ -1,5 +1,5 @@
 #include "model/MyModel.h"
-#include "support/TestSupport.h"
+#include "support/StoreTestSupport.h"
 
 #include <QBuffer>
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "support/FullDisk.h"
 #include "support/QualifiedAttributes.h"
-#include "support/TestSupport.h"
+#include "support/StoreTestSupport.h"
 
 #include "model/MyPrefModel.h"
 
@@ -191,7 +191,7 @@ void TestMyPrefModel::failedWriteIsReportedOnceAndKeepsValues()
     MessageBoxRecorder boxes;
     QVERIFY(!prefs.setSaveState(true));
     QCOMPARE(boxes.count(), 1);
-    QCOMPARE(boxes.last().icon, int(MyMessageBox::Warning));
+    QCOMPARE(boxes.last().icon, int(UserGateway::Warning));
     QCOMPARE(boxes.last().title, QStringLiteral("Dateifehler"));
     QVERIFY(boxes.last().text.contains(QStringLiteral("einstellungen.xmlp")));
     QVERIFY(prefs.isUnsaved());
@@ -248,7 +248,7 @@ void TestMyPrefModel::anUnreadableFileIsTakenFromItsCopy()
     }
     QCOMPARE(prefs.getValue(QStringLiteral("Backups")), QStringLiteral("7"));
     QCOMPARE(boxes.count(), 1);
-    QCOMPARE(boxes.last().icon, int(MyMessageBox::Warning));
+    QCOMPARE(boxes.last().icon, int(UserGateway::Warning));
     QCOMPARE(boxes.last().title, QStringLiteral("Einstellungen wiederhergestellt"));
     QCOMPARE(boxes.last().text, QStringLiteral("Die Datei 'einstellungen.xmlp' konnte nicht gelesen werden. "
                                                "Tafelkompass verwendet ihre letzte gute Fassung aus "

@@ -1,6 +1,6 @@
 #include "support/DocumentBytes.h"
 #include "support/QualifiedAttributes.h"
-#include "support/TestSupport.h"
+#include "support/StoreTestSupport.h"
 
 #include "model/MyRoomModel.h"
 
@@ -105,7 +105,7 @@ void TestMyRoomModel::writeFileFailure()
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("file not written")));
     QVERIFY(!m_store->writeFile(folder.filePath(QStringLiteral("fehlt/raumliste.xmlr"))));
     QCOMPARE(boxes.count(), 1);
-    QCOMPARE(boxes.last().icon, int(MyMessageBox::Warning));
+    QCOMPARE(boxes.last().icon, int(UserGateway::Warning));
     QCOMPARE(boxes.last().title, QStringLiteral("Dateifehler"));
     QVERIFY(boxes.last().text.contains(QStringLiteral("raumliste.xmlr")));
 }

@@ -1,6 +1,6 @@
 #include "support/DocumentBytes.h"
 #include "support/QualifiedAttributes.h"
-#include "support/TestSupport.h"
+#include "support/StoreTestSupport.h"
 
 #include "model/MySchedModel.h"
 

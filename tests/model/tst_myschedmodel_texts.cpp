@@ -1,4 +1,4 @@
-#include "support/TestSupport.h"
+#include "support/StoreTestSupport.h"
 
 #include "model/MySchedModel.h"
 

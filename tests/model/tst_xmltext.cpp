@@ -1,5 +1,5 @@
 #include "support/DocumentBytes.h"
-#include "support/TestSupport.h"
+#include "support/StoreTestSupport.h"
 
 #include "model/MyModel.h"
 #include "model/XmlText.h"

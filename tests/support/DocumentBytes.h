@@ -6,7 +6,7 @@
 #include <QFile>
 #include <QString>
 
-#include "support/TestSupport.h"
+#include "support/StoreTestSupport.h"
 
 namespace tafeltest {
 
@@ -59,7 +59,7 @@ template <class Store> QDomDocument writtenDocument(const Store& store)
 inline void compareReadBox(const MessageBoxRecorder& boxes, const QString& title, const QString& text)
 {
     QCOMPARE(boxes.count(), 1);
-    QCOMPARE(boxes.last().icon, int(MyMessageBox::Information));
+    QCOMPARE(boxes.last().icon, int(UserGateway::Information));
     QVERIFY(boxes.last().buttons.isEmpty());
     QCOMPARE(boxes.last().title, title);
     if (text.startsWith(QLatin1String("Parse error")))

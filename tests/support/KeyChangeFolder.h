@@ -6,7 +6,7 @@
 // one key; what each holds in plain text is kept, so that a test can tell a lost file from a
 // converted one.
 
-#include "support/TestSupport.h"
+#include "support/StoreTestSupport.h"
 
 #include "model/AutosaveSet.h"
 #include "model/KeyChange.h"

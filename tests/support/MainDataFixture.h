@@ -2,7 +2,7 @@
 
 #include "model/MyModel.h"
 #include "support/DocumentBytes.h"
-#include "support/TestSupport.h"
+#include "support/StoreTestSupport.h"
 
 #include <QDomElement>
 #include <QObject>

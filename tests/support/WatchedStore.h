@@ -3,7 +3,7 @@
 #include "model/MyModel.h"
 #include "model/MyPrefModel.h"
 #include "support/DocumentBytes.h"
-#include "support/TestSupport.h"
+#include "support/StoreTestSupport.h"
 
 #include <QBuffer>
 #include <QFile>

@@ -1,6 +1,7 @@
 #include "BeispielDaten.h"
 
 #include "widgets/MyMessageBox.h"
+#include "widgets/WidgetUserGateway.h"
 
 #include <QApplication>
 #include <QStringList>
@@ -13,6 +14,8 @@ int main(int argc, char* argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // The stores' messages and file choices are shown by the widgets.
+    WidgetUserGateway::install();
     QTextStream err(stderr);
     const QStringList args = QApplication::arguments();
     if (args.size() != 3) {

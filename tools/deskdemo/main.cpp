@@ -7,6 +7,7 @@
 #include "desk/PultObject.h"
 #include "model/FileWriter.h"
 #include "model/MyModel.h"
+#include "widgets/WidgetUserGateway.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -61,6 +62,8 @@ bool savePicture(QWidget* window, const QString& path, QTextStream& err)
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    // The stores' messages and file choices are shown by the widgets.
+    WidgetUserGateway::install();
     const DemoCommandLine commandLine(app, QStringLiteral("Tafelkompass-Pult"),
                                       QStringLiteral("Zeigt das Pult von Tafelkompass mit einigen Knöpfen."));
     QTextStream err(stderr);

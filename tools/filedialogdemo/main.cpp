@@ -7,6 +7,7 @@
 #include "model/MyModel.h"
 #include "model/MyPrefModel.h"
 #include "resources/Fonts.h"
+#include "widgets/WidgetUserGateway.h"
 
 #include <QApplication>
 #include <QDir>
@@ -19,6 +20,8 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    // The stores' messages and file choices are shown by the widgets.
+    WidgetUserGateway::install();
     Fonts::registerEmbedded();
     const QString source =
         QDir(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(TAFEL_PROGRAM_FOLDER))

@@ -1,5 +1,6 @@
 #include "DemoCommandLine.h"
 #include "widgetdemo/WidgetDemo.h"
+#include "widgets/WidgetUserGateway.h"
 
 #include <QApplication>
 #include <QMainWindow>
@@ -10,6 +11,8 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    // The stores' messages and file choices are shown by the widgets.
+    WidgetUserGateway::install();
     const DemoCommandLine commandLine(app, QStringLiteral("Tafelkompass-Steuerelemente"),
                                       QStringLiteral("Zeigt die Steuerelemente von Tafelkompass."));
 

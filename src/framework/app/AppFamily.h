@@ -126,7 +126,7 @@ struct AppFamily
     }
 };
 
-// The families of the program, filled from every family's registration file at the first look-up.
+// The families of the program, installed from every family's registration file (AppFamilyList).
 class AppFamilies
 {
 public:
@@ -134,9 +134,12 @@ public:
     static QString kindOf(const QString& type, const QString& appName);
     // Null for none (also for the empty kind).
     static const AppFamily* find(const QString& kind);
-    // The families in the order of their folders; a test may put a stand-in into a field and restore
-    // the list afterwards.
+    // The families in the order they were installed (AppFamilyList: the order of their folders); a
+    // test may put a stand-in into a field and restore the list afterwards.
     static QList<AppFamily>& all();
+    using Registration = void (*)(AppFamily& family);
+    // Appends the family each registration function fills in.
+    static void install(const QList<Registration>& registrations);
     // A later family of a kind replaces the earlier one.
     static void add(const AppFamily& family);
 
@@ -145,10 +148,8 @@ public:
     // create it.
     static QString createNewEvent(MyModel* model, const QString& type, const QString& id,
                                   const QString& appName, const QString& bereich);
-
-    using Registration = void (*)(AppFamily& family);
 };
 
 // Opens the registration function of the family in apps/<folder>/; the build collects every
-// apps/*/*Family.cpp and calls these functions at the first look-up.
+// apps/*/*Family.cpp into AppFamilyList, which installs them.
 #define TAFEL_APP_FAMILY(folder) void tafelAppFamily_##folder(AppFamily& family)
