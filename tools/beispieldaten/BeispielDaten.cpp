@@ -597,9 +597,13 @@ void Builder::addMitarbeit()
             if (isAbsent(id, stunde) || done.contains(id))
                 continue;
             done.insert(id);
-            event(id, Mitarbeit, QStringLiteral("Bewertung+-"), stunde, 10 + pick(30),
-                  {{QStringLiteral("Wert"), marks.at(pick(marks.size()))},
-                   {QStringLiteral("Anlass"), chance(30) ? QStringLiteral("Tafelanschrieb") : QString()}});
+            // The draws one by one, in the order the shipped set was made with: in the arguments of
+            // one call their order would be the compiler's.
+            const QString wert = marks.at(pick(marks.size()));
+            const QString anlass = chance(30) ? QStringLiteral("Tafelanschrieb") : QString();
+            const int minute = 10 + pick(30);
+            event(id, Mitarbeit, QStringLiteral("Bewertung+-"), stunde, minute,
+                  {{QStringLiteral("Wert"), wert}, {QStringLiteral("Anlass"), anlass}});
         }
     }
 }
@@ -616,8 +620,9 @@ void Builder::addErmahnungen()
         if (!ids.contains(id) || isAbsent(id, stunde))
             continue;
         // Taps keep one event per pupil and day; a second tap in the lesson counts 2.
-        event(id, Ermahnungen, QStringLiteral("Zählen"), stunde, 15 + pick(25),
-              {{QStringLiteral("Wert"), QString::number(double(chance(25) ? 2 : 1), 'g', 6)}});
+        const QString wert = QString::number(double(chance(25) ? 2 : 1), 'g', 6);
+        const int minute = 15 + pick(25);
+        event(id, Ermahnungen, QStringLiteral("Zählen"), stunde, minute, {{QStringLiteral("Wert"), wert}});
     }
 }
 
