@@ -4,6 +4,7 @@
 #include "apps/anwesenheit/TableModel_Anwesenheit.h"
 #include "apps/anwesenheit/VorfallEdit_EinzelDoppel.h"
 #include "desk/ButtonItem.h"
+#include "framework/app/PultSlotButton.h"
 #include "framework/table/AppTabelle.h"
 #include "framework/table/MyExtensionDelegate.h"
 #include "framework/table/MyTextFileDelegate.h"
@@ -116,7 +117,7 @@ void App_Anwesenheit::closeLessonEditors()
 void App_Anwesenheit::createEinzelDoppelButton()
 {
     m_einzelDoppelButton = new ButtonItem(pultIconEdge(), m_model, nullptr, m_scene);
-    m_einzelDoppelButton->setZValue(89);
+    m_einzelDoppelButton->setZValue(PultSlotButton::StackingValue);
     m_einzelDoppelButton->setData(0, QStringLiteral("EinzelDoppelButton"));
     m_einzelDoppelButton->setBackground(QString(), QString(), false);
     m_einzelDoppelButton->setPhoto(QStringLiteral("einzelstunde.png"), m_model->getIconsPath(), false);
@@ -130,8 +131,7 @@ void App_Anwesenheit::createEinzelDoppelButton()
 
 void App_Anwesenheit::placeEinzelDoppelButton()
 {
-    const QPointF slot = m_model->getPultButtonPos(1, true);
-    m_einzelDoppelButton->setPos(m_einzelDoppelButton->standingPos(slot, m_model->getPultRect().bottom()));
+    PultSlotButton::place(m_einzelDoppelButton, m_model, 1);
 }
 
 void App_Anwesenheit::findStunde()

@@ -3,6 +3,7 @@
 #include "apps/basisdaten/TableModel_Basisdaten.h"
 #include "desk/ButtonItem.h"
 #include "desk/HelperButton.h"
+#include "framework/app/PultSlotButton.h"
 #include "framework/table/AppTabelle.h"
 #include "framework/table/AppTableDisplay.h"
 #include "framework/table/AppTableToolbar.h"
@@ -67,7 +68,7 @@ void App_Basisdaten::placeButtons()
 {
     const QPointF slot1 = m_model->getPultButtonPos(1, true);
     const QPointF slot2 = m_model->getPultButtonPos(2, true);
-    m_plusButton->setPos(m_plusButton->standingPos(slot1, m_model->getPultRect().bottom()));
+    PultSlotButton::place(m_plusButton, m_model, 1);
     m_trashButton->setHomePos(slot2.x(),
                               slot1.y() - m_trashButton->getHeight() + m_trashButton->getBottomTextHeight());
 }

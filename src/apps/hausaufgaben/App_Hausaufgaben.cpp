@@ -4,6 +4,7 @@
 #include "apps/hausaufgaben/TableModel_Hausaufgaben.h"
 #include "apps/hausaufgaben/VorfallEdit_Hausaufgaben.h"
 #include "desk/ButtonItem.h"
+#include "framework/app/PultSlotButton.h"
 #include "framework/table/AppTabelle.h"
 #include "framework/table/AppTableDisplay.h"
 #include "framework/table/MyExtensionDelegate.h"
@@ -115,10 +116,8 @@ ButtonItem* App_Hausaufgaben::makeDeskIcon(const QString& tag, const QString& pi
 void App_Hausaufgaben::placeDeskIcons()
 {
     int slot = 1;
-    for (ButtonItem* button : {m_mailTray, m_dice}) {
-        button->setPos(
-            button->standingPos(m_model->getPultButtonPos(slot++, true), m_model->getPultRect().bottom()));
-    }
+    for (ButtonItem* button : {m_mailTray, m_dice})
+        PultSlotButton::place(button, m_model, slot++);
 }
 
 void App_Hausaufgaben::updateMailTray()

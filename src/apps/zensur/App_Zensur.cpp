@@ -3,6 +3,7 @@
 #include "apps/zensur/TableModel_Zensur.h"
 #include "apps/zensur/ZensurLogging.h"
 #include "desk/ButtonItem.h"
+#include "framework/app/PultSlotButton.h"
 #include "framework/table/AppTabelle.h"
 #include "framework/table/AppTableDisplay.h"
 #include "framework/table/AppTableToolbar.h"
@@ -88,7 +89,7 @@ App_Zensur::~App_Zensur() = default;
 void App_Zensur::createUebernehmenButton()
 {
     m_uebernehmenButton = new ButtonItem(pultIconEdge(), m_model, nullptr, m_scene);
-    m_uebernehmenButton->setZValue(89);
+    m_uebernehmenButton->setZValue(PultSlotButton::StackingValue);
     m_uebernehmenButton->setData(0, QStringLiteral("BerechneButton"));
     m_uebernehmenButton->setBackground(QString(), QString(), false);
     m_uebernehmenButton->setPhoto(QStringLiteral("uebernehmen.png"), m_model->getIconsPath(), false);
@@ -105,10 +106,7 @@ void App_Zensur::createUebernehmenButton()
 
 void App_Zensur::placeUebernehmenButton()
 {
-    if (!m_uebernehmenButton)
-        return;
-    const QPointF slot = m_model->getPultButtonPos(1, true);
-    m_uebernehmenButton->setPos(m_uebernehmenButton->standingPos(slot, m_model->getPultRect().bottom()));
+    PultSlotButton::place(m_uebernehmenButton, m_model, 1);
 }
 
 QList<Komponente> App_Zensur::getKomponenten() const

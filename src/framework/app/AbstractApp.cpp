@@ -4,6 +4,7 @@
 #include "desk/HelperButton.h"
 #include "desk/NotizButton.h"
 #include "desk/TerminItem.h"
+#include "framework/app/PultSlotButton.h"
 #include "model/Clock.h"
 #include "model/MyModel.h"
 #include "model/MySchedModel.h"
@@ -105,9 +106,7 @@ QString AbstractApp::sumAsString(const QString& a, const QString& b)
 
 double AbstractApp::pultIconEdge() const
 {
-    // Read as a floating-point number: a size with a fraction must not give an icon of size 0.
-    return m_model->getMetaDBValue(QStringLiteral("PultIconGröße")).toDouble() *
-           m_model->getZoomFactor(nullptr) * m_model->getPultIconFaktor();
+    return PultSlotButton::edge(m_model);
 }
 
 double AbstractApp::arrowEdge() const

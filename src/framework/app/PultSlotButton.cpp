@@ -8,10 +8,7 @@
 ButtonItem* PultSlotButton::create(MyModel* model, QGraphicsScene* scene, const QString& tag, int slot,
                                    const QString& picture)
 {
-    // A missing or non-numeric icon size gives a button of edge 0: nothing to press, no harm.
-    const double edge = model->getMetaDBValue(QStringLiteral("PultIconGröße")).toInt() *
-                        model->getZoomFactor(nullptr) * model->getPultIconFaktor();
-    auto* button = new ButtonItem(edge, model, nullptr, scene);
+    auto* button = new ButtonItem(edge(model), model, nullptr, scene);
     button->setData(0, tag);
     button->setZValue(StackingValue);
     button->setBackground(QString(), QString(), false);
@@ -21,6 +18,14 @@ ButtonItem* PultSlotButton::create(MyModel* model, QGraphicsScene* scene, const 
     place(button, model, slot);
     scene->addItem(button);
     return button;
+}
+
+double PultSlotButton::edge(MyModel* model)
+{
+    // Read as a floating-point number: a size with a fraction must not give an icon of size 0. A
+    // missing or non-numeric size gives edge 0: nothing to press, no harm.
+    return model->getMetaDBValue(QStringLiteral("PultIconGröße")).toDouble() * model->getZoomFactor(nullptr) *
+           model->getPultIconFaktor();
 }
 
 void PultSlotButton::place(ButtonItem* button, MyModel* model, int slot)

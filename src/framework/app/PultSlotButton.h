@@ -17,6 +17,8 @@ public:
                               const QString& picture);
     // At its slot again: the desk may have changed size.
     static void place(ButtonItem* button, MyModel* model, int slot);
+    // The edge of the desk's icons at the current zoom.
+    static double edge(MyModel* model);
 
     static constexpr double StackingValue = 89;
 };

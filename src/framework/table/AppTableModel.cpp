@@ -176,6 +176,8 @@ void AppTableModel::updateRow(const QString& id)
     bool sameColumns = columnsNow.size() == m_columns.size();
     for (int c = 0; sameColumns && c < columnsNow.size(); ++c)
         sameColumns = columnsNow.at(c).key == m_columns.at(c).key;
+    // The fresh row's shared parts serve only its comparison when the row is already shown.
+    const size_t partsBefore = m_rowParts.size();
     const TableRow cells = sameColumns ? buildRow(id) : TableRow();
     if (!sameColumns || cells.size() != m_columns.size()) {
         reload();
@@ -205,6 +207,8 @@ void AppTableModel::updateRow(const QString& id)
         if (!changed.isEmpty())
             setItemData(index(row, c), changed);
     }
+    // The shown cells keep their own parts and take changed values as their own.
+    m_rowParts.erase(m_rowParts.begin() + qint64(partsBefore), m_rowParts.end());
 }
 
 void AppTableModel::removeRowOf(const QString& id)

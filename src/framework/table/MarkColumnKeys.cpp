@@ -34,7 +34,7 @@ void appendOnce(QStringList& list, QSet<QString>& seen, const QString& entry)
 } // namespace
 
 namespace {
-template <typename Event> MarkColumnKeys::Mark markOf(const Event& event)
+MarkColumnKeys::Mark markOf(const VorfallRef& event)
 {
     static const QString wert = QStringLiteral("Wert");
     static const QString datum = QStringLiteral("Datum");
@@ -44,15 +44,6 @@ template <typename Event> MarkColumnKeys::Mark markOf(const Event& event)
                                 event.value(gezeigt)};
 }
 } // namespace
-
-QVector<MarkColumnKeys::Mark> MarkColumnKeys::marksOf(const QList<Event>& events)
-{
-    QVector<Mark> marks;
-    marks.reserve(events.size());
-    for (const Event& event : events)
-        marks.append(markOf(event));
-    return marks;
-}
 
 QVector<MarkColumnKeys::Mark> MarkColumnKeys::marksOf(const VorfallReading& events)
 {

@@ -36,7 +36,6 @@ public:
         QString shortText;
     };
 
-    static QVector<Mark> marksOf(const QList<Event>& events);
     static QVector<Mark> marksOf(const VorfallReading& events);
 
     // Files the pupil's marks under their keys, each key to the mark's position in the list, and
