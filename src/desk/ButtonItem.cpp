@@ -173,27 +173,30 @@ void ButtonItem::loadPhoto(const PictureSource& source)
     }
 }
 
-void ButtonItem::loadBackground(const PictureSource& source)
+bool ButtonItem::loadBackground(const PictureSource& source)
 {
-    if (const QPixmap* picture =
-            loadOwned(source.fileName, source.folder, m_size, m_size, Qt::KeepAspectRatio)) {
-        m_background = picture;
-        m_backgroundSource = source;
-    }
+    const QPixmap* picture = loadOwned(source.fileName, source.folder, m_size, m_size, Qt::KeepAspectRatio);
+    if (!picture)
+        return false;
+    m_background = picture;
+    m_backgroundSource = source;
+    return true;
 }
 
-void ButtonItem::loadIcon(QPixmap& icon, const PictureSource& source)
+bool ButtonItem::loadIcon(QPixmap& icon, const PictureSource& source)
 {
-    if (const QPixmap* picture =
-            loadOwned(source.fileName, source.folder, 0, m_size / 3, Qt::KeepAspectRatio))
+    const QPixmap* picture = loadOwned(source.fileName, source.folder, 0, m_size / 3, Qt::KeepAspectRatio);
+    if (picture)
         icon = *picture;
+    return picture;
 }
 
-void ButtonItem::loadOverlay(QPixmap& overlay, const PictureSource& source)
+bool ButtonItem::loadOverlay(QPixmap& overlay, const PictureSource& source)
 {
-    if (const QPixmap* picture =
-            loadOwned(source.fileName, source.folder, m_size, m_size, Qt::IgnoreAspectRatio))
+    const QPixmap* picture = loadOwned(source.fileName, source.folder, m_size, m_size, Qt::IgnoreAspectRatio);
+    if (picture)
         overlay = *picture;
+    return picture;
 }
 
 void ButtonItem::loadGhost()
@@ -251,12 +254,12 @@ void ButtonItem::setIcon(QPixmap& icon, PictureSource& source, QGraphicsPixmapIt
         item->hide();
         return;
     }
-    const double height = m_size / 3;
-    if (loadOwned(fileName, folder, 0, height, Qt::KeepAspectRatio))
+    if (loadIcon(icon, {fileName, folder}))
         source = {fileName, folder};
-    else if (loadOwned(NoIcon, m_model->getIconsPath(), 0, height, Qt::KeepAspectRatio))
+    else if (loadIcon(icon, {NoIcon, m_model->getIconsPath()}))
         source = {NoIcon, m_model->getIconsPath()};
-    loadIcon(icon, source);
+    else
+        loadIcon(icon, source);
     item->show();
     if (redraw)
         reDraw();
@@ -279,9 +282,7 @@ void ButtonItem::setBackground(const QString& fileName, const QString& folder, b
         m_backgroundItem->hide();
         return;
     }
-    if (loadOwned(fileName, folder, m_size, m_size, Qt::KeepAspectRatio))
-        loadBackground({fileName, folder});
-    else
+    if (!loadBackground({fileName, folder}))
         loadBackground({NoIcon, m_model->getIconsPath()});
     if (m_background)
         m_backgroundItem->setPixmap(*m_background);
@@ -297,10 +298,8 @@ void ButtonItem::setOverlayPicture(QPixmap& overlay, PictureSource& source, QGra
         item->hide();
         return;
     }
-    if (loadOwned(fileName, folder, m_size, m_size, Qt::IgnoreAspectRatio)) {
+    if (loadOverlay(overlay, {fileName, folder}))
         source = {fileName, folder};
-        loadOverlay(overlay, source);
-    }
     item->show();
     if (redraw)
         reDraw();
@@ -323,7 +322,12 @@ void ButtonItem::applyFonts()
 {
     m_cornerFont = cornerFontFor(m_size);
     m_nameFont = MyModel::getButtonNameFont(m_size, m_scene);
-    for (const CornerText* group : {&m_topRight, &m_middleRight, &m_bottomRight, &m_left}) {
+    for (CornerText* group : {&m_topRight, &m_middleRight, &m_bottomRight, &m_left}) {
+        // A text shown is fitted to the new size as it was to the old one.
+        if (group->shown) {
+            fitCornerText(*group, cornerRoom(*group));
+            continue;
+        }
         for (QGraphicsTextItem* item : {group->shadowA, group->shadowB, group->front})
             item->setFont(m_cornerFont);
     }
@@ -496,9 +500,7 @@ void ButtonItem::setCornerText(CornerText& group, const QString& text, const QSt
         group.text = text;
         group.colour = colour;
         group.shown = true;
-        // The right groups end 3 px past the right edge (their margin holds the text inside);
-        // the left group starts 3 px inside the left edge without a margin.
-        fitCornerText(group, &group == &m_left ? m_size - 3 : m_size + 3);
+        fitCornerText(group, cornerRoom(group));
     }
     if (redraw)
         reDraw();
@@ -648,6 +650,13 @@ void ButtonItem::reDraw()
     placeRightGroup(m_middleRight, bw, e / 2 - m_topRight.front->boundingRect().height() / 2);
     placeRightGroup(m_bottomRight, bw, e - 1 - m_bottomRight.front->boundingRect().height());
     placeLeftGroup(m_left, 3, e / 6 + 1);
+}
+
+double ButtonItem::cornerRoom(const CornerText& group) const
+{
+    // The right groups end 3 px past the right edge (their margin holds the text inside);
+    // the left group starts 3 px inside the left edge without a margin.
+    return &group == &m_left ? m_size - 3 : m_size + 3;
 }
 
 void ButtonItem::fitCornerText(CornerText& group, double room)

@@ -213,9 +213,10 @@ private:
     double photoEdge() const { return photoEdgeFor(m_size); }
     void applyFonts();
     void loadPhoto(const PictureSource& source);
-    void loadBackground(const PictureSource& source);
-    void loadIcon(QPixmap& icon, const PictureSource& source);
-    void loadOverlay(QPixmap& overlay, const PictureSource& source);
+    // Each true when the picture was found; else the part keeps what it showed.
+    bool loadBackground(const PictureSource& source);
+    bool loadIcon(QPixmap& icon, const PictureSource& source);
+    bool loadOverlay(QPixmap& overlay, const PictureSource& source);
     void loadGhost();
     void setIcon(QPixmap& icon, PictureSource& source, QGraphicsPixmapItem* item, const QString& fileName,
                  const QString& folder, bool redraw);
@@ -226,6 +227,7 @@ private:
     // A corner text wider than the room it has at the corner font gets a smaller font, so that
     // it stays on the button.
     void fitCornerText(CornerText& group, double room);
+    double cornerRoom(const CornerText& group) const;
     void placeRightGroup(CornerText& group, double right, double y);
     void placeLeftGroup(CornerText& group, double x, double y);
     void applyFading(QGraphicsPixmapItem* item);

@@ -112,11 +112,17 @@ private slots:
         QTest::addColumn<double>("edge");
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("font"); // 1 the corner font, 0 a smaller one, -1 whichever fits
+        QTest::addColumn<double>("madeAt"); // the edge the texts were set at; 0: the edge itself
         for (double edge : {30.0, 60.0, 120.0}) {
-            const QByteArray e = QByteArray::number(edge);
-            QTest::newRow((e + ": status name").constData()) << edge << QStringLiteral("nicht begonnen") << 0;
-            QTest::newRow((e + ": short status").constData()) << edge << QStringLiteral("in Arbeit") << -1;
-            QTest::newRow((e + ": count").constData()) << edge << QStringLiteral("2") << 1;
+            for (double madeAt : {0.0, edge * 1.5}) {
+                // A zoom step resizes the button after its texts are set.
+                const QByteArray e = QByteArray::number(edge) + (madeAt > 0 ? " after a zoom" : "");
+                QTest::newRow((e + ": status name").constData())
+                    << edge << QStringLiteral("nicht begonnen") << 0 << madeAt;
+                QTest::newRow((e + ": short status").constData())
+                    << edge << QStringLiteral("in Arbeit") << -1 << madeAt;
+                QTest::newRow((e + ": count").constData()) << edge << QStringLiteral("2") << 1 << madeAt;
+            }
         }
     }
     void cornerTextsStayOnTheButton()
@@ -124,12 +130,15 @@ private slots:
         QFETCH(double, edge);
         QFETCH(QString, text);
         QFETCH(int, font);
-        ButtonItem button(edge, m_desk->model(), nullptr, m_desk->scene());
+        QFETCH(double, madeAt);
+        ButtonItem button(madeAt > 0 ? madeAt : edge, m_desk->model(), nullptr, m_desk->scene());
         const int cornerPixels = qMax(1, int(edge / 4));
         button.setTopRightText(text, QStringLiteral("white"), true);
         button.setMiddleRightText(text, QStringLiteral("yellow"), true);
         button.setBottomRightText(text, true);
         button.setLeftText(text, QStringLiteral("black"), true);
+        if (madeAt > 0)
+            button.setSize(edge);
         int shown = 0;
         for (QGraphicsItem* child : button.childItems()) {
             auto* item = dynamic_cast<QGraphicsTextItem*>(child);
