@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QTemporaryDir>
 
 namespace tafeltest {
 
@@ -55,6 +56,12 @@ std::unique_ptr<QGuiApplication> makeApplication(int& argc, char** argv)
 
 void prepareEnvironment()
 {
+    // The stores keep the preferences in the current folder, as the program does in its program
+    // folder: each test program starts in a folder of its own, so that programs run side by side
+    // never write one file at once (each write clears what it takes for another's cut-off copy).
+    static QTemporaryDir ownFolder;
+    if (!ownFolder.isValid() || !QDir::setCurrent(ownFolder.path()))
+        qFatal("no temporary current folder");
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     Clock::setFixed(QDateTime(QDate(2026, 3, 16), QTime(9, 30, 0)));
     RandomSource::seed(20260316);
