@@ -319,6 +319,8 @@ private:
     // The course's photos at the size of buttons of that edge, read side by side before the
     // buttons take them.
     void readPhotosNow(const QStringList& personIds, double buttonSize);
+    // The photo file of each person, empty for a placeholder portrait.
+    QStringList deskPhotoNames(const QStringList& personIds) const;
     // A photo read for pupils' buttons that wait for it; a photo that cannot be read gives the
     // placeholder.
     void photoReady(const QString& fileName, const QString& folder, bool readable);

@@ -175,10 +175,18 @@ double MainWindow::personButtonSize()
 
 void MainWindow::readPhotosNow(const QStringList& personIds, double buttonSize)
 {
-    QStringList photos;
-    for (const QString& id : personIds)
-        photos.append(model->getBildname(id));
-    photoLoader->readNow(photos, model->getBilderPath(), ButtonItem::photoEdgeFor(buttonSize));
+    photoLoader->readNow(deskPhotoNames(personIds), model->getBilderPath(), ButtonItem::photoEdgeFor(buttonSize));
+}
+
+QStringList MainWindow::deskPhotoNames(const QStringList& personIds) const
+{
+    // The placeholder portraits come from the icons, not from the photos folder.
+    QStringList names;
+    for (const QString& id : personIds) {
+        const QString bild = model->getBildname(id);
+        names.append(ButtonItem::isPlaceholderPhoto(bild) ? QString() : bild);
+    }
+    return names;
 }
 
 void MainWindow::waitForPhotos()

@@ -112,12 +112,7 @@ void MainWindow::showKurs(const QString& kursName)
     const QString today = AbstractApp::getCurrentDateString();
     // The photos the store has to read are read side by side while the course is already shown;
     // each follows on its button.
-    QStringList bildnamen;
-    for (const QString& id : ids) {
-        const QString bild = model->getBildname(id);
-        bildnamen.append(ButtonItem::isPlaceholderPhoto(bild) ? QString() : bild);
-    }
-    const QSet<QString> reading = photoLoader->request(bildnamen, bilder, ButtonItem::photoEdgeFor(size));
+    const QSet<QString> reading = photoLoader->request(deskPhotoNames(ids), bilder, ButtonItem::photoEdgeFor(size));
 
     QList<ButtonItem*> ohneSitz;
     QList<SitzplatzEintrag> gesammelt;
