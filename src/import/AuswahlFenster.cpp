@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QSpacerItem>
 #include <QTableView>
@@ -92,6 +93,16 @@ void AuswahlFenster::closeEvent(QCloseEvent* event)
 {
     emit isBeingClosed();
     QDialog::closeEvent(event);
+}
+
+void AuswahlFenster::keyPressEvent(QKeyEvent* event)
+{
+    // The dialog's own Escape would only hide the window, without telling anyone it closed.
+    if (event->matches(QKeySequence::Cancel)) {
+        close();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void AuswahlFenster::contextMenuEvent(QContextMenuEvent*) {}

@@ -69,6 +69,7 @@ protected:
     void styleFrameW2();
 
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
     MyModel* model;

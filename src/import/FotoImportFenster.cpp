@@ -16,7 +16,6 @@
 #include <QHeaderView>
 #include <QIcon>
 #include <QItemSelectionModel>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -450,12 +449,3 @@ void FotoImportFenster::helpButtonWasClicked()
     box.exec();
 }
 
-void FotoImportFenster::keyPressEvent(QKeyEvent* event)
-{
-    // The dialog's own Escape would only hide the window, without telling anyone it closed.
-    if (event->matches(QKeySequence::Cancel)) {
-        close();
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}

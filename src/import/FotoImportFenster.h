@@ -54,7 +54,6 @@ public slots:
 
 protected:
     // Escape closes the window as its title bar does.
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void setupForm();

@@ -325,8 +325,15 @@ private slots:
         QVERIFY(m_editor.isNull());
     }
 
+    void closingTheImportWindowClosesTheEditor_data()
+    {
+        QTest::addColumn<bool>("byEscape");
+        QTest::newRow("title bar") << false;
+        QTest::newRow("Escape") << true;
+    }
     void closingTheImportWindowClosesTheEditor()
     {
+        QFETCH(bool, byEscape);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("export.csv"));
         QFile csv(path);
@@ -344,15 +351,18 @@ private slots:
         tafeltest::RealDialogs<DateiImportFenster::Seam> realWindow;
         MessageBoxRecorder boxes;
         bool shown = false;
-        // The teacher closes the import window through its title bar once it shows; reading the
-        // file lets events through before the window exists.
+        // The teacher closes the import window through its title bar or with Escape once it
+        // shows; reading the file lets events through before the window exists.
         std::function<void()> closeWhenShown;
         closeWhenShown = [&] {
             for (QWidget* each : QApplication::topLevelWidgets())
                 if (auto* window = qobject_cast<DateiImportFenster*>(each))
                     if (window->isVisible()) {
                         shown = true;
-                        window->close();
+                        if (byEscape)
+                            QTest::keyClick(window, Qt::Key_Escape);
+                        else
+                            window->close();
                         return;
                     }
             QTimer::singleShot(0, this, closeWhenShown);
