@@ -35,8 +35,10 @@ public:
 
 private:
     // Parses the record starting at pos and ending at the first line break outside quotes before
-    // end; quotes off reads every quote as a plain character. Returns false when quotes were on
-    // and the record reached end inside a quoted field.
+    // end. With oneLine the record is one line: a quote that does not close on it is a plain
+    // character. Without it a quoted field may hold line breaks; returns false when such a field
+    // reached end unclosed or did not end as a field ends (its closing quote was another field's
+    // opening one).
     static bool parseRecord(const QString& text, int& pos, int end, int& line, bool oneLine, QStringList& fields);
     static bool isDropped(QChar c);
 };

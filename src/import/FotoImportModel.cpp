@@ -1,6 +1,7 @@
 #include "import/FotoImportModel.h"
 
 #include "import/FotoThumbnailLoader.h"
+#include "import/StandardItemRows.h"
 #include "model/MyModel.h"
 #include "model/XmlText.h"
 #include "widgets/FortschrittsDialog.h"
@@ -327,9 +328,7 @@ void FotoImportModel::markDouble(QStandardItem* prozent)
 
 void FotoImportModel::setRowSelectable(int row, bool selectable)
 {
-    for (int c = 0; c < columnCount(); ++c)
-        if (QStandardItem* cell = item(row, c))
-            cell->setSelectable(selectable);
+    setStandardRowSelectable(*this, row, selectable);
 }
 
 void FotoImportModel::appendPictureRow(const QString& path, const QPixmap& thumbnail, const QPixmap& editIcon,

@@ -3,6 +3,7 @@
 #include "import/CsvRecordParser.h"
 #include "import/ImportLogging.h"
 #include "import/NameMatcher.h"
+#include "import/StandardItemRows.h"
 #include "model/MyModel.h"
 #include "model/MySchedModel.h"
 #include "model/XmlText.h"
@@ -599,9 +600,7 @@ void ImportModel::setPersonId(int row, const QString& id)
 
 void ImportModel::setRowSelectable(int row, bool selectable)
 {
-    for (int c = 0; c < columnCount(); ++c)
-        if (QStandardItem* it = item(row, c))
-            it->setSelectable(selectable);
+    setStandardRowSelectable(*this, row, selectable);
 }
 
 void ImportModel::markResolved(int row, const QString& value)

@@ -49,7 +49,6 @@ MergePersonsDialog::MergePersonsDialog(int row, const QString& kurs, MyModel* mo
     m_ui->funktionBLineEdit->setEnabled(false);
     m_ui->funktionCopyButton->setEnabled(false);
     m_ui->funktionDelButton->setEnabled(false);
-    m_ui->saveNewPersonButton->setEnabled(false);
     fillImportSide();
     connectButtons();
     m_ui->aktivACheckBox->hide();

@@ -20,7 +20,7 @@ int toleranz(MyPrefModel* prefs, const QString& key, int standard)
 } // namespace
 
 AktuelleStunde::AktuelleStunde(MySchedModel* sched, MyPrefModel* prefs, const QDateTime& zeitpunkt)
-    : sched(sched), prefs(prefs), zeitpunkt(zeitpunkt)
+    : sched(sched), zeitpunkt(zeitpunkt)
 {
     toleranzVorher = toleranz(prefs, QStringLiteral("StundeToleranzVorher"), 5);
     toleranzNachher = toleranz(prefs, QStringLiteral("StundeToleranzNachher"), 10);

@@ -37,7 +37,6 @@ private:
     bool findeStandardStunde();
 
     MySchedModel* sched;
-    [[maybe_unused]] MyPrefModel* prefs;
     QDateTime zeitpunkt;
     bool doppelstunde = false;
     bool gefunden = false;

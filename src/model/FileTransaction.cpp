@@ -1,5 +1,6 @@
 #include "model/FileTransaction.h"
 
+#include "model/FilePaths.h"
 #include "model/FileWriter.h"
 #include "model/ModelLogging.h"
 
@@ -158,12 +159,7 @@ std::optional<FileTransaction::Note> FileTransaction::pending(const QString& pro
 
 bool FileTransaction::sameFolder(const QString& a, const QString& b)
 {
-    const auto resolved = [](const QString& folder) {
-        const QFileInfo info(folder);
-        const QString canonical = info.exists() ? info.canonicalFilePath() : QString();
-        return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
-    };
-    return !a.isEmpty() && !b.isEmpty() && resolved(a) == resolved(b);
+    return !a.isEmpty() && !b.isEmpty() && FilePaths::samePath(a, b);
 }
 
 QString FileTransaction::kindText(Kind kind)

@@ -37,11 +37,11 @@ bool KeyChangeRun::change(MyModel* model, MyPrefModel* prefs, QObject* scene, qu
         const QString failed =
             QStringLiteral("Die Datei %1 konnte nicht mit dem neuen Key versehen werden:\n%2.")
                 .arg(QDir::toNativeSeparators(result.failedFile), result.reason);
+        const QString unchanged =
+            QStringLiteral("\n\nEs wurde nichts verändert: Ihre Daten und der Key bleiben wie bisher.");
         QString text;
         if (!result.unfinishedFolder.isEmpty()) {
-            text =
-                FileTransaction::unfinishedText(result.unfinishedKind, result.unfinishedFolder) +
-                QStringLiteral("\n\nEs wurde nichts verändert: Ihre Daten und der Key bleiben wie bisher.");
+            text = FileTransaction::unfinishedText(result.unfinishedKind, result.unfinishedFolder) + unchanged;
         } else if (result.isMixed()) {
             QStringList files;
             for (const QString& path : result.newKeyFiles)
@@ -54,8 +54,7 @@ bool KeyChangeRun::change(MyModel* model, MyPrefModel* prefs, QObject* scene, qu
                        "geschieht beim nächsten Start.")
                        .arg(files.join(QLatin1Char('\n')));
         } else {
-            text = failed + QStringLiteral(
-                                "\n\nEs wurde nichts verändert: Ihre Daten und der Key bleiben wie bisher.");
+            text = failed + unchanged;
         }
         MyMessageBox::warning(model, prefs, scene, nullptr,
                               result.isMixed() ? QStringLiteral("Verschlüsselung nicht vollständig geändert")

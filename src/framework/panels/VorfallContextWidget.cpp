@@ -208,12 +208,9 @@ void VorfallContextWidget::showPhoto()
     QPixmap* picture = m_model->getPixmap(m_model->getBildname(m_id),
                                           m_model->getDataPath(false) + QStringLiteral("bilder/"), true,
                                           m_photoWidth, m_photoHeight);
-    if (!picture) {
-        const bool female =
-            m_model->getPersonValue(m_id, QStringLiteral("Geschlecht")).toLower() == QLatin1String("w");
-        picture = m_model->getPixmap(female ? QStringLiteral("emptyf.png") : QStringLiteral("emptym.png"),
-                                     m_model->getIconsPath(), true, m_photoWidth, m_photoHeight);
-    }
+    if (!picture)
+        picture = m_model->getPixmap(m_model->getPhotoPlaceholder(m_id), m_model->getIconsPath(), true,
+                                     m_photoWidth, m_photoHeight);
     QPixmap shown(10, 10);
     shown.fill(m_model->color3);
     if (picture)
