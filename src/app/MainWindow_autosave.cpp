@@ -250,7 +250,7 @@ void MainWindow::loadBackupSlot(const QString& prefix)
     if (const std::optional<FileTransaction::Note> note = FileTransaction::pending(program)) {
         MyMessageBox::warning(
             model, prefModel, scene, this, QStringLiteral("Backup nicht eingespielt"),
-            FileTransaction::unfinishedText(note->kind, note->isValid() ? note->dataFolder : program) +
+            FileTransaction::unfinishedText(*note, program) +
                 QStringLiteral("\n\nEs wurde nichts verändert."));
         startAutoSaveTimer();
         return;
@@ -272,9 +272,6 @@ void MainWindow::loadBackupSlot(const QString& prefix)
         return;
     case RestoreResult::Mixed: {
         // The note finishes the restore at the next start; the data in memory must not go over it.
-        QStringList files;
-        for (const QString& path : outcome.fromSet)
-            files.append(QDir::toNativeSeparators(path));
         endAfterRestore(
             QStringLiteral("Fehler beim Backup!"),
             QStringLiteral("Das gewählte Backup konnte nicht vollständig eingespielt werden:\n%1.\n\n"
@@ -283,7 +280,7 @@ void MainWindow::loadBackupSlot(const QString& prefix)
                            "verloren: Das Einspielen wird beim nächsten Start abgeschlossen. Ihre "
                            "bisherigen Daten liegen in der Sicherung\n%3.\n\nDas Programm wird sich "
                            "jetzt schließen, bitte starten Sie es erneut.")
-                .arg(outcome.failure, files.join(QLatin1Char('\n')), safetyText));
+                .arg(outcome.failure, FileTransaction::pathLines(outcome.fromSet), safetyText));
         return;
     }
     case RestoreResult::NotRestored:

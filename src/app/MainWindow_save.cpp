@@ -2,6 +2,7 @@
 
 #include "app/AppLogging.h"
 #include "desk/ClassroomGraphicsScene.h"
+#include "model/AutosaveSet.h"
 #include "model/FileWriter.h"
 #include "model/MyModel.h"
 #include "model/MyPrefModel.h"
@@ -43,9 +44,7 @@ bool copyFileKeepingPermissions(const QString& from, const QString& to, QString*
 
 const QStringList& MainWindow::dataFileNames()
 {
-    static const QStringList names{QStringLiteral("hauptdaten.xmld"), QStringLiteral("raumliste.xmlr"),
-                                   QStringLiteral("stundenplan.xmlt")};
-    return names;
+    return AutosaveSet::dataFileNames();
 }
 
 bool MainWindow::save()

@@ -71,8 +71,17 @@ QStringList AutosaveSet::dataPathsIn(const QString& dataFolder)
     const QString base = dataFolder.endsWith(QLatin1Char('/')) || dataFolder.endsWith(QLatin1Char('\\'))
                              ? dataFolder
                              : dataFolder + QLatin1Char('/');
-    return {base + QStringLiteral("hauptdaten.xmld"), base + QStringLiteral("raumliste.xmlr"),
-            base + QStringLiteral("stundenplan.xmlt")};
+    QStringList paths;
+    for (const QString& name : dataFileNames())
+        paths.append(base + name);
+    return paths;
+}
+
+const QStringList& AutosaveSet::dataFileNames()
+{
+    static const QStringList names{QStringLiteral("hauptdaten.xmld"), QStringLiteral("raumliste.xmlr"),
+                                   QStringLiteral("stundenplan.xmlt")};
+    return names;
 }
 
 AutosaveSet::FileState AutosaveSet::stateOf(const QString& path)

@@ -28,6 +28,8 @@ public:
     static QString stampPathIn(const QString& programFolder);
     static QStringList autosavePathsIn(const QString& programFolder);
     static QStringList dataPathsIn(const QString& dataFolder);
+    // The names of those data files, in that order.
+    static const QStringList& dataFileNames();
 
     // What a data or autosave file is on disk.
     struct FileState

@@ -184,6 +184,24 @@ QString FileTransaction::unfinishedText(Kind kind, const QString& dataFolder)
         .arg(QDir::toNativeSeparators(dataFolder), kindText(kind));
 }
 
+QString FileTransaction::noteFolder(const Note& note, const QString& programFolder)
+{
+    return note.isValid() ? note.dataFolder : programFolder;
+}
+
+QString FileTransaction::unfinishedText(const Note& note, const QString& programFolder)
+{
+    return unfinishedText(note.kind, noteFolder(note, programFolder));
+}
+
+QString FileTransaction::pathLines(const QStringList& paths)
+{
+    QStringList lines;
+    for (const QString& path : paths)
+        lines.append(QDir::toNativeSeparators(path));
+    return lines.join(QLatin1Char('\n'));
+}
+
 bool FileTransaction::step(const QString& path, Step kind, const QString& from, const QString& to,
                            QString* error)
 {

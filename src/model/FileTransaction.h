@@ -120,6 +120,12 @@ public:
     static QString kindText(Kind kind);
     // The teacher's report of an unfinished operation that stops another one.
     static QString unfinishedText(Kind kind, const QString& dataFolder);
+    // The data folder of a pending note; the program folder when the note could not be read.
+    static QString noteFolder(const Note& note, const QString& programFolder);
+    // The report of the pending note, for its folder as noteFolder gives it.
+    static QString unfinishedText(const Note& note, const QString& programFolder);
+    // Paths for a message: one per line, with the platform's separators.
+    static QString pathLines(const QStringList& paths);
 
     // Tests only: asked before every rename and removal that replaces, puts back or clears a file.
     // 0 lets the step run; a system error number makes it fail with that error.

@@ -191,7 +191,7 @@ KeyChange::Result KeyChange::run(quint64 oldKey, quint64 newKey, const Progress&
         // of them: it is finished first.
         result.failedFile = FileTransaction::notePath(program);
         result.reason = QStringLiteral("Ein früherer Vorgang ist noch nicht abgeschlossen");
-        result.unfinishedFolder = note->isValid() ? note->dataFolder : program;
+        result.unfinishedFolder = FileTransaction::noteFolder(*note, program);
         result.unfinishedKind = note->kind;
         return result;
     }

@@ -1,5 +1,6 @@
 #include "settings/KeyChangeRun.h"
 
+#include "model/FileTransaction.h"
 #include "model/KeyChange.h"
 #include "model/MyModel.h"
 #include "widgets/FortschrittsDialog.h"
@@ -43,16 +44,13 @@ bool KeyChangeRun::change(MyModel* model, MyPrefModel* prefs, QObject* scene, qu
         if (!result.unfinishedFolder.isEmpty()) {
             text = FileTransaction::unfinishedText(result.unfinishedKind, result.unfinishedFolder) + unchanged;
         } else if (result.isMixed()) {
-            QStringList files;
-            for (const QString& path : result.newKeyFiles)
-                files.append(QDir::toNativeSeparators(path));
             text = failed +
                    QStringLiteral(
                        "\n\nDanach konnten nicht alle Dateien zurückgeschrieben werden. Den neuen Key "
                        "tragen schon:\n%1\n\nAlle übrigen Dateien tragen den bisherigen Key. Keine Datei "
                        "ist verloren: Tafelkompass liest beide Keys, bis der Wechsel abgeschlossen ist. Das "
                        "geschieht beim nächsten Start.")
-                       .arg(files.join(QLatin1Char('\n')));
+                       .arg(FileTransaction::pathLines(result.newKeyFiles));
         } else {
             text = failed + unchanged;
         }

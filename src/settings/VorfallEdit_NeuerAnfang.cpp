@@ -284,8 +284,7 @@ bool VorfallEdit_NeuerAnfang::runSteps(const Preset& chosen)
     // what this start deleted.
     if (const std::optional<FileTransaction::Note> note = FileTransaction::pending(programFolder())) {
         MyMessageBox::warning(model, prefModel, owner, this, QStringLiteral("Neuer Zeitraum nicht begonnen"),
-                              FileTransaction::unfinishedText(note->kind, note->isValid() ? note->dataFolder
-                                                                                          : programFolder()) +
+                              FileTransaction::unfinishedText(*note, programFolder()) +
                                   QStringLiteral("\n\nEs wurde nichts gelöscht."));
         return false;
     }
@@ -393,28 +392,22 @@ VorfallEdit_NeuerAnfang::FilesChanged VorfallEdit_NeuerAnfang::changeFiles(FileT
                                    "und Backups bleiben, wie sie sind."));
             return FilesChanged::None;
         }
-        QStringList done;
-        for (const QString& path : applied.stillNew)
-            done.append(QDir::toNativeSeparators(path));
         MyMessageBox::warning(
             model, prefModel, owner, this, QStringLiteral("Neuer Zeitraum unvollständig"),
             QStringLiteral("Nicht ersetzt oder gelöscht:\n") + failed() +
                 QStringLiteral("\n\nDanach konnte nicht alles zurückgestellt werden. Schon ersetzt "
                                "oder gelöscht sind:\n") +
-                done.join(QLatin1Char('\n')) +
+                FileTransaction::pathLines(applied.stillNew) +
                 QStringLiteral("\n\nKeine Datei ist verloren: Der neue Zeitraum wird beim nächsten "
                                "Start mit diesen Dateien abgeschlossen."));
         return FilesChanged::Mixed;
     }
     if (!transaction->finish()) {
-        QStringList left;
-        for (const QString& path : transaction->leftovers())
-            left.append(QDir::toNativeSeparators(path));
         MyMessageBox::warning(
             model, prefModel, owner, this, QStringLiteral("Nicht alles gelöscht"),
             QStringLiteral("Die gewählten Dateien wurden ersetzt und gelöscht, aber diese Reste "
                            "konnten nicht entfernt werden:\n") +
-                left.join(QLatin1Char('\n')) + QStringLiteral("\n\nBitte löschen Sie sie von Hand."));
+                FileTransaction::pathLines(transaction->leftovers()) + QStringLiteral("\n\nBitte löschen Sie sie von Hand."));
     }
     return FilesChanged::Done;
 }

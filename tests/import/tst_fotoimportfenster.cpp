@@ -205,7 +205,7 @@ void TestFotoImportFenster::abortEndsTheRun()
 {
     Fixture f({QStringLiteral("Maximilian_Obermeier.png"), QStringLiteral("Josephine_Hartmann.png")});
     QDir().mkpath(f.store.model().getBilderPath());
-    for (const QString& each : {"Maximilian_Obermeier.png", "Josephine_Hartmann.png"})
+    for (const char* each : {"Maximilian_Obermeier.png", "Josephine_Hartmann.png"})
         QVERIFY(QFile::copy(f.folder.filePath(each), f.store.model().getBilderPath() + each));
     f.fenster->selectAllTable();
     QCOMPARE(f.fenster->importButton()->text(), QStringLiteral("2 Fotos importieren"));

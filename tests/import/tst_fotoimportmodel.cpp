@@ -98,7 +98,7 @@ void TestFotoImportModel::scoresGiveTheStates()
     SizedWindow window;
     FotoFolder folder;
     QVERIFY(folder.fifoMade);
-    for (const QString& each : {"Maximiliany_Obermior.png", "viederie_Lauenschtleger.png", "xonsantion_Wedemanx.png",
+    for (const char* each : {"Maximiliany_Obermior.png", "viederie_Lauenschtleger.png", "xonsantion_Wedemanx.png",
                                 "Jsephilh_martman.png"})
         folder.addPhoto(each);
 
@@ -184,7 +184,7 @@ void TestFotoImportModel::cancelAtPictureKLeavesTheRowsBefore()
     MainStore store(classOfFour());
     SizedWindow window;
     FotoFolder folder;
-    for (const QString& each : {"a.png", "b.png", "c.png", "d.png"})
+    for (const char* each : {"a.png", "b.png", "c.png", "d.png"})
         folder.addPhoto(each);
     QList<int> announced;
     FotoImportModel::setStepHook([&announced](FortschrittsDialog* dialog, int k) {
