@@ -1,9 +1,12 @@
 #include "support/MainWindowFixture.h"
+#include "support/OperationNote.h"
 
 #include "app/MainWindow.h"
 #include "app/SteuerleisteUI.h"
 #include "apps/kursverwaltung/VorfallEdit_KursVerwaltung.h"
 #include "model/Clock.h"
+#include "model/FileTransaction.h"
+#include "model/KeyChange.h"
 #include "model/MyModel.h"
 #include "model/MyPrefModel.h"
 #include "model/MyRoomModel.h"
@@ -103,6 +106,7 @@ private slots:
     void aDamagedEncipheredFileIsNotBlamedOnTheKey_data();
     void aDamagedEncipheredFileIsNotBlamedOnTheKey();
     void aDamagedFolderOpenedWithItsKeyIsNotAskedForAnother();
+    void aNoteOfAnUnknownKindIsNoKeyChange();
 
 private:
     // The example's main data enciphered with the key into the file at path.
@@ -716,6 +720,33 @@ void TestMainWindowStartup::aDamagedFolderOpenedWithItsKeyIsNotAskedForAnother()
             ++keyQuestions;
     QCOMPARE(keyQuestions, 1);
     QVERIFY(boxes.texts.last().contains(QStringLiteral("konnten nicht gelesen werden")));
+}
+
+void TestMainWindowStartup::aNoteOfAnUnknownKindIsNoKeyChange()
+{
+    // The note of an operation this build does not know (a newer one's), for this data folder, with
+    // the keys a key change would name.
+    m_folder->copyData(m_beispiel, m_daten);
+    m_folder->preferences(Quiet);
+    QVERIFY(tafeltest::writeOperationNote(m_folder->path(), FileTransaction::Kind::KeyChange,
+                                          m_folder->filePath(m_daten), true,
+                                          KeyChange::noteDetails(0x0123456789abcdefULL, 0)));
+    QByteArray note = m_folder->readFile(FileTransaction::NoteName);
+    QVERIFY(note.contains("\"schluesselwechsel\""));
+    note.replace("\"schluesselwechsel\"", "\"zusammenfuehren\"");
+    m_folder->writeFile(FileTransaction::NoteName, note);
+    const QMap<QString, QByteArray> daten = snapshot(m_folder->filePath(m_daten));
+    const QByteArray keyFile = m_folder->readFile(MyModel::KeyFileName);
+
+    BoxScript boxes({});
+    QVERIFY(m_window->initProgram());
+    QCOMPARE(boxes.titles.value(0), QStringLiteral("Unterbrochener Vorgang"));
+    QVERIFY2(boxes.texts.first().contains(QStringLiteral("kann nicht gelesen werden")),
+             qPrintable(boxes.texts.first()));
+    QCOMPARE(m_window->mainModel()->getKey(), quint64(0));
+    QCOMPARE(snapshot(m_folder->filePath(m_daten)), daten);
+    QCOMPARE(m_folder->readFile(MyModel::KeyFileName), keyFile);
+    QCOMPARE(m_folder->readFile(FileTransaction::NoteName), note);
 }
 
 TAFEL_TEST_MAIN(TestMainWindowStartup)
