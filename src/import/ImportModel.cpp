@@ -79,6 +79,15 @@ bool hasText(const QStringList& fields, int index)
     return index < fields.size() && !fields.at(index).trimmed().isEmpty();
 }
 
+// The same fields, a line's missing ones counting as empty.
+bool sameFields(const QStringList& a, const QStringList& b)
+{
+    for (int i = 0; i < qMax(a.size(), b.size()); ++i)
+        if (a.value(i) != b.value(i))
+            return false;
+    return true;
+}
+
 } // namespace
 
 struct ImportModel::Reading
@@ -287,7 +296,7 @@ bool ImportModel::readCSV(const QString& fileName, bool showCollisions)
     }
     file.close();
 
-    const QList<CsvRecordParser::Record> records = CsvRecordParser::parse(reading.text, MaxFields);
+    QList<CsvRecordParser::Record> records = CsvRecordParser::parse(reading.text, MaxFields);
     reading.text.clear();
     if (!records.isEmpty() && records.last().fields.size() > MaxFields) {
         progress->close();
@@ -311,7 +320,8 @@ bool ImportModel::readCSV(const QString& fileName, bool showCollisions)
             progress->close();
             return false;
         }
-        CsvRecordParser::Record record = records.at(i);
+        // Taken, not copied: cleaning a copy would hold every field twice.
+        CsvRecordParser::Record record = std::move(records[i]);
         if (record.fields.isEmpty())
             continue;
         // What the store cannot keep is never shown nor compared: cleaned as its writer cleans.
@@ -322,8 +332,9 @@ bool ImportModel::readCSV(const QString& fileName, bool showCollisions)
         }
         reading.fieldCount = qMax(reading.fieldCount, int(record.fields.size()));
         if (any)
-            reading.rows.append(record);
+            reading.rows.append(std::move(record));
     }
+    records.clear();
 
     if (reading.fieldCount < minimumFields || reading.rows.isEmpty() ||
         reading.rows.first().fields.size() < minimumFields ||
@@ -419,7 +430,7 @@ void ImportModel::findNamesakes(QList<Pupil>& pupils)
     // One pupil: the same name and birth date, or the very same row. Two birth dates tell two
     // children of one name apart; a row without one is told apart from nobody of its name.
     const auto same = [](const Pupil& a, const Pupil& b) {
-        return (!a.birth.isEmpty() && a.birth == b.birth) || a.fields == b.fields;
+        return (!a.birth.isEmpty() && a.birth == b.birth) || sameFields(a.fields, b.fields);
     };
     QHash<QString, QList<int>> ofName;
     QStringList names; // in the order of their first rows
@@ -565,8 +576,6 @@ bool ImportModel::compareRows(Reading& reading)
             fields[geburtsdatumField] = normaliseDate(fields.at(geburtsdatumField));
             pupil.birth = fields.at(geburtsdatumField);
         }
-        while (fields.size() < reading.fieldCount)
-            fields.append(QString());
         pupil.fields = std::move(fields);
         pupils.append(std::move(pupil));
     }
@@ -587,12 +596,16 @@ bool ImportModel::compareRows(Reading& reading)
             fail(progress);
             return false;
         }
-        const Pupil& pupil = pupils.at(i);
+        Pupil& pupil = pupils[i];
         QList<QStandardItem*> items;
         items.reserve(columns);
         if (reading.showCollisions)
             items.append(statusCell(pupil, *comparison));
-        for (const QString& text : foldEltern(pupil.fields))
+        // The fields go into the cells: only one row's are held twice.
+        QStringList fields = std::move(pupil.fields);
+        while (fields.size() < reading.fieldCount)
+            fields.append(QString());
+        for (const QString& text : foldEltern(fields))
             items.append(new QStandardItem(text));
         const bool conflict = reading.showCollisions && items.first()->data(StatusRole).toString() != NoMatch;
         if (conflict)
