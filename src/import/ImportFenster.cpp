@@ -269,8 +269,9 @@ void ImportFenster::importData()
                 id = importModel->personOfLine(earlier);
                 fromEarlier = true;
                 if (id.isEmpty()) {
-                    m_failed.append(rowName(r) + QStringLiteral(": gleicher Name wie Zeile ") +
-                                    QString::number(earlier) + QStringLiteral(", die noch nicht importiert ist"));
+                    m_failed.append(rowName(r) + QStringLiteral(": dieselbe Person wie Zeile ") +
+                                    QString::number(earlier) +
+                                    QStringLiteral(", die noch nicht importiert ist"));
                     continue;
                 }
             }

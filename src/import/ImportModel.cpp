@@ -457,7 +457,6 @@ void ImportModel::findNamesakes(QList<Pupil>& pupils)
         earlier.value().append(i);
         m_pupilOfLine.insert(pupil.line, pupil.sameAs > 0 ? pupil.sameAs : pupil.line);
     }
-    const QLocale& german = MySchedModel::germanLocale();
     for (const QString& name : qAsConst(names)) {
         const QList<int>& rows = ofName.value(name);
         QStringList toldApart; // the first row of each pupil that its birth date tells apart
@@ -467,7 +466,7 @@ void ImportModel::findNamesakes(QList<Pupil>& pupils)
             several = several || (pupil.sameAs == 0 && i != rows.first());
             if (pupil.sameAs == 0 && pupil.undecided == 0) {
                 const QString klasse = pupil.fields.value(klasseField);
-                toldApart.append(QStringLiteral("Zeile ") + german.toString(pupil.line) +
+                toldApart.append(QStringLiteral("Zeile ") + QString::number(pupil.line) +
                                  QStringLiteral(" (") +
                                  (klasse.isEmpty() ? QStringLiteral("ohne Klasse") : klasse) +
                                  QStringLiteral(", geb. ") + pupil.birth + QLatin1Char(')'));

@@ -19,8 +19,9 @@ class QTextCodec;
 
 // The table of a pupil export from the school office's administration program: one row per
 // pupil, a leading status column ("ok" new, "!!" similar, "XX" same name as a person already in
-// the store), the guardians folded into one column "Eltern". Reads the file and the store; writes
-// nothing into the store.
+// the store, or as an earlier row of the file that is the same pupil or cannot be told apart from
+// it), the guardians folded into one column "Eltern". Reads the file and the store; writes nothing
+// into the store.
 class ImportModel : public QStandardItemModel
 {
     Q_OBJECT
