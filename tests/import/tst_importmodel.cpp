@@ -91,6 +91,8 @@ private slots:
     void aSecondRowOfANameIsAConflictWithTheFirst();
     void aFileTooLargeIsRefusedBeforeItIsRead_data();
     void aFileTooLargeIsRefusedBeforeItIsRead();
+    void aLineOfFarMoreFieldsThanAnExportIsRefused_data();
+    void aLineOfFarMoreFieldsThanAnExportIsRefused();
     void removingRowsKeepsTheOthersInOrder();
     void statusAgainstTheStore();
     void namesakesLeaveTheRowUndecided();
@@ -412,6 +414,54 @@ void TestImportModel::aFileTooLargeIsRefusedBeforeItIsRead()
         QCOMPARE(fixture.importModel.columnCount(), 0);
     }
     QCOMPARE(fixture.importModel.rowCount(), 0);
+}
+
+void TestImportModel::aLineOfFarMoreFieldsThanAnExportIsRefused_data()
+{
+    QTest::addColumn<int>("headerFields");
+    QTest::addColumn<int>("emptyFields"); // of a line of empty fields after the pupils; 0 for none
+    QTest::addColumn<QString>("refusal"); // where and how many; empty when the file is read
+    QTest::newRow("a header of 1,023 fields") << 1023 << 0 << "in Zeile 1 1.023 Felder";
+    QTest::newRow("a header of 101 fields") << 101 << 0 << "in Zeile 1 101 Felder";
+    QTest::newRow("a header of 100 fields") << 100 << 0 << "";
+    QTest::newRow("a line of 101 empty fields") << 23 << 101 << "in Zeile 4 101 Felder";
+    QTest::newRow("a line of 100 empty fields") << 23 << 100 << "";
+}
+
+void TestImportModel::aLineOfFarMoreFieldsThanAnExportIsRefused()
+{
+    QFETCH(int, headerFields);
+    QFETCH(int, emptyFields);
+    QFETCH(QString, refusal);
+    QStringList header = tafeltest::exportHeader();
+    while (header.size() < headerFields)
+        header.append(QStringLiteral("Feld %1").arg(header.size() + 1));
+    QString text = header.join(QLatin1Char(';')) + QStringLiteral("\r\n");
+    for (const Pupil& pupil : twoPupils())
+        text += tafeltest::quotedLine(pupil.fields()) + QStringLiteral("\r\n");
+    if (emptyFields > 0)
+        text += QString(emptyFields, QLatin1Char(';')) + QStringLiteral("\r\n");
+    Fixture fixture;
+    tafeltest::Recorder<MyMessageBox::Seam> boxes;
+    QCOMPARE(fixture.read(text.toUtf8()), refusal.isEmpty());
+    if (refusal.isEmpty()) {
+        QCOMPARE(boxes.count(), 0);
+        QCOMPARE(fixture.importModel.rowCount(), 2);
+        QCOMPARE(fixture.importModel.columnCount(), qMax(headerFields, emptyFields) - 4);
+        return;
+    }
+    QCOMPARE(boxes.count(), 1);
+    QCOMPARE(boxes.last().title, QStringLiteral("Abbruch - zu viele Felder"));
+    QCOMPARE(boxes.last().text,
+             QStringLiteral("Die Datei ") + fixture.store.folder().filePath(QStringLiteral("export.csv")) +
+                 QStringLiteral(" hat ") + refusal +
+                 QStringLiteral(
+                     ". Ein SchILD-Export hat nur wenige Dutzend; eine Datei mit mehr als 100 Feldern in "
+                     "einer Zeile lässt sich nicht importieren.\n\nBitte prüfen Sie, ob Sie die richtige "
+                     "Datei gewählt haben. Der Vorgang wurde abgebrochen."));
+    // Nothing of the file in the table.
+    QCOMPARE(fixture.importModel.rowCount(), 0);
+    QCOMPARE(fixture.importModel.columnCount(), 0);
 }
 
 void TestImportModel::removingRowsKeepsTheOthersInOrder()
