@@ -10,14 +10,22 @@
 #include "model/MyModel.h"
 #include "model/MyPrefModel.h"
 #include "model/MyRoomModel.h"
+#include "model/SperrPin.h"
 #include "settings/HexKeyDialog.h"
+#include "settings/SettingsTabWidget.h"
 #include "settings/WelcomeDialog.h"
+#include "widgets/LockscreenWahlfeld.h"
 
+#include "ui_SettingsTabWidget.h"
+
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QLineEdit>
 #include <QMap>
+#include <QPushButton>
 #include <QResizeEvent>
 #include <QScreen>
 
@@ -107,6 +115,7 @@ private slots:
     void aDamagedEncipheredFileIsNotBlamedOnTheKey();
     void aDamagedFolderOpenedWithItsKeyIsNotAskedForAnother();
     void aNoteOfAnUnknownKindIsNoKeyChange();
+    void anUnconfirmedNewPinKeepsTheOldOneForTheNextStart();
 
 private:
     // The example's main data enciphered with the key into the file at path.
@@ -747,6 +756,44 @@ void TestMainWindowStartup::aNoteOfAnUnknownKindIsNoKeyChange()
     QCOMPARE(snapshot(m_folder->filePath(m_daten)), daten);
     QCOMPARE(m_folder->readFile(MyModel::KeyFileName), keyFile);
     QCOMPARE(m_folder->readFile(FileTransaction::NoteName), note);
+}
+
+void TestMainWindowStartup::anUnconfirmedNewPinKeepsTheOldOneForTheNextStart()
+{
+    m_folder->copyData(m_beispiel, m_daten);
+    m_folder->preferences({{"SaveState", "saved"},
+                           {"Welcomedialog", "nein"},
+                           {"SperrPIN", SperrPin::hash(QStringLiteral("1234"))}});
+    BoxScript boxes({{QStringLiteral("PIN geändert!"), Yes}});
+    {
+        // The PIN typed right at the start; in the settings a new one, mistyped on the pad, and "Ok".
+        tafeltest::LockscreenRecorder pad({true, false});
+        QVERIFY(m_window->initProgram());
+        m_window->showSettings();
+        SettingsTabWidget* settings = m_window->settingsDialog();
+        QTest::keyClicks(settings->form()->sperrPinLineEdit, QStringLiteral("4711"));
+        settings->form()->sperrPinCheckBox->click();
+        QTest::mouseClick(settings->form()->ok1PushButton, Qt::LeftButton);
+        QCOMPARE(pad.count(), 2);
+        QVERIFY(!settings->isVisible());
+    }
+    QVERIFY2(boxes.titles.contains(QStringLiteral("PIN nicht bestätigt")),
+             qPrintable(boxes.titles.join('|')));
+    tafeltest::deferredDeletes();
+
+    // The next start: the pad takes the PIN the teacher knows, as the program keeps it.
+    m_window = std::make_unique<MainWindow>();
+    m_window->resize(1280, 800);
+    int asked = 0;
+    LockscreenWahlfeld::Seam::set([this, &asked](const LockscreenWahlfeld::Request&) {
+        ++asked;
+        return SperrPin::matches(m_window->preferences()->getSperrPIN(), QStringLiteral("1234"));
+    });
+    const bool started = m_window->initProgram();
+    LockscreenWahlfeld::Seam::set(tafeltest::unexpectedDialog<LockscreenWahlfeld::Seam>);
+    QCOMPARE(asked, 1);
+    QVERIFY(started);
+    QVERIFY(m_window->isStartupDone());
 }
 
 TAFEL_TEST_MAIN(TestMainWindowStartup)

@@ -218,6 +218,7 @@ void TestImportModel::rowsWithoutPupilAreRejected()
     bytes += "\"Ohne\";;\"Klasse\";\"w\";\"  \"\r\n"; // line 5: a pupil without a class
     bytes += ";;\"Namenlos\";\"w\";\"6c\"\r\n";        // line 6
     bytes += "Summe\r\n";                                // line 7
+    bytes += "\"Vier\";;\"Felder\";\"w\"\r\n";           // line 8: cut off just before the class
     Fixture fixture;
     QVERIFY(fixture.read(bytes));
     QCOMPARE(fixture.importModel.rowCount(), 2);
@@ -225,7 +226,7 @@ void TestImportModel::rowsWithoutPupilAreRejected()
     QCOMPARE(fixture.importModel.text(1, ImportModel::ColKlasse), QStringLiteral("  "));
     QCOMPARE(fixture.importModel.status(1), ImportModel::NoMatch);
     const QList<ImportModel::RejectedLine>& rejected = fixture.importModel.rejectedLines();
-    QCOMPARE(rejected.size(), 4);
+    QCOMPARE(rejected.size(), 5);
     QCOMPARE(rejected.at(0).line, 3);
     QCOMPARE(rejected.at(0).reason, QStringLiteral("ohne Vorname"));
     QCOMPARE(rejected.at(1).line, 4);
@@ -234,6 +235,8 @@ void TestImportModel::rowsWithoutPupilAreRejected()
     QCOMPARE(rejected.at(2).reason, QStringLiteral("ohne Nachname"));
     QCOMPARE(rejected.at(3).line, 7);
     QCOMPARE(rejected.at(3).reason, QStringLiteral("ohne Vorname, endet vor der Klasse"));
+    QCOMPARE(rejected.at(4).line, 8);
+    QCOMPARE(rejected.at(4).reason, QStringLiteral("endet vor der Klasse"));
     QVERIFY(fixture.importModel.rejectedText().contains(
         QStringLiteral("Zeile 3 (ohne Vorname), 4 (endet vor der Klasse), 6")));
 }
@@ -383,9 +386,12 @@ void TestImportModel::aFileTooLargeIsRefusedBeforeItIsRead_data()
     QTest::addColumn<int>("emptyLines");
     QTest::addColumn<qint64>("size");
     QTest::addColumn<bool>("read");
-    QTest::newRow("at the bound") << ImportModel::MaxPupilLines << qint64(0) << true;
-    QTest::newRow("one line more") << ImportModel::MaxPupilLines + 1 << qint64(0) << false;
-    QTest::newRow("too many bytes") << 0 << ImportModel::MaxFileBytes + 1 << false;
+    QTest::addColumn<QByteArray>("lastLine"); // after the empty lines, without a line break
+    QTest::newRow("at the bound") << ImportModel::MaxPupilLines << qint64(0) << true << QByteArray();
+    QTest::newRow("one line more") << ImportModel::MaxPupilLines + 1 << qint64(0) << false << QByteArray();
+    QTest::newRow("one line more, the last without its break")
+        << ImportModel::MaxPupilLines << qint64(0) << false << QByteArray("Koch;;Karl;m;5a");
+    QTest::newRow("too many bytes") << 0 << ImportModel::MaxFileBytes + 1 << false << QByteArray();
 }
 
 void TestImportModel::aFileTooLargeIsRefusedBeforeItIsRead()
@@ -393,13 +399,14 @@ void TestImportModel::aFileTooLargeIsRefusedBeforeItIsRead()
     QFETCH(int, emptyLines);
     QFETCH(qint64, size);
     QFETCH(bool, read);
+    QFETCH(QByteArray, lastLine);
     Fixture fixture;
     const QString path = fixture.store.folder().filePath(QStringLiteral("export.csv"));
     {
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
         QByteArray bytes = (tafeltest::exportHeader().join(';') + "\r\n").toUtf8();
-        bytes += QByteArray(emptyLines, '\n');
+        bytes += QByteArray(emptyLines, '\n') + lastLine;
         QCOMPARE(file.write(bytes), qint64(bytes.size()));
         // A file of that size without its bytes written: reading it whole would show.
         if (size > 0)
