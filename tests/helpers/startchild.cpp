@@ -6,50 +6,37 @@
 // - otherwise it says "ready" once the start-up is done, and waits.
 // A start-up that does not get the window ready says "ended" and ends with 3.
 
+#include "StartedChild.h"
+
 #include "app/MainWindow.h"
 #include "model/FileTransaction.h"
 #include "model/FileWriter.h"
-#include "widgets/MyMessageBox.h"
-#include "widgets/WidgetUserGateway.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QLocale>
 
-#include <cstdio>
 #include <unistd.h>
 
+using startedchild::say;
+
 namespace {
-void say(const QString& line)
+[[noreturn]] void waitForKill()
 {
-    std::fputs(qPrintable(line + QLatin1Char('\n')), stdout);
-    std::fflush(stdout);
+    for (;;)
+        ::pause(); // until the parent's SIGKILL
 }
 
 [[noreturn]] void pauseAt(const QString& path)
 {
     say(QStringLiteral("paused ") + QDir::current().relativeFilePath(path));
-    for (;;)
-        ::pause(); // until the parent's SIGKILL
-}
-
-[[noreturn]] void waitForKill()
-{
-    for (;;)
-        ::pause();
+    waitForKill();
 }
 } // namespace
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    // The stores' messages and file choices are shown by the widgets.
-    WidgetUserGateway::install();
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    MyMessageBox::setTestHook([](const MyMessageBox::Shown& shown) {
-        say(QStringLiteral("box ") + shown.title);
-        return 0;
-    });
+    startedchild::prepare();
     if (QCoreApplication::arguments().value(1) == QLatin1String("pause")) {
         FileWriter::FaultSeam::set(
             [](const FileWriter::StepRequest& request) -> int { pauseAt(request.path); });
