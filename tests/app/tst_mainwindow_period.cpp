@@ -47,8 +47,37 @@ private slots:
     void newPeriodRunsAlone();
 
 private:
+    // The window's stores, as the menu entry hands them to the new period editor.
+    Stores windowStores() const;
+    // The editor with the window's backup set, confirmed with "Ok" and "Löschen"; the titles of the
+    // boxes shown are recorded.
+    void confirm(VorfallEdit_NeuerAnfang& editor);
+
     std::unique_ptr<StartedWindow> m;
 };
+
+Stores TestMainWindowPeriod::windowStores() const
+{
+    Stores stores;
+    stores.model = m->window->mainModel();
+    stores.roomModel = m->window->rooms();
+    stores.schedModel = m->window->timetable();
+    stores.prefModel = m->window->preferences();
+    stores.scene = m->window->deskScene();
+    return stores;
+}
+
+void TestMainWindowPeriod::confirm(VorfallEdit_NeuerAnfang& editor)
+{
+    editor.setBackup([this] { return m->window->makeSafetyBackupSet(); });
+    MyMessageBox::setTestHook([&](const MyMessageBox::Shown& shown) {
+        m->boxes.titles.append(shown.title);
+        return shown.ownButtons.isEmpty() ? 0 : MyMessageBox::ownButtonAnswer(0);
+    });
+    for (QPushButton* button : editor.findChildren<QPushButton*>())
+        if (button->text() == QLatin1String("Ok"))
+            button->click();
+}
 
 void TestMainWindowPeriod::roomImportKeepsEveryRoomsTables_data()
 {
@@ -190,21 +219,8 @@ void TestMainWindowPeriod::newHalfYearOnTheExampleDataKeepsThePupils()
     QVERIFY(events() > 0);
 
     // The editor as the menu entry opens it, with the window's backup set.
-    Stores stores;
-    stores.model = model;
-    stores.roomModel = m->window->rooms();
-    stores.schedModel = m->window->timetable();
-    stores.prefModel = m->window->preferences();
-    stores.scene = m->window->deskScene();
-    VorfallEdit_NeuerAnfang editor(QStringLiteral("Neues Halbjahr"), stores);
-    editor.setBackup([this] { return m->window->makeSafetyBackupSet(); });
-    MyMessageBox::setTestHook([&](const MyMessageBox::Shown& shown) {
-        m->boxes.titles.append(shown.title);
-        return shown.ownButtons.isEmpty() ? 0 : MyMessageBox::ownButtonAnswer(0);
-    });
-    for (QPushButton* button : editor.findChildren<QPushButton*>())
-        if (button->text() == QLatin1String("Ok"))
-            button->click();
+    VorfallEdit_NeuerAnfang editor(QStringLiteral("Neues Halbjahr"), windowStores());
+    confirm(editor);
     QCOMPARE(m->boxes.titles, QStringList{QStringLiteral("Irreversible Löschung!")});
     QCOMPARE(events(), 0);
     QCOMPARE(model->getAllPersonIds(), persons);
@@ -257,23 +273,10 @@ void TestMainWindowPeriod::homeworkMarksOfTheDayGoWithTheNewHalfYear()
     }
     QCOMPARE(marked.size(), 2);
 
-    Stores stores;
-    stores.model = model;
-    stores.roomModel = m->window->rooms();
-    stores.schedModel = m->window->timetable();
-    stores.prefModel = m->window->preferences();
-    stores.scene = m->window->deskScene();
     {
-        VorfallEdit_NeuerAnfang editor(QStringLiteral("Neues Halbjahr"), stores);
+        VorfallEdit_NeuerAnfang editor(QStringLiteral("Neues Halbjahr"), windowStores());
         QVERIFY(editor.row(QStringLiteral("appData"))->isYes());
-        editor.setBackup([this] { return m->window->makeSafetyBackupSet(); });
-        MyMessageBox::setTestHook([&](const MyMessageBox::Shown& shown) {
-            m->boxes.titles.append(shown.title);
-            return shown.ownButtons.isEmpty() ? 0 : MyMessageBox::ownButtonAnswer(0);
-        });
-        for (QPushButton* button : editor.findChildren<QPushButton*>())
-            if (button->text() == QLatin1String("Ok"))
-                button->click();
+        confirm(editor);
         QVERIFY(editor.saveNeeded() && editor.restartNeeded());
     }
     for (const QString& id : marked)
