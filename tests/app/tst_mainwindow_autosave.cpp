@@ -8,6 +8,7 @@
 #include "model/MyModel.h"
 #include "model/MyPrefModel.h"
 #include "model/MyRoomModel.h"
+#include "model/MySchedModel.h"
 #include "widgets/LongRunGuard.h"
 
 #include <QCloseEvent>
@@ -428,6 +429,10 @@ void TestMainWindowAutosave::restoreThatCouldNotGoBackIsFinishedAtTheNextStart()
     m->folder.copyData(QStringLiteral("beispieldaten/"), set);
     QVERIFY(m->start());
     QVERIFY(m->change());
+    // The timetable of the data folder differs from the set's, so that the one not moved in shows.
+    MySchedModel* timetable = m->window->timetable();
+    const QString termin = timetable->getTerminList().value(0).value(QStringLiteral("TerminID"));
+    QVERIFY(timetable->setTerminValue(termin, QStringLiteral("Woche"), QStringLiteral("gerade")));
     QVERIFY(m->window->save());
     const QByteArray chosen[] = {m->file(set + QStringLiteral("hauptdaten.xmld")),
                                  m->file(set + QStringLiteral("raumliste.xmlr")),
