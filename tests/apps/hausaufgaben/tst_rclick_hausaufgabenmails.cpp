@@ -81,6 +81,15 @@ class TestRClickHausaufgabenMails : public QObject
     static void catchMail(UrlCatcher* catcher) { QDesktopServices::setUrlHandler("mailto", catcher, "open"); }
     static QStringList s_logged;
     static void logMessage(QtMsgType, const QMessageLogContext&, const QString& text) { s_logged << text; }
+    // Neither what the launcher printed nor the program's log names the parents or the pupil.
+    static void saysNothingOfThePupil(const QByteArray& printed)
+    {
+        for (const char* personal : {"Anna", "Berger", "berger.eltern", "example.org", "mailto:"}) {
+            QVERIFY2(!printed.contains(personal), printed.constData());
+            for (const QString& line : qAsConst(s_logged))
+                QVERIFY2(!line.contains(QLatin1String(personal), Qt::CaseInsensitive), qPrintable(line));
+        }
+    }
 
 private slots:
     void init()
@@ -267,12 +276,7 @@ private slots:
         QCOMPARE(d.model()->getVorfallValue("1", "Hausaufgaben", "10a", mail, "Verschickt"),
                  sent ? QStringLiteral("ja") : QStringLiteral("nein"));
         QCOMPARE(d.outbox().size(), sent ? 0 : 1);
-        // Neither the launcher's output nor the program's log names the parents or the pupil.
-        for (const char* personal : {"Anna", "Berger", "berger.eltern", "example.org", "mailto:"}) {
-            QVERIFY2(!printed.contains(personal), printed.constData());
-            for (const QString& line : qAsConst(s_logged))
-                QVERIFY2(!line.contains(QLatin1String(personal), Qt::CaseInsensitive), qPrintable(line));
-        }
+        saysNothingOfThePupil(printed);
     }
 
     void aLauncherFailingAfterItsHandOverPutsTheMailBack_data()
@@ -344,15 +348,11 @@ private slots:
         panel = openPanel(d);
         QVERIFY(panel);
         QVERIFY(sendButton(panel, mail));
-        // Neither the launcher's output nor the program's log names the parents or the pupil.
+        // The log says what failed, not whose e-mail it was.
         QVERIFY2(s_logged.contains(QStringLiteral("mailto launcher failed after the hand-over; the e-mail is "
                                                   "unsent again")),
                  qPrintable(s_logged.join('\n')));
-        for (const char* personal : {"Anna", "Berger", "berger.eltern", "example.org", "mailto:"}) {
-            QVERIFY2(!printed.contains(personal), printed.constData());
-            for (const QString& line : qAsConst(s_logged))
-                QVERIFY2(!line.contains(QLatin1String(personal), Qt::CaseInsensitive), qPrintable(line));
-        }
+        saysNothingOfThePupil(printed);
     }
 
     void emptyTextIsNotHandedOver_data()
