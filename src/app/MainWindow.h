@@ -399,6 +399,9 @@ private:
     bool createFromTemplates(const QString& folder, const QStringList& names);
     // Only a main data file that looks enciphered is a reason to ask for another key.
     static bool looksEnciphered(const QString& path);
+    // Why another key is asked for when the main data file at path is too short to tell a damage
+    // from another key's file.
+    static QString tooShortToTell(const QString& path);
     // open() with the key the data are read with, set only once the folder is settled and the
     // unsaved changes are dealt with.
     void openFolder(bool openTemporarily, const QString& forceDataPath, std::optional<quint64> key);

@@ -234,6 +234,13 @@ bool MainWindow::looksEnciphered(const QString& path)
     return MyModel::looksEnciphered(file.read(4096));
 }
 
+QString MainWindow::tooShortToTell(const QString& path)
+{
+    return QStringLiteral("Die Datei\n") + QDir::toNativeSeparators(path) +
+           QStringLiteral("\nist vielleicht beschädigt, oder der Verschlüsselungs-Key ist falsch: Sie ist zu "
+                          "kurz, um das zu erkennen.");
+}
+
 void MainWindow::open(bool openTemporarily, const QString& forceDataPath)
 {
     openFolder(openTemporarily, forceDataPath, std::nullopt);
@@ -310,11 +317,13 @@ void MainWindow::openFolder(bool openTemporarily, const QString& forceDataPath, 
         // decipher with the key tried: not a damaged file.
         if (!data && looksEnciphered(folder + QStringLiteral("hauptdaten.xmld")) &&
             !model->lastReadDamaged()) {
+            const QString reason = model->lastReadTooShort()
+                                       ? tooShortToTell(folder + QStringLiteral("hauptdaten.xmld"))
+                                       : QStringLiteral("Eventuell sind diese Daten anders verschlüsselt.");
             if (MyMessageBox::warning(
                     model, prefModel, scene, this, QStringLiteral("Laden nicht möglich"),
-                    QStringLiteral("Leider war es nicht möglich, gespeicherte Daten zu laden.\n\n"
-                                   "Eventuell sind diese Daten anders verschlüsselt.\n\nWollen Sie "
-                                   "einen Verschlüsselungskey eingeben?"),
+                    QStringLiteral("Leider war es nicht möglich, gespeicherte Daten zu laden.\n\n") + reason +
+                        QStringLiteral("\n\nWollen Sie einen Verschlüsselungskey eingeben?"),
                     QMessageBox::Yes, QMessageBox::No) == QMessageBox::Yes &&
                 enterKey()) {
                 keyEntered = true;

@@ -175,7 +175,8 @@ void RClick_HausaufgabenMails::verschicktSetzen()
         MyPrefModel* prefs = m_prefs;
         QObject* reference = m_reference;
         const QString name = m_model->getName(personId);
-        DesktopLauncher::open(mailtoUrl(address, Subject, body), m_model, [=](bool taken) {
+        const QString datum = longDate(m_model->getVorfallValue(personId, App, Global, vorfallId, Datum));
+        const auto answered = [=](bool taken) {
             if (sendButton)
                 sendButton->setEnabled(true);
             if (!taken) {
@@ -194,7 +195,33 @@ void RClick_HausaufgabenMails::verschicktSetzen()
             eventsChanged(model, personId, App, kurs);
             if (app)
                 app->updateData(personId);
-        });
+        };
+        // The launcher still ran when it was counted as taken, and has failed since: the e-mail goes
+        // back into the outbox, unless it was revoked or deleted meanwhile.
+        const auto failedLater = [=] {
+            qCWarning(lcHausaufgaben)
+                << "mailto launcher failed after the hand-over; the e-mail is unsent again";
+            if (model->findVorfall(personId, App, kurs, vorfallId).isNull())
+                return;
+            if (model->getVorfallValue(personId, App, kurs, vorfallId, Verschickt) == QLatin1String("ja")) {
+                model->setVorfallValue(personId, App, kurs, vorfallId, Verschickt, QStringLiteral("nein"));
+                model->setMetaAppValue(App, kurs, Postausgang, personId, Vorfall, vorfallId);
+                eventsChanged(model, personId, App, kurs);
+                if (app)
+                    app->updateData(personId);
+            }
+            if (sendButton && sendButton->text() == Revoke)
+                sendButton->setText(Send);
+            MyMessageBox::message(
+                model, prefs, reference, nullptr, QStringLiteral("Email nicht geöffnet"),
+                QStringLiteral("Die Email vom ") + datum + QStringLiteral(" (Kurs ") + kurs +
+                    QStringLiteral(") an die Eltern von ") + name +
+                    QStringLiteral(
+                        " wurde doch nicht im Email-Programm geöffnet: Sein Aufruf ist mit einem "
+                        "Fehler zu Ende gegangen. Sie ist wieder im Postausgang und nicht mehr als "
+                        "verschickt markiert."));
+        };
+        DesktopLauncher::open(mailtoUrl(address, Subject, body), m_model, answered, failedLater);
         return;
     } else if (button->text() == Revoke) {
         button->setText(Send);
