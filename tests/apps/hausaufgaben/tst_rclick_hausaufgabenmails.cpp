@@ -181,7 +181,8 @@ private slots:
                                 "12.03.2026: 1 Strich (Hausaufgaben), 10a\r\n"
                                 "16.03.2026:  (Email an Sie erzeugt)\r\n100% & mehr? #"));
         QCOMPARE(send->text(), RClick_HausaufgabenMails::Revoke);
-        QCOMPARE(d.model()->getVorfallValue("1", "Hausaufgaben", "10a", mail, "Verschickt"), QStringLiteral("ja"));
+        QCOMPARE(d.model()->getVorfallValue("1", "Hausaufgaben", "10a", mail, "Verschickt"),
+                 QStringLiteral("ja"));
         QVERIFY(d.outbox().isEmpty());
 
         QTest::mouseClick(send, Qt::LeftButton);
@@ -353,6 +354,40 @@ private slots:
                                                   "unsent again")),
                  qPrintable(s_logged.join('\n')));
         saysNothingOfThePupil(printed);
+    }
+
+    void aLateFailureLeavesASendingStartedSince()
+    {
+        HomeworkDesk& d = desk();
+        d.model()->setPersonValue("1", "EmailEltern", "berger.eltern@example.org");
+        const QString mail = mailFor(d, "1");
+        RClick_HausaufgabenMails* panel = openPanel(d);
+        QVERIFY(panel);
+        tafeltest::LauncherScript slow(4, tafeltest::LauncherScript::RunsUntilTold);
+        QPointer<DesktopLauncher> first = DesktopLauncher::install("mailto", slow.path(), 0);
+        tafeltest::MessageBoxRecorder boxes;
+        QPushButton* send = sendButton(panel, mail);
+        QVERIFY(send);
+        tafeltest::CapturedOutput output;
+        QTest::mouseClick(send, Qt::LeftButton);
+        QVERIFY(QTest::qWaitFor([send] { return send->isEnabled(); }, tafeltest::HangLimitMs));
+        // Revoked and sent again through a launcher that takes it, while the first one still runs.
+        QTest::mouseClick(send, Qt::LeftButton);
+        tafeltest::LauncherScript quick(0);
+        QPointer<DesktopLauncher> second = DesktopLauncher::install("mailto", quick.path(), 0);
+        QTest::mouseClick(send, Qt::LeftButton);
+        QVERIFY(QTest::qWaitFor([send] { return send->isEnabled(); }, tafeltest::HangLimitMs));
+        QVERIFY(slow.end());
+        DesktopLauncher::waitForLaunches();
+        QCoreApplication::processEvents();
+        delete first.data();
+        delete second.data();
+        // The first launcher's failure speaks for the first sending only.
+        QCOMPARE(d.model()->getVorfallValue("1", "Hausaufgaben", "10a", mail, "Verschickt"),
+                 QStringLiteral("ja"));
+        QVERIFY(d.outbox().isEmpty());
+        QCOMPARE(send->text(), RClick_HausaufgabenMails::Revoke);
+        QCOMPARE(boxes.count(), 0);
     }
 
     void emptyTextIsNotHandedOver_data()
