@@ -503,12 +503,12 @@ void MainWindow::finishUnfinishedOperation(const QString& folder, bool ownOnly)
     const QString safety = QDir::toNativeSeparators(
         program + QStringLiteral("backups/") + note->details.value(QStringLiteral("sicherung")).toString());
     if (resumed.undone) {
-        MyMessageBox::message(
-            model, prefModel, scene, this,
-            restore ? QStringLiteral("Backup nicht eingespielt")
-                    : QStringLiteral("Neuer Zeitraum nicht begonnen"),
-            what + QStringLiteral(" wurde unterbrochen, bevor eine Datei ersetzt war. Er wurde "
-                                  "rückgängig gemacht: Ihre Daten sind unverändert."));
+        MyMessageBox::message(model, prefModel, scene, this,
+                              restore ? QStringLiteral("Backup nicht eingespielt")
+                                      : QStringLiteral("Neuer Zeitraum nicht begonnen"),
+                              what + QStringLiteral(" wurde unterbrochen, bevor eine Datei ersetzt war. ") +
+                                  (restore ? QStringLiteral("Es") : QStringLiteral("Er")) +
+                                  QStringLiteral(" wurde rückgängig gemacht: Ihre Daten sind unverändert."));
     } else if (resumed.finished) {
         MyMessageBox::message(
             model, prefModel, scene, this,

@@ -55,6 +55,8 @@ private slots:
     void restoreReplacesDataAndNotes();
     void restoreThatCouldNotGoBackIsFinishedAtTheNextStart();
     void restoreRefusedWhileAnotherOperationIsUnfinished();
+    void operationCutOffBeforeAFileWasReplacedIsUndone_data();
+    void operationCutOffBeforeAFileWasReplacedIsUndone();
     void keyChangeKeepsTheUnsavedWorkRecoverable_data();
     void keyChangeKeepsTheUnsavedWorkRecoverable();
     void unfinishedKeyChangeOfAnotherFolderIsLeftAndNamed();
@@ -483,6 +485,48 @@ void TestMainWindowAutosave::restoreRefusedWhileAnotherOperationIsUnfinished()
     QCOMPARE(tafeltest::filesBelow(m->folder.path()), before);
     QVERIFY(m->window->isVisible());
     QVERIFY(m->window->autosaveTimer()->isActive());
+}
+
+void TestMainWindowAutosave::operationCutOffBeforeAFileWasReplacedIsUndone_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("restore") << int(FileTransaction::Kind::Restore)
+                             << QStringLiteral("Backup nicht eingespielt")
+                             << QStringLiteral(
+                                    "Das Einspielen des Backups vom 01.03.2026, 08:00:00 Uhr wurde "
+                                    "unterbrochen, bevor eine Datei ersetzt war. Es wurde rückgängig "
+                                    "gemacht: Ihre Daten sind unverändert.");
+    QTest::newRow("new period") << int(FileTransaction::Kind::NewPeriod)
+                                << QStringLiteral("Neuer Zeitraum nicht begonnen")
+                                << QStringLiteral(
+                                       "Der Beginn des neuen Zeitraums wurde unterbrochen, bevor eine "
+                                       "Datei ersetzt war. Er wurde rückgängig gemacht: Ihre Daten "
+                                       "sind unverändert.");
+}
+
+void TestMainWindowAutosave::operationCutOffBeforeAFileWasReplacedIsUndone()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, title);
+    QFETCH(QString, text);
+    QVERIFY(tafeltest::writeOperationNote(
+        m->folder.path(), FileTransaction::Kind(kind), m->folder.filePath(Daten), false,
+        {{QStringLiteral("backup"), QStringLiteral("20260301-080000-")},
+         {QStringLiteral("sicherung"), QStringLiteral("20260316-093000-")}}));
+    const QMap<QString, QByteArray> before = tafeltest::filesBelow(m->folder.filePath(Daten));
+    MyMessageBox::setTestHook([this](const MyMessageBox::Shown& shown) {
+        m_titles.append(shown.title);
+        m_texts.append(shown.text);
+        return 0;
+    });
+    QVERIFY(m->start());
+    QVERIFY(!FileTransaction::pending(m->folder.path()));
+    const int said = m_titles.indexOf(title);
+    QVERIFY2(said >= 0, qPrintable(m_titles.join(QLatin1Char('|'))));
+    QCOMPARE(m_texts.at(said), text);
+    QCOMPARE(tafeltest::filesBelow(m->folder.filePath(Daten)), before);
 }
 
 void TestMainWindowAutosave::applyKey(quint64 key)
