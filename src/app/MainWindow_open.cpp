@@ -12,6 +12,7 @@
 #include "model/MyRoomModel.h"
 #include "model/MySchedModel.h"
 #include "settings/HexKeyDialog.h"
+#include "settings/KeyChangeRun.h"
 #include "settings/SettingsTabWidget.h"
 #include "widgets/MyMessageBox.h"
 
@@ -537,7 +538,8 @@ void MainWindow::finishUnfinishedOperation(const QString& folder, bool ownOnly)
 
 void MainWindow::finishKeyChange()
 {
-    const KeyChange::Result result = KeyChange(model).finishPending();
+    // As long as the change itself, and under its dialog.
+    const KeyChange::Result result = KeyChangeRun::finishInterrupted(model, scene);
     if (result.undone) {
         MyMessageBox::message(
             model, prefModel, scene, this, QStringLiteral("Key-Wechsel rückgängig gemacht"),

@@ -8,6 +8,8 @@
 #include "model/MyModel.h"
 #include "model/MyPrefModel.h"
 #include "model/MyRoomModel.h"
+#include "settings/KeyChangeRun.h"
+#include "widgets/FortschrittsDialog.h"
 #include "widgets/LongRunGuard.h"
 
 #include <QCloseEvent>
@@ -60,6 +62,7 @@ private slots:
     void keyChangeKeepsTheUnsavedWorkRecoverable_data();
     void keyChangeKeepsTheUnsavedWorkRecoverable();
     void unfinishedKeyChangeOfAnotherFolderIsLeftAndNamed();
+    void unfinishedKeyChangeIsFinishedUnderItsProgressDialog();
     void aLongRunHoldsBackSaveAutosaveAndClose();
     void autosaveTimerThatFiredInALongRunIsArmedAgain();
     void restoreRunsAlone();
@@ -516,6 +519,8 @@ void TestMainWindowAutosave::operationCutOffBeforeAFileWasReplacedIsUndone()
         {{QStringLiteral("backup"), QStringLiteral("20260301-080000-")},
          {QStringLiteral("sicherung"), QStringLiteral("20260316-093000-")}}));
     const QMap<QString, QByteArray> before = tafeltest::filesBelow(m->folder.filePath(Daten));
+    m_titles.clear();
+    m_texts.clear();
     MyMessageBox::setTestHook([this](const MyMessageBox::Shown& shown) {
         m_titles.append(shown.title);
         m_texts.append(shown.text);
@@ -616,6 +621,60 @@ void TestMainWindowAutosave::unfinishedKeyChangeOfAnotherFolderIsLeftAndNamed()
     QVERIFY(!QFileInfo::exists(m->folder.filePath(MyModel::KeyFileName)));
     QVERIFY(FileTransaction::pending(m->folder.path()));
     QCOMPARE(m->window->mainModel()->getKey(), quint64(0));
+}
+
+void TestMainWindowAutosave::unfinishedKeyChangeIsFinishedUnderItsProgressDialog()
+{
+    // A key change from no key to keyA cut off after it began to replace files: the next start
+    // brings every file over, under the dialog the change itself shows, before anything else.
+    const quint64 keyA = 0x0123456789abcdefULL;
+    const QString daten = m->folder.filePath(Daten);
+    m->folder.copyData(QStringLiteral("beispieldaten/"), QStringLiteral("backups/20260301-080000-"));
+    QVERIFY(tafeltest::writeOperationNote(m->folder.path(), FileTransaction::Kind::KeyChange, daten, true,
+                                          KeyChange::noteDetails(keyA, 0)));
+    m_titles.clear();
+    MyMessageBox::setTestHook([this](const MyMessageBox::Shown& shown) {
+        m_titles.append(shown.title);
+        return 0;
+    });
+    QStringList labels;
+    QStringList boxesAtFirstStep;
+    bool shown = false;
+    bool inputHeld = false;
+    int last = -1;
+    int total = 0;
+    FortschrittsDialog::setValueHook([&](FortschrittsDialog* progress, int value) {
+        if (labels.isEmpty()) {
+            // Shown, as after its minimum duration: from then on the steps let events through.
+            QMetaObject::invokeMethod(progress, "forceShow");
+            shown = progress->isVisible() && progress->isWindow();
+            inputHeld = LongRunGuard::isRunning();
+            boxesAtFirstStep = m_titles;
+        }
+        labels.append(progress->labelText());
+        last = value;
+        total = progress->maximum();
+    });
+    QVERIFY(m->start());
+    FortschrittsDialog::setValueHook({});
+
+    QVERIFY(!labels.isEmpty());
+    QCOMPARE(labels.first(), QString::fromUtf8(KeyChangeRun::ProgressLabel));
+    QVERIFY(shown);
+    QVERIFY(inputHeld);
+    QVERIFY2(boxesAtFirstStep.isEmpty(), qPrintable(boxesAtFirstStep.join(QLatin1Char('|'))));
+    // Every step to the end, then the dialog is gone and the start says what it did.
+    QVERIFY(total > 4);
+    QCOMPARE(last, total);
+    for (QWidget* window : QApplication::topLevelWidgets())
+        QVERIFY(!qobject_cast<FortschrittsDialog*>(window));
+    QVERIFY2(m_titles.contains(QStringLiteral("Key-Wechsel abgeschlossen")),
+             qPrintable(m_titles.join(QLatin1Char('|'))));
+    QVERIFY(!FileTransaction::pending(m->folder.path()));
+    QCOMPARE(m->window->mainModel()->getKey(), keyA);
+    QVERIFY(StartedWindow::readsBack(m->file(Daten + QStringLiteral("hauptdaten.xmld")), keyA));
+    QVERIFY(
+        StartedWindow::readsBack(m->file(QStringLiteral("backups/20260301-080000-hauptdaten.xmld")), keyA));
 }
 
 void TestMainWindowAutosave::aLongRunHoldsBackSaveAutosaveAndClose()
