@@ -564,7 +564,10 @@ private:
     // ones as a whole.
     RestoreOutcome restoreDataFiles(const QString& dataFolder, const QString& prefix,
                                     const QString& safetyPrefix);
+    // After a restore (done, or to be finished at the next start): the message, then the end of the
+    // program once the restore's run has returned; the data in memory never reach the disk again.
     void endAfterRestore(const QString& title, const QString& text);
+    void endProgramAfterRestore();
 
     BackgroundWriter autosaveWriter;
     // The reason the last store file was not written, for the report of a save.
@@ -577,6 +580,8 @@ private:
     bool autosaveDeferred = false;
     bool autosaveReporting = false;
     bool closeAccepted = false;
+    // The data folder holds a restored set: no save, autosave or close question from here on.
+    bool restoreEnded = false;
     // An autosave asked for while a long run held the data, and whether it re-arms the timer.
     bool autosaveAfterRun = false;
     bool autosaveRearmAfterRun = false;

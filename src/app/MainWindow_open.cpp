@@ -12,6 +12,7 @@
 #include "model/MyRoomModel.h"
 #include "model/MySchedModel.h"
 #include "settings/HexKeyDialog.h"
+#include "settings/KeyChangeRun.h"
 #include "settings/SettingsTabWidget.h"
 #include "widgets/MyMessageBox.h"
 
@@ -512,12 +513,12 @@ void MainWindow::finishUnfinishedOperation(const QString& folder, bool ownOnly)
     const QString safety = QDir::toNativeSeparators(
         program + QStringLiteral("backups/") + note->details.value(QStringLiteral("sicherung")).toString());
     if (resumed.undone) {
-        MyMessageBox::message(
-            model, prefModel, scene, this,
-            restore ? QStringLiteral("Backup nicht eingespielt")
-                    : QStringLiteral("Neuer Zeitraum nicht begonnen"),
-            what + QStringLiteral(" wurde unterbrochen, bevor eine Datei ersetzt war. Er wurde "
-                                  "rückgängig gemacht: Ihre Daten sind unverändert."));
+        MyMessageBox::message(model, prefModel, scene, this,
+                              restore ? QStringLiteral("Backup nicht eingespielt")
+                                      : QStringLiteral("Neuer Zeitraum nicht begonnen"),
+                              what + QStringLiteral(" wurde unterbrochen, bevor eine Datei ersetzt war. ") +
+                                  (restore ? QStringLiteral("Es") : QStringLiteral("Er")) +
+                                  QStringLiteral(" wurde rückgängig gemacht: Ihre Daten sind unverändert."));
     } else if (resumed.finished) {
         MyMessageBox::message(
             model, prefModel, scene, this,
@@ -546,7 +547,8 @@ void MainWindow::finishUnfinishedOperation(const QString& folder, bool ownOnly)
 
 void MainWindow::finishKeyChange()
 {
-    const KeyChange::Result result = KeyChange(model).finishPending();
+    // As long as the change itself, and under its dialog.
+    const KeyChange::Result result = KeyChangeRun::finishInterrupted(model, scene);
     if (result.undone) {
         MyMessageBox::message(
             model, prefModel, scene, this, QStringLiteral("Key-Wechsel rückgängig gemacht"),
