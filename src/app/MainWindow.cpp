@@ -11,6 +11,7 @@
 #include "desk/PultObject.h"
 #include "framework/app/AbstractApp.h"
 #include "model/AktuelleStunde.h"
+#include "model/FileTransaction.h"
 #include "model/MyModel.h"
 #include "model/MyPrefModel.h"
 #include "model/MyRoomModel.h"
@@ -262,13 +263,15 @@ bool MainWindow::initProgram()
     // An operation cut off on this folder is taken up before the folder is looked at: until then
     // one of its files may stand aside.
     model->setDataPath(dataPath);
-    if (QFileInfo(dataPath).isDir())
-        finishUnfinishedOperation(dataPath, true);
+    const QString firstFolder = dataPath;
+    const bool takenUp = QFileInfo(dataPath).isDir() && finishUnfinishedOperation(dataPath, true);
     bool folderChosen = false;
     if (!settleDataFolder(&dataPath, true, &folderChosen))
         return false;
     model->setDataPath(dataPath);
-    finishUnfinishedOperation(dataPath, false);
+    // One that could not be finished just now is not tried a second time in this start.
+    if (!takenUp || !FileTransaction::sameFolder(firstFolder, dataPath))
+        finishUnfinishedOperation(dataPath, false);
     if (offerRecovery()) {
         if (folderChosen)
             askToKeepKeyAndFolder(false, true);

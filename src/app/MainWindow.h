@@ -385,8 +385,8 @@ private:
     // An operation on several files (a key change, a restore, a new period) cut off by the end of
     // the program is finished or undone before the folder's data are read, and the teacher is told
     // which; one of another data folder is left as it is, and, unless ownOnly, the teacher is told
-    // where it waits.
-    void finishUnfinishedOperation(const QString& folder, bool ownOnly);
+    // where it waits. True when it took up one of this folder, whatever came of it.
+    bool finishUnfinishedOperation(const QString& folder, bool ownOnly);
     void finishKeyChange();
     bool loadDataFolder(bool folderChosen);
     // The data folder the preference "Datapath" names (the program folder's "daten/" when it names

@@ -472,12 +472,12 @@ QString stampText(const QString& stamp)
 }
 } // namespace
 
-void MainWindow::finishUnfinishedOperation(const QString& folder, bool ownOnly)
+bool MainWindow::finishUnfinishedOperation(const QString& folder, bool ownOnly)
 {
     const QString program = model->getProgramPath();
     const std::optional<FileTransaction::Note> note = FileTransaction::pending(program);
     if (!note || (ownOnly && !(note->isValid() && FileTransaction::sameFolder(note->dataFolder, folder))))
-        return;
+        return false;
     if (!note->isValid()) {
         qCWarning(lcApp) << "note of an unfinished operation not readable";
         MyMessageBox::warning(
@@ -487,7 +487,7 @@ void MainWindow::finishUnfinishedOperation(const QString& folder, bool ownOnly)
                 "lässt alle Dateien, wie sie sind. Solange sie da ist, kann kein Key-Wechsel, kein "
                 "Backup und kein neuer Zeitraum beginnen.")
                 .arg(QDir::toNativeSeparators(FileTransaction::notePath(program))));
-        return;
+        return false;
     }
     if (!FileTransaction::sameFolder(note->dataFolder, folder)) {
         qCInfo(lcApp) << "an unfinished operation waits for another data folder";
@@ -498,11 +498,11 @@ void MainWindow::finishUnfinishedOperation(const QString& folder, bool ownOnly)
                 QStringLiteral("\n\nGeöffnet wird jetzt der Datenordner\n\n%1\n\nEr bleibt davon "
                                "unberührt.")
                     .arg(QDir::toNativeSeparators(folder)));
-        return;
+        return false;
     }
     if (note->kind == FileTransaction::Kind::KeyChange) {
         finishKeyChange();
-        return;
+        return true;
     }
     const FileTransaction::Resumed resumed = FileTransaction::resume(program, *note);
     const bool restore = note->kind == FileTransaction::Kind::Restore;
@@ -543,6 +543,7 @@ void MainWindow::finishUnfinishedOperation(const QString& folder, bool ownOnly)
                                   "nächsten Start erneut versucht.")
                        .arg(QDir::toNativeSeparators(resumed.failure.path), resumed.failure.reason));
     }
+    return true;
 }
 
 void MainWindow::finishKeyChange()

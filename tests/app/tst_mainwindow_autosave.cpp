@@ -64,6 +64,7 @@ private slots:
     void keyChangeKeepsTheUnsavedWorkRecoverable();
     void unfinishedKeyChangeOfAnotherFolderIsLeftAndNamed();
     void unfinishedKeyChangeIsFinishedUnderItsProgressDialog();
+    void unfinishedKeyChangeThatCannotBeFinishedIsToldOnce();
     void aLongRunHoldsBackSaveAutosaveAndClose();
     void autosaveTimerThatFiredInALongRunIsArmedAgain();
     void restoreRunsAlone();
@@ -680,6 +681,26 @@ void TestMainWindowAutosave::unfinishedKeyChangeIsFinishedUnderItsProgressDialog
     QVERIFY(StartedWindow::readsBack(m->file(Daten + QStringLiteral("hauptdaten.xmld")), keyA));
     QVERIFY(
         StartedWindow::readsBack(m->file(QStringLiteral("backups/20260301-080000-hauptdaten.xmld")), keyA));
+}
+
+void TestMainWindowAutosave::unfinishedKeyChangeThatCannotBeFinishedIsToldOnce()
+{
+    // A cut-off key change whose files cannot be moved in at this start either: one try, one box.
+    const QString daten = m->folder.filePath(Daten);
+    QVERIFY(tafeltest::writeOperationNote(m->folder.path(), FileTransaction::Kind::KeyChange, daten, true,
+                                          KeyChange::noteDetails(0x0123456789abcdefULL, 0)));
+    m_titles.clear();
+    MyMessageBox::setTestHook([this](const MyMessageBox::Shown& shown) {
+        m_titles.append(shown.title);
+        return 0;
+    });
+    FileTransaction::FaultSeam::set([](const FileTransaction::StepRequest& request) {
+        return request.step == FileTransaction::Step::MoveIn ? 13 : 0;
+    });
+    m->start();
+    FileTransaction::FaultSeam::set({});
+    QCOMPARE(m_titles.count(QStringLiteral("Key-Wechsel unterbrochen")), 1);
+    QVERIFY(FileTransaction::pending(m->folder.path()));
 }
 
 void TestMainWindowAutosave::aLongRunHoldsBackSaveAutosaveAndClose()
