@@ -224,13 +224,7 @@ void TestMainWindowPeriod::aResetPartlyPutBackSavesNothingAndTheNextStartFinishe
     m->boxes.answer(QStringLiteral("Irreversible Löschung!"), MyMessageBox::ownButtonAnswer(0));
     // The editor the menu entry opens, confirmed with "Ok" and "Löschen".
     VorfallEdit_NeuerAnfang::Seam::set([&](const QString& type) {
-        Stores stores;
-        stores.model = m->window->mainModel();
-        stores.roomModel = m->window->rooms();
-        stores.schedModel = m->window->timetable();
-        stores.prefModel = m->window->preferences();
-        stores.scene = m->window->deskScene();
-        VorfallEdit_NeuerAnfang editor(type, stores);
+        VorfallEdit_NeuerAnfang editor(type, windowStores());
         editor.setBackup([this] { return m->window->makeSafetyBackupSet(); });
         for (QPushButton* button : editor.findChildren<QPushButton*>())
             if (button->text() == QLatin1String("Ok"))
