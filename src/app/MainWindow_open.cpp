@@ -535,6 +535,18 @@ void MainWindow::finishUnfinishedOperation(const QString& folder, bool ownOnly)
     }
 }
 
+void MainWindow::removeCutOffCopies()
+{
+    const QDir program(model->getProgramPath());
+    // Beside these lie files the teacher put there: only copies of the program's own are taken.
+    FileWriter::removeStaleCopies(
+        {program.filePath(MyPrefModel::FileName), program.filePath(MyPrefModel::BackupFileName),
+         program.filePath(MyModel::KeyFileName), FileTransaction::notePath(program.path())});
+    const int removed = FileWriter::removeStaleCopiesBelow(program.filePath(QStringLiteral("backups")));
+    if (removed > 0)
+        qCInfo(lcApp) << "copies of cut-off writes removed from the backups:" << removed;
+}
+
 void MainWindow::finishKeyChange()
 {
     const KeyChange::Result result = KeyChange(model).finishPending();
