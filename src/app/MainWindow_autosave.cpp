@@ -317,15 +317,15 @@ MainWindow::RestoreOutcome MainWindow::restoreDataFiles(const QString& dataFolde
     bool safetyMade = sets.prepare(&error);
     if (!safetyMade)
         qCWarning(lcApp) << "backup folder not ready for the safety copy:" << error;
+    bool foldersCopied = true;
     for (const QString& sub : subfolders) {
         const QString copy = safetyPrefix + QLatin1Char('.') + sub;
-        if (!safetyMade || !QFileInfo(prefix + QLatin1Char('.') + sub).isDir() ||
-            !QFileInfo(dataFolder + sub).isDir())
+        if (!QFileInfo(prefix + QLatin1Char('.') + sub).isDir() || !QFileInfo(dataFolder + sub).isDir())
             continue;
         safetyCopies.append(copy);
         if (!copyFolder(dataFolder + sub, copy, true, nullptr, false)) {
             qCWarning(lcApp) << "safety copy not made:" << sub;
-            safetyMade = false;
+            foldersCopied = false;
         }
     }
     // The data files also after a failure: the teacher may go on, and then they are the only copy.
@@ -337,8 +337,7 @@ MainWindow::RestoreOutcome MainWindow::restoreDataFiles(const QString& dataFolde
             safetyMade = false;
         }
     }
-    if (safetyMade && !sets.markWhole(safetyStamp, &error))
-        safetyMade = false;
+    safetyMade = safetyMade && foldersCopied && sets.markWhole(safetyStamp, &error);
     if (!safetyMade &&
         MyMessageBox::warning(
             model, prefModel, scene, this, QStringLiteral("Sicherung nicht erfolgreich"),

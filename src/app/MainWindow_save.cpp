@@ -165,11 +165,8 @@ QStringList MainWindow::makeBackupSet(const QString& dataFolder, int maximum)
     const bool photos = prefModel->getValue(QStringLiteral("BackupsBilder")) == QLatin1String("ja");
     const bool notes = prefModel->getValue(QStringLiteral("BackupsTexte")) != QLatin1String("nein");
     QString error;
-    if (!sets.prepare(&error)) {
-        failures.append(QDir::toNativeSeparators(backups + BackupSets::FormatName) + QStringLiteral(": ") +
-                        error);
-        return failures;
-    }
+    if (!sets.prepare(&error))
+        failures.append(QDir::toNativeSeparators(backups) + QStringLiteral(": ") + error);
 
     // A save of what the newest set holds already makes no copy of it, and so pushes out no other set.
     const bool copyOfNewest = sets.newestHolds(dataFolder, notes, photos, model->getKey());
@@ -213,34 +210,47 @@ QStringList MainWindow::makeBackupSet(const QString& dataFolder, int maximum)
                             error);
     }
 
-    // At most maximum sets, the new one included: of the others the oldest go first, each set's
-    // mark before its files. The new set itself never goes, whatever the clock said when the
-    // others were made.
-    const auto pruneOthers = [&](QStringList entries, int keep, bool folders) {
-        if (!stamp.isEmpty())
-            entries.erase(std::remove_if(entries.begin(), entries.end(),
-                                         [&](const QString& name) { return name.startsWith(stamp); }),
-                          entries.end());
-        while (entries.size() > keep) {
-            const QString oldest = entries.takeFirst();
-            if (folders)
-                clearFolder(backups + oldest);
-            if (!(folders ? folder.rmdir(oldest) : folder.remove(oldest)))
-                qCWarning(lcApp) << "old backup not removed:" << oldest;
-        }
+    // At most maximum sets, the new one included: of the other whole sets the oldest go first,
+    // each set's mark before its files, and with them what sets cut off before the kept ones left.
+    // The new set itself never goes, whatever the clock said when the others were made.
+    QStringList others = sets.wholeStamps();
+    others.removeAll(stamp);
+    const QStringList kept = others.mid(std::max(0, int(others.size()) - (maximum - 1)));
+    const auto setOf = [](const QString& name) { return name.left(BackupSets::StampLength); };
+    const auto isNew = [&](const QString& name) { return !stamp.isEmpty() && name.startsWith(stamp); };
+    const auto goes = [&](const QString& name) {
+        if (isNew(name) || kept.contains(setOf(name)))
+            return false;
+        return others.contains(setOf(name)) || kept.isEmpty() || name < kept.first();
     };
     if (whole) {
         for (const QString& pattern : {QLatin1Char('*') + BackupSets::MarkName, QStringLiteral("*.xmld"),
-                                       QStringLiteral("*.xmlr"), QStringLiteral("*.xmlt")})
-            pruneOthers(sortedEntries(folder, pattern, QDir::Files), maximum - 1, false);
+                                       QStringLiteral("*.xmlr"), QStringLiteral("*.xmlt")}) {
+            for (const QString& name : sortedEntries(folder, pattern, QDir::Files))
+                if (goes(name) && !folder.remove(name))
+                    qCWarning(lcApp) << "old backup not removed:" << name;
+        }
     }
-    // A kind of folder no longer backed up goes entirely; one that is, with its sets.
+    // Notes and photos folders, each kind counted on its own: a kind no longer backed up goes
+    // entirely; one that is goes with its sets, never from a set that stays.
+    const auto pruneFolders = [&](const QString& pattern, int keep) {
+        QStringList entries = sortedEntries(folder, pattern, QDir::Dirs);
+        entries.erase(std::remove_if(entries.begin(), entries.end(), isNew), entries.end());
+        for (int i = 0; entries.size() > keep && i < entries.size();) {
+            if (keep > 0 && kept.contains(setOf(entries.at(i)))) {
+                ++i;
+                continue;
+            }
+            const QString oldest = entries.takeAt(i);
+            clearFolder(backups + oldest);
+            if (!folder.rmdir(oldest))
+                qCWarning(lcApp) << "old backup not removed:" << oldest;
+        }
+    };
     if (!photos || whole)
-        pruneOthers(sortedEntries(folder, QStringLiteral("*.bilder"), QDir::Dirs), photos ? maximum - 1 : 0,
-                    true);
+        pruneFolders(QStringLiteral("*.bilder"), photos ? maximum - 1 : 0);
     if (!notes || whole)
-        pruneOthers(sortedEntries(folder, QStringLiteral("*.texte"), QDir::Dirs), notes ? maximum - 1 : 0,
-                    true);
+        pruneFolders(QStringLiteral("*.texte"), notes ? maximum - 1 : 0);
     return failures;
 }
 
@@ -253,8 +263,7 @@ QString MainWindow::makeSafetyBackupSet()
     QStringList failures;
     QString error;
     if (!sets.prepare(&error))
-        failures.append(QDir::toNativeSeparators(sets.folder() + BackupSets::FormatName) +
-                        QStringLiteral(": ") + error);
+        failures.append(QDir::toNativeSeparators(sets.folder()) + QStringLiteral(": ") + error);
     const QString stamp = model->newBackupStamp();
     const QString prefix = sets.folder() + stamp;
     // Notes and photos go with a new start whatever the backup preferences say; they come first,

@@ -19,8 +19,6 @@ const QString BackupSets::FormatName = QStringLiteral("sicherungssaetze.txt");
 
 namespace {
 const QString MainDataName = QStringLiteral("hauptdaten.xmld");
-// "yyyyMMdd-hhmmss-": date and time, each followed by a hyphen.
-constexpr int StampLength = 16;
 
 const QByteArray MarkText = QByteArrayLiteral("Diese Sicherung wurde vollständig geschrieben.\n");
 const QByteArray FormatText =

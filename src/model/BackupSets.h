@@ -7,8 +7,8 @@
 // the entries whose names begin with it: the three data files, the folders ".texte" and ".bilder"
 // where it holds notes and photos, and its mark "vollstaendig.txt", which its writer adds last,
 // once every other entry is on the disk. A set without its mark was cut off while it was written,
-// or failed: it is never offered for restoring, and it stays where it is, since it may hold the
-// only copy of something.
+// or failed: it is never offered for restoring, and it stays (it may hold the only copy of
+// something) until the rotation of the sets reaches it.
 //
 // Earlier versions wrote no mark. A backups folder in which sets carry marks holds the file
 // "sicherungssaetze.txt"; before it is written, every set there that has its three data files (the
@@ -19,6 +19,7 @@ class BackupSets
 public:
     static const QString MarkName;   // "vollstaendig.txt", after the stamp
     static const QString FormatName; // "sicherungssaetze.txt"
+    static constexpr int StampLength = 16; // "yyyyMMdd-hhmmss-": date and time, each with a hyphen
 
     explicit BackupSets(const QString& programFolder);
 

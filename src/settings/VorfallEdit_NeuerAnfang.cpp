@@ -1,6 +1,5 @@
 #include "settings/VorfallEdit_NeuerAnfang.h"
 
-#include "model/BackupSets.h"
 #include "model/FileTransaction.h"
 #include "model/MyModel.h"
 #include "model/MyRoomModel.h"
@@ -541,9 +540,6 @@ void VorfallEdit_NeuerAnfang::planBackups(FileTransaction* transaction, const QS
         folder.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     for (const QFileInfo& entry : entries) {
         if (!stamp.isEmpty() && entry.fileName().startsWith(stamp))
-            continue;
-        // It says that the sets there carry their mark: without it, a set cut off would count as whole.
-        if (entry.fileName() == BackupSets::FormatName)
             continue;
         if (mayEmpty(entry.filePath()))
             transaction->remove(entry.filePath());

@@ -36,6 +36,7 @@ private slots:
     void twoSavesInOneSecondMakeTwoSets();
     void unchangedSavesKeepTheOlderSets_data();
     void unchangedSavesKeepTheOlderSets();
+    void setsNotWholePushOutNoWholeSet();
     void failedWriteIsNotSavedAndKeepsTheWindowOpen();
     void closeQuestion_data();
     void closeQuestion();
@@ -181,6 +182,30 @@ void TestMainWindowSave::unchangedSavesKeepTheOlderSets()
     QVERIFY(
         !QFileInfo::exists(m->folder.filePath(Backups + QStringLiteral("20260301-080000-hauptdaten.xmld"))));
     QVERIFY(!QFileInfo::exists(m->folder.filePath(Backups + QStringLiteral("20260301-080000-.texte"))));
+}
+
+void TestMainWindowSave::setsNotWholePushOutNoWholeSet()
+{
+    // Two whole sets with their notes; newer than both, a set cut off after its main data file and
+    // the notes folder a restore left of the set it took the files of.
+    for (const QString& stamp : {QStringLiteral("20260301-080000-"), QStringLiteral("20260302-080000-")}) {
+        m->folder.copyData(Daten, Backups + stamp);
+        m->folder.writeFile(Backups + stamp + QStringLiteral("hauptdaten.xmld"), "<schoolxbel/>\n" + stamp.toUtf8());
+        m->folder.writeFile(Backups + stamp + QStringLiteral(".texte/1_Basisdaten_Notizen.htm"), stamp.toUtf8());
+    }
+    m->folder.writeFile(Backups + QStringLiteral("20260303-080000-.texte/1_Basisdaten_Notizen.htm"), "abgebrochen");
+    m->folder.writeFile(Backups + QStringLiteral("20260303-080000-hauptdaten.xmld"), "abgebrochen");
+    m->folder.writeFile(Backups + QStringLiteral("20260304-080000-.texte/1_Basisdaten_Notizen.htm"), "eingespielt");
+    QVERIFY(m->start({{"Backups", "3"}}));
+    QVERIFY(m->change());
+    QVERIFY(m->window->save());
+    // Three whole sets, each with its notes.
+    QCOMPARE(m->window->mainModel()->getBackupTimes(),
+             (QList<QDateTime>{QDateTime(QDate(2026, 3, 1), QTime(8, 0, 0)), QDateTime(QDate(2026, 3, 2), QTime(8, 0, 0)),
+                               QDateTime(QDate(2026, 3, 16), QTime(9, 30, 0))}));
+    for (const QString& stamp : {QStringLiteral("20260301-080000-"), QStringLiteral("20260302-080000-")})
+        QCOMPARE(m->file(Backups + stamp + QStringLiteral(".texte/1_Basisdaten_Notizen.htm")), stamp.toUtf8());
+    QVERIFY(QFileInfo::exists(m->folder.filePath(Prefix + QStringLiteral(".texte"))));
 }
 
 void TestMainWindowSave::failedWriteIsNotSavedAndKeepsTheWindowOpen()
