@@ -6,9 +6,12 @@
 // 2. A district's file of 44,000 pupils: read and show, import, close.
 // 3. A file past the bound of pupil lines: the time until it is refused.
 // 4. 1,500 pupils read against a data file of 1,000 persons, one class of 30 imported.
+// 5. Alone, with --wide=N: a file whose header has N fields (the export's and empty ones after
+//    them), with --wide-rows=R pupils (10,000 by default): read and show, and the memory peak.
 //
 // Arguments: --sizes=500,1500 (section 1 only for these), --large=N (rows of section 2, 0 leaves
-// it out), --no-large-import (section 2 reads and closes only), --no-refusal, --no-persons.
+// it out), --no-large-import (section 2 reads and closes only), --no-refusal, --no-persons,
+// --wide=N and --wide-rows=R (section 5 alone).
 
 #include "BenchSupport.h"
 #include "MainDataGenerator.h"
@@ -51,7 +54,7 @@ long peakMemoryKb()
 
 // Classes of 30, every field as the office's program writes it, in Windows-1252. Every pupil's
 // name is its own: a first name of 39 and a surname, single or double, of 40.
-QByteArray schoolExport(int pupils)
+QByteArray schoolExport(int pupils, int fields = 23)
 {
     const QStringList nachnamen{"Müller", "Schmidt", "Schneider", "Fischer", "Weber", "Meyer", "Wagner", "Becker",
                                 "Schulz", "Hoffmann", "Schäfer", "Koch", "Bauer", "Richter", "Klein", "Wolf",
@@ -66,8 +69,11 @@ QByteArray schoolExport(int pupils)
     const int n = nachnamen.size();
     QString text = QStringLiteral(
         "Nachname;Zusatz;Vorname;Geschlecht;Klasse;E-Mail;Telefon;Geburtsdatum;Erz1: Nachname;Erz1: Vorname;"
-        "Erz1: Zusatz;Erz2: Nachname;Erz2: Vorname;Erz2: Zusatz;Erzieherart;Erz: E-Mail;Erhält Anschreiben;Ort;"
-        "PLZ;Straße;Telefon 2;Klassenlehrer: Nachname;Klassenlehrer: Vorname\r\n");
+        "Erz1: Zusatz;Erz2: Nachname;Erz2: Vorname;Erz2: Zusatz;Erzieherart;Erz: E-Mail;"
+        "Erhält Anschreiben;Ort;PLZ;Straße;Telefon 2;Klassenlehrer: Nachname;Klassenlehrer: Vorname");
+    for (int f = 23; f < fields; ++f)
+        text += QStringLiteral(";Feld %1").arg(f + 1);
+    text += QStringLiteral("\r\n");
     text.reserve(pupils * 300);
     for (int i = 0; i < pupils; ++i) {
         const int k = i / vornamen.size();
@@ -109,12 +115,12 @@ QByteArray schoolExport(int pupils)
     return QTextCodec::codecForName("Windows-1252")->fromUnicode(text);
 }
 
-QString writeExport(const BenchApplication& bench, const QString& name, int pupils)
+QString writeExport(const BenchApplication& bench, const QString& name, int pupils, int fields = 23)
 {
     const QString path = bench.filePath(name);
     QFile file(path);
     file.open(QIODevice::WriteOnly);
-    file.write(schoolExport(pupils));
+    file.write(schoolExport(pupils, fields));
     return path;
 }
 
@@ -198,6 +204,8 @@ int main(int argc, char** argv)
     bool largeImport = true;
     bool refusal = true;
     bool persons = true;
+    int wide = 0;
+    int wideRows = 10000;
     for (int i = 1; i < argc; ++i) {
         const QString arg = QString::fromLocal8Bit(argv[i]);
         if (arg.startsWith(QLatin1String("--sizes=")))
@@ -210,6 +218,10 @@ int main(int argc, char** argv)
             refusal = false;
         else if (arg == QLatin1String("--no-persons"))
             persons = false;
+        else if (arg.startsWith(QLatin1String("--wide=")))
+            wide = arg.mid(7).toInt();
+        else if (arg.startsWith(QLatin1String("--wide-rows=")))
+            wideRows = arg.mid(12).toInt();
     }
     writeSavedPreferences(bench.filePath(MyPrefModel::FileName));
     MyPrefModel prefs(nullptr);
@@ -222,6 +234,27 @@ int main(int argc, char** argv)
     window.resize(1600, 900);
     window.show();
     QObject anchor(&window);
+
+    // 5. A file of many fields a line, alone: the memory peak is the process's.
+    if (wide > 0) {
+        MyModel model(&prefs, nullptr);
+        readInto(model, emptyMainData);
+        const QString path = writeExport(bench, QStringLiteral("breit.csv"), wideRows, wide);
+        const long before = peakMemoryKb();
+        boxes.clear();
+        const Times t = runOnce(model, prefs, &anchor, path, false, QStringLiteral("%1 fields").arg(wide));
+        note(QStringLiteral(
+                 "%1 fields a line, %2 rows, %3 MB: %4 rows in the table, box \"%5\"; peak memory %6 MB "
+                 "(%7 MB before the read)")
+                 .arg(wide)
+                 .arg(wideRows)
+                 .arg(double(QFileInfo(path).size()) / 1048576.0, 0, 'f', 1)
+                 .arg(t.rows)
+                 .arg(boxes.value(0))
+                 .arg(double(peakMemoryKb()) / 1024.0, 0, 'f', 1)
+                 .arg(double(before) / 1024.0, 0, 'f', 1));
+        return 0;
+    }
 
     // 1. Whole schools into an empty store.
     for (int pupils : qAsConst(sizes)) {

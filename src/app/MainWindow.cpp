@@ -28,12 +28,14 @@
 #include <QGraphicsProxyWidget>
 #include <QHBoxLayout>
 #include <QKeySequence>
+#include <QLockFile>
 #include <QMessageBox>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QStatusBar>
+#include <QSysInfo>
 #include <QWindow>
 
 #include <functional>
@@ -183,6 +185,9 @@ bool MainWindow::initProgram()
 {
     // Once only, however it was reached.
     startupScheduled = true;
+    // Before anything of the start-up reads or writes a file.
+    if (!takeProgramFolderLock())
+        return false;
     // 1 to 3: the scene and the stores.
     scene = new ClassroomGraphicsScene(this);
     prefModel = new MyPrefModel(scene);
@@ -331,6 +336,50 @@ bool MainWindow::initProgram()
     startupDone = true;
     showMaximized();
     return true;
+}
+
+bool MainWindow::takeProgramFolderLock()
+{
+    // Two programs on one program folder would finish the same cut-off operation at once and then
+    // save over each other. The lock lives as long as the window; a program that ended without
+    // letting go (killed, crashed, the power gone) leaves a lock whose process is gone, or whose
+    // number another program has now: that lock is taken over.
+    const QString programFolder = QDir::currentPath();
+    auto lock = std::make_unique<QLockFile>(QDir(programFolder).filePath(lockFileName()));
+    // However long the other program has been running, its lock holds while it lives.
+    lock->setStaleLockTime(0);
+    if (!lock->tryLock(0) && lock->error() == QLockFile::LockFailedError) {
+        // A lock that names no process (cut off while it was being written), or a process of this
+        // machine that does not hold it (its number went to another Tafelkompass), is left over too.
+        // It is removed only while no process holds the file.
+        qint64 pid = 0;
+        QString host;
+        QString application;
+        if ((!lock->getLockInfo(&pid, &host, &application) || host.isEmpty() ||
+             host == QSysInfo::machineHostName()) &&
+            lock->removeStaleLockFile())
+            lock->tryLock(0);
+    }
+    switch (lock->error()) {
+    case QLockFile::NoError:
+        folderLock = std::move(lock);
+        return true;
+    case QLockFile::LockFailedError:
+        qCWarning(lcApp) << "program folder in use by another program";
+        MyMessageBox::warning(
+            nullptr, nullptr, nullptr, this, QStringLiteral("Tafelkompass läuft bereits"),
+            QStringLiteral("Tafelkompass ist für diesen Programmordner bereits geöffnet:\n\n%1\n\nZwei "
+                           "Programme auf denselben Daten würden gegenseitig ihre Änderungen "
+                           "überschreiben. Dieser Start wird deshalb beendet; arbeiten Sie im schon "
+                           "geöffneten Tafelkompass weiter.")
+                .arg(QDir::toNativeSeparators(programFolder)));
+        return false;
+    default:
+        // A folder that takes no new file (write-protected, full): the program runs as it always
+        // has there; what it cannot write it says when it tries.
+        qCWarning(lcApp) << "program folder not locked:" << lock->error();
+        return true;
+    }
 }
 
 bool MainWindow::offerRecovery()

@@ -17,6 +17,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class AbstractApp;
@@ -39,6 +40,7 @@ class NotizenEditor;
 class PultObject;
 class QAction;
 class QGraphicsProxyWidget;
+class QLockFile;
 class QMenu;
 class QShortcut;
 class RClickMenuHost;
@@ -75,6 +77,7 @@ public:
     bool checkSperrPIN();
     // The files and folders of the program folder, relative to the current folder.
     static QString exampleFolderName() { return QStringLiteral("beispieldaten/"); }
+    static QString lockFileName() { return QStringLiteral("tafelkompass.lock"); }
 
     bool isStartupDone() const { return startupDone; }
     int resizeEventsSeen() const { return resizeCount; }
@@ -306,6 +309,9 @@ private:
     void connectDeskScrolling();
     // The pupils and tables shown, in scene coordinates.
     QRectF seatsShownRect() const;
+    // The first member, so that it goes last: the program folder stays this program's until every
+    // member that may still write (the autosave's thread) is gone.
+    std::unique_ptr<QLockFile> folderLock;
     bool layingOut = false;
     bool layoutAgain = false;
     bool sceneRectSet = false;
@@ -372,6 +378,9 @@ private:
     void createMenus();
     void createSteuerleiste(const QString& appName);
     // Start-up steps.
+    // One program at a time per program folder: false, after telling the teacher, when another one
+    // holds it.
+    bool takeProgramFolderLock();
     bool offerRecovery();
     // An operation on several files (a key change, a restore, a new period) cut off by the end of
     // the program is finished or undone before the folder's data are read, and the teacher is told

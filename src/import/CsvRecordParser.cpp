@@ -93,7 +93,7 @@ bool CsvRecordParser::parseRecord(const QString& text, int& pos, int end, int& l
     return true;
 }
 
-QList<CsvRecordParser::Record> CsvRecordParser::parse(const QString& text)
+QList<CsvRecordParser::Record> CsvRecordParser::parse(const QString& text, int maxFields)
 {
     QList<Record> records;
     const int size = text.size();
@@ -125,7 +125,10 @@ QList<CsvRecordParser::Record> CsvRecordParser::parse(const QString& text)
             headerFields = record.fields.size();
         pos = next;
         line = nextLine;
+        const bool tooWide = maxFields >= 0 && record.fields.size() > maxFields;
         records.append(record);
+        if (tooWide)
+            break;
     }
     return records;
 }

@@ -29,7 +29,9 @@ public:
         QStringList fields;
     };
 
-    static QList<Record> parse(const QString& text);
+    // With maxFields, parsing stops after the first record of more fields, the last one returned:
+    // the rest of a text that is no export is never split.
+    static QList<Record> parse(const QString& text, int maxFields = -1);
     // One line without line breaks, as parse() would split it.
     static QStringList splitLine(const QString& line);
 

@@ -123,7 +123,8 @@ void ImportFenster::setUp()
     m_tableView->setContextMenuPolicy(Qt::CustomContextMenu);
 
     QStringList notices;
-    for (const QString& notice : {importModel->rejectedText(), importModel->duplicatesText()})
+    for (const QString& notice : {importModel->rejectedText(), importModel->duplicatesText(),
+                                  importModel->namesakesText(), importModel->waitingText()})
         if (!notice.isEmpty())
             notices.append(notice);
     const QString rejected = notices.join(QLatin1Char('\n'));
@@ -235,6 +236,7 @@ void ImportFenster::importData()
     Run run;
     beginRun(run);
     QList<int> imported;
+    QList<QPair<QString, QString>> persons; // of the rows imported, with the rows' labels
     bool aborted = false;
     for (int i = 0; i < rows.size(); ++i) {
         // Each update lets events through, which costs more than a row's import.
@@ -258,15 +260,18 @@ void ImportFenster::importData()
         const QString status = importModel->status(r);
         const bool existing = status == ImportModel::UpdateId || status == ImportModel::OldId;
         QString id;
+        bool fromEarlier = false;
         if (existing) {
             id = importModel->personId(r);
-            // A second row of a name, kept: the person its earlier row became.
+            // The pupil of an earlier row again, kept: the person that row became.
             const int earlier = importModel->duplicateOf(r);
             if (id.isEmpty() && status == ImportModel::OldId && earlier > 0) {
                 id = importModel->personOfLine(earlier);
+                fromEarlier = true;
                 if (id.isEmpty()) {
-                    m_failed.append(rowName(r) + QStringLiteral(": gleicher Name wie Zeile ") +
-                                    QString::number(earlier) + QStringLiteral(", die noch nicht importiert ist"));
+                    m_failed.append(rowName(r) + QStringLiteral(": dieselbe Person wie Zeile ") +
+                                    QString::number(earlier) +
+                                    QStringLiteral(", die noch nicht importiert ist"));
                     continue;
                 }
             }
@@ -283,7 +288,7 @@ void ImportFenster::importData()
                 continue;
             }
         }
-        importModel->rememberPerson(importModel->line(r), id);
+        importModel->rememberPerson(importModel->line(r), id, !existing);
         if (status != ImportModel::OldId && !writePerson(r, id, !existing)) {
             // The person exists now: a second run updates it instead of making another.
             importModel->setStatus(r, ImportModel::UpdateId);
@@ -299,16 +304,34 @@ void ImportFenster::importData()
             m_failed.append(rowName(r) + QStringLiteral(": ") + reason);
             continue;
         }
-        if (status == ImportModel::OldId)
+        if (fromEarlier)
+            ++run.sameAsEarlier;
+        else if (status == ImportModel::OldId)
             ++run.kept;
         else if (existing)
             ++run.updated;
         else
             ++run.created;
+        if (!fromEarlier)
+            persons.append({id, importModel->pupilLabel(r)});
         imported.append(r);
     }
+    // Who bears a name that another person bears too is named with class and birth date, so that
+    // the teacher can tell the namesakes apart.
+    QHash<QString, int> bearers;
+    if (!persons.isEmpty())
+        for (const QString& id : model->getAllPersonIds())
+            ++bearers[model->getDisplayName(id)];
+    for (const auto& person : qAsConst(persons))
+        if (bearers.value(model->getDisplayName(person.first)) > 1)
+            run.namesakes.append(person.second);
     m_tableView->clearSelection();
     importModel->removeImportedRows(imported);
+    for (int r = 0; r < importModel->rowCount(); ++r)
+        if (importModel->isWaiting(r))
+            run.waiting.append(QStringLiteral("Zeile ") + QString::number(importModel->line(r)) +
+                               QLatin1Char(' ') + importModel->pupilLabel(r) + QStringLiteral(": ") +
+                               importModel->waitReason(r));
     ergebnisLabel->setText(reportText(run));
     ergebnisLabel->setVisible(true);
     emit updateData();
@@ -351,14 +374,45 @@ bool ImportFenster::enrolCounted(const QString& kurs, const QString& id, Run& ru
 
 QString ImportFenster::reportText(const Run& run)
 {
+    QString text = summaryText(run);
+    if (!run.namesakes.isEmpty())
+        text += QStringLiteral(" Gleicher Name wie eine andere Person: ") +
+                run.namesakes.join(QStringLiteral(", ")) + QLatin1Char('.');
+    if (!run.waiting.isEmpty())
+        text += (run.waiting.size() == 1 ? QStringLiteral(" 1 Zeile wartet")
+                                         : QStringLiteral(" %1 Zeilen warten").arg(run.waiting.size())) +
+                QStringLiteral(" auf Ihre Entscheidung (anklicken): ") +
+                run.waiting.join(QStringLiteral("; ")) + QLatin1Char('.');
+    return text;
+}
+
+QString ImportFenster::summaryText(const Run& run)
+{
     const int pupils = run.created + run.updated + run.kept;
-    if (pupils == 0)
+    // Rows of a pupil listed twice count once, as the person they became.
+    const QString again =
+        run.sameAsEarlier == 0 ? QString()
+        : run.sameAsEarlier == 1
+            ? QStringLiteral("1 Zeile derselben Person wie eine frühere Zeile zugeordnet.")
+            : QStringLiteral("%1 Zeilen derselben Person wie eine frühere Zeile zugeordnet.")
+                  .arg(run.sameAsEarlier);
+    if (pupils == 0 && run.sameAsEarlier == 0)
         return QStringLiteral("Niemand importiert.");
-    if (run.created == 0 && run.updated == 0 && run.enrolledKurse.isEmpty())
-        return QStringLiteral("Nichts geändert: ") +
-               (pupils == 1 ? QStringLiteral("die Person ist") : QStringLiteral("alle %1 SuS sind").arg(pupils)) +
-               (run.alreadyMembers > 0 ? QStringLiteral(" schon in der Datenbank und in ihrem Kurs.")
-                                       : QStringLiteral(" schon in der Datenbank."));
+    QStringList sentences;
+    if (run.created == 0 && run.updated == 0 && run.enrolledKurse.isEmpty()) {
+        if (pupils > 0)
+            sentences.append(QStringLiteral("Nichts geändert: ") +
+                             (pupils == 1 ? QStringLiteral("die Person ist")
+                                          : QStringLiteral("alle %1 SuS sind").arg(pupils)) +
+                             (run.alreadyMembers > 0
+                                  ? QStringLiteral(" schon in der Datenbank und in ihrem Kurs.")
+                                  : QStringLiteral(" schon in der Datenbank.")));
+        else
+            sentences.append(QStringLiteral("Nichts geändert."));
+        if (!again.isEmpty())
+            sentences.append(again);
+        return sentences.join(QLatin1Char(' '));
+    }
     QStringList done;
     if (run.created > 0)
         done.append(QStringLiteral("%1 neu angelegt").arg(run.created));
@@ -366,8 +420,12 @@ QString ImportFenster::reportText(const Run& run)
         done.append(QStringLiteral("%1 aktualisiert").arg(run.updated));
     if (run.kept > 0)
         done.append(QStringLiteral("%1 schon vorhanden und unverändert").arg(run.kept));
-    QString text = QStringLiteral("%1 SuS importiert: ").arg(pupils) + done.join(QStringLiteral(", ")) +
-                   QLatin1Char('.');
+    if (pupils > 0)
+        sentences.append(QStringLiteral("%1 SuS importiert: ").arg(pupils) + done.join(QStringLiteral(", ")) +
+                         QLatin1Char('.'));
+    if (!again.isEmpty())
+        sentences.append(again);
+    QString text = sentences.join(QLatin1Char(' '));
     QStringList kurse;
     for (const QString& kurs : run.enrolledKurse)
         kurse.append(QStringLiteral("„") + kurs + QStringLiteral("“") +
@@ -448,10 +506,12 @@ void ImportFenster::ignoreConflicts(bool ignore)
             continue;
         const QString status = importModel->status(r);
         if (ignore) {
-            // A namesake row (no one person behind the name) stays for the teacher to decide; a
-            // second row of a name of the file is kept as the person its earlier row becomes.
-            if (status == ImportModel::ExactMatch && importModel->personId(r).isEmpty() &&
-                importModel->duplicateOf(r) == 0)
+            // A row whose name does not tell its person (namesakes in the store, or in the file
+            // without birth dates to tell them apart) stays for the teacher to decide; a pupil's
+            // second row of the file is kept as the person its first row becomes.
+            if (importModel->isWaiting(r) ||
+                (status == ImportModel::ExactMatch && importModel->personId(r).isEmpty() &&
+                 importModel->duplicateOf(r) == 0))
                 continue;
             if (!statusItem->isSelectable())
                 importModel->setRowSelectable(r, true);

@@ -86,6 +86,9 @@ protected:
         int created = 0;
         int updated = 0;
         int kept = 0;
+        int sameAsEarlier = 0; // rows given to the person an earlier row of the file became
+        QStringList namesakes; // the pupils of the run whose name another person bears
+        QStringList waiting;   // the rows left for the teacher to decide, with their reasons
 
         // The members of a course as the run knows them.
         QSet<QString>& membersOf(MyModel* model, const QString& kurs);
@@ -97,6 +100,8 @@ protected:
     // Enrols id in kurs, counting it for the report.
     bool enrolCounted(const QString& kurs, const QString& id, Run& run, QString& reason);
     static QString reportText(const Run& run);
+    // What the run did to persons and courses.
+    static QString summaryText(const Run& run);
 
     void styleCommon();
 

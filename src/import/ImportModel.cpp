@@ -62,9 +62,30 @@ QString tooLargeText(const QString& fileName)
                           "Der Vorgang wurde abgebrochen.");
 }
 
+QString tooWideText(const QString& fileName, int line, int fields)
+{
+    const QLocale& german = MySchedModel::germanLocale();
+    return QStringLiteral("Die Datei ") + fileName + QStringLiteral(" hat in Zeile ") +
+           german.toString(line) + QStringLiteral(" ") + german.toString(fields) +
+           QStringLiteral(" Felder. Ein SchILD-Export hat nur wenige Dutzend; eine Datei mit mehr als ") +
+           german.toString(ImportModel::MaxFields) +
+           QStringLiteral(" Feldern in einer Zeile lässt sich nicht importieren.\n\n"
+                          "Bitte prüfen Sie, ob Sie die richtige Datei gewählt haben. Der Vorgang wurde "
+                          "abgebrochen.");
+}
+
 bool hasText(const QStringList& fields, int index)
 {
     return index < fields.size() && !fields.at(index).trimmed().isEmpty();
+}
+
+// The same fields, a line's missing ones counting as empty.
+bool sameFields(const QStringList& a, const QStringList& b)
+{
+    for (int i = 0; i < qMax(a.size(), b.size()); ++i)
+        if (a.value(i) != b.value(i))
+            return false;
+    return true;
 }
 
 } // namespace
@@ -242,6 +263,10 @@ bool ImportModel::readCSV(const QString& fileName, bool showCollisions)
     m_widths.clear();
     m_rejected.clear();
     m_duplicates.clear();
+    m_pupilOfLine.clear();
+    m_namesakeGroups.clear();
+    m_personOfLine.clear();
+    m_createdFromLine.clear();
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly)) {
         MyMessageBox::message(model, prefModel, sizeAnchor, nullptr, QStringLiteral("Abbruch - Dateifehler"),
@@ -271,8 +296,16 @@ bool ImportModel::readCSV(const QString& fileName, bool showCollisions)
     }
     file.close();
 
-    const QList<CsvRecordParser::Record> records = CsvRecordParser::parse(reading.text);
+    QList<CsvRecordParser::Record> records = CsvRecordParser::parse(reading.text, MaxFields);
     reading.text.clear();
+    if (!records.isEmpty() && records.last().fields.size() > MaxFields) {
+        progress->close();
+        reading.progress.reset();
+        MyMessageBox::message(model, prefModel, sizeAnchor, nullptr,
+                              QStringLiteral("Abbruch - zu viele Felder"),
+                              tooWideText(fileName, records.last().line, records.last().fields.size()));
+        return false;
+    }
     double v = 10.0;
     double d = 1000.0;
     int shown = -1;
@@ -287,7 +320,8 @@ bool ImportModel::readCSV(const QString& fileName, bool showCollisions)
             progress->close();
             return false;
         }
-        CsvRecordParser::Record record = records.at(i);
+        // Taken, not copied: cleaning a copy would hold every field twice.
+        CsvRecordParser::Record record = std::move(records[i]);
         if (record.fields.isEmpty())
             continue;
         // What the store cannot keep is never shown nor compared: cleaned as its writer cleans.
@@ -298,8 +332,9 @@ bool ImportModel::readCSV(const QString& fileName, bool showCollisions)
         }
         reading.fieldCount = qMax(reading.fieldCount, int(record.fields.size()));
         if (any)
-            reading.rows.append(record);
+            reading.rows.append(std::move(record));
     }
+    records.clear();
 
     if (reading.fieldCount < minimumFields || reading.rows.isEmpty() ||
         reading.rows.first().fields.size() < minimumFields ||
@@ -318,16 +353,25 @@ bool ImportModel::readCSV(const QString& fileName, bool showCollisions)
 }
 
 // The existing persons as the lists show them (first name, a blank, surname with title), each name
-// with the ids of all persons that bear it, and the names the file has shown so far.
+// with the ids of all persons that bear it.
 struct ImportModel::Comparison
 {
     explicit Comparison(const QStringList& names) : matcher(names) {}
 
     QHash<QString, QStringList> idsByName;
     NameMatcher matcher;
-    // The line of the first row of each name of the file: a second row of that name is no second
-    // person of its own.
-    QHash<QString, int> lineOfName;
+};
+
+// A pupil row of the file as the comparison sees it.
+struct ImportModel::Pupil
+{
+    int line = 0;
+    QString name;           // first name, a blank, surname
+    QString birth;          // "dd.MM.yyyy"; empty when the row has none (or none that is a date)
+    QStringList fields;     // the export's fields, the birth date as the table shows it
+    int sameAs = 0;         // the first line of the pupil that this row lists again
+    int undecided = 0;      // an earlier row of its name that no birth date tells apart from it
+    bool namesakes = false; // the file names another pupil of this name
 };
 
 std::unique_ptr<ImportModel::Comparison> ImportModel::existingPersons(bool showCollisions) const
@@ -381,28 +425,102 @@ QString ImportModel::rejectReason(const QStringList& fields)
     return reasons.join(QStringLiteral(", "));
 }
 
-QStandardItem* ImportModel::statusCell(const QString& name, int line, Comparison& comparison)
+void ImportModel::findNamesakes(QList<Pupil>& pupils)
+{
+    // One pupil: the same name and birth date, or the very same row. Two birth dates tell two
+    // children of one name apart; a row without one is told apart from nobody of its name.
+    const auto same = [](const Pupil& a, const Pupil& b) {
+        return (!a.birth.isEmpty() && a.birth == b.birth) || sameFields(a.fields, b.fields);
+    };
+    QHash<QString, QList<int>> ofName;
+    QStringList names; // in the order of their first rows
+    for (int i = 0; i < pupils.size(); ++i) {
+        Pupil& pupil = pupils[i];
+        auto earlier = ofName.find(pupil.name);
+        if (earlier == ofName.end()) {
+            earlier = ofName.insert(pupil.name, {});
+            names.append(pupil.name);
+        }
+        for (int j : qAsConst(earlier.value())) {
+            const Pupil& other = pupils.at(j);
+            if (same(pupil, other)) {
+                pupil.sameAs = other.sameAs > 0 ? other.sameAs : other.line;
+                break;
+            }
+        }
+        if (pupil.sameAs == 0)
+            for (int j : qAsConst(earlier.value()))
+                if (pupil.birth.isEmpty() || pupils.at(j).birth.isEmpty()) {
+                    pupil.undecided = pupils.at(j).line;
+                    break;
+                }
+        earlier.value().append(i);
+        m_pupilOfLine.insert(pupil.line, pupil.sameAs > 0 ? pupil.sameAs : pupil.line);
+    }
+    for (const QString& name : qAsConst(names)) {
+        const QList<int>& rows = ofName.value(name);
+        QStringList toldApart; // the first row of each pupil that its birth date tells apart
+        bool several = false;
+        for (int i : rows) {
+            const Pupil& pupil = pupils.at(i);
+            several = several || (pupil.sameAs == 0 && i != rows.first());
+            if (pupil.sameAs == 0 && pupil.undecided == 0) {
+                const QString klasse = pupil.fields.value(klasseField);
+                toldApart.append(QStringLiteral("Zeile ") + QString::number(pupil.line) +
+                                 QStringLiteral(" (") +
+                                 (klasse.isEmpty() ? QStringLiteral("ohne Klasse") : klasse) +
+                                 QStringLiteral(", geb. ") + pupil.birth + QLatin1Char(')'));
+            }
+        }
+        if (!several)
+            continue;
+        for (int i : rows)
+            pupils[i].namesakes = true;
+        if (toldApart.size() > 1)
+            m_namesakeGroups.append(name + QStringLiteral(": ") + toldApart.join(QStringLiteral(", ")));
+    }
+}
+
+QStandardItem* ImportModel::statusCell(const Pupil& pupil, Comparison& comparison)
 {
     auto* status = new QStandardItem;
     status->setTextAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
-    status->setData(line, LineRole);
-    const auto exact = comparison.idsByName.constFind(name);
-    const int earlier = comparison.lineOfName.value(name, 0);
-    if (earlier > 0) {
-        status->setData(earlier, DuplicateOfRole);
-        m_duplicates.append({line, earlier});
-    } else {
-        comparison.lineOfName.insert(name, line);
+    status->setData(pupil.line, LineRole);
+    const auto exact = comparison.idsByName.constFind(pupil.name);
+    const bool inStore = exact != comparison.idsByName.cend();
+    QString personId;
+    QString reason;
+    if (pupil.undecided > 0) {
+        reason = QStringLiteral("gleicher Name wie Zeile %1, ein Geburtsdatum fehlt").arg(pupil.undecided);
+    } else if (inStore && exact.value().size() > 1) {
+        reason = QStringLiteral("mehrere vorhandene Personen dieses Namens");
+    } else if (inStore) {
+        // Of several pupils of the name in the file, the person is the one of its birth date.
+        const QString& id = exact.value().first();
+        if (!pupil.namesakes ||
+            (!pupil.birth.isEmpty() &&
+             normaliseDate(model->getPersonValue(id, QStringLiteral("Geburtstag"))) == pupil.birth))
+            personId = id;
+        else
+            reason = QStringLiteral("gleicher Name wie eine vorhandene Person mit anderem oder ohne "
+                                    "Geburtsdatum, und die Datei nennt mehrere SuS dieses Namens");
     }
-    if (exact != comparison.idsByName.cend() || earlier > 0) {
+    if (pupil.sameAs > 0) {
+        // The pupil again: it becomes the person its first row becomes.
+        status->setData(pupil.sameAs, DuplicateOfRole);
+        m_duplicates.append({pupil.line, pupil.sameAs});
+        reason.clear();
+    }
+    if (inStore || pupil.sameAs > 0 || pupil.undecided > 0) {
         status->setText(QStringLiteral("XX"));
         status->setData(ExactMatch, StatusRole);
         status->setBackground(QBrush(Qt::red));
         status->setFont(font);
-        // The matched person travels with the row; namesakes leave it undecided.
-        if (exact != comparison.idsByName.cend() && exact.value().size() == 1)
-            status->setData(exact.value().first(), PersonIdRole);
-    } else if (comparison.matcher.firstSimilar(name, 80.0) >= 0) {
+        if (!personId.isEmpty())
+            status->setData(personId, PersonIdRole);
+        if (!reason.isEmpty())
+            status->setData(reason, WaitReasonRole);
+    } else if (comparison.matcher.firstSimilar(pupil.name, 80.0) >= 0) {
         status->setText(QStringLiteral("!!"));
         status->setData(FuzzyMatch, StatusRole);
         status->setBackground(QBrush(Qt::yellow));
@@ -428,50 +546,67 @@ bool ImportModel::compareRows(Reading& reading)
                                           "Das ist harte Arbeit und kann eine Weile dauern."));
     progress->setMaximum(qMax(1, 4 * (n / 3)));
     progress->setValue(n / 3);
-    const std::unique_ptr<Comparison> comparison = existingPersons(reading.showCollisions);
 
-    QList<QList<QStandardItem*>> built;
-    built.reserve(n);
-    // A failure leaves the model as it was: the rows built so far go.
-    const auto abandon = [&built, this, progress] {
-        for (const auto& row : built)
-            qDeleteAll(row);
-        fail(progress);
-        return false;
-    };
-    for (int i = 0; i < n; ++i) {
-        if (i % progressStep == 0)
-            progress->setValue(qMin(progress->maximum(), n / 3 + 1 + i));
-        if (progress->wasCanceled())
-            return abandon();
-        const CsvRecordParser::Record& record = reading.rows.at(i);
-        QStringList fields = record.fields;
+    // Every row is looked at before a cell is built: a row longer than the header refuses the
+    // file, and a row is told from the others of its name by all of them.
+    QList<Pupil> pupils;
+    pupils.reserve(n);
+    for (CsvRecordParser::Record& record : reading.rows) {
+        QStringList& fields = record.fields;
         if (fields.size() > headerFields.size()) {
             MyMessageBox::warning(model, prefModel, sizeAnchor, nullptr, QStringLiteral("Datenfehler"),
                                   QStringLiteral("Die einzulesenden Daten sind nicht korrekt. Überprüfen Sie, ob "
                                                  "die Anzahl der Spalteneinträge konstant ist: die Anzahl der "
                                                  "Semikolons zählt, überprüfen Sie aber auch die umgebenden "
                                                  "Anführungszeichen!"));
-            return abandon();
+            fail(progress);
+            return false;
         }
         const QString reason = rejectReason(fields);
         if (!reason.isEmpty()) {
             m_rejected.append({record.line, reason});
             continue;
         }
+        Pupil pupil;
+        pupil.line = record.line;
+        pupil.name = fields.at(2) + QLatin1Char(' ') + fields.at(0);
+        if (geburtsdatumField >= 0 && geburtsdatumField < fields.size() &&
+            !fields.at(geburtsdatumField).isEmpty()) {
+            fields[geburtsdatumField] = normaliseDate(fields.at(geburtsdatumField));
+            pupil.birth = fields.at(geburtsdatumField);
+        }
+        pupil.fields = std::move(fields);
+        pupils.append(std::move(pupil));
+    }
+    reading.rows.clear();
+    if (reading.showCollisions)
+        findNamesakes(pupils);
+    const std::unique_ptr<Comparison> comparison = existingPersons(reading.showCollisions);
 
+    QList<QList<QStandardItem*>> built;
+    built.reserve(pupils.size());
+    for (int i = 0; i < pupils.size(); ++i) {
+        if (i % progressStep == 0)
+            progress->setValue(qMin(progress->maximum(), n / 3 + 1 + i));
+        if (progress->wasCanceled()) {
+            // A failure leaves the model as it was: the rows built so far go.
+            for (const auto& row : built)
+                qDeleteAll(row);
+            fail(progress);
+            return false;
+        }
+        Pupil& pupil = pupils[i];
         QList<QStandardItem*> items;
         items.reserve(columns);
         if (reading.showCollisions)
-            items.append(
-                statusCell(fields.at(2) + QLatin1Char(' ') + fields.at(0), record.line, *comparison));
-        if (geburtsdatumField >= 0 && geburtsdatumField < fields.size() && !fields.at(geburtsdatumField).isEmpty())
-            fields[geburtsdatumField] = normaliseDate(fields.at(geburtsdatumField));
+            items.append(statusCell(pupil, *comparison));
+        // The fields go into the cells: only one row's are held twice.
+        QStringList fields = std::move(pupil.fields);
         while (fields.size() < reading.fieldCount)
             fields.append(QString());
         for (const QString& text : foldEltern(fields))
             items.append(new QStandardItem(text));
-        const bool conflict = items.first()->data(StatusRole).toString() != NoMatch && reading.showCollisions;
+        const bool conflict = reading.showCollisions && items.first()->data(StatusRole).toString() != NoMatch;
         if (conflict)
             for (QStandardItem* item : items)
                 item->setSelectable(false);
@@ -516,6 +651,66 @@ QString ImportModel::duplicatesText() const
                      QLatin1Char(')'));
     return QStringLiteral("Name doppelt in der Datei (XX, keine zweite Person): Zeile ") +
            lines.join(QStringLiteral(", "));
+}
+
+QString ImportModel::namesakesText() const
+{
+    if (m_namesakeGroups.isEmpty())
+        return QString();
+    return QStringLiteral("Gleicher Name, verschiedene Geburtsdaten (je eine eigene Person): ") +
+           m_namesakeGroups.join(QStringLiteral("; "));
+}
+
+QString ImportModel::waitingText() const
+{
+    QStringList rows;
+    for (int r = 0; r < rowCount(); ++r)
+        if (isWaiting(r))
+            rows.append(QStringLiteral("Zeile ") + QString::number(line(r)) + QLatin1Char(' ') +
+                        pupilLabel(r) + QStringLiteral(": ") + waitReason(r));
+    if (rows.isEmpty())
+        return QString();
+    return QStringLiteral("Nicht automatisch zu entscheiden (XX, bitte anklicken): ") +
+           rows.join(QStringLiteral("; "));
+}
+
+QString ImportModel::waitReason(int row) const
+{
+    const QStandardItem* it = item(row, ColStatus);
+    return it ? it->data(WaitReasonRole).toString() : QString();
+}
+
+bool ImportModel::isWaiting(int row) const
+{
+    const QString value = status(row);
+    return (value == ExactMatch || value == FuzzyMatch) && !waitReason(row).isEmpty();
+}
+
+QString ImportModel::pupilLabel(int row) const
+{
+    const QString klasse = text(row, ColKlasse);
+    const QString geburtstag = text(row, ColGeburtstag);
+    return text(row, ColVorname) + QLatin1Char(' ') + text(row, ColNachname) + QStringLiteral(" (") +
+           (klasse.isEmpty() ? QStringLiteral("ohne Klasse") : klasse) + QStringLiteral(", ") +
+           (geburtstag.isEmpty() ? QStringLiteral("ohne Geburtsdatum")
+                                 : QStringLiteral("geb. ") + geburtstag) +
+           QLatin1Char(')');
+}
+
+void ImportModel::rememberPerson(int line, const QString& id, bool created)
+{
+    m_personOfLine.insert(line, id);
+    if (created)
+        m_createdFromLine.insert(id, line);
+}
+
+bool ImportModel::isOtherPupilsPerson(int row, const QString& personId) const
+{
+    const auto made = m_createdFromLine.constFind(personId);
+    if (made == m_createdFromLine.cend())
+        return false;
+    const int own = line(row);
+    return m_pupilOfLine.value(made.value(), made.value()) != m_pupilOfLine.value(own, own);
 }
 
 void ImportModel::announceChanges()

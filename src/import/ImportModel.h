@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QHash>
+#include <QSet>
 #include <QStandardItemModel>
 #include <QStringList>
 
@@ -18,8 +19,9 @@ class QTextCodec;
 
 // The table of a pupil export from the school office's administration program: one row per
 // pupil, a leading status column ("ok" new, "!!" similar, "XX" same name as a person already in
-// the store), the guardians folded into one column "Eltern". Reads the file and the store; writes
-// nothing into the store.
+// the store, or as an earlier row of the file that is the same pupil or cannot be told apart from
+// it), the guardians folded into one column "Eltern". Reads the file and the store; writes nothing
+// into the store.
 class ImportModel : public QStandardItemModel
 {
     Q_OBJECT
@@ -32,6 +34,9 @@ public:
     // name an earlier row of the file bears already, that row's line.
     static constexpr int LineRole = Qt::UserRole + 3;
     static constexpr int DuplicateOfRole = Qt::UserRole + 4;
+    // Why the row is never decided automatically (its name does not tell which person it is);
+    // empty for the others.
+    static constexpr int WaitReasonRole = Qt::UserRole + 5;
     static const QString NoMatch;    // "[noMatch]"
     static const QString ExactMatch; // "[exactMatch]"
     static const QString FuzzyMatch; // "[fuzzyMatch]"
@@ -64,6 +69,9 @@ public:
     // has a few thousand.
     static constexpr int MaxPupilLines = 50000;
     static constexpr qint64 MaxFileBytes = 100 * 1024 * 1024;
+    // An export has a few dozen fields; a line with more than this is refused before the table is
+    // built, since every field of every row becomes a cell.
+    static constexpr int MaxFields = 100;
 
     // A line of the file that is no pupil: it lacks a surname or a first name, or it ends before
     // the class (a sum line, a row cut off).
@@ -86,6 +94,11 @@ public:
     QString rejectedText() const;
     // The rows that bear the name of an earlier row, as the windows list them; empty when none do.
     QString duplicatesText() const;
+    // The pupils of one name that the file tells apart by their birth dates, each with its class
+    // and birth date; empty when there are none.
+    QString namesakesText() const;
+    // The rows that wait for the teacher's decision, each with its reason; empty when none do.
+    QString waitingText() const;
     QString text(int row, int column) const;
     QString status(int row) const;
     QString personId(int row) const;
@@ -99,11 +112,22 @@ public:
     // cell by cell.
     void announceChanges();
     int line(int row) const;
-    // The line of the earlier row with the same name; 0 when there is none.
+    // The line of the earlier row of the same pupil (same name and birth date, or the same row
+    // again); 0 when there is none.
     int duplicateOf(int row) const;
+    QString waitReason(int row) const;
+    // Whether the row still waits for the teacher: never decided automatically, not settled yet.
+    bool isWaiting(int row) const;
+    // How the windows name a pupil of the row so that namesakes can be told apart: the name, the
+    // class and the birth date.
+    QString pupilLabel(int row) const;
     // The person that the row of a line became in an import run of this table; empty when none.
     QString personOfLine(int line) const { return m_personOfLine.value(line); }
-    void rememberPerson(int line, const QString& id) { m_personOfLine.insert(line, id); }
+    // created: the run made the person for this row.
+    void rememberPerson(int line, const QString& id, bool created);
+    // Whether the person was made by an import run of this table from a row of another pupil than
+    // the row's: a namesake of the row, not the row's own person.
+    bool isOtherPupilsPerson(int row, const QString& personId) const;
     // Removes the rows, keeping the order of the others. The table is built anew (one reset):
     // removing rows one by one from a table of many thousands, or closing it afterwards, takes
     // the toolkit time that grows with the square of its size.
@@ -135,8 +159,12 @@ private:
     std::unique_ptr<Comparison> existingPersons(bool showCollisions) const;
     // Why the line is no pupil; empty for a pupil.
     static QString rejectReason(const QStringList& fields);
-    // The "Check" cell of a pupil of that name.
-    QStandardItem* statusCell(const QString& name, int line, Comparison& comparison);
+    struct Pupil;
+    // How each row stands to the earlier rows of its name: the same pupil, another one, or one
+    // that its birth date cannot tell apart.
+    void findNamesakes(QList<Pupil>& pupils);
+    // The "Check" cell of the pupil.
+    QStandardItem* statusCell(const Pupil& pupil, Comparison& comparison);
     void fail(FortschrittsDialog* progress);
 
     MyModel* model;
@@ -151,6 +179,9 @@ private:
     QFontMetrics m_metrics{QFont()};      // of font, for the size hints
     mutable QHash<QString, int> m_widths; // of the texts measured so far
     QList<RejectedLine> m_rejected;
-    QList<QPair<int, int>> m_duplicates; // a row's line and the line of the earlier row of its name
+    QList<QPair<int, int>> m_duplicates; // a row's line and the line of the earlier row of its pupil
+    QHash<int, int> m_pupilOfLine;       // a row's line to the first line of its pupil
+    QStringList m_namesakeGroups;        // each name with its pupils, as namesakesText lists them
     QHash<int, QString> m_personOfLine;
+    QHash<QString, int> m_createdFromLine; // a person an import run created, to the line of its row
 };

@@ -445,10 +445,27 @@ void MergePersonsDialog::uebernehmeA()
     close();
 }
 
+bool MergePersonsDialog::isNameTaken(const QString& name) const
+{
+    // A person of the name is a namesake, not the row's pupil, when its birth date differs from the
+    // row's, or when this import made it from a row of another pupil of the file.
+    const QDate birth = m_ui->geburtstagBDateEdit->date();
+    for (const QString& id : model->getAllPersonIds()) {
+        if (model->getDisplayName(id) != name)
+            continue;
+        const QDate stored =
+            MySchedModel::stringToDate(model->getPersonValue(id, QStringLiteral("Geburtstag")));
+        const bool otherBirth = birth != emptyDate() && stored.isValid() && stored != birth;
+        if (!otherBirth && !importModel->isOtherPupilsPerson(row, id))
+            return true;
+    }
+    return false;
+}
+
 void MergePersonsDialog::uebernehmeB()
 {
     const QString name = m_ui->vornBLineEdit->text() + QLatin1Char(' ') + m_ui->nachnBLineEdit->text();
-    if (model->getPersonNameList(false, true, QStringLiteral(", "), QString()).contains(name)) {
+    if (isNameTaken(name)) {
         MyMessageBox::message(model, prefModel, sizeAnchor, nullptr, QStringLiteral("Speichern nicht möglich"),
                               QStringLiteral("Der Name ") + name +
                                   QStringLiteral(" ist schon vergeben.\n\nBitte wählen Sie einen anderen!"));

@@ -100,6 +100,8 @@ private:
     void updateSaveButtons();
     QString personValue(const char* key) const;
     void restoreText(QLineEdit* edit, const char* key);
+    // Whether a person of the store bears the name who may be the row's pupil.
+    bool isNameTaken(const QString& name) const;
     void askAboutKlasse(const QString& klasse, const QString& vorname, const QString& nachname);
     void writeSide(const QString& nachname, QLineEdit* vorname, QComboBox* mw, QLineEdit* klasse,
                    MyDateEdit* geburtstag, QLineEdit* email, QLineEdit* tel, QLineEdit* eltern, QLineEdit* email2,

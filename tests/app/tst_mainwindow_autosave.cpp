@@ -59,6 +59,7 @@ private slots:
     void keyChangeKeepsTheUnsavedWorkRecoverable();
     void unfinishedKeyChangeOfAnotherFolderIsLeftAndNamed();
     void aLongRunHoldsBackSaveAutosaveAndClose();
+    void autosaveTimerThatFiredInALongRunIsArmedAgain();
     void restoreRunsAlone();
 
 private:
@@ -606,6 +607,25 @@ void TestMainWindowAutosave::aLongRunHoldsBackSaveAutosaveAndClose()
     QVERIFY(m->window->autosaveTimer()->isActive());
     QCOMPARE(m->boxes.titles, QStringList{QStringLiteral("Ungesicherte Daten!")});
     QVERIFY(m->window->isVisible());
+}
+
+void TestMainWindowAutosave::autosaveTimerThatFiredInALongRunIsArmedAgain()
+{
+    QVERIFY(m->start({{"AutoSave", "5"}}));
+    QVERIFY(m->change());
+    {
+        const LongRunGuard run;
+        // The single-shot timer fires during the run, and the window loses the focus after it.
+        m->window->autosaveTimer()->start(0);
+        QTRY_VERIFY_WITH_TIMEOUT(!m->window->autosaveTimer()->isActive(), tafeltest::HangLimitMs);
+        QEvent activation(QEvent::ActivationChange);
+        QApplication::sendEvent(m->window.get(), &activation);
+    }
+    QCoreApplication::processEvents();
+    m->window->waitForAutosave();
+    QCoreApplication::processEvents();
+    QVERIFY(m->window->autosaveTimer()->isActive());
+    QCOMPARE(m->window->autosaveTimer()->interval(), 300000);
 }
 
 void TestMainWindowAutosave::restoreRunsAlone()

@@ -5,12 +5,14 @@
 #include "app/MainWindow.h"
 #include "desk/ClassroomGraphicsScene.h"
 #include "model/Clock.h"
+#include "model/FileTransaction.h"
 #include "model/MyModel.h"
 #include "model/MyPrefModel.h"
 #include "model/MyRoomModel.h"
 #include "model/MySchedModel.h"
 #include "widgets/MyYesNoWidget.h"
 #include "settings/VorfallEdit_NeuerAnfang.h"
+#include "settings/WelcomeDialog.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -19,6 +21,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <cerrno>
 #include <memory>
 
 using tafeltest::Daten;
@@ -41,6 +44,7 @@ private slots:
     void newPeriodSavesThenEnds();
     void menusCarryTheCommands();
     void factoryResetAloneLeavesTheTemplatesOnClosing();
+    void aResetPartlyPutBackSavesNothingAndTheNextStartFinishesIt();
     void newHalfYearOnTheExampleDataKeepsThePupils();
     void newPeriodRunsAlone();
 
@@ -168,6 +172,69 @@ void TestMainWindowPeriod::factoryResetAloneLeavesTheTemplatesOnClosing()
     QVERIFY(!m->window->mainModel()->isModified());
     QVERIFY(!m->window->isVisible());
     QCOMPARE(m->folder.readFile(Daten + QStringLiteral("hauptdaten.xmld")), before);
+}
+
+void TestMainWindowPeriod::aResetPartlyPutBackSavesNothingAndTheNextStartFinishesIt()
+{
+    QVERIFY(m->start());
+    QVERIFY(m->change());
+    const QString daten = m->folder.filePath(Daten);
+    const QByteArray rooms = m->folder.readFile(Daten + QStringLiteral("raumliste.xmlr"));
+    // The room file's template cannot move in, and the main data file, replaced already, cannot go back.
+    FileTransaction::FaultSeam::set([&](const FileTransaction::StepRequest& request) {
+        if (request.step == FileTransaction::Step::MoveIn &&
+            request.path == daten + QStringLiteral("raumliste.xmlr"))
+            return EIO;
+        if (request.step == FileTransaction::Step::PutBack &&
+            request.path == daten + QStringLiteral("hauptdaten.xmld"))
+            return EACCES;
+        return 0;
+    });
+    m->boxes.answer(QStringLiteral("Irreversible Löschung!"), MyMessageBox::ownButtonAnswer(0));
+    // The editor the menu entry opens, confirmed with "Ok" and "Löschen".
+    VorfallEdit_NeuerAnfang::Seam::set([&](const QString& type) {
+        Stores stores;
+        stores.model = m->window->mainModel();
+        stores.roomModel = m->window->rooms();
+        stores.schedModel = m->window->timetable();
+        stores.prefModel = m->window->preferences();
+        stores.scene = m->window->deskScene();
+        VorfallEdit_NeuerAnfang editor(type, stores);
+        editor.setBackup([this] { return m->window->makeSafetyBackupSet(); });
+        for (QPushButton* button : editor.findChildren<QPushButton*>())
+            if (button->text() == QLatin1String("Ok"))
+                button->click();
+        return editor.marks();
+    });
+    m->window->setNewData();
+    VorfallEdit_NeuerAnfang::Seam::set(tafeltest::unexpectedDialog<VorfallEdit_NeuerAnfang::Seam>);
+    FileTransaction::FaultSeam::set({});
+    QCOMPARE(m->boxes.titles,
+             (QStringList{"Irreversible Löschung!", "Neuer Zeitraum unvollständig", "Programm schließt"}));
+    // Nothing of the data in memory went over the files as the reset left them; the note stays.
+    const QString templates = QStringLiteral("leerdateien/");
+    QCOMPARE(m->folder.readFile(Daten + QStringLiteral("hauptdaten.xmld")),
+             m->folder.readFile(templates + QStringLiteral("hauptdaten.xmld")));
+    QCOMPARE(m->folder.readFile(Daten + QStringLiteral("raumliste.xmlr")), rooms);
+    QVERIFY(!m->window->mainModel()->isModified());
+    QVERIFY(!m->window->isVisible());
+    const std::optional<FileTransaction::Note> note = FileTransaction::pending(m->folder.path());
+    QVERIFY(note && note->replacing);
+
+    // The next start finishes the reset, as the message said, and opens the empty data.
+    m->window = std::make_unique<MainWindow>();
+    m->window->resize(1280, 800);
+    const auto titles = std::make_shared<QStringList>();
+    MyMessageBox::setTestHook([titles](const MyMessageBox::Shown& shown) {
+        titles->append(shown.title);
+        return shown.title == QLatin1String("Daten nicht ausreichend") ? tafeltest::Yes : 0;
+    });
+    tafeltest::Recorder<WelcomeDialog::Seam> welcome({WelcomeDialog::Los});
+    QVERIFY(m->start());
+    QCOMPARE(titles->value(0), QStringLiteral("Neuer Zeitraum unvollständig"));
+    QVERIFY(!FileTransaction::pending(m->folder.path()));
+    for (const QString& name : tafeltest::StartFolder::dataFiles())
+        QCOMPARE(m->folder.readFile(Daten + name), m->folder.readFile(templates + name));
 }
 
 void TestMainWindowPeriod::newHalfYearOnTheExampleDataKeepsThePupils()

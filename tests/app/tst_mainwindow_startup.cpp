@@ -1,23 +1,37 @@
+#include "support/ChildProcess.h"
 #include "support/MainWindowFixture.h"
+#include "support/OperationNote.h"
 
 #include "app/MainWindow.h"
 #include "app/SteuerleisteUI.h"
 #include "apps/kursverwaltung/VorfallEdit_KursVerwaltung.h"
 #include "model/Clock.h"
+#include "model/FileTransaction.h"
+#include "model/KeyChange.h"
 #include "model/MyModel.h"
 #include "model/MyPrefModel.h"
 #include "model/MyRoomModel.h"
+#include "model/SperrPin.h"
 #include "settings/HexKeyDialog.h"
+#include "settings/SettingsTabWidget.h"
 #include "settings/WelcomeDialog.h"
+#include "widgets/LockscreenWahlfeld.h"
 
+#include "ui_SettingsTabWidget.h"
+
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
+#include <QLockFile>
 #include <QMap>
+#include <QPushButton>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QSysInfo>
 
 #include <functional>
 #include <memory>
@@ -43,6 +57,37 @@ QMap<QString, QByteArray> snapshot(const QString& folder)
     }
     return files;
 }
+
+// Every file below a folder with its bytes, and every folder below it as "name/": what a program
+// that touched nothing leaves as it was.
+QMap<QString, QByteArray> folderState(const QString& folder)
+{
+    QMap<QString, QByteArray> state = tafeltest::filesBelow(folder);
+    QDirIterator it(folder, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        state.insert(QDir(folder).relativeFilePath(it.next()) + QLatin1Char('/'), QByteArray());
+    return state;
+}
+
+// The program started in a program folder of its own process, holding the folder until it is killed.
+class FirstProgram : public tafeltest::ChildProcess
+{
+public:
+    explicit FirstProgram(const QString& folder) : ChildProcess(QStringLiteral(TAFEL_STARTCHILD), folder) {}
+    // "ready": started and at work; "paused": stopped at the first step its start-up takes on the disk.
+    bool run(const QString& until)
+    {
+        return start(until == QLatin1String("paused") ? QStringList{QStringLiteral("pause")}
+                                                      : QStringList{}) &&
+               waitFor(until);
+    }
+};
+
+// Quiet preferences for a program that stays open: nothing is written while it waits.
+const QList<QPair<QString, QString>> Idle{{"SaveState", "saved"},
+                                          {"Welcomedialog", "nein"},
+                                          {"AutoSave", "0"},
+                                          {"AutoSaveBeiDeaktivierung", "nein"}};
 
 // Records every box and answers the data folder's question with one of its own buttons.
 struct FolderBoxes
@@ -105,6 +150,12 @@ private slots:
     void aDamagedEncipheredFileIsNotBlamedOnTheKey_data();
     void aDamagedEncipheredFileIsNotBlamedOnTheKey();
     void aDamagedFolderOpenedWithItsKeyIsNotAskedForAnother();
+    void aNoteOfAnUnknownKindIsNoKeyChange();
+    void anUnconfirmedNewPinKeepsTheOldOneForTheNextStart();
+    void aSecondStartEndsWithoutTouchingAFile_data();
+    void aSecondStartEndsWithoutTouchingAFile();
+    void aLockLeftBehindDoesNotBlockTheNextStart_data();
+    void aLockLeftBehindDoesNotBlockTheNextStart();
 
 private:
     // The example's main data enciphered with the key into the file at path.
@@ -752,6 +803,171 @@ void TestMainWindowStartup::aDamagedFolderOpenedWithItsKeyIsNotAskedForAnother()
             ++keyQuestions;
     QCOMPARE(keyQuestions, 1);
     QVERIFY(boxes.texts.last().contains(QStringLiteral("konnten nicht gelesen werden")));
+}
+
+void TestMainWindowStartup::aNoteOfAnUnknownKindIsNoKeyChange()
+{
+    // The note of an operation this build does not know (a newer one's), for this data folder, with
+    // the keys a key change would name.
+    m_folder->copyData(m_beispiel, m_daten);
+    m_folder->preferences(Quiet);
+    QVERIFY(tafeltest::writeOperationNote(m_folder->path(), FileTransaction::Kind::KeyChange,
+                                          m_folder->filePath(m_daten), true,
+                                          KeyChange::noteDetails(0x0123456789abcdefULL, 0)));
+    QByteArray note = m_folder->readFile(FileTransaction::NoteName);
+    QVERIFY(note.contains("\"schluesselwechsel\""));
+    note.replace("\"schluesselwechsel\"", "\"zusammenfuehren\"");
+    m_folder->writeFile(FileTransaction::NoteName, note);
+    const QMap<QString, QByteArray> daten = snapshot(m_folder->filePath(m_daten));
+    const QByteArray keyFile = m_folder->readFile(MyModel::KeyFileName);
+
+    BoxScript boxes({});
+    QVERIFY(m_window->initProgram());
+    QCOMPARE(boxes.titles.value(0), QStringLiteral("Unterbrochener Vorgang"));
+    QVERIFY2(boxes.texts.first().contains(QStringLiteral("kann nicht gelesen werden")),
+             qPrintable(boxes.texts.first()));
+    QCOMPARE(m_window->mainModel()->getKey(), quint64(0));
+    QCOMPARE(snapshot(m_folder->filePath(m_daten)), daten);
+    QCOMPARE(m_folder->readFile(MyModel::KeyFileName), keyFile);
+    QCOMPARE(m_folder->readFile(FileTransaction::NoteName), note);
+}
+
+void TestMainWindowStartup::anUnconfirmedNewPinKeepsTheOldOneForTheNextStart()
+{
+    m_folder->copyData(m_beispiel, m_daten);
+    m_folder->preferences({{"SaveState", "saved"},
+                           {"Welcomedialog", "nein"},
+                           {"SperrPIN", SperrPin::hash(QStringLiteral("1234"))}});
+    BoxScript boxes({{QStringLiteral("PIN geändert!"), Yes}});
+    {
+        // The PIN typed right at the start; in the settings a new one, mistyped on the pad, and "Ok".
+        tafeltest::LockscreenRecorder pad({true, false});
+        QVERIFY(m_window->initProgram());
+        m_window->showSettings();
+        SettingsTabWidget* settings = m_window->settingsDialog();
+        QTest::keyClicks(settings->form()->sperrPinLineEdit, QStringLiteral("4711"));
+        settings->form()->sperrPinCheckBox->click();
+        QTest::mouseClick(settings->form()->ok1PushButton, Qt::LeftButton);
+        QCOMPARE(pad.count(), 2);
+        QVERIFY(!settings->isVisible());
+    }
+    QVERIFY2(boxes.titles.contains(QStringLiteral("PIN nicht bestätigt")),
+             qPrintable(boxes.titles.join('|')));
+    tafeltest::deferredDeletes();
+
+    // The next start: the pad takes the PIN the teacher knows, as the program keeps it.
+    m_window = std::make_unique<MainWindow>();
+    m_window->resize(1280, 800);
+    int asked = 0;
+    LockscreenWahlfeld::Seam::set([this, &asked](const LockscreenWahlfeld::Request&) {
+        ++asked;
+        return SperrPin::matches(m_window->preferences()->getSperrPIN(), QStringLiteral("1234"));
+    });
+    const bool started = m_window->initProgram();
+    LockscreenWahlfeld::Seam::set(tafeltest::unexpectedDialog<LockscreenWahlfeld::Seam>);
+    QCOMPARE(asked, 1);
+    QVERIFY(started);
+    QVERIFY(m_window->isStartupDone());
+}
+
+void TestMainWindowStartup::aSecondStartEndsWithoutTouchingAFile_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<bool>("forHours");
+    QTest::newRow("the first one finishing a cut-off key change") << "paused" << false;
+    QTest::newRow("the first one at work") << "ready" << false;
+    QTest::newRow("the first one at work for hours") << "ready" << true;
+}
+
+// A second program on the same program folder would take up the same cut-off operation and later
+// save over the first one's work: it says so and ends, before it has read or written anything.
+void TestMainWindowStartup::aSecondStartEndsWithoutTouchingAFile()
+{
+    QFETCH(QString, first);
+    QFETCH(bool, forHours);
+    m_folder->copyData(m_beispiel, m_daten);
+    m_folder->preferences(Idle);
+    // The preferences' copy is there already: the first write of the first one's start is its key change.
+    m_folder->writeFile(MyPrefModel::BackupFileName, m_folder->readFile(MyPrefModel::FileName));
+    if (first == QLatin1String("paused"))
+        QVERIFY(tafeltest::writeOperationNote(m_folder->path(), FileTransaction::Kind::KeyChange,
+                                              m_folder->filePath(m_daten), true,
+                                              KeyChange::noteDetails(0x0123456789abcdefULL, 0)));
+    FirstProgram program(m_folder->path());
+    QVERIFY2(program.run(first), qPrintable(program.lines.join(QLatin1Char('|'))));
+    if (forHours) {
+        QFile lock(m_folder->filePath(MainWindow::lockFileName()));
+        QVERIFY(lock.open(QIODevice::ReadWrite));
+        QVERIFY(lock.setFileTime(QFileInfo(lock).lastModified().addSecs(-5 * 3600),
+                                 QFileDevice::FileModificationTime));
+    }
+    // A start writes the preferences' copy where it is missing, and clears cut-off copies away; there
+    // is no key file and no autosave: all of it stays as it is.
+    QVERIFY(QFile::remove(m_folder->filePath(MyPrefModel::BackupFileName)));
+    for (const QString& copy :
+         {QStringLiteral("einstellungen.xmlp.bak.Ab12Cd"), QStringLiteral("daten/hauptdaten.xmld.Xy34Zw"),
+          QStringLiteral("backups/hauptdaten.bak.Qr56St")})
+        m_folder->writeFile(copy, "abgeschnitten");
+    const QMap<QString, QByteArray> before = folderState(m_folder->path());
+    QVERIFY(before.contains(MainWindow::lockFileName()));
+
+    BoxScript boxes({});
+    QVERIFY(!m_window->initProgram());
+    QCOMPARE(boxes.titles, QStringList{QStringLiteral("Tafelkompass läuft bereits")});
+    QVERIFY2(boxes.texts.first().contains(QDir::toNativeSeparators(m_folder->path())),
+             qPrintable(boxes.texts.first()));
+    QVERIFY(!m_window->isStartupDone());
+    QVERIFY(!m_window->mainModel());
+    QCOMPARE(folderState(m_folder->path()), before);
+    // The first one holds the folder on.
+    QVERIFY(program.isRunning());
+}
+
+void TestMainWindowStartup::aLockLeftBehindDoesNotBlockTheNextStart_data()
+{
+    QTest::addColumn<QString>("left");
+    QTest::newRow("a program killed at work") << "killed";
+    QTest::newRow("a lock cut off while it was written") << "empty";
+    QTest::newRow("its process number now another Tafelkompass's") << "reused";
+}
+
+void TestMainWindowStartup::aLockLeftBehindDoesNotBlockTheNextStart()
+{
+    QFETCH(QString, left);
+    m_folder->copyData(m_beispiel, m_daten);
+    m_folder->preferences(Idle);
+    const QString lockFile = m_folder->filePath(MainWindow::lockFileName());
+    if (left == QLatin1String("killed")) {
+        FirstProgram program(m_folder->path());
+        QVERIFY2(program.run(QStringLiteral("ready")), qPrintable(program.lines.join(QLatin1Char('|'))));
+        QVERIFY(program.kill());
+    } else if (left == QLatin1String("empty")) {
+        m_folder->writeFile(MainWindow::lockFileName(), QByteArray());
+    } else {
+        // A living process of the same name as the lock's, which does not hold the folder: this one.
+        m_folder->writeFile(MainWindow::lockFileName(),
+                            QByteArray::number(QCoreApplication::applicationPid()) + '\n' +
+                                QFileInfo(QCoreApplication::applicationFilePath()).fileName().toUtf8() +
+                                '\n' + QSysInfo::machineHostName().toUtf8() + '\n');
+    }
+    QVERIFY(QFileInfo::exists(lockFile));
+
+    BoxScript boxes({});
+    QVERIFY(m_window->initProgram());
+    QVERIFY2(!boxes.titles.contains(QStringLiteral("Tafelkompass läuft bereits")),
+             qPrintable(boxes.titles.join(QLatin1Char('|'))));
+    // The folder is this program's now: another start is refused.
+    QLockFile other(lockFile);
+    other.setStaleLockTime(0);
+    QVERIFY(!other.tryLock(0));
+    qint64 pid = 0;
+    QString host;
+    QString application;
+    QVERIFY(other.getLockInfo(&pid, &host, &application));
+    QCOMPARE(pid, QCoreApplication::applicationPid());
+    // Ended normally, it lets go.
+    m_window.reset();
+    QVERIFY(!QFileInfo::exists(lockFile));
 }
 
 TAFEL_TEST_MAIN(TestMainWindowStartup)

@@ -12,37 +12,21 @@
 // - "quit": ends.
 
 #include "KillAtStep.h"
+#include "StartedChild.h"
 
 #include "app/MainWindow.h"
 #include "model/MyModel.h"
 #include "settings/SettingsTabWidget.h"
-#include "widgets/MyMessageBox.h"
-#include "widgets/WidgetUserGateway.h"
 
 #include <QApplication>
-#include <QLocale>
 #include <QTextStream>
 
-#include <cstdio>
-
-namespace {
-void say(const QString& line)
-{
-    std::fputs(qPrintable(line + QLatin1Char('\n')), stdout);
-    std::fflush(stdout);
-}
-} // namespace
+using startedchild::say;
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    // The stores' messages and file choices are shown by the widgets.
-    WidgetUserGateway::install();
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    MyMessageBox::setTestHook([](const MyMessageBox::Shown& shown) {
-        say(QStringLiteral("box ") + shown.title);
-        return 0;
-    });
+    startedchild::prepare();
     MainWindow window;
     window.resize(1280, 800);
     if (!window.initProgram())

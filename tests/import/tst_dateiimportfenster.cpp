@@ -25,6 +25,7 @@ private slots:
     void theMergeDialogGetsTheCourse();
     void runGoesThroughItsSeam();
     void theWindowSaysWhoJoinedTheCourse();
+    void twoPupilsOfOneNameJoinTheCourseAsTwo();
 
 private:
     std::unique_ptr<DateiImportFenster> window();
@@ -110,6 +111,27 @@ void TestDateiImportFenster::theWindowSaysWhoJoinedTheCourse()
     QVERIFY(label->isVisibleTo(w.get()));
     QCOMPARE(label->text(), QStringLiteral("2 SuS importiert: 1 neu angelegt, 1 schon vorhanden und unverändert. "
                                            "Eingetragen in „7b Mathe“: 1. Schon in ihrem Kurs: 1."));
+}
+
+void TestDateiImportFenster::twoPupilsOfOneNameJoinTheCourseAsTwo()
+{
+    Pupil older{"Müller", "Lukas", "7b"};
+    older.geburtsdatum = "20110909";
+    Pupil younger{"Müller", "Lukas", "7b"};
+    younger.geburtsdatum = "20120202";
+    QVERIFY(f->read({older, younger}));
+    auto w = window();
+    QTest::mouseClick(w->findChild<QPushButton*>("chooseAllButton"), Qt::LeftButton);
+    QCOMPARE(w->findChild<QPushButton*>("importButton")->text(), QStringLiteral("2 SuS importieren"));
+    QTest::mouseClick(w->findChild<QPushButton*>("importButton"), Qt::LeftButton);
+    QStringList births;
+    for (const QString& id : f->model().getPersonsOfKurs(kurs, false))
+        births.append(f->model().getPersonValue(id, QStringLiteral("Geburtstag")));
+    QCOMPARE(births, (QStringList{"20110909", "20120202"}));
+    QCOMPARE(w->findChild<QLabel*>("ergebnisLabel")->text(),
+             QStringLiteral(
+                 "2 SuS importiert: 2 neu angelegt. Eingetragen in „7b Mathe“: 2. Gleicher Name wie eine "
+                 "andere Person: Lukas Müller (7b, geb. 09.09.2011), Lukas Müller (7b, geb. 02.02.2012)."));
 }
 
 TAFEL_TEST_MAIN(TestDateiImportFenster)

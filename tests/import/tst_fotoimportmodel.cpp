@@ -186,6 +186,7 @@ void TestFotoImportModel::cancelAtPictureKLeavesTheRowsBefore()
     FotoFolder folder;
     for (const char* each : {"a.png", "b.png", "c.png", "d.png"})
         folder.addPhoto(each);
+    folder.writeText(QStringLiteral("leer.jpg"), QByteArray());
     QList<int> announced;
     FotoImportModel::setStepHook([&announced](FortschrittsDialog* dialog, int k) {
         announced.append(k);
@@ -200,6 +201,8 @@ void TestFotoImportModel::cancelAtPictureKLeavesTheRowsBefore()
     QCOMPARE(model.rowCount(), 2);
     QVERIFY(!model.isComplete());
     QCOMPARE(model.pathOf(1), folder.filePath(QStringLiteral("b.png")));
+    // The question for the name pattern alone: a cancelled import lists no unreadable files.
+    QCOMPARE(boxes.count(), 1);
 }
 
 void TestFotoImportModel::folderWithoutPicturesSaysSo()

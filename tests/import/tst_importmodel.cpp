@@ -91,6 +91,8 @@ private slots:
     void aSecondRowOfANameIsAConflictWithTheFirst();
     void aFileTooLargeIsRefusedBeforeItIsRead_data();
     void aFileTooLargeIsRefusedBeforeItIsRead();
+    void aLineOfFarMoreFieldsThanAnExportIsRefused_data();
+    void aLineOfFarMoreFieldsThanAnExportIsRefused();
     void removingRowsKeepsTheOthersInOrder();
     void statusAgainstTheStore();
     void namesakesLeaveTheRowUndecided();
@@ -216,6 +218,7 @@ void TestImportModel::rowsWithoutPupilAreRejected()
     bytes += "\"Ohne\";;\"Klasse\";\"w\";\"  \"\r\n"; // line 5: a pupil without a class
     bytes += ";;\"Namenlos\";\"w\";\"6c\"\r\n";        // line 6
     bytes += "Summe\r\n";                                // line 7
+    bytes += "\"Vier\";;\"Felder\";\"w\"\r\n";           // line 8: cut off just before the class
     Fixture fixture;
     QVERIFY(fixture.read(bytes));
     QCOMPARE(fixture.importModel.rowCount(), 2);
@@ -223,7 +226,7 @@ void TestImportModel::rowsWithoutPupilAreRejected()
     QCOMPARE(fixture.importModel.text(1, ImportModel::ColKlasse), QStringLiteral("  "));
     QCOMPARE(fixture.importModel.status(1), ImportModel::NoMatch);
     const QList<ImportModel::RejectedLine>& rejected = fixture.importModel.rejectedLines();
-    QCOMPARE(rejected.size(), 4);
+    QCOMPARE(rejected.size(), 5);
     QCOMPARE(rejected.at(0).line, 3);
     QCOMPARE(rejected.at(0).reason, QStringLiteral("ohne Vorname"));
     QCOMPARE(rejected.at(1).line, 4);
@@ -232,6 +235,8 @@ void TestImportModel::rowsWithoutPupilAreRejected()
     QCOMPARE(rejected.at(2).reason, QStringLiteral("ohne Nachname"));
     QCOMPARE(rejected.at(3).line, 7);
     QCOMPARE(rejected.at(3).reason, QStringLiteral("ohne Vorname, endet vor der Klasse"));
+    QCOMPARE(rejected.at(4).line, 8);
+    QCOMPARE(rejected.at(4).reason, QStringLiteral("endet vor der Klasse"));
     QVERIFY(fixture.importModel.rejectedText().contains(
         QStringLiteral("Zeile 3 (ohne Vorname), 4 (endet vor der Klasse), 6")));
 }
@@ -381,9 +386,12 @@ void TestImportModel::aFileTooLargeIsRefusedBeforeItIsRead_data()
     QTest::addColumn<int>("emptyLines");
     QTest::addColumn<qint64>("size");
     QTest::addColumn<bool>("read");
-    QTest::newRow("at the bound") << ImportModel::MaxPupilLines << qint64(0) << true;
-    QTest::newRow("one line more") << ImportModel::MaxPupilLines + 1 << qint64(0) << false;
-    QTest::newRow("too many bytes") << 0 << ImportModel::MaxFileBytes + 1 << false;
+    QTest::addColumn<QByteArray>("lastLine"); // after the empty lines, without a line break
+    QTest::newRow("at the bound") << ImportModel::MaxPupilLines << qint64(0) << true << QByteArray();
+    QTest::newRow("one line more") << ImportModel::MaxPupilLines + 1 << qint64(0) << false << QByteArray();
+    QTest::newRow("one line more, the last without its break")
+        << ImportModel::MaxPupilLines << qint64(0) << false << QByteArray("Koch;;Karl;m;5a");
+    QTest::newRow("too many bytes") << 0 << ImportModel::MaxFileBytes + 1 << false << QByteArray();
 }
 
 void TestImportModel::aFileTooLargeIsRefusedBeforeItIsRead()
@@ -391,13 +399,14 @@ void TestImportModel::aFileTooLargeIsRefusedBeforeItIsRead()
     QFETCH(int, emptyLines);
     QFETCH(qint64, size);
     QFETCH(bool, read);
+    QFETCH(QByteArray, lastLine);
     Fixture fixture;
     const QString path = fixture.store.folder().filePath(QStringLiteral("export.csv"));
     {
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
         QByteArray bytes = (tafeltest::exportHeader().join(';') + "\r\n").toUtf8();
-        bytes += QByteArray(emptyLines, '\n');
+        bytes += QByteArray(emptyLines, '\n') + lastLine;
         QCOMPARE(file.write(bytes), qint64(bytes.size()));
         // A file of that size without its bytes written: reading it whole would show.
         if (size > 0)
@@ -412,6 +421,54 @@ void TestImportModel::aFileTooLargeIsRefusedBeforeItIsRead()
         QCOMPARE(fixture.importModel.columnCount(), 0);
     }
     QCOMPARE(fixture.importModel.rowCount(), 0);
+}
+
+void TestImportModel::aLineOfFarMoreFieldsThanAnExportIsRefused_data()
+{
+    QTest::addColumn<int>("headerFields");
+    QTest::addColumn<int>("emptyFields"); // of a line of empty fields after the pupils; 0 for none
+    QTest::addColumn<QString>("refusal"); // where and how many; empty when the file is read
+    QTest::newRow("a header of 1,023 fields") << 1023 << 0 << "in Zeile 1 1.023 Felder";
+    QTest::newRow("a header of 101 fields") << 101 << 0 << "in Zeile 1 101 Felder";
+    QTest::newRow("a header of 100 fields") << 100 << 0 << "";
+    QTest::newRow("a line of 101 empty fields") << 23 << 101 << "in Zeile 4 101 Felder";
+    QTest::newRow("a line of 100 empty fields") << 23 << 100 << "";
+}
+
+void TestImportModel::aLineOfFarMoreFieldsThanAnExportIsRefused()
+{
+    QFETCH(int, headerFields);
+    QFETCH(int, emptyFields);
+    QFETCH(QString, refusal);
+    QStringList header = tafeltest::exportHeader();
+    while (header.size() < headerFields)
+        header.append(QStringLiteral("Feld %1").arg(header.size() + 1));
+    QString text = header.join(QLatin1Char(';')) + QStringLiteral("\r\n");
+    for (const Pupil& pupil : twoPupils())
+        text += tafeltest::quotedLine(pupil.fields()) + QStringLiteral("\r\n");
+    if (emptyFields > 0)
+        text += QString(emptyFields, QLatin1Char(';')) + QStringLiteral("\r\n");
+    Fixture fixture;
+    tafeltest::Recorder<MyMessageBox::Seam> boxes;
+    QCOMPARE(fixture.read(text.toUtf8()), refusal.isEmpty());
+    if (refusal.isEmpty()) {
+        QCOMPARE(boxes.count(), 0);
+        QCOMPARE(fixture.importModel.rowCount(), 2);
+        QCOMPARE(fixture.importModel.columnCount(), qMax(headerFields, emptyFields) - 4);
+        return;
+    }
+    QCOMPARE(boxes.count(), 1);
+    QCOMPARE(boxes.last().title, QStringLiteral("Abbruch - zu viele Felder"));
+    QCOMPARE(boxes.last().text,
+             QStringLiteral("Die Datei ") + fixture.store.folder().filePath(QStringLiteral("export.csv")) +
+                 QStringLiteral(" hat ") + refusal +
+                 QStringLiteral(
+                     ". Ein SchILD-Export hat nur wenige Dutzend; eine Datei mit mehr als 100 Feldern in "
+                     "einer Zeile lässt sich nicht importieren.\n\nBitte prüfen Sie, ob Sie die richtige "
+                     "Datei gewählt haben. Der Vorgang wurde abgebrochen."));
+    // Nothing of the file in the table.
+    QCOMPARE(fixture.importModel.rowCount(), 0);
+    QCOMPARE(fixture.importModel.columnCount(), 0);
 }
 
 void TestImportModel::removingRowsKeepsTheOthersInOrder()

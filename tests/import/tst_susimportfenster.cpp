@@ -1,8 +1,10 @@
 #include "import/ImportFixture.h"
 #include "support/TestSupport.h"
 
+#include "import/MergePersonsDialog.h"
 #include "import/SusImportFenster.h"
 #include "support/DocumentBytes.h"
+#include "ui_MergePersonsDialog.h"
 #include "widgets/MyMessageBox.h"
 
 #include <QBuffer>
@@ -50,6 +52,14 @@ Pupil dora()
     return p;
 }
 
+Pupil lukas(const QString& klasse, const QString& geburtsdatum)
+{
+    Pupil p{"Müller", "Lukas", klasse};
+    p.geschlecht = "m";
+    p.geburtsdatum = geburtsdatum;
+    return p;
+}
+
 } // namespace
 
 class TestSusImportFenster : public QObject
@@ -72,6 +82,12 @@ private slots:
     void aLaterFileCopiesNoPupilAlreadyThere();
     void aPupilWithoutClassGoesIntoImport();
     void aSecondRowOfANameMakesNoSecondPerson();
+    void rowsOfOneNameAreOnePupilOnlyWithOneBirthDate_data();
+    void rowsOfOneNameAreOnePupilOnlyWithOneBirthDate();
+    void aWaitingNamesakeBecomesAPersonOfItsOwn();
+    void aRealDuplicateStaysRefused_data();
+    void aRealDuplicateStaysRefused();
+    void aPersonOfTheStoreIsTheNamesakeOfItsBirthDate();
     void aNameIsFoundAgainAfterSaving_data();
     void aNameIsFoundAgainAfterSaving();
 
@@ -82,6 +98,10 @@ private:
     // Ticks the box, chooses all and clicks the import button, as the teacher does.
     void importAll(SusImportFenster& w, bool decideConflicts);
     QString report(SusImportFenster& w) const;
+    // The class and the birth date of each member of the course.
+    QStringList pupilsOf(const QString& kurs) const;
+    // A click on the row of the line, the merge dialog taking the row over as a new person.
+    void takeOverAsNewPerson(SusImportFenster& w, int line, QStringList& boxTitles);
 
     std::unique_ptr<ImportFixture> f;
 };
@@ -368,6 +388,203 @@ void TestSusImportFenster::aSecondRowOfANameMakesNoSecondPerson()
     const QString only = f->model().getAllPersonIds().value(0);
     QCOMPARE(f->model().getPersonsOfKurs(QStringLiteral("5a Import"), false), QStringList{only});
     QCOMPARE(f->model().getPersonsOfKurs(QStringLiteral("5b Import"), false), QStringList{only});
+}
+
+QStringList TestSusImportFenster::pupilsOf(const QString& kurs) const
+{
+    QStringList pupils;
+    for (const QString& id : f->model().getPersonsOfKurs(kurs, false))
+        pupils.append(f->model().getName(id) + QLatin1Char(' ') +
+                      f->model().getPersonValue(id, QStringLiteral("Klasse")) + QLatin1Char(' ') +
+                      f->model().getPersonValue(id, QStringLiteral("Geburtstag")));
+    return pupils;
+}
+
+void TestSusImportFenster::takeOverAsNewPerson(SusImportFenster& w, int line, QStringList& boxTitles)
+{
+    int row = -1;
+    for (int r = 0; r < f->importModel.rowCount(); ++r)
+        if (f->importModel.line(r) == line)
+            row = r;
+    QVERIFY(row >= 0);
+    int dialogs = 0;
+    ImportFenster::MergeSeam::set([&](const ImportFenster::MergeRequest& request) {
+        ++dialogs;
+        MergePersonsDialog dialog(request.row, request.kurs, &f->model(), nullptr, nullptr, nullptr,
+                                  request.importModel, &f->anchor);
+        tafeltest::Recorder<MyMessageBox::Seam> boxes;
+        QTest::mouseClick(dialog.form()->switchModeButton, Qt::LeftButton);
+        QTest::mouseClick(dialog.form()->saveNewPersonButton, Qt::LeftButton);
+        for (const auto& box : boxes.requests())
+            boxTitles.append(box.title);
+        return 0;
+    });
+    emit w.tableView()->clicked(
+        w.proxy()->mapFromSource(f->importModel.index(row, ImportModel::ColNachname)));
+    ImportFenster::MergeSeam::set(tafeltest::unexpectedDialog<ImportFenster::MergeSeam>);
+    QCOMPARE(dialogs, 1);
+}
+
+void TestSusImportFenster::rowsOfOneNameAreOnePupilOnlyWithOneBirthDate_data()
+{
+    QTest::addColumn<QString>("birth5a");
+    QTest::addColumn<QString>("birth7c");
+    QTest::addColumn<bool>("decideConflicts");
+    QTest::addColumn<int>("persons");
+    QTest::addColumn<QStringList>("in5a");
+    QTest::addColumn<QStringList>("in7c");
+    QTest::addColumn<QString>("notice");
+    QTest::addColumn<QString>("report");
+
+    // Lukas Müller of 5a and Lukas Müller of 7c: two children.
+    const QString twoNotice =
+        QStringLiteral("Gleicher Name, verschiedene Geburtsdaten (je eine eigene Person): Lukas "
+                       "Müller: Zeile 2 (5a, geb. 01.01.2013), Zeile 3 (7c, geb. 09.09.2011)");
+    const QString twoReport = QStringLiteral(
+        "2 SuS importiert: 2 neu angelegt. Eingetragen in „5a Import“ (neu): 1, „7c Import“ (neu): 1. "
+        "Gleicher Name wie eine andere Person: Lukas Müller (5a, geb. 01.01.2013), Lukas Müller (7c, "
+        "geb. 09.09.2011).");
+    for (const bool decide : {false, true})
+        QTest::newRow(decide ? "two birth dates, decided automatically" : "two birth dates, decided by hand")
+            << "20130101"
+            << "20110909" << decide << 2 << QStringList{"Lukas Müller 5a 20130101"}
+            << QStringList{"Lukas Müller 7c 20110909"} << twoNotice << twoReport;
+    // One child listed in two groups.
+    QTest::newRow("one birth date") << "20130101"
+                                    << "20130101" << true << 1 << QStringList{"Lukas Müller 5a 20130101"}
+                                    << QStringList{"Lukas Müller 5a 20130101"}
+                                    << QStringLiteral(
+                                           "Name doppelt in der Datei (XX, keine zweite Person): Zeile 3 "
+                                           "(wie 2)")
+                                    << QStringLiteral(
+                                           "1 SuS importiert: 1 neu angelegt. 1 Zeile derselben Person wie "
+                                           "eine frühere Zeile zugeordnet. Eingetragen in „5a Import“ (neu): "
+                                           "1, „7c Import“ (neu): 1.");
+    // Nothing tells: the second row waits for the teacher.
+    const QString waits =
+        QStringLiteral("Zeile 3 Lukas Müller (7c, ohne Geburtsdatum): gleicher Name wie Zeile 2, "
+                       "ein Geburtsdatum fehlt");
+    for (const QString& birth5a : {QStringLiteral("20130101"), QString()})
+        QTest::newRow(birth5a.isEmpty() ? "no birth date" : "a birth date missing")
+            << birth5a << QString() << true << 1 << QStringList{QStringLiteral("Lukas Müller 5a ") + birth5a}
+            << QStringList()
+            << QStringLiteral("Nicht automatisch zu entscheiden (XX, bitte anklicken): ") + waits
+            << QStringLiteral(
+                   "1 SuS importiert: 1 neu angelegt. Eingetragen in „5a Import“ (neu): 1. 1 Zeile wartet "
+                   "auf Ihre Entscheidung (anklicken): ") +
+                   waits + QLatin1Char('.');
+}
+
+void TestSusImportFenster::rowsOfOneNameAreOnePupilOnlyWithOneBirthDate()
+{
+    QFETCH(QString, birth5a);
+    QFETCH(QString, birth7c);
+    QFETCH(bool, decideConflicts);
+    QFETCH(int, persons);
+    QFETCH(QStringList, in5a);
+    QFETCH(QStringList, in7c);
+    QFETCH(QString, notice);
+    QFETCH(QString, report);
+    QVERIFY(f->read({lukas("5a", birth5a), lukas("7c", birth7c)}));
+    auto w = window();
+    const QString notices = w->findChild<QLabel*>("rejectedLabel")->text();
+    importAll(*w, decideConflicts);
+    QCOMPARE(f->model().getAllPersonIds().size(), persons);
+    QCOMPARE(pupilsOf(QStringLiteral("5a Import")), in5a);
+    QCOMPARE(pupilsOf(QStringLiteral("7c Import")), in7c);
+    QCOMPARE(this->report(*w), report);
+    QCOMPARE(f->importModel.rowCount(), in7c.isEmpty() ? 1 : 0);
+    if (in7c.isEmpty()) {
+        // Never decided automatically: unchosen, not to be chosen, until the teacher decides.
+        QCOMPARE(f->importModel.text(0, ImportModel::ColStatus), QStringLiteral("XX"));
+        QVERIFY(!(f->importModel.flags(f->importModel.index(0, 1)) & Qt::ItemIsSelectable));
+    }
+    // What the window said before the import.
+    QVERIFY2(notices.split(QLatin1Char('\n')).contains(notice), qPrintable(notices));
+}
+
+void TestSusImportFenster::aRealDuplicateStaysRefused_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QStringList>("births");
+    QTest::addColumn<int>("persons");
+    QTest::newRow("the pupil of an earlier row") << "-" << QStringList{"20130101", "20130101"} << 1;
+    QTest::newRow("a person of the store without birth date") << "" << QStringList{"20110909"} << 1;
+    QTest::newRow("a person of the store of that birth date") << "20110909" << QStringList{"20110909"} << 1;
+}
+
+void TestSusImportFenster::aRealDuplicateStaysRefused()
+{
+    QFETCH(QString, stored);
+    QFETCH(QStringList, births);
+    QFETCH(int, persons);
+    if (stored != QLatin1String("-"))
+        f->person("Lukas", "Müller", {{"Klasse", "7c"}, {"Geburtstag", stored}});
+    QList<Pupil> pupils;
+    for (const QString& birth : births)
+        pupils.append(lukas("7c", birth));
+    QVERIFY(f->read(pupils));
+    auto w = window();
+    importAll(*w, false);
+    QCOMPARE(f->model().getAllPersonIds().size(), persons);
+    QStringList boxes;
+    takeOverAsNewPerson(*w, births.size() + 1, boxes);
+    QCOMPARE(boxes, QStringList{"Speichern nicht möglich"});
+    QCOMPARE(f->importModel.status(0), ImportModel::ExactMatch);
+    importAll(*w, false);
+    QCOMPARE(f->model().getAllPersonIds().size(), persons);
+}
+
+void TestSusImportFenster::aWaitingNamesakeBecomesAPersonOfItsOwn()
+{
+    QVERIFY(f->read({lukas("5a", "20130101"), lukas("7c", QString()), lukas("5a", "20130101")}));
+    auto w = window();
+    importAll(*w, true);
+    MyModel& m = f->model();
+    QCOMPARE(m.getAllPersonIds().size(), 1);
+    QCOMPARE(f->importModel.rowCount(), 1);
+
+    // The teacher decides: another child. The name is the namesake's, made from row 2.
+    QStringList boxes;
+    takeOverAsNewPerson(*w, 3, boxes);
+    QCOMPARE(boxes, QStringList());
+    QCOMPARE(f->importModel.status(0), ImportModel::Checked);
+    importAll(*w, true);
+    QCOMPARE(m.getAllPersonIds().size(), 2);
+    QCOMPARE(pupilsOf(QStringLiteral("5a Import")), QStringList{"Lukas Müller 5a 20130101"});
+    QCOMPARE(pupilsOf(QStringLiteral("7c Import")), QStringList{"Lukas Müller 7c "});
+    QCOMPARE(report(*w),
+             QStringLiteral("1 SuS importiert: 1 neu angelegt. Eingetragen in „7c Import“ (neu): 1. "
+                            "Gleicher Name wie eine andere Person: Lukas Müller (7c, ohne "
+                            "Geburtsdatum)."));
+}
+
+void TestSusImportFenster::aPersonOfTheStoreIsTheNamesakeOfItsBirthDate()
+{
+    const QString known = f->person("Lukas", "Müller", {{"Klasse", "5a"}, {"Geburtstag", "20130101"}});
+    QVERIFY(f->read({lukas("5a", "20130101"), lukas("7c", "20110909")}));
+    auto w = window();
+    importAll(*w, true);
+    MyModel& m = f->model();
+    // The child of 5a is the person of the store; the other one is not taken for it.
+    QCOMPARE(m.getAllPersonIds(), QStringList{known});
+    QCOMPARE(m.getPersonsOfKurs(QStringLiteral("5a Import"), false), QStringList{known});
+    QVERIFY(!m.getKurse().contains(QStringLiteral("7c Import")));
+    QCOMPARE(report(*w),
+             QStringLiteral("1 SuS importiert: 1 schon vorhanden und unverändert. Eingetragen in „5a "
+                            "Import“ (neu): 1. 1 Zeile wartet auf Ihre Entscheidung (anklicken): Zeile 3 "
+                            "Lukas Müller (7c, geb. 09.09.2011): gleicher Name wie eine vorhandene Person "
+                            "mit anderem oder ohne Geburtsdatum, und die Datei nennt mehrere SuS dieses "
+                            "Namens."));
+
+    // A person of its own: the birth dates tell the two apart.
+    QStringList boxes;
+    takeOverAsNewPerson(*w, 3, boxes);
+    QCOMPARE(boxes, QStringList());
+    importAll(*w, true);
+    QCOMPARE(m.getAllPersonIds().size(), 2);
+    QCOMPARE(pupilsOf(QStringLiteral("7c Import")), QStringList{"Lukas Müller 7c 20110909"});
+    QCOMPARE(m.getPersonValue(known, QStringLiteral("Klasse")), QStringLiteral("5a"));
 }
 
 void TestSusImportFenster::aNameIsFoundAgainAfterSaving_data()

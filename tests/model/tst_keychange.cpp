@@ -40,6 +40,7 @@ private slots:
     void change_progressReachesTheTotal();
     void finishPending_completesACutOffChange();
     void change_refusedWhileAnotherIsPending();
+    void change_failedPutBackSaysWhichFilesHoldTheNewKey_data();
     void change_failedPutBackSaysWhichFilesHoldTheNewKey();
     void finishPending_failedFinishKeepsTheNote();
     void finishPending_undoesAChangeCutOffWhilePreparing();
@@ -285,12 +286,22 @@ void TestKeyChange::change_failedReplacementPutsBackTheOldBytes()
     QCOMPARE(snapshot(folder), before);
 }
 
+void TestKeyChange::change_failedPutBackSaysWhichFilesHoldTheNewKey_data()
+{
+    QTest::addColumn<quint64>("oldKey");
+    QTest::addColumn<quint64>("newKey");
+    QTest::newRow("K to K'") << KeyA << KeyB;
+    QTest::newRow("0 to K") << quint64(0) << KeyA;
+}
+
 void TestKeyChange::change_failedPutBackSaysWhichFilesHoldTheNewKey()
 {
+    QFETCH(quint64, oldKey);
+    QFETCH(quint64, newKey);
     // The fifth data folder file cannot be moved in; of those before it, the third cannot go back.
-    tafeltest::KeyChangeFolder folder(KeyA);
+    tafeltest::KeyChangeFolder folder(oldKey);
     MyModel model(nullptr, nullptr);
-    prepare(model, folder, KeyA);
+    prepare(model, folder, oldKey);
     const QString stopping = QStringLiteral("daten/texte/Mathe 5a_KursNotizen.htm");
     const QString stuck = QStringLiteral("daten/texte/GlobaleNotizen.htm");
     FileTransaction::FaultSeam::set([&](const FileTransaction::StepRequest& request) {
@@ -299,7 +310,7 @@ void TestKeyChange::change_failedPutBackSaysWhichFilesHoldTheNewKey()
         return request.step == FileTransaction::Step::PutBack && request.path == folder.filePath(stuck) ? 13
                                                                                                         : 0;
     });
-    const KeyChange::Result result = KeyChange(&model).run(KeyA, KeyB);
+    const KeyChange::Result result = KeyChange(&model).run(oldKey, newKey);
     cleanup();
     QVERIFY(!result.changed);
     QCOMPARE(result.failedFile, folder.filePath(stopping));
@@ -307,12 +318,12 @@ void TestKeyChange::change_failedPutBackSaysWhichFilesHoldTheNewKey()
     QCOMPARE(result.newKeyFiles, QStringList{folder.filePath(stuck)});
     for (auto it = folder.plainContents().cbegin(); it != folder.plainContents().cend(); ++it) {
         quint64 key = 0;
-        QVERIFY2(folder.holdsUnder(it.key(), KeyA, KeyB, &key), qPrintable(it.key()));
-        QCOMPARE(key, it.key() == stuck ? KeyB : KeyA);
+        QVERIFY2(folder.holdsUnder(it.key(), oldKey, newKey, &key), qPrintable(it.key()));
+        QCOMPARE(key, it.key() == stuck ? newKey : oldKey);
     }
-    QCOMPARE(model.loadKey(MyModel::KeyFileName), KeyA);
+    QCOMPARE(model.loadKey(MyModel::KeyFileName), oldKey);
     // The store still reads every note, the one under the new key included.
-    QCOMPARE(model.getKey(), KeyA);
+    QCOMPARE(model.getKey(), oldKey);
     QVERIFY(model.readTextFile(QStringLiteral("GlobaleNotizen.htm"), true)
                 .contains(QStringLiteral("Notiz über Jörg")));
     QVERIFY(model.readTextFile(QStringLiteral("1_Basisdaten_Notizen.htm"), true)
@@ -323,8 +334,8 @@ void TestKeyChange::change_failedPutBackSaysWhichFilesHoldTheNewKey()
     next.setDataPath(folder.dataFolder());
     const KeyChange::Result finished = KeyChange(&next).finishPending();
     QVERIFY(finished.changed);
-    QCOMPARE(next.getKey(), KeyB);
-    QVERIFY(noneLost(folder, KeyB, KeyB));
+    QCOMPARE(next.getKey(), newKey);
+    QVERIFY(noneLost(folder, newKey, newKey));
     QCOMPARE(leftovers(snapshot(folder)), QStringList());
 }
 

@@ -81,6 +81,7 @@ public:
         return m_process.waitForFinished(TimeoutMs) && m_process.exitStatus() == QProcess::NormalExit &&
                m_process.exitCode() == 0;
     }
+    bool isRunning() const { return m_process.state() != QProcess::NotRunning; }
     QStringList boxes() const { return lines.filter(QRegularExpression(QStringLiteral("^box "))); }
 
     QStringList lines;

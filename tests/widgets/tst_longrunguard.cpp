@@ -5,6 +5,8 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QDialog>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QShortcut>
@@ -26,6 +28,7 @@ private slots:
     void secondRunIsRefused();
     void windowsOfBeforeTakeNoInput_data();
     void windowsOfBeforeTakeNoInput();
+    void keyPressesOfBeforeGoNowhere();
     void windowsOfTheRunTakeInput();
     void shortcutsOfBeforeDoNotFire();
     void closeWaitsForTheRun_data();
@@ -89,6 +92,31 @@ void TestLongRunGuard::windowsOfBeforeTakeNoInput()
         QCOMPARE(clicked.count(), 0);
     }
     QTest::mouseClick(m_button, Qt::LeftButton);
+    QCOMPARE(clicked.count(), 1);
+}
+
+void TestLongRunGuard::keyPressesOfBeforeGoNowhere()
+{
+    // What acts on the press, not on the release: a text field's typing and a dialog's default
+    // button under Enter.
+    QDialog dialog;
+    auto* edit = new QLineEdit(&dialog);
+    auto* ok = new QPushButton(QStringLiteral("Ok"), &dialog);
+    ok->setDefault(true);
+    ok->move(0, 40);
+    dialog.show();
+    QSignalSpy clicked(ok, &QPushButton::clicked);
+    edit->setFocus();
+    {
+        const LongRunGuard run;
+        QTest::keyClicks(edit, QStringLiteral("7b"));
+        QTest::keyClick(edit, Qt::Key_Return);
+        QCOMPARE(edit->text(), QString());
+        QCOMPARE(clicked.count(), 0);
+    }
+    QTest::keyClicks(edit, QStringLiteral("7b"));
+    QTest::keyClick(edit, Qt::Key_Return);
+    QCOMPARE(edit->text(), QStringLiteral("7b"));
     QCOMPARE(clicked.count(), 1);
 }
 

@@ -182,9 +182,11 @@ void VorfallEdit_KursVerwaltung::message(const QString& title, const QString& te
 
 void VorfallEdit_KursVerwaltung::modusNichtVorhanden(const QString& modus)
 {
-    message(QStringLiteral("Nicht vorhanden"), QStringLiteral("Die Möglichkeit „") + modus +
-                                                   QStringLiteral("“ gibt es in diesem Programm noch "
-                                                                  "nicht. Es wurde nichts geändert."));
+    message(
+        QStringLiteral("Keine Datei gewählt"),
+        QStringLiteral("Für „") + modus +
+            QStringLiteral("“ wählen Sie bitte unter „SchILD-Export wählen:“ die Datei, aus der die "
+                           "Schülerinnen und Schüler übernommen werden sollen. Es wurde nichts geändert."));
 }
 
 void VorfallEdit_KursVerwaltung::vorfallUebernehmen(bool)
@@ -198,6 +200,18 @@ void VorfallEdit_KursVerwaltung::vorfallUebernehmen(bool)
         return;
 
     m_applying = true;
+    // The file first: a file that is no export leaves no course behind, and the editor open to
+    // choose another one.
+    std::unique_ptr<ImportModel> importModel;
+    if (chosen.modusNr == DateiImport) {
+        importModel = readDateiImport(chosen);
+        if (!importModel) {
+            m_applying = false;
+            if (m_closeRequested)
+                closeAfter(false);
+            return;
+        }
+    }
     QString successor;
     QString oldTitle;
     if (!applyTitle(chosen, &successor, &oldTitle)) {
@@ -205,7 +219,7 @@ void VorfallEdit_KursVerwaltung::vorfallUebernehmen(bool)
         message(NameBelegt, NameBelegtText);
         return;
     }
-    const bool importWindow = addMembers(chosen, &successor);
+    const bool importWindow = addMembers(chosen, &successor, importModel.get());
     applyIconAndMode();
     changedValues.clear();
 
@@ -294,7 +308,8 @@ bool VorfallEdit_KursVerwaltung::applyTitle(const Choice& chosen, QString* succe
     return true;
 }
 
-bool VorfallEdit_KursVerwaltung::addMembers(const Choice& chosen, QString* successor)
+bool VorfallEdit_KursVerwaltung::addMembers(const Choice& chosen, QString* successor,
+                                            ImportModel* importModel)
 {
     switch (chosen.modusNr) {
     case VonHand:
@@ -308,11 +323,10 @@ bool VorfallEdit_KursVerwaltung::addMembers(const Choice& chosen, QString* succe
         model->copyKursMembers(chosen.kopie, kursName,
                                changedValues.value(DeleteCurrent) == QLatin1String("ja"));
         return false;
-    case DateiImport: {
-        const bool importWindow = runDateiImportFenster(chosenFolders.value(Fileimport) + chosen.datei);
+    case DateiImport:
+        runDateiImportFenster(importModel);
         emit kurseUpdaten();
-        return importWindow;
-    }
+        return true;
     default:
         return false;
     }
@@ -408,18 +422,26 @@ void VorfallEdit_KursVerwaltung::runGesamtlisteFenster()
         susIdsSelected(chosen);
 }
 
-// The school office's export read for this course and shown in the course import window; the
-// window reports each finished import, the editor closes only after its apply has returned.
-bool VorfallEdit_KursVerwaltung::runDateiImportFenster(const QString& path)
+std::unique_ptr<ImportModel> VorfallEdit_KursVerwaltung::readDateiImport(const Choice& chosen)
 {
-    ImportModel importModel(model, roomModel, schedModel, prefModel, owner);
-    if (!QFileInfo::exists(path) || !importModel.readCSV(path, true)) {
-        message(QStringLiteral("Fehler beim Datenimport"),
-                QStringLiteral("Der Datenimport aus ") + path +
-                    QStringLiteral(" ist fehlgeschlagen oder wurde abgebrochen."));
-        return false;
+    const QString path = chosenFolders.value(Fileimport) + chosen.datei;
+    auto importModel = std::make_unique<ImportModel>(model, roomModel, schedModel, prefModel, owner);
+    if (!QFileInfo::exists(path) || !importModel->readCSV(path, true)) {
+        message(
+            QStringLiteral("Fehler beim Datenimport"),
+            QStringLiteral("Der Datenimport aus ") + path +
+                QStringLiteral(" ist fehlgeschlagen oder wurde abgebrochen. Es wurde nichts geändert; Sie "
+                               "können eine andere Datei wählen."));
+        return nullptr;
     }
-    DateiImportFenster::run(kursName, model, roomModel, schedModel, prefModel, &importModel, owner,
+    return importModel;
+}
+
+// The school office's export, read for this course, shown in the course import window; the
+// window reports each finished import, the editor closes only after its apply has returned.
+void VorfallEdit_KursVerwaltung::runDateiImportFenster(ImportModel* importModel)
+{
+    DateiImportFenster::run(kursName, model, roomModel, schedModel, prefModel, importModel, owner,
                             [this](DateiImportFenster* window) {
                                 connect(window, &DateiImportFenster::updateData, this,
                                         &VorfallEdit_KursVerwaltung::dateiImportClosed);
@@ -427,5 +449,4 @@ bool VorfallEdit_KursVerwaltung::runDateiImportFenster(const QString& path)
                                 connect(window, &ImportFenster::isBeingClosed, this,
                                         &VorfallEdit_KursVerwaltung::requestClose);
                             });
-    return true;
 }

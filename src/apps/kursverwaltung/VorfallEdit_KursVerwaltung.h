@@ -8,6 +8,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
+class ImportModel;
+
 // The course editor: creates a course ("[neu]") or gives an existing one another title, its icon
 // and its missed-hours mode, fills it with pupils (by hand in the base data, from the overall
 // list, as a copy of another course, from a file) and deletes it. Apply checks everything first
@@ -101,16 +105,20 @@ private:
     // The course under its title: a new one created, an existing one renamed with its lessons.
     // False, with nothing written, when the store would not create it.
     bool applyTitle(const Choice& chosen, QString* successor, QString* oldTitle);
-    // The members by the chosen way; true when the import window ran.
-    bool addMembers(const Choice& chosen, QString* successor);
+    // The members by the chosen way, from the file read into importModel in the file import
+    // mode; true when the import window ran.
+    bool addMembers(const Choice& chosen, QString* successor, ImportModel* importModel);
     void applyIconAndMode();
     // The window that lets the teacher choose persons from the overall list, run modally for
     // kursName; its choice reaches susIdsSelected.
     void runGesamtlisteFenster();
-    // The import window for a CSV export of the school's administration, run modally for kursName
-    // over the file; it reports its end through dateiImportClosed. False when the file could not
-    // be read (nothing is then written).
-    bool runDateiImportFenster(const QString& path);
+    // The CSV export of the school's administration chosen for the import, read before anything
+    // is written; null, after the messages, when it could not be read.
+    std::unique_ptr<ImportModel> readDateiImport(const Choice& chosen);
+    // The import window over the file read, run modally for kursName; it reports its end through
+    // dateiImportClosed.
+    void runDateiImportFenster(ImportModel* importModel);
+    // The file import mode without a file chosen.
     void modusNichtVorhanden(const QString& modus);
     void message(const QString& title, const QString& text);
     // The edited course went meanwhile (another editor deleted or renamed it): the user is told, the

@@ -5,6 +5,7 @@
 #include "apps/kursverwaltung/VorfallEdit_KursVerwaltung.h"
 #include "import/DateiImportFenster.h"
 #include "import/GesamtlisteFenster.h"
+#include "import/ImportModel.h"
 #include "model/MyModel.h"
 #include "model/MySchedModel.h"
 #include "widgets/MyComboBox.h"
@@ -149,7 +150,8 @@ private slots:
         // The whole list (its seam) chooses pupil 2.
         QTest::newRow("new, overall list") << "[neu]" << "7c" << 1 << false << none << QStringList()
                                            << QStringList{"10a", "11b", "7c"} << "7c" << QStringList{"2"} << true;
-        QTest::newRow("new, file") << "[neu]" << "7c" << 3 << false << none << QStringList{"Nicht vorhanden"}
+        QTest::newRow("new, file") << "[neu]"
+                                   << "7c" << 3 << false << none << QStringList{"Keine Datei gewählt"}
                                    << before << "" << QStringList() << false;
         QTest::newRow("existing, no change") << "10a" << NoEdit << -1 << false << none << QStringList() << before
                                              << "10a" << QStringList{"1", "2"} << true;
@@ -378,6 +380,102 @@ private slots:
         QVERIFY(updates.count() >= 1);
         AppFixture::runDeferredDeletes();
         QVERIFY(m_editor.isNull());
+    }
+
+    void aFileThatIsNoExportChangesNothing_data()
+    {
+        QTest::addColumn<QString>("kurs");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("kurse");
+        QTest::newRow("new course") << "[neu]"
+                                    << "7c" << QStringList{"10a", "11b", "7c"};
+        QTest::newRow("existing course renamed") << "10a"
+                                                 << "10b" << QStringList{"10b", "11b"};
+    }
+    void aFileThatIsNoExportChangesNothing()
+    {
+        QFETCH(QString, kurs);
+        QFETCH(QString, name);
+        QFETCH(QStringList, kurse);
+        QTemporaryDir dir;
+        const auto write = [&dir](const QString& fileName, const QByteArray& bytes) {
+            QFile file(dir.filePath(fileName));
+            if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+                return QString();
+            return file.fileName();
+        };
+        const QString wrong = write(QStringLiteral("notizen.csv"), "Einkaufsliste;Milch;Brot\r\n");
+        const QString export_ = write(
+            QStringLiteral("export.csv"),
+            tafeltest::encoded(tafeltest::exportText({tafeltest::Pupil{"Neu", "Carla", "7c"}}), "UTF-8"));
+        QVERIFY(!wrong.isEmpty() && !export_.isEmpty());
+        const QStringList before = m_fixture->model()->getKurse();
+        const QStringList members = membersOf(QStringLiteral("10a"));
+
+        open(kurs);
+        enterName(name);
+        choose("Modus", m_editor->getModusListe().at(VorfallEdit_KursVerwaltung::DateiImport));
+        QPushButton* ok = nullptr;
+        for (QPushButton* each : m_editor->findChildren<QPushButton*>())
+            if (each->text() == QStringLiteral("Ok"))
+                ok = each;
+        QVERIFY(ok);
+        const auto chooseFile = [this](const QString& path) {
+            tafeltest::FileDialogRecorder chooser({path});
+            QTest::mouseClick(m_editor->findChild<QPushButton*>("Fileimport"), Qt::LeftButton);
+        };
+        chooseFile(wrong);
+        QVERIFY(ok->isEnabled());
+        // The import window, as its seam sees the course and the table it would show.
+        QStringList windows;
+        DateiImportFenster::Seam::set([&windows](const DateiImportFenster::Request& request) {
+            windows.append(request.kursName + QStringLiteral(": ") +
+                           QString::number(request.importModel->rowCount()));
+            return 0;
+        });
+        {
+            MessageBoxRecorder boxes;
+            QTest::mouseClick(ok, Qt::LeftButton);
+            QStringList titles;
+            for (const auto& shown : boxes.requests())
+                titles << shown.title;
+            QCOMPARE(titles, (QStringList{"Codec-Fehler", "Fehler beim Datenimport"}));
+        }
+        // Nothing changed: no course made or renamed, no window, the editor still open.
+        QCOMPARE(m_fixture->model()->getKurse(), before);
+        QCOMPARE(membersOf(QStringLiteral("10a")), members);
+        QCOMPARE(windows, QStringList());
+        AppFixture::runDeferredDeletes();
+        QVERIFY(!m_editor.isNull());
+        QVERIFY(m_editor->isVisible());
+
+        // Another file, and the course is made for it.
+        chooseFile(export_);
+        {
+            MessageBoxRecorder boxes;
+            QTest::mouseClick(ok, Qt::LeftButton);
+            QCOMPARE(boxes.count(), 0);
+        }
+        DateiImportFenster::Seam::set(tafeltest::unexpectedDialog<DateiImportFenster::Seam>);
+        QCOMPARE(windows, QStringList{name + QStringLiteral(": 1")});
+        QCOMPARE(m_fixture->model()->getKurse(), kurse);
+    }
+
+    void theFileModeWithoutFileSaysWhatIsMissing()
+    {
+        open("[neu]");
+        enterName("7c");
+        choose("Modus", m_editor->getModusListe().at(VorfallEdit_KursVerwaltung::DateiImport));
+        MessageBoxRecorder boxes;
+        m_editor->vorfallUebernehmen();
+        QCOMPARE(boxes.count(), 1);
+        QCOMPARE(boxes.last().title, QStringLiteral("Keine Datei gewählt"));
+        QCOMPARE(
+            boxes.last().text,
+            QStringLiteral("Für „Aus Datei importieren“ wählen Sie bitte unter „SchILD-Export wählen:“ die "
+                           "Datei, aus der die Schülerinnen und Schüler übernommen werden sollen. Es wurde "
+                           "nichts geändert."));
+        QVERIFY(!m_fixture->model()->getKurse().contains(QStringLiteral("7c")));
     }
 
     void closingOutsideApplyClosesAtOnce()

@@ -1,0 +1,54 @@
+// A child process for the tests of one program per program folder. It starts the main window in the
+// current folder (a program folder) as the program starts it, telling every message box it meets on
+// stdout ("box <title>"), and holds the folder until it is killed:
+// - "pause": it stops for good at the first step its start-up takes on the disk, and says
+//   "paused <file>": it is in the middle of its start-up (finishing a cut-off operation, say);
+// - otherwise it says "ready" once the start-up is done, and waits.
+// A start-up that does not get the window ready says "ended" and ends with 3.
+
+#include "StartedChild.h"
+
+#include "app/MainWindow.h"
+#include "model/FileTransaction.h"
+#include "model/FileWriter.h"
+
+#include <QApplication>
+#include <QDir>
+
+#include <unistd.h>
+
+using startedchild::say;
+
+namespace {
+[[noreturn]] void waitForKill()
+{
+    for (;;)
+        ::pause(); // until the parent's SIGKILL
+}
+
+[[noreturn]] void pauseAt(const QString& path)
+{
+    say(QStringLiteral("paused ") + QDir::current().relativeFilePath(path));
+    waitForKill();
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    startedchild::prepare();
+    if (QCoreApplication::arguments().value(1) == QLatin1String("pause")) {
+        FileWriter::FaultSeam::set(
+            [](const FileWriter::StepRequest& request) -> int { pauseAt(request.path); });
+        FileTransaction::FaultSeam::set(
+            [](const FileTransaction::StepRequest& request) -> int { pauseAt(request.path); });
+    }
+    MainWindow window;
+    window.resize(1280, 800);
+    if (!window.initProgram()) {
+        say(QStringLiteral("ended"));
+        return 3;
+    }
+    say(QStringLiteral("ready"));
+    waitForKill();
+}
