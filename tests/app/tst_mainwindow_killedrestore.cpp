@@ -96,6 +96,9 @@ struct LaneResult
     QStringList faults;
 };
 
+// Notes what went wrong in a trial, under the trial's name.
+using Fault = std::function<void(const QString& what)>;
+
 // Where the set of stamp differs from what the data folder held before (its three data files, its
 // notes and, with photos, its photos, each file with the same bytes and none more); empty when it
 // does not.
@@ -128,7 +131,7 @@ QString setDiffers(const tafeltest::ProgramFolder& folder, const QString& stamp,
 // After a start: every set whole now and not seen before holds what the data folder held before
 // the trial that made it; a set begun and not whole is counted. Copies of cut-off writes are gone.
 void checkSets(const tafeltest::ProgramFolder& folder, const QMap<QString, QByteArray>& before, bool photos,
-               const QString& planted, QSet<QString>* seen, LaneResult* result, const QString& name)
+               const QString& planted, QSet<QString>* seen, LaneResult* result, const Fault& fault)
 {
     const QStringList whole = BackupSets(folder.path()).wholeStamps();
     for (const QString& stamp : whole) {
@@ -138,8 +141,7 @@ void checkSets(const tafeltest::ProgramFolder& folder, const QMap<QString, QByte
         ++result->wholeSets;
         const QString differing = setDiffers(folder, stamp, before, photos);
         if (!differing.isEmpty())
-            result->faults.append(name +
-                                  QStringLiteral("set %1 offered, but not whole: %2").arg(stamp, differing));
+            fault(QStringLiteral("set %1 offered, but not whole: %2").arg(stamp, differing));
     }
     static const QRegularExpression stampOf(QStringLiteral("^(\\d{8}-\\d{6}-)"));
     static const QRegularExpression cutOffCopy(QStringLiteral("\\.[A-Za-z0-9]{6}$"));
@@ -150,16 +152,66 @@ void checkSets(const tafeltest::ProgramFolder& folder, const QMap<QString, QByte
             !whole.contains(match.captured(1)) && !seen->contains(match.captured(1)))
             begun.insert(match.captured(1));
         if (cutOffCopy.match(entry).hasMatch())
-            result->faults.append(name + QStringLiteral("left ") + entry);
+            fault(QStringLiteral("left ") + entry);
     }
     // A set cut off stays where it is, never offered; it is counted once.
     result->cutSets += begun.size();
     *seen += begun;
 }
 
+// What one kind of lane does in the trials: after each start but the first it checks what the
+// trial before left; it prepares each trial and names the child's command for the step at which
+// the child is to be killed; it checks the boxes of the trial that counts the steps; after a kill
+// it notes what the next check needs.
+struct LaneKind
+{
+    std::function<void(int trial, const QStringList& boxes, const Fault& fault)> check;
+    std::function<QString(int trial, int step)> command;
+    std::function<bool(const QStringList& boxes)> countedWell;
+    std::function<void()> killed;
+};
+
 // Trials one after another in one program folder: each child's start takes up the kill before it
-// (that is what is checked), then the child restores a new set and is killed itself. Trial 0
-// restores without a kill and counts the steps; a last start checks the last kill.
+// (that is what is checked), then the child runs the trial's command and is killed itself. Trial 0
+// runs without a kill and counts the steps; a last start checks the last kill.
+void runTrials(const tafeltest::StartFolder& folder, int kills, int lane, const LaneKind& kind, LaneResult* result)
+{
+    for (int trial = 0; trial <= kills + 1; ++trial) {
+        const QString name = QStringLiteral("lane %1, trial %2: ").arg(lane).arg(trial);
+        const Fault fault = [&](const QString& what) { result->faults.append(name + what); };
+        Child child(folder.path());
+        if (!child.waitFor(QStringLiteral("ready")))
+            return fault(child.lines.join(QLatin1Char('|')));
+        if (trial > 0)
+            kind.check(trial, child.boxes(), fault);
+        if (trial == kills + 1) {
+            child.send(QStringLiteral("quit"));
+            if (child.killed())
+                fault(QStringLiteral("the last start did not end well"));
+            break;
+        }
+        // From the first step to the last, spread evenly, each lane a little apart.
+        const int step =
+            trial == 0 ? 0 : 1 + ((trial - 1) * Lanes + lane) * (result->steps - 1) / (kills * Lanes);
+        child.send(kind.command(trial, step));
+        if (trial == 0) {
+            if (!child.waitFor(QStringLiteral("done")) || !kind.countedWell(child.boxes()))
+                return fault(child.lines.join(QLatin1Char('|')));
+            result->steps = child.lines.last().mid(5).toInt();
+            if (child.killed() || result->steps <= kills)
+                return fault(QStringLiteral("counting: ") + child.lines.join(QLatin1Char('|')));
+            continue;
+        }
+        if (!child.killed())
+            return fault(QStringLiteral("step %1 not reached: ").arg(step) + child.lines.join(QLatin1Char('|')));
+        ++result->kills;
+        if (kind.killed)
+            kind.killed();
+    }
+}
+
+// Restores of a new set each, killed at their steps; each start afterwards finishes or undoes the
+// restore before it.
 LaneResult runLane(const tafeltest::StartFolder& folder, int kills, int lane)
 {
     LaneResult result;
@@ -167,122 +219,71 @@ LaneResult runLane(const tafeltest::StartFolder& folder, int kills, int lane)
     QMap<QString, QByteArray> restored;
     QSet<QString> seen;
     bool notePending = false;
-    for (int trial = 0; trial <= kills + 1; ++trial) {
-        const QString name = QStringLiteral("lane %1, trial %2: ").arg(lane).arg(trial);
-        const auto fault = [&](const QString& what) {
-            result.faults.append(name + what);
-            return result;
-        };
-        Child child(folder.path());
-        if (!child.waitFor(QStringLiteral("ready")))
-            return fault(child.lines.join(QLatin1Char('|')));
-        const QStringList boxes = child.boxes();
-        if (trial > 0)
-            checkSets(folder, before, false, QStringLiteral("20250101-08"), &seen, &result, name);
-        if (trial > 0) {
-            // What the trial before left, as this start finished or undid it.
-            const QMap<QString, QByteArray> now = dataFolder(folder);
-            const bool isSet = now == restored;
-            const bool isBefore = now == before;
-            if (!isSet && !isBefore)
-                ++result.mixed;
-            if (!leftovers(folder).isEmpty())
-                fault(QStringLiteral("left ") + leftovers(folder).join(QLatin1Char(' ')));
-            const bool saidFinished = boxes.contains(QStringLiteral("box Backup eingespielt"));
-            const bool saidUndone = boxes.contains(QStringLiteral("box Backup nicht eingespielt"));
-            if (trial == 1) {
-                // Not killed: restored, and nothing left to say.
-                if (!isSet || saidFinished || saidUndone)
-                    fault(QStringLiteral("the restore without a kill"));
-            } else if (notePending) {
-                // Said, and what is said is what happened.
-                if (saidFinished == saidUndone || saidFinished != isSet)
-                    fault(QStringLiteral("said ") + boxes.join(QLatin1Char('|')));
-                (saidFinished ? result.finished : result.undone) += 1;
-            } else {
-                // Cut off before its note: nothing had changed, and nothing is said.
-                if (saidFinished || saidUndone || !isBefore)
-                    fault(QStringLiteral("cut off before the note: ") + boxes.join(QLatin1Char('|')));
-                ++result.beforeNote;
-            }
+    LaneKind kind;
+    kind.check = [&](int trial, const QStringList& boxes, const Fault& fault) {
+        checkSets(folder, before, false, QStringLiteral("20250101-08"), &seen, &result, fault);
+        // What the trial before left, as this start finished or undid it.
+        const QMap<QString, QByteArray> now = dataFolder(folder);
+        const bool isSet = now == restored;
+        const bool isBefore = now == before;
+        if (!isSet && !isBefore)
+            ++result.mixed;
+        if (!leftovers(folder).isEmpty())
+            fault(QStringLiteral("left ") + leftovers(folder).join(QLatin1Char(' ')));
+        const bool saidFinished = boxes.contains(QStringLiteral("box Backup eingespielt"));
+        const bool saidUndone = boxes.contains(QStringLiteral("box Backup nicht eingespielt"));
+        if (trial == 1) {
+            // Not killed: restored, and nothing left to say.
+            if (!isSet || saidFinished || saidUndone)
+                fault(QStringLiteral("the restore without a kill"));
+        } else if (notePending) {
+            // Said, and what is said is what happened.
+            if (saidFinished == saidUndone || saidFinished != isSet)
+                fault(QStringLiteral("said ") + boxes.join(QLatin1Char('|')));
+            (saidFinished ? result.finished : result.undone) += 1;
+        } else {
+            // Cut off before its note: nothing had changed, and nothing is said.
+            if (saidFinished || saidUndone || !isBefore)
+                fault(QStringLiteral("cut off before the note: ") + boxes.join(QLatin1Char('|')));
+            ++result.beforeNote;
         }
-        if (trial == kills + 1) {
-            child.send(QStringLiteral("quit"));
-            if (child.killed())
-                fault(QStringLiteral("the last start did not end well"));
-            break;
-        }
+    };
+    kind.command = [&](int trial, int step) {
         const QString prefix = QStringLiteral("backups/20250101-08%1-").arg(trial, 4, 10, QLatin1Char('0'));
         before = dataFolder(folder);
         restored = writeSet(folder, prefix, trial);
-        // From the first step to the last, spread evenly, each lane a little apart.
-        const int step =
-            trial == 0 ? 0 : 1 + ((trial - 1) * Lanes + lane) * (result.steps - 1) / (kills * Lanes);
-        child.send(QStringLiteral("restore %1 %2").arg(folder.filePath(prefix)).arg(step));
-        if (trial == 0) {
-            if (!child.waitFor(QStringLiteral("done")) ||
-                !child.boxes().contains(QStringLiteral("box Backup erfolgreich geladen")))
-                return fault(child.lines.join(QLatin1Char('|')));
-            result.steps = child.lines.last().mid(5).toInt();
-            if (child.killed() || result.steps <= kills)
-                return fault(QStringLiteral("counting: ") + child.lines.join(QLatin1Char('|')));
-            notePending = false;
-            continue;
-        }
-        if (!child.killed())
-            return fault(QStringLiteral("step %1 not reached: ").arg(step) +
-                         child.lines.join(QLatin1Char('|')));
-        ++result.kills;
-        notePending = FileTransaction::pending(folder.path()).has_value();
-    }
+        return QStringLiteral("restore %1 %2").arg(folder.filePath(prefix)).arg(step);
+    };
+    kind.countedWell = [&](const QStringList& boxes) {
+        notePending = false;
+        return boxes.contains(QStringLiteral("box Backup erfolgreich geladen"));
+    };
+    kind.killed = [&] { notePending = FileTransaction::pending(folder.path()).has_value(); };
+    runTrials(folder, kills, lane, kind, &result);
     return result;
 }
-// Saves one after another in one program folder, each making a backup set with notes and photos:
-// trial 0 saves without a kill and counts the steps, each later one is killed at its step, and
-// each start afterwards checks the sets the trial before left.
+
+// Saves one after another in one program folder, each making a backup set with notes and photos,
+// killed at their steps; each start afterwards checks the sets the save before left.
 LaneResult runSaveLane(const tafeltest::StartFolder& folder, int kills, int lane)
 {
     LaneResult result;
     QMap<QString, QByteArray> before;
     QSet<QString> seen;
-    for (int trial = 0; trial <= kills + 1; ++trial) {
-        const QString name = QStringLiteral("lane %1, trial %2: ").arg(lane).arg(trial);
-        const auto fault = [&](const QString& what) {
-            result.faults.append(name + what);
-            return result;
-        };
-        Child child(folder.path());
-        if (!child.waitFor(QStringLiteral("ready")))
-            return fault(child.lines.join(QLatin1Char('|')));
-        if (trial > 0)
-            checkSets(folder, before, true, QString(), &seen, &result, name);
-        if (trial == kills + 1) {
-            child.send(QStringLiteral("quit"));
-            if (child.killed())
-                fault(QStringLiteral("the last start did not end well"));
-            break;
-        }
+    LaneKind kind;
+    kind.check = [&](int, const QStringList&, const Fault& fault) {
+        checkSets(folder, before, true, QString(), &seen, &result, fault);
+    };
+    kind.command = [&](int trial, int step) {
         // The note of this trial: what the data folder holds differs from every set there, and
         // each save takes as many steps as the first.
         folder.writeFile(tafeltest::Daten + QStringLiteral("texte/versuch.htm"),
                          "<p>Versuch " + QByteArray::number(trial) + "</p>");
         before = dataFolder(folder);
-        const int step =
-            trial == 0 ? 0 : 1 + ((trial - 1) * Lanes + lane) * (result.steps - 1) / (kills * Lanes);
-        child.send(QStringLiteral("save %1").arg(step));
-        if (trial == 0) {
-            if (!child.waitFor(QStringLiteral("done")))
-                return fault(child.lines.join(QLatin1Char('|')));
-            result.steps = child.lines.last().mid(5).toInt();
-            if (child.killed() || result.steps <= kills)
-                return fault(QStringLiteral("counting: ") + child.lines.join(QLatin1Char('|')));
-            continue;
-        }
-        if (!child.killed())
-            return fault(QStringLiteral("step %1 not reached: ").arg(step) +
-                         child.lines.join(QLatin1Char('|')));
-        ++result.kills;
-    }
+        return QStringLiteral("save %1").arg(step);
+    };
+    kind.countedWell = [](const QStringList&) { return true; };
+    runTrials(folder, kills, lane, kind, &result);
     return result;
 }
 
