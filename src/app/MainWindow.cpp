@@ -446,7 +446,8 @@ bool MainWindow::loadDataFolder(bool folderChosen)
         }
         // Another key can only help a main data file that looks enciphered and whose start does not
         // decipher with the key tried: not a damaged file.
-        const QString attempt = model->getKey() == 0
+        const QString attempt = model->lastReadTooShort() ? tooShortToTell(mainFile)
+                                : model->getKey() == 0
                                     ? QStringLiteral("Es wurde versucht, die Daten ohne Verschlüsselung "
                                                      "(Key='0000000000000000') zu öffnen.")
                                     : QStringLiteral("Es wurde versucht, die Daten mit einem falschen "

@@ -403,6 +403,9 @@ private:
     bool createFromTemplates(const QString& folder, const QStringList& names);
     // Only a main data file that looks enciphered is a reason to ask for another key.
     static bool looksEnciphered(const QString& path);
+    // Why another key is asked for when the main data file at path is too short to tell a damage
+    // from another key's file.
+    static QString tooShortToTell(const QString& path);
     // open() with the key the data are read with, set only once the folder is settled and the
     // unsaved changes are dealt with.
     void openFolder(bool openTemporarily, const QString& forceDataPath, std::optional<quint64> key);
@@ -565,7 +568,10 @@ private:
     // ones as a whole.
     RestoreOutcome restoreDataFiles(const QString& dataFolder, const QString& prefix,
                                     const QString& safetyPrefix);
+    // After a restore (done, or to be finished at the next start): the message, then the end of the
+    // program once the restore's run has returned; the data in memory never reach the disk again.
     void endAfterRestore(const QString& title, const QString& text);
+    void endProgramAfterRestore();
 
     BackgroundWriter autosaveWriter;
     // The reason the last store file was not written, for the report of a save.
@@ -578,6 +584,8 @@ private:
     bool autosaveDeferred = false;
     bool autosaveReporting = false;
     bool closeAccepted = false;
+    // The data folder holds a restored set: no save, autosave or close question from here on.
+    bool restoreEnded = false;
     // An autosave asked for while a long run held the data, and whether it re-arms the timer.
     bool autosaveAfterRun = false;
     bool autosaveRearmAfterRun = false;

@@ -10,9 +10,11 @@
 #include "model/MyPrefModel.h"
 #include "model/MyRoomModel.h"
 #include "model/MySchedModel.h"
+#include "settings/SettingsTabWidget.h"
 #include "widgets/LongRunGuard.h"
 #include "widgets/MyMessageBox.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QEvent>
@@ -99,7 +101,7 @@ void MainWindow::saveBackup()
 void MainWindow::saveBackup(bool startNewTimer)
 {
     flushZoomPreference();
-    if (!model || model->isTemporary() || startupRunning || closeAccepted)
+    if (!model || model->isTemporary() || startupRunning || closeAccepted || restoreEnded)
         return;
     // A long run (a key change, an import, a restore) holds the files and the data: the autosave,
     // of the timer or of a deactivation, follows once it has returned.
@@ -242,9 +244,9 @@ void MainWindow::changeEvent(QEvent* event)
 
 void MainWindow::loadBackupSlot(const QString& prefix)
 {
-    // One run: no save, autosave or close in between; the closing at its end follows it.
+    // One run: no save, autosave or close in between; the end of the program follows it.
     const LongRunGuard run;
-    if (!run.isHeld())
+    if (!run.isHeld() || restoreEnded)
         return;
     stopAutoSaveTimer();
     const QString program = model->getProgramPath();
@@ -414,9 +416,29 @@ MainWindow::RestoreOutcome MainWindow::restoreDataFiles(const QString& dataFolde
 
 void MainWindow::endAfterRestore(const QString& title, const QString& text)
 {
-    MyMessageBox::message(model, prefModel, scene, this, title, text);
-    // The stores are read afresh at the next start; what they hold now is not to be saved.
+    // The stores are read afresh at the next start: what they hold now is never saved or autosaved,
+    // also not while the message is open or windows close on the way out.
+    restoreEnded = true;
     model->setModified(false);
     retireAutosave();
-    close();
+    // The settings dialog the restore came from no longer brings the window back.
+    if (SettingsTabWidget* dialog = settingsDialog()) {
+        disconnect(dialog, &SettingsTabWidget::isAboutToClose, nullptr, nullptr);
+        disconnect(dialog, nullptr, this, nullptr);
+        connect(dialog, &SettingsTabWidget::wantsToBeDeleted, this, &MainWindow::closeAChildWidget);
+    }
+    MyMessageBox::message(model, prefModel, scene, this, title, text);
+    // The run holds every window until it has returned; the end comes once the event loop turns.
+    LongRunGuard::whenIdle(this, [this] { endProgramAfterRestore(); });
+}
+
+void MainWindow::endProgramAfterRestore()
+{
+    if (SettingsTabWidget* dialog = settingsDialog())
+        retireSettings(dialog);
+    stopAutoSaveTimer();
+    // Hidden, not closed: a close of the last window would ask the application to close every
+    // other window, whatever they are doing; the program ends here with all of them.
+    hide();
+    QCoreApplication::exit(0);
 }

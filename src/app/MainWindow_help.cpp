@@ -207,12 +207,12 @@ const HelpRow HelpTable[] = {
      "Verspätung festzuhalten - oder aber das Ereignis zu löschen.",
      false},
     {"ButtonItem", When::AppNameIs, "Hausaufgaben", "Schüler-Button Hausaufgaben",
-     "In der Hausaufgaben-App klicken Sie auf alle SuS, welche die Hausaufgaben nicht vorweisen können. Ein "
-     "zweiter Klick ermöglicht 'halbe Striche' für Teilleistungen'. Dies kann in den App-Einstellungen auch "
-     "abgestellt werden.\n\nEbendort können Sie auch einstellen, dass Vergessen von Material separat zu "
-     "registrieren. Hierbei wird dann zwischen Klicks in der oberen Knopfhälfte (Hausaufgaben) und in der "
-     "unteren "
-     "(Material) unterschieden.",
+     "In der Hausaufgaben-App klicken Sie auf alle SuS, welche die Hausaufgaben nicht vorweisen können; sie "
+     "erhalten einen Strich. Ein zweiter Klick nimmt den Strich wieder zurück. Haben Sie in den "
+     "App-Einstellungen 'halbe Striche' ermöglicht, macht der zweite Klick stattdessen einen halben Strich "
+     "für Teilleistungen daraus, und erst der dritte Klick nimmt ihn zurück.\n\nEbendort können Sie auch "
+     "einstellen, das Vergessen von Material separat zu registrieren. Hierbei wird dann zwischen Klicks in "
+     "der oberen Knopfhälfte (Hausaufgaben) und in der unteren (Material) unterschieden.",
      false},
     {"ButtonItem", When::AppNameIs, "Basisdaten", "Schüler-Button Basisdaten",
      "Ziehen Sie den Knopf zum Pult, um eine Übersicht über die Basisdaten (z.B. Adresse etc.) von Schülern "

@@ -12,6 +12,7 @@
 #include "model/MyRoomModel.h"
 #include "model/MySchedModel.h"
 #include "settings/HexKeyDialog.h"
+#include "settings/KeyChangeRun.h"
 #include "settings/SettingsTabWidget.h"
 #include "widgets/MyMessageBox.h"
 
@@ -234,6 +235,13 @@ bool MainWindow::looksEnciphered(const QString& path)
     return MyModel::looksEnciphered(file.read(4096));
 }
 
+QString MainWindow::tooShortToTell(const QString& path)
+{
+    return QStringLiteral("Die Datei\n") + QDir::toNativeSeparators(path) +
+           QStringLiteral("\nist vielleicht beschädigt, oder der Verschlüsselungs-Key ist falsch: Sie ist zu "
+                          "kurz, um das zu erkennen.");
+}
+
 void MainWindow::open(bool openTemporarily, const QString& forceDataPath)
 {
     openFolder(openTemporarily, forceDataPath, std::nullopt);
@@ -310,11 +318,13 @@ void MainWindow::openFolder(bool openTemporarily, const QString& forceDataPath, 
         // decipher with the key tried: not a damaged file.
         if (!data && looksEnciphered(folder + QStringLiteral("hauptdaten.xmld")) &&
             !model->lastReadDamaged()) {
+            const QString reason = model->lastReadTooShort()
+                                       ? tooShortToTell(folder + QStringLiteral("hauptdaten.xmld"))
+                                       : QStringLiteral("Eventuell sind diese Daten anders verschlüsselt.");
             if (MyMessageBox::warning(
                     model, prefModel, scene, this, QStringLiteral("Laden nicht möglich"),
-                    QStringLiteral("Leider war es nicht möglich, gespeicherte Daten zu laden.\n\n"
-                                   "Eventuell sind diese Daten anders verschlüsselt.\n\nWollen Sie "
-                                   "einen Verschlüsselungskey eingeben?"),
+                    QStringLiteral("Leider war es nicht möglich, gespeicherte Daten zu laden.\n\n") + reason +
+                        QStringLiteral("\n\nWollen Sie einen Verschlüsselungskey eingeben?"),
                     QMessageBox::Yes, QMessageBox::No) == QMessageBox::Yes &&
                 enterKey()) {
                 keyEntered = true;
@@ -503,12 +513,12 @@ void MainWindow::finishUnfinishedOperation(const QString& folder, bool ownOnly)
     const QString safety = QDir::toNativeSeparators(
         program + QStringLiteral("backups/") + note->details.value(QStringLiteral("sicherung")).toString());
     if (resumed.undone) {
-        MyMessageBox::message(
-            model, prefModel, scene, this,
-            restore ? QStringLiteral("Backup nicht eingespielt")
-                    : QStringLiteral("Neuer Zeitraum nicht begonnen"),
-            what + QStringLiteral(" wurde unterbrochen, bevor eine Datei ersetzt war. Er wurde "
-                                  "rückgängig gemacht: Ihre Daten sind unverändert."));
+        MyMessageBox::message(model, prefModel, scene, this,
+                              restore ? QStringLiteral("Backup nicht eingespielt")
+                                      : QStringLiteral("Neuer Zeitraum nicht begonnen"),
+                              what + QStringLiteral(" wurde unterbrochen, bevor eine Datei ersetzt war. ") +
+                                  (restore ? QStringLiteral("Es") : QStringLiteral("Er")) +
+                                  QStringLiteral(" wurde rückgängig gemacht: Ihre Daten sind unverändert."));
     } else if (resumed.finished) {
         MyMessageBox::message(
             model, prefModel, scene, this,
@@ -549,7 +559,8 @@ void MainWindow::removeCutOffCopies()
 
 void MainWindow::finishKeyChange()
 {
-    const KeyChange::Result result = KeyChange(model).finishPending();
+    // As long as the change itself, and under its dialog.
+    const KeyChange::Result result = KeyChangeRun::finishInterrupted(model, scene);
     if (result.undone) {
         MyMessageBox::message(
             model, prefModel, scene, this, QStringLiteral("Key-Wechsel rückgängig gemacht"),

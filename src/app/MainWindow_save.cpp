@@ -87,6 +87,11 @@ bool MainWindow::save(bool readable, bool ignoreBackupHistory)
         qCWarning(lcApp) << "save refused while an operation or a long run holds the files";
         return false;
     }
+    // The data folder holds a restored set; the data in memory are those of before.
+    if (restoreEnded) {
+        qCWarning(lcApp) << "save refused after a restore";
+        return false;
+    }
     flushZoomPreference();
     if (model->isTemporary() && !confirmTemporarySave())
         return false;
@@ -484,7 +489,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
         QMainWindow::closeEvent(event);
         return;
     }
-    if (!model->isModified() || pinRefused) {
+    if (!model->isModified() || pinRefused || restoreEnded) {
         closeAccepted = true;
     } else if (isExampleOpen()) {
         prefModel->setSaveState(false);

@@ -74,8 +74,8 @@ public:
     ~FotoImportModel() override;
 
     bool isComplete() const { return m_complete; }
-    // The files of the folder that should have been pictures and could not be read (a damaged or
-    // empty picture file), in path order: they have no row.
+    // The files of the folder that should have been pictures and could not be read (a damaged,
+    // cut or empty picture file), in path order: they have no row.
     QStringList unreadableFiles() const;
     // The names of the rows that are sure or unsure, in row order.
     QStringList getAssignedNames() const;

@@ -1,11 +1,14 @@
 #include "import/FotoThumbnailLoader.h"
 
 #include <QDeadlineTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QMutexLocker>
 #include <QRunnable>
 #include <QThread>
+
+#include <cstring>
 
 namespace {
 
@@ -23,6 +26,81 @@ public:
 private:
     std::function<void()> m_work;
 };
+
+// Whether the JPEG in data reaches its end marker (FF D9) through its segments, the entropy-coded
+// data of every scan included. A JPEG cut short decodes all the same, grey where its data end, and
+// the toolkit only warns on the console; bytes after the end marker, as cameras write, are fine.
+// The marker inside a preview picture of the Exif segment does not count: segments are skipped
+// by their lengths.
+bool jpegReachesItsEnd(const uchar* data, qint64 size)
+{
+    if (size < 4 || data[0] != 0xFF || data[1] != 0xD8)
+        return false;
+    qint64 i = 2;
+    while (i < size) {
+        // A marker: 0xFF, maybe repeated as fill; stray bytes before it are passed over, as the
+        // decoder does.
+        if (data[i] != 0xFF) {
+            const void* next = std::memchr(data + i, 0xFF, size_t(size - i));
+            if (!next)
+                return false;
+            i = static_cast<const uchar*>(next) - data;
+        }
+        while (i < size && data[i] == 0xFF)
+            ++i;
+        if (i >= size)
+            return false;
+        const uchar marker = data[i++];
+        if (marker == 0xD9)
+            return true;
+        if (marker == 0x00 || marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7))
+            continue; // no length follows
+        if (i + 2 > size)
+            return false;
+        const int length = (data[i] << 8) | data[i + 1];
+        if (length < 2 || i + length > size)
+            return false;
+        i += length;
+        if (marker != 0xDA)
+            continue;
+        // The scan's data run to the next marker that is neither a stuffed 0xFF nor a restart.
+        for (;;) {
+            const void* next = i < size ? std::memchr(data + i, 0xFF, size_t(size - i)) : nullptr;
+            if (!next)
+                return false;
+            i = static_cast<const uchar*>(next) - data;
+            if (i + 1 >= size)
+                return false;
+            const uchar after = data[i + 1];
+            if (after == 0x00 || (after >= 0xD0 && after <= 0xD7))
+                i += 2;
+            else if (after == 0xFF)
+                ++i;
+            else
+                break;
+        }
+    }
+    return false;
+}
+
+// A JPEG, by its first bytes, whatever the file is named, that ends before its end marker.
+bool isCutJpeg(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray start = file.peek(3);
+    if (start.size() < 3 || uchar(start.at(0)) != 0xFF || uchar(start.at(1)) != 0xD8 ||
+        uchar(start.at(2)) != 0xFF)
+        return false;
+    if (const uchar* mapped = file.map(0, file.size())) {
+        const bool whole = jpegReachesItsEnd(mapped, file.size());
+        file.unmap(const_cast<uchar*>(mapped));
+        return !whole;
+    }
+    const QByteArray bytes = file.readAll();
+    return !jpegReachesItsEnd(reinterpret_cast<const uchar*>(bytes.constData()), bytes.size());
+}
 
 } // namespace
 
@@ -90,6 +168,8 @@ bool FotoThumbnailLoader::isNamedPicture(const QString& path)
 QImage FotoThumbnailLoader::readThumbnail(const QString& path, int height)
 {
     if (!QFileInfo(path).isFile())
+        return QImage();
+    if (isCutJpeg(path))
         return QImage();
     QImageReader reader(path);
     reader.setAutoTransform(true);

@@ -38,7 +38,8 @@ public:
     // (GIF, JPEG, PNG) does, whatever it holds.
     static bool isNamedPicture(const QString& path);
     // The picture at the path scaled to the height, keeping its aspect ratio; null when it cannot
-    // be read. A picture no higher than height is kept as it is.
+    // be read, also for a JPEG that ends before its end marker (cut short: the decoder would fill
+    // the rest with grey). A picture no higher than height is kept as it is.
     static QImage readThumbnail(const QString& path, int height);
 
 private:

@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -21,6 +22,12 @@
 #include <QSignalBlocker>
 
 #include <algorithm>
+
+namespace {
+// The two texts of the mode button, two lines each: where a tap on it leads.
+const QString ToNewPerson = QStringLiteral("-> Person neu\nanlegen");
+const QString ToMerge = QStringLiteral("-> Daten zusam-\nmenführen");
+} // namespace
 
 MergePersonsDialog::MergePersonsDialog(int row, const QString& kurs, MyModel* model, MyRoomModel* roomModel,
                                        MySchedModel* schedModel, MyPrefModel* prefModel,
@@ -487,13 +494,13 @@ void MergePersonsDialog::toggleMode()
         setPersonSideEnabled(false);
         setImportSideEnabled(true);
         setTransferButtonsEnabled(false);
-        m_ui->switchModeButton->setText(QStringLiteral("-> Daten zusam-\nmenführen"));
+        m_ui->switchModeButton->setText(ToMerge);
     } else {
         fillImportSide();
         setPersonSideEnabled(true);
         setImportSideEnabled(false);
         setTransferButtonsEnabled(true);
-        m_ui->switchModeButton->setText(QStringLiteral("-> Person neu\nanlegen"));
+        m_ui->switchModeButton->setText(ToNewPerson);
     }
     updateSaveButtons();
 }
@@ -540,8 +547,17 @@ void MergePersonsDialog::styleThis()
         b->setFont(look.textFont);
     }
     m_ui->switchModeButton->setStyleSheet(ImportLook::b3(m, 2 * s));
-    ImportLook::setFixedHeight(m_ui->switchModeButton, 2 * h);
     m_ui->switchModeButton->setFont(look.textFont);
+    // Either text shows whole: the button grows with its font, which follows the control height,
+    // beyond the form's width where the text needs it. Its sheet draws a border of one pixel.
+    QSize text;
+    const QFontMetrics metrics(look.textFont);
+    for (const QString& each : {ToNewPerson, ToMerge})
+        text = text.expandedTo(metrics.boundingRect(QRect(), Qt::AlignCenter, each).size());
+    const int width = text.width() + 2 + s / 2;
+    m_ui->switchModeButton->setMinimumWidth(width);
+    m_ui->switchModeButton->setMaximumWidth(qMax(width, m_ui->switchModeButton->maximumWidth()));
+    ImportLook::setFixedHeight(m_ui->switchModeButton, qMax(2 * h, text.height() + 2 + s / 2));
     ImportLook::setFixedSize(m_ui->helpPushButton, h);
     m_ui->helpPushButton->setFont(look.buttonFont);
     m_ui->helpPushButton->setStyleSheet(ImportLook::hb(m, h));

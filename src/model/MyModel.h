@@ -140,6 +140,9 @@ public:
     // the key is right and the file damaged (cut, or changed on the disk), so another key cannot
     // help. False after a read that succeeded or failed otherwise.
     bool lastReadDamaged() const { return m_lastReadDamaged; }
+    // The last read failed on an enciphered file that ends before its start shows whether the key
+    // fits: cut very short, or another key's. Neither the damage nor the key can be told apart.
+    bool lastReadTooShort() const { return m_lastReadTooShort; }
     // Write the plain / enciphered form to an open device; false (and a message) when the device
     // does not take all bytes.
     bool write(QIODevice* device);
@@ -752,6 +755,7 @@ private:
     // Counts every write of the store's (marked as a change or not) and every document read.
     quint64 m_revision = 0;
     bool m_lastReadDamaged = false;
+    bool m_lastReadTooShort = false;
     // Notes names of course titles renamed since the data were read; in memory only, so that a
     // discarded rename leaves their files alone.
     QStringList m_renamedKursNotes;

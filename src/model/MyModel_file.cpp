@@ -29,18 +29,38 @@ bool startsLikeXml(const QByteArray& bytes)
     return false;
 }
 
-// The beginning of a serialised main data document, after a byte-order mark and blanks: what the
-// start of a right-keyed enciphered file shows, and what the bytes of a wrong key all but never do.
-bool startsLikeDocument(const QByteArray& bytes)
+const char* const DocumentStarts[] = {"<?xml", "<!DOCTYPE", "<!--", "<schoolxbel"};
+const QByteArray ByteOrderMark("\xEF\xBB\xBF");
+
+QByteArray afterMarkAndBlanks(const QByteArray& bytes)
 {
-    QByteArray head = bytes.startsWith("\xEF\xBB\xBF") ? bytes.mid(3) : bytes;
+    const QByteArray head = bytes.startsWith(ByteOrderMark) ? bytes.mid(ByteOrderMark.size()) : bytes;
     int i = 0;
     while (i < head.size() &&
            (head.at(i) == ' ' || head.at(i) == '\t' || head.at(i) == '\r' || head.at(i) == '\n'))
         ++i;
-    head = head.mid(i);
-    for (const char* start : {"<?xml", "<!DOCTYPE", "<!--", "<schoolxbel"})
+    return head.mid(i);
+}
+
+// The beginning of a serialised main data document, after a byte-order mark and blanks: what the
+// start of a right-keyed enciphered file shows, and what the bytes of a wrong key all but never do.
+bool startsLikeDocument(const QByteArray& bytes)
+{
+    const QByteArray head = afterMarkAndBlanks(bytes);
+    for (const char* start : DocumentStarts)
         if (head.startsWith(start))
+            return true;
+    return false;
+}
+
+// A start too short to tell: what a document's beginning could still grow into.
+bool mayStartDocument(const QByteArray& bytes)
+{
+    if (ByteOrderMark.startsWith(bytes))
+        return true;
+    const QByteArray head = afterMarkAndBlanks(bytes);
+    for (const char* start : DocumentStarts)
+        if (QByteArray(start).startsWith(head))
             return true;
     return false;
 }
@@ -81,6 +101,7 @@ bool MyModel::read(QObject* parent, QIODevice* device)
     if (!result.ok && zero >= 0)
         result = parse(text);
     bool damaged = false;
+    bool tooShort = false;
     if (!result.ok && looksEnciphered(text)) {
         // Enciphered: with the user key, then with the key 0. The store's own key and cipher stay as
         // they are; each attempt has a cipher of its own.
@@ -102,11 +123,17 @@ bool MyModel::read(QObject* parent, QIODevice* device)
             }
             // A start that deciphers to the document's beginning: the key fits, the rest is damaged.
             constexpr int Head = 64;
-            if (startsLikeDocument(plain.isEmpty() ? crypt.decryptHead(cipher, Head) : plain.left(Head)))
+            bool endsEarly = false;
+            const QByteArray head =
+                plain.isEmpty() ? crypt.decryptHead(cipher, Head, &endsEarly) : plain.left(Head);
+            if (startsLikeDocument(head))
                 damaged = true;
+            else if (endsEarly && mayStartDocument(head))
+                tooShort = true;
         }
     }
     m_lastReadDamaged = !result.ok && damaged;
+    m_lastReadTooShort = !result.ok && !damaged && tooShort;
 
     if (m_lastReadDamaged) {
         const QString source = sourceName(device);

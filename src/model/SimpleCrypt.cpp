@@ -168,23 +168,37 @@ QByteArray SimpleCrypt::unchainedBody(const QByteArray& cipher) const
     return data;
 }
 
-QByteArray SimpleCrypt::decryptHead(const QByteArray& cipher, int length) const
+QByteArray SimpleCrypt::decryptHead(const QByteArray& cipher, int length, bool* endsEarly) const
 {
-    if (m_keyParts.isEmpty() || length <= 0 || cipher.size() < 3 || cipher.at(0) != Version)
+    bool unasked = false;
+    bool& early = endsEarly ? *endsEarly : unasked;
+    early = false;
+    if (m_keyParts.isEmpty() || length <= 0 || (!cipher.isEmpty() && cipher.at(0) != Version))
         return QByteArray();
+    // Shorter than the version, the flags and the random byte: nothing to unpack.
+    if (cipher.size() < 3) {
+        early = true;
+        return QByteArray();
+    }
     const char flags = cipher.at(1);
     QByteArray data = unchainedBody(cipher);
     const int integrity = (flags & CryptoFlagChecksum) ? 2 : (flags & CryptoFlagHash) ? HashLength : 0;
-    if (data.size() <= integrity)
+    if (data.size() <= integrity) {
+        early = true;
         return QByteArray();
+    }
     data.remove(0, integrity);
-    if (!(flags & CryptoFlagCompression))
+    if (!(flags & CryptoFlagCompression)) {
+        early = data.size() < length;
         return data.left(length);
+    }
     // The toolkit's compressed form: the length in four bytes, then a zlib stream, which inflates
     // up to where it was cut or damaged.
     constexpr int LengthBytes = 4;
-    if (data.size() <= LengthBytes)
+    if (data.size() <= LengthBytes) {
+        early = true;
         return QByteArray();
+    }
     z_stream stream{};
     if (inflateInit(&stream) != Z_OK)
         return QByteArray();
@@ -193,7 +207,10 @@ QByteArray SimpleCrypt::decryptHead(const QByteArray& cipher, int length) const
     stream.avail_in = uInt(data.size() - LengthBytes);
     stream.next_out = reinterpret_cast<Bytef*>(head.data());
     stream.avail_out = uInt(length);
-    inflate(&stream, Z_SYNC_FLUSH);
+    const int result = inflate(&stream, Z_SYNC_FLUSH);
+    // A stream cut short takes all its input without a fault and wants more: the tables of a
+    // compressed block alone may take a hundred bytes before the first byte of the text.
+    early = (result == Z_OK || result == Z_BUF_ERROR) && stream.avail_in == 0 && stream.avail_out > 0;
     head.resize(length - int(stream.avail_out));
     inflateEnd(&stream);
     return head;

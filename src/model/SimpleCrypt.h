@@ -60,7 +60,10 @@ public:
     // The first bytes (at most length) of what the cipher text holds, unpacked as far as the data
     // reach, without the integrity check: what a cut or damaged cipher text still shows at its
     // start. Empty without a key or for no cipher text of this version; garbage for another key.
-    QByteArray decryptHead(const QByteArray& cipher, int length) const;
+    // endsEarly, when given, tells whether the cipher text ended before length bytes came out
+    // while nothing in it was wrong for this key so far: cut too short to show its start. For
+    // another key the unpacking all but always fails first.
+    QByteArray decryptHead(const QByteArray& cipher, int length, bool* endsEarly = nullptr) const;
 
     QString encryptTextToBase64(const QString& text);
     QString decryptBase64ToText(const QString& base64);

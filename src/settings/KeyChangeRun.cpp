@@ -1,7 +1,6 @@
 #include "settings/KeyChangeRun.h"
 
 #include "model/FileTransaction.h"
-#include "model/KeyChange.h"
 #include "model/MyModel.h"
 #include "widgets/FortschrittsDialog.h"
 #include "widgets/LongRunGuard.h"
@@ -9,30 +8,48 @@
 
 #include <QDir>
 
+#include <functional>
 #include <memory>
 
 const char* const KeyChangeRun::ProgressLabel =
     "Alle Daten und erreichbaren Backups werden mit der neuen Verschlüsselung versehen.\n\n"
     "Unterbrechen Sie diesen Vorgang keinesfalls!";
 
-bool KeyChangeRun::change(MyModel* model, MyPrefModel* prefs, QObject* scene, quint64 newKey)
+namespace {
+// The files' run under a progress dialog made at its first step. The steps let events through, but
+// none reaches another window, and no save, autosave or close starts until the files are done.
+KeyChange::Result underProgress(MyModel* model, QObject* scene,
+                                const std::function<KeyChange::Result(const KeyChange::Progress&)>& work)
 {
-    // Part of the settings' apply, or a run of its own: the progress steps let events through, but
-    // none reaches another window, and no save, autosave or close starts until the files are done.
     const LongRunGuard run(LongRunGuard::Join);
     std::unique_ptr<FortschrittsDialog> progress;
-    const KeyChange::Result result =
-        KeyChange(model).run(model->getKey(), newKey, [&](int done, int total) {
-            if (!progress) {
-                progress = std::make_unique<FortschrittsDialog>(model, scene, QString::fromUtf8(ProgressLabel),
-                                                                QString(), 0, total);
-                // Shown only when the work lasts longer than a second; it cannot be stopped.
-                progress->setMinimumDuration(1000);
-                progress->setCancelButton(nullptr);
-            }
-            progress->setValue(done);
-        });
-    progress.reset();
+    return work([&](int done, int total) {
+        if (!progress) {
+            progress = std::make_unique<FortschrittsDialog>(
+                model, scene, QString::fromUtf8(KeyChangeRun::ProgressLabel), QString(), 0, total);
+            // Shown only when the work lasts longer than a second; it cannot be stopped.
+            progress->setMinimumDuration(1000);
+            progress->setCancelButton(nullptr);
+        }
+        progress->setValue(done);
+    });
+}
+} // namespace
+
+KeyChange::Result KeyChangeRun::finishInterrupted(MyModel* model, QObject* scene)
+{
+    return underProgress(model, scene, [model](const KeyChange::Progress& progress) {
+        return KeyChange(model).finishPending(progress);
+    });
+}
+
+bool KeyChangeRun::change(MyModel* model, MyPrefModel* prefs, QObject* scene, quint64 newKey)
+{
+    // Part of the settings' apply, or a run of its own, up to its messages.
+    const LongRunGuard run(LongRunGuard::Join);
+    const KeyChange::Result result = underProgress(model, scene, [&](const KeyChange::Progress& progress) {
+        return KeyChange(model).run(model->getKey(), newKey, progress);
+    });
 
     if (!result.changed) {
         const QString failed =

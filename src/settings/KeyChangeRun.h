@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/KeyChange.h"
+
 #include <QtGlobal>
 
 class MyModel;
@@ -18,4 +20,7 @@ public:
     // is true: nothing was changed (a file of the data folder fits neither key or could not be
     // replaced, or an earlier operation is unfinished), or which files hold the new key already.
     static bool change(MyModel* model, MyPrefModel* prefs, QObject* scene, quint64 newKey);
+    // The start's finish of a key change that was cut off (KeyChange::finishPending), under the same
+    // progress dialog and guard; the caller tells the teacher what it did.
+    static KeyChange::Result finishInterrupted(MyModel* model, QObject* scene);
 };

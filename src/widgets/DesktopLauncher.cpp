@@ -53,6 +53,7 @@ struct Request
     QPointer<QObject> context;
     bool hasContext = false;
     DesktopLauncher::Done done;
+    DesktopLauncher::FailedLater failedLater;
     bool taken = false;  // a launcher started and answers later
     bool failed = false; // a launcher could not be started
 };
@@ -66,7 +67,10 @@ struct DesktopLauncher::Pending
     QPointer<QObject> context;
     bool hasContext = false;
     Done done;
+    FailedLater failedLater;
     bool answered = false;
+    // Answered as taken because the launcher was still running at the hand-over time.
+    bool handedOver = false;
 };
 
 QList<QPointer<DesktopLauncher>> DesktopLauncher::s_launchers;
@@ -108,12 +112,13 @@ void DesktopLauncher::installForMail()
 #endif
 }
 
-void DesktopLauncher::open(const QUrl& url, QObject* context, Done done)
+void DesktopLauncher::open(const QUrl& url, QObject* context, Done done, FailedLater failedLater)
 {
     Request request;
     request.context = context;
     request.hasContext = context != nullptr;
     request.done = std::move(done);
+    request.failedLater = std::move(failedLater);
     Request* outer = s_request;
     s_request = &request;
     bool opened = false;
@@ -153,6 +158,7 @@ void DesktopLauncher::launch(const QUrl& url)
         pending->context = request->context;
         pending->hasContext = request->hasContext;
         pending->done = std::move(request->done);
+        pending->failedLater = std::move(request->failedLater);
         request->taken = true;
     }
     connect(process, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), this,
@@ -162,11 +168,27 @@ void DesktopLauncher::launch(const QUrl& url)
                 if (!taken)
                     qCWarning(lcWidgets).nospace() << "the link launcher ended with exit status " << code
                                                    << (status == QProcess::CrashExit ? " (crashed)" : "");
-                answer(pending, taken);
+                ended(pending, taken);
                 process->deleteLater();
             });
     // Still running: it holds the mail program open, which is not waited for.
-    QTimer::singleShot(m_handOverMs, process, [pending] { answer(pending, true); });
+    QTimer::singleShot(m_handOverMs, process, [pending] {
+        if (pending->answered)
+            return;
+        pending->handedOver = true;
+        answer(pending, true);
+    });
+}
+
+void DesktopLauncher::ended(const std::shared_ptr<Pending>& pending, bool taken)
+{
+    if (!pending->answered) {
+        answer(pending, taken);
+        return;
+    }
+    // Counted as taken while it ran, and now it says it did not open the link.
+    if (!taken && pending->handedOver && pending->failedLater && (!pending->hasContext || pending->context))
+        pending->failedLater();
 }
 
 void DesktopLauncher::answer(const std::shared_ptr<Pending>& pending, bool taken)

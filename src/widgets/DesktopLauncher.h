@@ -17,7 +17,8 @@
 // its program with the link as the one argument, never through a shell, with no input and its
 // output discarded, and counts the link as taken when the program ends with status 0, or when it is
 // still running after the hand-over time (it then holds the mail program open, which is not waited
-// for). A handler that a test sets with QDesktopServices::setUrlHandler replaces it.
+// for); when such a program ends with a failure later on, the asker is told once more. A handler
+// that a test sets with QDesktopServices::setUrlHandler replaces it.
 class DesktopLauncher : public QObject
 {
     Q_OBJECT
@@ -25,6 +26,9 @@ class DesktopLauncher : public QObject
 public:
     // Called once with the result: whether the desktop took the link.
     using Done = std::function<void(bool taken)>;
+    // Called at most once, after done said taken: the launcher that was still running after the
+    // hand-over time has ended with a failure, so the link did not reach the mail program after all.
+    using FailedLater = std::function<void()>;
 
     // A launcher for the scheme that starts program; it lives as long as the application or until
     // it is deleted, which ends the launches still running.
@@ -34,9 +38,10 @@ public:
 
     // Opens the link. done runs at once where the platform or another handler took or refused the
     // link, or once the installed launcher has ended or the hand-over time has passed; not at all
-    // when context has gone by then. The platform's own messages about the link are dropped, as
-    // they name it whole.
-    static void open(const QUrl& url, QObject* context, Done done);
+    // when context has gone by then. failedLater runs when a launcher counted as taken at the
+    // hand-over time ends with a failure afterwards, again only while context lives. The
+    // platform's own messages about the link are dropped, as they name it whole.
+    static void open(const QUrl& url, QObject* context, Done done, FailedLater failedLater = {});
 
     // Waits until every launch started so far has ended and its result has been given (tests).
     static void waitForLaunches();
@@ -51,6 +56,7 @@ private:
     struct Pending;
     DesktopLauncher(const QString& program, int handOverMs, QObject* parent);
     static void answer(const std::shared_ptr<Pending>& pending, bool taken);
+    static void ended(const std::shared_ptr<Pending>& pending, bool taken);
 
     QString m_program;
     int m_handOverMs;

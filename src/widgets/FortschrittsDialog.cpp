@@ -2,6 +2,9 @@
 
 #include "model/MyModel.h"
 
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QPushButton>
 #include <QScopedValueRollback>
 
 #include <utility>
@@ -51,6 +54,34 @@ void FortschrittsDialog::setVisible(bool visible)
         QProgressDialog::setVisible(visible);
     if (!visible)
         m_shownRun.reset();
+}
+
+bool FortschrittsDialog::canBeCancelled() const
+{
+    return findChild<QPushButton*>(QString(), Qt::FindDirectChildrenOnly) != nullptr;
+}
+
+void FortschrittsDialog::keyPressEvent(QKeyEvent* event)
+{
+    // The dialog's own Escape would only hide it while its work runs on.
+    if (event->matches(QKeySequence::Cancel)) {
+        event->accept();
+        if (canBeCancelled())
+            emit canceled();
+        return;
+    }
+    QProgressDialog::keyPressEvent(event);
+}
+
+void FortschrittsDialog::closeEvent(QCloseEvent* event)
+{
+    // The window's close button (a close from the window system) cancels what can be cancelled and
+    // does nothing otherwise; the work closes the dialog itself when it ends.
+    if (event->spontaneous() && !canBeCancelled()) {
+        event->ignore();
+        return;
+    }
+    QProgressDialog::closeEvent(event);
 }
 
 void FortschrittsDialog::styleThis()

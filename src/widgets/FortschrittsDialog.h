@@ -15,6 +15,8 @@ class MyModel;
 // Once it shows, by its own timer or because its run showed it, each setValue lets the pending
 // events through, so that its cancel button answers from the first moment; and while it shows as a
 // window, it holds a LongRunGuard, so that those events reach no other window of the program.
+// Escape and the window's close button answer as its cancel button does; without one they do
+// nothing, so that the dialog stays on the screen until its work ends.
 class FortschrittsDialog : public QProgressDialog
 {
     Q_OBJECT
@@ -35,7 +37,13 @@ public:
     using ValueHook = std::function<void(FortschrittsDialog* dialog, int value)>;
     static void setValueHook(ValueHook hook);
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
 private:
+    bool canBeCancelled() const;
+
     MyModel* m_model;
     QObject* m_sizeReference;
     int m_rowHeight = 0;

@@ -8,6 +8,9 @@
 #include "model/MyModel.h"
 #include "model/MyPrefModel.h"
 #include "model/MyRoomModel.h"
+#include "model/MySchedModel.h"
+#include "settings/KeyChangeRun.h"
+#include "widgets/FortschrittsDialog.h"
 #include "widgets/LongRunGuard.h"
 
 #include <QCloseEvent>
@@ -55,9 +58,12 @@ private slots:
     void restoreReplacesDataAndNotes();
     void restoreThatCouldNotGoBackIsFinishedAtTheNextStart();
     void restoreRefusedWhileAnotherOperationIsUnfinished();
+    void operationCutOffBeforeAFileWasReplacedIsUndone_data();
+    void operationCutOffBeforeAFileWasReplacedIsUndone();
     void keyChangeKeepsTheUnsavedWorkRecoverable_data();
     void keyChangeKeepsTheUnsavedWorkRecoverable();
     void unfinishedKeyChangeOfAnotherFolderIsLeftAndNamed();
+    void unfinishedKeyChangeIsFinishedUnderItsProgressDialog();
     void aLongRunHoldsBackSaveAutosaveAndClose();
     void autosaveTimerThatFiredInALongRunIsArmedAgain();
     void restoreRunsAlone();
@@ -428,6 +434,10 @@ void TestMainWindowAutosave::restoreThatCouldNotGoBackIsFinishedAtTheNextStart()
     m->folder.copyData(QStringLiteral("beispieldaten/"), set);
     QVERIFY(m->start());
     QVERIFY(m->change());
+    // The timetable of the data folder differs from the set's, so that the one not moved in shows.
+    MySchedModel* timetable = m->window->timetable();
+    const QString termin = timetable->getTerminList().value(0).value(QStringLiteral("TerminID"));
+    QVERIFY(timetable->setTerminValue(termin, QStringLiteral("Woche"), QStringLiteral("gerade")));
     QVERIFY(m->window->save());
     const QByteArray chosen[] = {m->file(set + QStringLiteral("hauptdaten.xmld")),
                                  m->file(set + QStringLiteral("raumliste.xmlr")),
@@ -483,6 +493,50 @@ void TestMainWindowAutosave::restoreRefusedWhileAnotherOperationIsUnfinished()
     QCOMPARE(tafeltest::filesBelow(m->folder.path()), before);
     QVERIFY(m->window->isVisible());
     QVERIFY(m->window->autosaveTimer()->isActive());
+}
+
+void TestMainWindowAutosave::operationCutOffBeforeAFileWasReplacedIsUndone_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("restore") << int(FileTransaction::Kind::Restore)
+                             << QStringLiteral("Backup nicht eingespielt")
+                             << QStringLiteral(
+                                    "Das Einspielen des Backups vom 01.03.2026, 08:00:00 Uhr wurde "
+                                    "unterbrochen, bevor eine Datei ersetzt war. Es wurde rückgängig "
+                                    "gemacht: Ihre Daten sind unverändert.");
+    QTest::newRow("new period") << int(FileTransaction::Kind::NewPeriod)
+                                << QStringLiteral("Neuer Zeitraum nicht begonnen")
+                                << QStringLiteral(
+                                       "Der Beginn des neuen Zeitraums wurde unterbrochen, bevor eine "
+                                       "Datei ersetzt war. Er wurde rückgängig gemacht: Ihre Daten "
+                                       "sind unverändert.");
+}
+
+void TestMainWindowAutosave::operationCutOffBeforeAFileWasReplacedIsUndone()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, title);
+    QFETCH(QString, text);
+    QVERIFY(tafeltest::writeOperationNote(
+        m->folder.path(), FileTransaction::Kind(kind), m->folder.filePath(Daten), false,
+        {{QStringLiteral("backup"), QStringLiteral("20260301-080000-")},
+         {QStringLiteral("sicherung"), QStringLiteral("20260316-093000-")}}));
+    const QMap<QString, QByteArray> before = tafeltest::filesBelow(m->folder.filePath(Daten));
+    m_titles.clear();
+    m_texts.clear();
+    MyMessageBox::setTestHook([this](const MyMessageBox::Shown& shown) {
+        m_titles.append(shown.title);
+        m_texts.append(shown.text);
+        return 0;
+    });
+    QVERIFY(m->start());
+    QVERIFY(!FileTransaction::pending(m->folder.path()));
+    const int said = m_titles.indexOf(title);
+    QVERIFY2(said >= 0, qPrintable(m_titles.join(QLatin1Char('|'))));
+    QCOMPARE(m_texts.at(said), text);
+    QCOMPARE(tafeltest::filesBelow(m->folder.filePath(Daten)), before);
 }
 
 void TestMainWindowAutosave::applyKey(quint64 key)
@@ -572,6 +626,60 @@ void TestMainWindowAutosave::unfinishedKeyChangeOfAnotherFolderIsLeftAndNamed()
     QVERIFY(!QFileInfo::exists(m->folder.filePath(MyModel::KeyFileName)));
     QVERIFY(FileTransaction::pending(m->folder.path()));
     QCOMPARE(m->window->mainModel()->getKey(), quint64(0));
+}
+
+void TestMainWindowAutosave::unfinishedKeyChangeIsFinishedUnderItsProgressDialog()
+{
+    // A key change from no key to keyA cut off after it began to replace files: the next start
+    // brings every file over, under the dialog the change itself shows, before anything else.
+    const quint64 keyA = 0x0123456789abcdefULL;
+    const QString daten = m->folder.filePath(Daten);
+    m->folder.copyData(QStringLiteral("beispieldaten/"), QStringLiteral("backups/20260301-080000-"));
+    QVERIFY(tafeltest::writeOperationNote(m->folder.path(), FileTransaction::Kind::KeyChange, daten, true,
+                                          KeyChange::noteDetails(keyA, 0)));
+    m_titles.clear();
+    MyMessageBox::setTestHook([this](const MyMessageBox::Shown& shown) {
+        m_titles.append(shown.title);
+        return 0;
+    });
+    QStringList labels;
+    QStringList boxesAtFirstStep;
+    bool shown = false;
+    bool inputHeld = false;
+    int last = -1;
+    int total = 0;
+    FortschrittsDialog::setValueHook([&](FortschrittsDialog* progress, int value) {
+        if (labels.isEmpty()) {
+            // Shown, as after its minimum duration: from then on the steps let events through.
+            QMetaObject::invokeMethod(progress, "forceShow");
+            shown = progress->isVisible() && progress->isWindow();
+            inputHeld = LongRunGuard::isRunning();
+            boxesAtFirstStep = m_titles;
+        }
+        labels.append(progress->labelText());
+        last = value;
+        total = progress->maximum();
+    });
+    QVERIFY(m->start());
+    FortschrittsDialog::setValueHook({});
+
+    QVERIFY(!labels.isEmpty());
+    QCOMPARE(labels.first(), QString::fromUtf8(KeyChangeRun::ProgressLabel));
+    QVERIFY(shown);
+    QVERIFY(inputHeld);
+    QVERIFY2(boxesAtFirstStep.isEmpty(), qPrintable(boxesAtFirstStep.join(QLatin1Char('|'))));
+    // Every step to the end, then the dialog is gone and the start says what it did.
+    QVERIFY(total > 4);
+    QCOMPARE(last, total);
+    for (QWidget* window : QApplication::topLevelWidgets())
+        QVERIFY(!qobject_cast<FortschrittsDialog*>(window));
+    QVERIFY2(m_titles.contains(QStringLiteral("Key-Wechsel abgeschlossen")),
+             qPrintable(m_titles.join(QLatin1Char('|'))));
+    QVERIFY(!FileTransaction::pending(m->folder.path()));
+    QCOMPARE(m->window->mainModel()->getKey(), keyA);
+    QVERIFY(StartedWindow::readsBack(m->file(Daten + QStringLiteral("hauptdaten.xmld")), keyA));
+    QVERIFY(
+        StartedWindow::readsBack(m->file(QStringLiteral("backups/20260301-080000-hauptdaten.xmld")), keyA));
 }
 
 void TestMainWindowAutosave::aLongRunHoldsBackSaveAutosaveAndClose()

@@ -1,6 +1,13 @@
 #include "support/ExampleDesk.h"
 
+#include "apps/stundenplan/App_Stundenplan.h"
+#include "apps/stundenplan/Stundenplan.h"
+#include "apps/stundenplan/StundenplanElement.h"
+#include "desk/ClassroomGraphicsView.h"
 #include "model/MyPrefModel.h"
+#include "model/MySchedModel.h"
+
+#include <QMouseEvent>
 
 using namespace tafeltest;
 
@@ -18,10 +25,13 @@ private slots:
     void exampleOnTheDesk();
     void deskButtonsOnASmallScreen();
     void veryLongNamesAreCutOnTheirButton();
+    void everyAppointmentStartsItsLesson();
 
 private:
     void checkPupils(const QString& kurs);
     void checkDeskButtons(const QString& app);
+    // A press and release on the box through the desk view, then with double a double click.
+    void tap(StundenplanElement* box, bool twice);
 
     std::unique_ptr<ExampleDesk> m_desk;
 };
@@ -144,6 +154,59 @@ void TestMainWindowDesk::veryLongNamesAreCutOnTheirButton()
     QVERIFY(m_desk->window->personButton(hannes)->bottomItem()->toPlainText().startsWith(QStringLiteral("van den")));
     // The names themselves stay whole.
     QCOMPARE(model->getNachname(hannes), QStringLiteral("van den Brook-Oldenburg-Wittgenstein"));
+}
+
+void TestMainWindowDesk::tap(StundenplanElement* box, bool twice)
+{
+    ClassroomGraphicsView* view = m_desk->window->deskView();
+    const QPoint point = view->mapFromScene(box->sceneBoundingRect().center());
+    const QPoint global = view->viewport()->mapToGlobal(point);
+    const auto send = [&](QEvent::Type type, Qt::MouseButtons buttons) {
+        QMouseEvent event(type, point, global, Qt::LeftButton, buttons, Qt::NoModifier);
+        QApplication::sendEvent(view->viewport(), &event);
+    };
+    send(QEvent::MouseButtonPress, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, Qt::NoButton);
+    if (!twice)
+        return;
+    send(QEvent::MouseButtonDblClick, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, Qt::NoButton);
+}
+
+// Every appointment of the example, in the week that shows it, starts the attendance of its course
+// in its room on a double tap; none is taken for faulty data.
+void TestMainWindowDesk::everyAppointmentStartsItsLesson()
+{
+    QVERIFY(m_desk->start(QSize(1366, 768)));
+    // The start-up's reminder of the example's unsent e-mails is no question of the timetable.
+    m_desk->boxes.titles.clear();
+    MainWindow* window = m_desk->window.get();
+    const QList<MySchedModel::ValueHash> termine = window->timetable()->getTerminList();
+    QVERIFY(termine.size() >= 7);
+    bool otherWeek = false;
+    for (const MySchedModel::ValueHash& termin : termine) {
+        const QString id = termin.value(QStringLiteral("TerminID"));
+        QVERIFY(m_desk->show(QStringLiteral("Stundenplan"), QStringLiteral("7b Mathematik")));
+        auto* timetable = qobject_cast<App_Stundenplan*>(window->currentAppObject());
+        QVERIFY(timetable);
+        Stundenplan* grid = timetable->getGrid();
+        StundenplanElement* box = grid->findElement(id);
+        QVERIFY2(box, qPrintable(id));
+        if (!box->isVisible()) {
+            tap(grid->findElement(QStringLiteral("[Wochensetting]")), false);
+            otherWeek = true;
+        }
+        QVERIFY2(box->isVisible(), qPrintable(id));
+        tap(box, true);
+        deferredDeletes();
+        QVERIFY2(m_desk->boxes.titles.isEmpty(),
+                 qPrintable(id + QLatin1Char(' ') + m_desk->boxes.titles.join('|')));
+        QCOMPARE(window->currentAppName(), QStringLiteral("Anwesenheit"));
+        QCOMPARE(window->currentKurs(), termin.value(QStringLiteral("Kursname")));
+        QCOMPARE(window->currentRoom(), termin.value(QStringLiteral("RaumID")));
+    }
+    // The example shows the week switch at work.
+    QVERIFY(otherWeek);
 }
 
 TAFEL_TEST_MAIN(TestMainWindowDesk)

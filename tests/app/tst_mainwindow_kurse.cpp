@@ -86,8 +86,11 @@ private slots:
                                 : QPoint(5, table->viewport()->height() - 3);
         QCOMPARE(table->indexAt(at).isValid(), onRow);
         MySchedModel* timetable = window()->timetable();
+        // An appointment that names no course, which an editor of the empty course would take.
+        const QString stray = timetable->createTermin();
+        QVERIFY(timetable->setTerminValue(stray, QStringLiteral("Tag"), QStringLiteral("Dienstag")));
         const QStringList withoutCourse = timetable->getTermineOfKurs(QString());
-        QCOMPARE(withoutCourse.size(), 1);
+        QVERIFY(withoutCourse.contains(stray));
         MessageBoxRecorder boxes;
         QContextMenuEvent click(QContextMenuEvent::Mouse, at, table->viewport()->mapToGlobal(at));
         QApplication::sendEvent(table->viewport(), &click);

@@ -3,6 +3,7 @@
 #include "apps/sitzplan/VorfallEdit_AlternativSitzplan.h"
 
 #include "app/MainWindow.h"
+#include "desk/ButtonItem.h"
 #include "desk/ClassroomGraphicsScene.h"
 #include "model/Clock.h"
 #include "model/FileTransaction.h"
@@ -10,9 +11,9 @@
 #include "model/MyPrefModel.h"
 #include "model/MyRoomModel.h"
 #include "model/MySchedModel.h"
-#include "widgets/MyYesNoWidget.h"
 #include "settings/VorfallEdit_NeuerAnfang.h"
 #include "settings/WelcomeDialog.h"
+#include "widgets/MyYesNoWidget.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -46,11 +47,41 @@ private slots:
     void factoryResetAloneLeavesTheTemplatesOnClosing();
     void aResetPartlyPutBackSavesNothingAndTheNextStartFinishesIt();
     void newHalfYearOnTheExampleDataKeepsThePupils();
+    void homeworkMarksOfTheDayGoWithTheNewHalfYear();
     void newPeriodRunsAlone();
 
 private:
+    // The window's stores, as the menu entry hands them to the new period editor.
+    Stores windowStores() const;
+    // The editor with the window's backup set, confirmed with "Ok" and "Löschen"; the titles of the
+    // boxes shown are recorded.
+    void confirm(VorfallEdit_NeuerAnfang& editor);
+
     std::unique_ptr<StartedWindow> m;
 };
+
+Stores TestMainWindowPeriod::windowStores() const
+{
+    Stores stores;
+    stores.model = m->window->mainModel();
+    stores.roomModel = m->window->rooms();
+    stores.schedModel = m->window->timetable();
+    stores.prefModel = m->window->preferences();
+    stores.scene = m->window->deskScene();
+    return stores;
+}
+
+void TestMainWindowPeriod::confirm(VorfallEdit_NeuerAnfang& editor)
+{
+    editor.setBackup([this] { return m->window->makeSafetyBackupSet(); });
+    MyMessageBox::setTestHook([&](const MyMessageBox::Shown& shown) {
+        m->boxes.titles.append(shown.title);
+        return shown.ownButtons.isEmpty() ? 0 : MyMessageBox::ownButtonAnswer(0);
+    });
+    for (QPushButton* button : editor.findChildren<QPushButton*>())
+        if (button->text() == QLatin1String("Ok"))
+            button->click();
+}
 
 void TestMainWindowPeriod::roomImportKeepsEveryRoomsTables_data()
 {
@@ -255,21 +286,8 @@ void TestMainWindowPeriod::newHalfYearOnTheExampleDataKeepsThePupils()
     QVERIFY(events() > 0);
 
     // The editor as the menu entry opens it, with the window's backup set.
-    Stores stores;
-    stores.model = model;
-    stores.roomModel = m->window->rooms();
-    stores.schedModel = m->window->timetable();
-    stores.prefModel = m->window->preferences();
-    stores.scene = m->window->deskScene();
-    VorfallEdit_NeuerAnfang editor(QStringLiteral("Neues Halbjahr"), stores);
-    editor.setBackup([this] { return m->window->makeSafetyBackupSet(); });
-    MyMessageBox::setTestHook([&](const MyMessageBox::Shown& shown) {
-        m->boxes.titles.append(shown.title);
-        return shown.ownButtons.isEmpty() ? 0 : MyMessageBox::ownButtonAnswer(0);
-    });
-    for (QPushButton* button : editor.findChildren<QPushButton*>())
-        if (button->text() == QLatin1String("Ok"))
-            button->click();
+    VorfallEdit_NeuerAnfang editor(QStringLiteral("Neues Halbjahr"), windowStores());
+    confirm(editor);
     QCOMPARE(m->boxes.titles, QStringList{QStringLiteral("Irreversible Löschung!")});
     QCOMPARE(events(), 0);
     QCOMPARE(model->getAllPersonIds(), persons);
@@ -284,6 +302,67 @@ void TestMainWindowPeriod::newHalfYearOnTheExampleDataKeepsThePupils()
     QVERIFY(StartedWindow::readsBack(kept));
     QVERIFY(kept.contains("Neu 1"));
     QVERIFY(kept.contains("<Vorfall>"));
+}
+
+// Homework marked today, a new half-year with the App data deleted, the restart the program asks
+// for, the homework App again the same day: the pupils' buttons show nothing of the old marks.
+void TestMainWindowPeriod::homeworkMarksOfTheDayGoWithTheNewHalfYear()
+{
+    const QString kurs = QStringLiteral("7b Mathematik");
+    const QString app = QStringLiteral("Hausaufgaben");
+    const auto showHomework = [&] {
+        m->window->changeCurrentKurs(kurs);
+        m->window->appDispatcher(app);
+        return m->window->currentAppName() == app && m->window->currentKurs() == kurs;
+    };
+    const auto faded = [this](const QString& id) {
+        ButtonItem* button = m->window->personButton(id);
+        bool any = false;
+        for (int quadrant = 0; quadrant < 4; ++quadrant)
+            any = any || button->isFaded(quadrant);
+        return any;
+    };
+    QVERIFY(m->start());
+    QVERIFY(showHomework());
+    MyModel* model = m->window->mainModel();
+    // Two pupils without a mark today: one tap marks the homework forgotten.
+    QStringList marked;
+    for (const QString& id : model->getPersonsOfKurs(kurs, false)) {
+        if (marked.size() == 2)
+            break;
+        ButtonItem* button = m->window->personButton(id);
+        QVERIFY(button);
+        if (faded(id))
+            continue;
+        emit button->buttonUpClicked(button);
+        QVERIFY2(faded(id), qPrintable(id));
+        marked.append(id);
+    }
+    QCOMPARE(marked.size(), 2);
+
+    {
+        VorfallEdit_NeuerAnfang editor(QStringLiteral("Neues Halbjahr"), windowStores());
+        QVERIFY(editor.row(QStringLiteral("appData"))->isYes());
+        confirm(editor);
+        QVERIFY(editor.saveNeeded() && editor.restartNeeded());
+    }
+    for (const QString& id : marked)
+        QVERIFY(model->getVorfallList(id, app, kurs).isEmpty());
+    QVERIFY(m->window->save());
+
+    // The program started again on the data folder, the same day.
+    m->window.reset();
+    m->window = std::make_unique<MainWindow>();
+    m->window->resize(1280, 800);
+    QVERIFY(m->start());
+    QVERIFY(showHomework());
+    for (const QString& id : marked)
+        QVERIFY2(!faded(id), qPrintable(id));
+    // A tap marks anew, from nothing.
+    ButtonItem* first = m->window->personButton(marked.first());
+    emit first->buttonUpClicked(first);
+    QVERIFY(faded(marked.first()));
+    QCOMPARE(m->window->mainModel()->getVorfallList(marked.first(), app, kurs).size(), 1);
 }
 
 void TestMainWindowPeriod::newPeriodFromTheMenuKeepsOneSetOfTheDataBefore()

@@ -6,6 +6,7 @@
 #include "framework/app/AbstractApp.h"
 #include "model/Clock.h"
 #include "model/FileWriter.h"
+#include "model/FileTransaction.h"
 #include "model/MyModel.h"
 #include "model/MyPrefModel.h"
 #include "settings/SettingsTabWidget.h"
@@ -16,9 +17,12 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QFileInfo>
+#include <QMap>
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 
 #include <cerrno>
 
@@ -43,6 +47,8 @@ private slots:
     void signalsReachTheWindow();
     void backupSetIsRestored();
     void cutBackupSetsAreNotOffered();
+    void restoreFromTheDialogEndsTheProgram_data();
+    void restoreFromTheDialogEndsTheProgram();
     void keyChangeRunsAlone_data();
     void keyChangeRunsAlone();
     void anotherDataFolder_asksBeforeDroppingChanges_data();
@@ -233,6 +239,105 @@ void TestMainWindowSettings::cutBackupSetsAreNotOffered()
     QCOMPARE(offered, (QStringList{SettingsTabWidget::KeineAenderung, QStringLiteral("01.03.26, 08:00:00"),
                                    QStringLiteral("16.03.26, 09:30:02")}));
     deferredDeletes();
+}
+
+void TestMainWindowSettings::restoreFromTheDialogEndsTheProgram_data()
+{
+    QTest::addColumn<bool>("mixed");
+    QTest::newRow("restored") << false;
+    QTest::newRow("mixed, finished at the next start") << true;
+}
+
+void TestMainWindowSettings::restoreFromTheDialogEndsTheProgram()
+{
+    QFETCH(bool, mixed);
+    tafeltest::StartedWindow started;
+    QVERIFY(started.start({{QStringLiteral("Backups"), QStringLiteral("3")}}));
+    MainWindow* window = started.window.get();
+    window->show();
+    // The set of 09:30 holds the example data; the data folder holds a course more, and the data in
+    // memory another one, unsaved.
+    QVERIFY(window->save());
+    QVERIFY(started.change());
+    Clock::setFixed(QDateTime(QDate(2026, 3, 16), QTime(10, 15, 0)));
+    QVERIFY(window->save());
+    QVERIFY(started.change());
+    const QStringList names = tafeltest::StartFolder::dataFiles();
+    QMap<QString, QByteArray> set;
+    QMap<QString, QByteArray> before;
+    for (const QString& name : names) {
+        set.insert(name, started.folder.readFile(tafeltest::Prefix + name));
+        before.insert(name, started.folder.readFile(tafeltest::Daten + name));
+    }
+    QVERIFY(set.value(names.at(0)) != before.value(names.at(0)));
+    const QString daten = started.folder.filePath(tafeltest::Daten);
+    if (mixed) {
+        // The timetable cannot be moved in, and the main data file cannot go back.
+        FileTransaction::FaultSeam::set([&](const FileTransaction::StepRequest& request) {
+            const bool in =
+                request.step == FileTransaction::Step::MoveIn && request.path == daten + names.at(2);
+            const bool back =
+                request.step == FileTransaction::Step::PutBack && request.path == daten + names.at(0);
+            return in || back ? 28 : 0;
+        });
+    }
+    // The unsaved course is in the autosave, which the restore retires.
+    window->saveBackup(false);
+    window->waitForAutosave();
+    QCoreApplication::processEvents();
+    QVERIFY(QFileInfo::exists(window->autosavePaths().at(0)));
+    const int autosaves = window->autosaveWriteCount();
+
+    // Settings, the older set, "Backup laden", Ja, and Ok on the end's message: the program's own
+    // event loop runs it all and ends with the program's exit code.
+    window->controlBar()->menuButton()->click();
+    QPointer<SettingsTabWidget> dialog = window->settingsDialog();
+    QVERIFY(dialog);
+    dialog->form()->backupsComboBox->setCurrentIndex(1);
+    QPushButton* button = dialog->form()->backupsPushButton;
+    QVERIFY(button->isVisible());
+    started.boxes.answer(QStringLiteral("Backup einspielen?"), tafeltest::Yes);
+    QTimer::singleShot(0, button, [button] { QTest::mouseClick(button, Qt::LeftButton); });
+    constexpr int Hung = 99;
+    QTimer hang;
+    hang.setSingleShot(true);
+    connect(&hang, &QTimer::timeout, [] { QCoreApplication::exit(Hung); });
+    hang.start(tafeltest::HangLimitMs);
+    const int exitCode = QCoreApplication::exec();
+    hang.stop();
+    FileTransaction::FaultSeam::set({});
+    QCOMPARE(exitCode, 0);
+
+    const QString end =
+        mixed ? QStringLiteral("Fehler beim Backup!") : QStringLiteral("Backup erfolgreich geladen");
+    QCOMPARE(started.boxes.titles, (QStringList{QStringLiteral("Backup einspielen?"), end}));
+    // Nothing shows the window again, and the dialog is gone.
+    QVERIFY(!window->isVisible());
+    QVERIFY(!dialog || !dialog->isVisible());
+    deferredDeletes();
+    QVERIFY(!dialog);
+    // The data folder holds what the restore put there, not the data of before from memory; no
+    // autosave was written on the way out.
+    for (const QString& name : names) {
+        const QByteArray now = started.folder.readFile(tafeltest::Daten + name);
+        if (!mixed || name == names.at(0))
+            QCOMPARE(now, set.value(name));
+        else if (name == names.at(2))
+            QCOMPARE(now, before.value(name));
+    }
+    QCOMPARE(window->autosaveWriteCount(), autosaves);
+    QVERIFY(!QFileInfo::exists(window->autosavePaths().at(0)));
+    QCOMPARE(FileTransaction::pending(started.folder.path()).has_value(), mixed);
+
+    // Whatever still reaches the window writes nothing and asks nothing.
+    QVERIFY(!window->save());
+    QEvent deactivated(QEvent::ActivationChange);
+    QCoreApplication::sendEvent(window, &deactivated);
+    QVERIFY(started.closeWindow());
+    QCoreApplication::processEvents();
+    QCOMPARE(window->autosaveWriteCount(), autosaves);
+    QCOMPARE(started.boxes.titles.size(), 2);
+    QCOMPARE(started.folder.readFile(tafeltest::Daten + names.at(0)), set.value(names.at(0)));
 }
 
 void TestMainWindowSettings::keyChangeRunsAlone_data()

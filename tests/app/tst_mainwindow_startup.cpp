@@ -150,6 +150,9 @@ private slots:
     void aDamagedEncipheredFileIsNotBlamedOnTheKey_data();
     void aDamagedEncipheredFileIsNotBlamedOnTheKey();
     void aDamagedFolderOpenedWithItsKeyIsNotAskedForAnother();
+    void aCipherFileCutVeryShortIsNotBlamedOnTheKeyAlone_data();
+    void aCipherFileCutVeryShortIsNotBlamedOnTheKeyAlone();
+    void aFolderWhoseCipherFileIsCutVeryShortNamesBothCauses();
     void aNoteOfAnUnknownKindIsNoKeyChange();
     void anUnconfirmedNewPinKeepsTheOldOneForTheNextStart();
     void aSecondStartEndsWithoutTouchingAFile_data();
@@ -803,6 +806,99 @@ void TestMainWindowStartup::aDamagedFolderOpenedWithItsKeyIsNotAskedForAnother()
             ++keyQuestions;
     QCOMPARE(keyQuestions, 1);
     QVERIFY(boxes.texts.last().contains(QStringLiteral("konnten nicht gelesen werden")));
+}
+
+void TestMainWindowStartup::aCipherFileCutVeryShortIsNotBlamedOnTheKeyAlone_data()
+{
+    // The fixture's start shows the document's beginning from 122 Base64 characters on; before
+    // that the compressed stream is still in its tables. 4 characters are 3 bytes: the version,
+    // the flags and the random byte, and not even the checksum.
+    QTest::addColumn<int>("length");
+    QTest::addColumn<QString>("verdict");
+    QTest::newRow("empty") << 0 << "unreadable";
+    QTest::newRow("4, within the cipher's header") << 4 << "too short";
+    QTest::newRow("12, the header and the length") << 12 << "too short";
+    QTest::newRow("44") << 44 << "too short";
+    QTest::newRow("88") << 88 << "too short";
+    QTest::newRow("120") << 120 << "too short";
+    QTest::newRow("140") << 140 << "damaged";
+}
+
+void TestMainWindowStartup::aCipherFileCutVeryShortIsNotBlamedOnTheKeyAlone()
+{
+    QFETCH(int, length);
+    QFETCH(QString, verdict);
+    const quint64 key = 0x0123456789abcdefULL;
+    const QString mainFile = m_folder->filePath(m_daten + QStringLiteral("hauptdaten.xmld"));
+    m_folder->copyData(m_beispiel, m_daten);
+    QFile fixture(tafeltest::dataFile(QStringLiteral("hauptdaten_key_0123456789abcdef.xmld")));
+    QVERIFY(fixture.open(QIODevice::ReadOnly));
+    const QByteArray whole = fixture.readAll().trimmed();
+    QVERIFY(whole.size() > 400);
+    m_folder->writeFile(m_daten + QStringLiteral("hauptdaten.xmld"), whole.left(length));
+    // The key the file was enciphered with is the one the program knows.
+    QVERIFY(MyModel(nullptr, nullptr).saveKey(key, QStringLiteral("iconLogo.ico")));
+    m_folder->preferences(Quiet);
+    BoxScript boxes(
+        {{QStringLiteral("Laden nicht möglich"), No}, {QStringLiteral("Kein Lesen möglich"), No}});
+    QVERIFY(!m_window->initProgram());
+    const QString all = boxes.titles.join(QLatin1Char('|'));
+    const int question = boxes.titles.indexOf(QStringLiteral("Laden nicht möglich"));
+    if (verdict == QLatin1String("too short")) {
+        // Damage and another key both may be the cause: both are named, and another key is offered.
+        QVERIFY2(question >= 0, qPrintable(all));
+        QCOMPARE(
+            boxes.texts.at(question),
+            QStringLiteral("Leider war es nicht möglich, gespeicherte Daten zu laden.\n\nDie Datei\n") +
+                QDir::toNativeSeparators(mainFile) +
+                QStringLiteral("\nist vielleicht beschädigt, oder der Verschlüsselungs-Key ist falsch: Sie "
+                               "ist zu kurz, um das zu erkennen.\n\nWollen Sie einen anderen "
+                               "Verschlüsselungskey eingeben?"));
+        QVERIFY2(!boxes.titles.contains(QStringLiteral("Datei beschädigt")), qPrintable(all));
+    } else {
+        // An empty file is none of a key's; a start that deciphers shows the key is right.
+        QVERIFY2(question < 0, qPrintable(all));
+        QCOMPARE(boxes.titles.contains(QStringLiteral("Datei beschädigt")),
+                 verdict == QLatin1String("damaged"));
+    }
+    for (const QString& text : boxes.texts)
+        QVERIFY2(!text.contains(QStringLiteral("mit einem falschen")), qPrintable(text));
+    QVERIFY2(boxes.titles.contains(QStringLiteral("Kein Lesen möglich")), qPrintable(all));
+    QCOMPARE(m_window->mainModel()->getKey(), key);
+}
+
+void TestMainWindowStartup::aFolderWhoseCipherFileIsCutVeryShortNamesBothCauses()
+{
+    const quint64 key = 0x0123456789abcdefULL;
+    m_folder->copyData(m_beispiel, m_daten);
+    m_folder->copyData(m_beispiel, QStringLiteral("neu/"));
+    const QString mainFile = m_folder->filePath(QStringLiteral("neu/hauptdaten.xmld"));
+    QFile fixture(tafeltest::dataFile(QStringLiteral("hauptdaten_key_0123456789abcdef.xmld")));
+    QVERIFY(fixture.open(QIODevice::ReadOnly));
+    m_folder->writeFile(QStringLiteral("neu/hauptdaten.xmld"), fixture.readAll().left(44));
+    m_folder->preferences(Quiet);
+    {
+        BoxScript quiet({});
+        QVERIFY(m_window->initProgram());
+    }
+    // Without the key the file is taken for another key's; with it, too short to tell.
+    tafeltest::Recorder<HexKeyDialog::Seam> keys({key});
+    BoxScript boxes({{QStringLiteral("Laden nicht möglich"), Yes}});
+    m_window->open(true, m_folder->filePath(QStringLiteral("neu/")));
+    QCOMPARE(keys.count(), 2);
+    QStringList questions;
+    for (int i = 0; i < boxes.titles.size(); ++i)
+        if (boxes.titles.at(i) == QStringLiteral("Laden nicht möglich"))
+            questions << boxes.texts.at(i);
+    QCOMPARE(questions.size(), 2);
+    QVERIFY2(questions.first().contains(QStringLiteral("Eventuell sind diese Daten anders verschlüsselt.")),
+             qPrintable(questions.first()));
+    QCOMPARE(
+        questions.last(),
+        QStringLiteral("Leider war es nicht möglich, gespeicherte Daten zu laden.\n\nDie Datei\n") +
+            QDir::toNativeSeparators(mainFile) +
+            QStringLiteral("\nist vielleicht beschädigt, oder der Verschlüsselungs-Key ist falsch: Sie ist "
+                           "zu kurz, um das zu erkennen.\n\nWollen Sie einen Verschlüsselungskey eingeben?"));
 }
 
 void TestMainWindowStartup::aNoteOfAnUnknownKindIsNoKeyChange()

@@ -612,6 +612,19 @@ void TestMainWindowWindows::helpTable_data()
         << "ButtonItem"
         << ""
         << "Anwesenheit" << QStringList{"Schüler-Button Anwesenheit"} << "Stundenbeginn";
+    // The second tap takes the mark back unless half marks are on.
+    QTest::newRow("pupil, homework, second tap")
+        << "ButtonItem"
+        << ""
+        << "Hausaufgaben" << QStringList{"Schüler-Button Hausaufgaben"}
+        << "Ein zweiter Klick nimmt den Strich wieder zurück. Haben Sie in den App-Einstellungen 'halbe "
+           "Striche' ermöglicht, macht der zweite Klick stattdessen einen halben Strich für Teilleistungen "
+           "daraus, und erst der dritte Klick nimmt ihn zurück.\n\n";
+    QTest::newRow("pupil, homework, material")
+        << "ButtonItem"
+        << ""
+        << "Hausaufgaben" << QStringList{"Schüler-Button Hausaufgaben"}
+        << "einstellen, das Vergessen von Material separat zu registrieren.";
     QTest::newRow("pupil, points") << "ButtonItem"
                                    << ""
                                    << "Tests" << QStringList{"Schüler-Button Bewertung (0-15P)"} << "'1+''";

@@ -23,17 +23,21 @@ namespace {
 // The photos of a class with two pupils of one name and a titled teacher, matched and shown.
 struct Fixture
 {
-    explicit Fixture(const QStringList& photos, const QByteArray& persons = QByteArray())
-        : store(mainDataWith(persons.isEmpty()
-                                 ? personXml("1", "Maximilian", "Obermeier", "7a") +
-                                       personXml("4", "Josephine", "Hartmann", "7b") +
-                                       personXml("5", "Anna", "Muster", "5a") + personXml("6", "Anna", "Muster", "6b") +
-                                       personXml("7", "Paul", "Berg", "", QStringLiteral("Dr."))
-                                 : persons,
+    // files: further files of the folder, by name with their bytes.
+    explicit Fixture(const QStringList& photos, const QByteArray& persons = QByteArray(),
+                     const QList<QPair<QString, QByteArray>>& files = {})
+        : store(mainDataWith(persons.isEmpty() ? personXml("1", "Maximilian", "Obermeier", "7a") +
+                                                     personXml("4", "Josephine", "Hartmann", "7b") +
+                                                     personXml("5", "Anna", "Muster", "5a") +
+                                                     personXml("6", "Anna", "Muster", "6b") +
+                                                     personXml("7", "Paul", "Berg", "", QStringLiteral("Dr."))
+                                               : persons,
                              "<META_Kurs><Kurstitel>Bio 7a</Kurstitel><ID>1</ID></META_Kurs>"))
     {
         for (const QString& each : photos)
             folder.addPhoto(each);
+        for (const auto& each : files)
+            folder.writeText(each.first, each.second);
         MessageBoxRecorder pattern({MyMessageBox::ownButtonAnswer(0)});
         auto* model = new FotoImportModel(MainWindow::fotoImportPaths(folder.path()), &store.model(), nullptr,
                                           nullptr, nullptr, window.anchor);
@@ -105,6 +109,7 @@ private slots:
     void closingRemovesTheWindow();
     void escapeClosesAsTheTitleBarDoes();
     void theCountFollowsTheQuestions();
+    void aJpegWithBytesAfterItsEndImportsAndACutOneIsNotOffered();
 };
 
 void TestFotoImportFenster::tapOnASureRowSelectsIt()
@@ -307,6 +312,30 @@ void TestFotoImportFenster::theCountFollowsTheQuestions()
         f.fenster->tableView()->selectionModel()->selectedRows(FotoImportModel::ColEdit).size();
     QCOMPARE(chosen, 4);
     QCOMPARE(f.fenster->importButton()->text(), QStringLiteral("4 Fotos importieren"));
+}
+
+void TestFotoImportFenster::aJpegWithBytesAfterItsEndImportsAndACutOneIsNotOffered()
+{
+    const QByteArray whole = FotoFolder::jpeg() + QByteArray(300, '\0');
+    const QByteArray cut = FotoFolder::jpeg().left(FotoFolder::jpeg().size() / 2);
+    Fixture f({}, QByteArray(),
+              {{QStringLiteral("Maximilian_Obermeier.jpg"), whole},
+               {QStringLiteral("Josephine_Hartmann.jpg"), cut}});
+    // The cut photo has no row to choose; the whole one is sure.
+    QCOMPARE(f.model()->rowCount(), 1);
+    QCOMPARE(f.rowOf(QStringLiteral("Josephine_Hartmann.jpg")), -1);
+    QCOMPARE(f.model()->unreadableFiles(),
+             QStringList{f.folder.filePath(QStringLiteral("Josephine_Hartmann.jpg"))});
+    f.tap(f.rowOf(QStringLiteral("Maximilian_Obermeier.jpg")));
+    QCOMPARE(f.fenster->importButton()->text(), QStringLiteral("1 Fotos importieren"));
+    QTest::mouseClick(f.fenster->importButton(), Qt::LeftButton);
+    // Taken as it is, the bytes after its end included.
+    QCOMPARE(f.store.model().getBildname(QStringLiteral("1")), QStringLiteral("Maximilian_Obermeier.jpg"));
+    QCOMPARE(f.store.model().getBildname(QStringLiteral("4")), QStringLiteral("emptym.png"));
+    QFile stored(f.store.model().getBilderPath() + QStringLiteral("Maximilian_Obermeier.jpg"));
+    QVERIFY(stored.open(QIODevice::ReadOnly));
+    QCOMPARE(stored.readAll(), whole);
+    QVERIFY(!QFile::exists(f.store.model().getBilderPath() + QStringLiteral("Josephine_Hartmann.jpg")));
 }
 
 TAFEL_TEST_MAIN(TestFotoImportFenster)

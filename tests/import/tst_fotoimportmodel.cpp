@@ -38,6 +38,8 @@ private slots:
     void folderWithoutPicturesSaysSo();
     void unreadablePictureFilesAreNamedOnce_data();
     void unreadablePictureFilesAreNamedOnce();
+    void aCutJpegIsNamedWithTheUnreadableFiles_data();
+    void aCutJpegIsNamedWithTheUnreadableFiles();
     void doublesCountOnlySureAndUnsureRows();
     void thumbnailsOnly();
 };
@@ -261,6 +263,76 @@ void TestFotoImportModel::unreadablePictureFilesAreNamedOnce()
     QVERIFY2(boxes.last().text.endsWith(QStringLiteral(":\n\n") + unreadable.join('\n')),
              qPrintable(boxes.last().text));
     QVERIFY(!boxes.last().text.contains(folder.path()));
+}
+
+void TestFotoImportModel::aCutJpegIsNamedWithTheUnreadableFiles_data()
+{
+    QTest::addColumn<QString>("damage");
+    QTest::addColumn<bool>("progressive");
+    QTest::addColumn<bool>("readable");
+    QTest::newRow("whole") << "none" << false << true;
+    QTest::newRow("whole, bytes after its end marker") << "trailing" << false << true;
+    QTest::newRow("progressive, bytes after its end marker") << "trailing" << true << true;
+    QTest::newRow("cut in half") << "half" << false << false;
+    QTest::newRow("progressive, cut in half") << "half" << true << false;
+    QTest::newRow("cut before its end marker") << "end" << false << false;
+    QTest::newRow("an Exif preview before it") << "preview" << false << true;
+    QTest::newRow("cut in half, an Exif preview whole") << "preview, cut" << false << false;
+}
+
+void TestFotoImportModel::aCutJpegIsNamedWithTheUnreadableFiles()
+{
+    QFETCH(QString, damage);
+    QFETCH(bool, progressive);
+    QFETCH(bool, readable);
+    QByteArray bytes = FotoFolder::jpeg(progressive);
+    QVERIFY(bytes.endsWith("\xFF\xD9"));
+    if (damage == QLatin1String("trailing")) {
+        // As cameras write: padding, and a second picture's start after the end marker.
+        bytes += QByteArray(300, '\0') + QByteArray("\xFF\xD8\xFF\xE1 trailer");
+    } else if (damage == QLatin1String("half")) {
+        bytes.truncate(bytes.size() / 2);
+    } else if (damage == QLatin1String("end")) {
+        bytes.chop(2);
+    } else if (damage.startsWith(QLatin1String("preview"))) {
+        // An Exif segment right after the start marker holds a small JPEG with an end marker of its
+        // own; the picture itself is cut.
+        const QByteArray preview = FotoFolder::jpeg(false, QSize(16, 12));
+        const QByteArray exif = QByteArray("Exif\0\0", 6) + preview;
+        QByteArray segment("\xFF\xE1");
+        segment += char((exif.size() + 2) >> 8);
+        segment += char((exif.size() + 2) & 0xFF);
+        bytes = bytes.left(2) + segment + exif + bytes.mid(2);
+        if (damage.endsWith(QLatin1String("cut")))
+            bytes.truncate(bytes.size() * 2 / 3);
+    }
+    MainStore store(classOfFour());
+    SizedWindow window;
+    FotoFolder folder;
+    folder.writeText(QStringLiteral("Maximilian_Obermeier.jpg"), bytes);
+    folder.addPhoto(QStringLiteral("Josephine_Hartmann.png"));
+    MessageBoxRecorder boxes({MyMessageBox::ownButtonAnswer(0)});
+    FotoImportModel model(MainWindow::fotoImportPaths(folder.path()), &store.model(), nullptr, nullptr,
+                          nullptr, window.anchor);
+    QVERIFY(model.isComplete());
+    QStringList rows;
+    for (int r = 0; r < model.rowCount(); ++r)
+        rows << QFileInfo(model.pathOf(r)).fileName();
+    if (readable) {
+        QCOMPARE(rows, (QStringList{"Josephine_Hartmann.png", "Maximilian_Obermeier.jpg"}));
+        QCOMPARE(model.stateOf(1), FotoImportModel::sicher());
+        QVERIFY(model.unreadableFiles().isEmpty());
+        QCOMPARE(boxes.count(), 1);
+        return;
+    }
+    // No row: named with the files that could not be read.
+    QCOMPARE(rows, QStringList{"Josephine_Hartmann.png"});
+    QCOMPARE(model.unreadableFiles(),
+             QStringList{folder.filePath(QStringLiteral("Maximilian_Obermeier.jpg"))});
+    QCOMPARE(boxes.count(), 2);
+    QCOMPARE(boxes.last().title, QStringLiteral("Fotos nicht lesbar"));
+    QVERIFY2(boxes.last().text.endsWith(QStringLiteral(":\n\nMaximilian_Obermeier.jpg")),
+             qPrintable(boxes.last().text));
 }
 
 void TestFotoImportModel::doublesCountOnlySureAndUnsureRows()

@@ -7,10 +7,13 @@
 #include "widgets/MyMessageBox.h"
 
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 
 using tafeltest::ImportFixture;
@@ -37,6 +40,8 @@ private slots:
     void aNewPersonWithATakenNameIsRefused();
     void aNewPersonIsTakenOver();
     void switchingModesKeepsTwoGenders();
+    void theModeButtonShowsBothLinesWhole_data();
+    void theModeButtonShowsBothLinesWhole();
 
 private:
     std::unique_ptr<MergePersonsDialog> dialogFor(const QString& nachname);
@@ -64,6 +69,7 @@ void TestMergePersonsDialog::init()
 
 void TestMergePersonsDialog::cleanup()
 {
+    MyModel::setCachedDpi(-1);
     f.reset();
 }
 
@@ -198,6 +204,50 @@ void TestMergePersonsDialog::switchingModesKeepsTwoGenders()
         dialog->toggleMode();
     QCOMPARE(dialog->form()->mwBComboBox->count(), 2);
     QCOMPARE(dialog->form()->mwAComboBox->count(), 2);
+    QVERIFY(dialog->isMergeMode());
+}
+
+void TestMergePersonsDialog::theModeButtonShowsBothLinesWhole_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<int>("dpi");
+    QTest::newRow("1366x768") << QSize(1366, 768) << 96;
+    QTest::newRow("1600x900") << QSize(1600, 900) << 96;
+    QTest::newRow("1600x900, 120 dpi") << QSize(1600, 900) << 120;
+}
+
+// The button that switches between merging and a new person shows each of its two texts, two
+// lines each, whole inside the part of the button that its style draws text into.
+void TestMergePersonsDialog::theModeButtonShowsBothLinesWhole()
+{
+    QFETCH(QSize, screen);
+    QFETCH(int, dpi);
+    MyModel::setCachedDpi(dpi);
+    f->window.resize(screen);
+    auto dialog = dialogFor("Mueller");
+    // Maximised, as the import windows show it.
+    dialog->resize(screen);
+    dialog->show();
+    QCoreApplication::processEvents();
+    QPushButton* button = dialog->form()->switchModeButton;
+    for (int mode = 0; mode < 2; ++mode) {
+        const QString text = button->text();
+        QVERIFY(text.contains(QLatin1Char('\n')));
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = text;
+        const QRect room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+        const QRect needed = QFontMetrics(button->font()).boundingRect(room, Qt::AlignCenter, text);
+        QVERIFY2(room.contains(needed),
+                 qPrintable(QStringLiteral("%1: %2x%3 in %4x%5")
+                                .arg(QString(text).replace(QLatin1Char('\n'), QLatin1Char('|')))
+                                .arg(needed.width())
+                                .arg(needed.height())
+                                .arg(room.width())
+                                .arg(room.height())));
+        dialog->toggleMode();
+        QCoreApplication::processEvents();
+    }
     QVERIFY(dialog->isMergeMode());
 }
 

@@ -23,6 +23,8 @@ private slots:
     void read_wrongKey();
     void read_damagedEncipheredFile_data();
     void read_damagedEncipheredFile();
+    void read_encipheredFileCutVeryShort_data();
+    void read_encipheredFileCutVeryShort();
     void read_root_data();
     void read_root();
     void read_plainFileWhileKeySet();
@@ -208,6 +210,49 @@ void TestMyModelFile::read_damagedEncipheredFile()
     model.setKey(FixtureKey);
     QVERIFY(readFixture(model, QStringLiteral("hauptdaten_key_0123456789abcdef.xmld")));
     QVERIFY(!model.lastReadDamaged());
+}
+
+void TestMyModelFile::read_encipheredFileCutVeryShort_data()
+{
+    // The fixture's start deciphers to the document's beginning from 122 Base64 characters on.
+    QTest::addColumn<int>("length");
+    QTest::addColumn<quint64>("key");
+    QTest::addColumn<bool>("tooShort");
+    QTest::addColumn<bool>("damaged");
+    QTest::newRow("empty") << 0 << FixtureKey << false << false;
+    QTest::newRow("1, no byte at all") << 1 << FixtureKey << true << false;
+    QTest::newRow("4, within the cipher's header") << 4 << FixtureKey << true << false;
+    QTest::newRow("44, right key") << 44 << FixtureKey << true << false;
+    QTest::newRow("121, right key") << 121 << FixtureKey << true << false;
+    QTest::newRow("122, right key") << 122 << FixtureKey << false << true;
+    QTest::newRow("44, wrong key") << 44 << quint64(0x1111111111111111ULL) << false << false;
+    QTest::newRow("121, no key") << 121 << quint64(0) << false << false;
+}
+
+void TestMyModelFile::read_encipheredFileCutVeryShort()
+{
+    QFETCH(int, length);
+    QFETCH(quint64, key);
+    QFETCH(bool, tooShort);
+    QFETCH(bool, damaged);
+    const QByteArray bytes = fixtureBytes(QStringLiteral("hauptdaten_key_0123456789abcdef.xmld")).trimmed();
+    MyModel model(nullptr, nullptr);
+    QVERIFY(readFixture(model, QStringLiteral("hauptdaten_plain.xmld")));
+    const QByteArray before = documentText(model);
+    model.setKey(key);
+    tafeltest::MessageBoxRecorder boxes;
+    QVERIFY(!readBytes(model, bytes.left(length)));
+    QCOMPARE(model.lastReadTooShort(), tooShort);
+    QCOMPARE(model.lastReadDamaged(), damaged);
+    QCOMPARE(boxes.count(), 1);
+    QCOMPARE(boxes.last().title,
+             damaged ? QStringLiteral("Datei beschädigt") : QStringLiteral("Schülerdaten"));
+    QCOMPARE(model.getKey(), key);
+    QCOMPARE(documentText(model), before);
+    // A file that reads afterwards clears the mark.
+    model.setKey(FixtureKey);
+    QVERIFY(readFixture(model, QStringLiteral("hauptdaten_key_0123456789abcdef.xmld")));
+    QVERIFY(!model.lastReadTooShort());
 }
 
 void TestMyModelFile::read_root_data()

@@ -299,6 +299,31 @@ void TestSimpleCrypt::headOfACutCipherText()
     QVERIFY(!other.decryptHead(cut, 40).startsWith("<!DOCTYPE"));
     QVERIFY(SimpleCrypt().decryptHead(cut, 40).isEmpty());
     QVERIFY(crypt.decryptHead(cut.mid(1), 40).isEmpty());
+
+    // Whether the start is too short to show: not for the whole text nor for the half.
+    bool endsEarly = true;
+    crypt.decryptHead(cipher, 40, &endsEarly);
+    QVERIFY(!endsEarly);
+    crypt.decryptHead(cut, 40, &endsEarly);
+    QVERIFY(!endsEarly);
+    // Cut within the compressed stream's tables, or before 40 bytes of text: it ends early for its
+    // own key, and for another key the stream fails before.
+    const QByteArray stub = cipher.left(30);
+    QVERIFY(crypt.decryptHead(stub, 40, &endsEarly).size() < 40);
+    QVERIFY(endsEarly);
+    if (compression == SimpleCrypt::CompressionAlways) {
+        other.decryptHead(stub, 40, &endsEarly);
+        QVERIFY(!endsEarly);
+    }
+    // Within the version, the flags, the random byte and the integrity value.
+    const int header = protection == SimpleCrypt::ProtectionNone ? 3 : 5;
+    for (int length = 0; length < header; ++length) {
+        QVERIFY(crypt.decryptHead(cipher.left(length), 40, &endsEarly).isEmpty());
+        QVERIFY(endsEarly);
+    }
+    // No cipher text of this version at all.
+    QVERIFY(crypt.decryptHead(QByteArray("\x04\x03", 2) + "abcdefgh", 40, &endsEarly).isEmpty());
+    QVERIFY(!endsEarly);
 }
 
 TAFEL_TEST_MAIN(TestSimpleCrypt)

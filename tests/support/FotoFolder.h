@@ -2,9 +2,11 @@
 
 #include "support/MainStore.h"
 
+#include <QBuffer>
 #include <QColor>
 #include <QDir>
 #include <QImage>
+#include <QImageWriter>
 #include <QMainWindow>
 #include <QTemporaryDir>
 
@@ -33,6 +35,21 @@ public:
         QImage image(size, QImage::Format_RGB32);
         image.fill(colour);
         image.save(filePath(name), "PNG");
+    }
+    // A JPEG as QImageWriter writes it, of a picture with detail enough for long scan data.
+    static QByteArray jpeg(bool progressive = false, QSize size = QSize(320, 240))
+    {
+        QImage image(size, QImage::Format_RGB32);
+        for (int y = 0; y < size.height(); ++y)
+            for (int x = 0; x < size.width(); ++x)
+                image.setPixel(x, y, qRgb(x * 7 % 256, y * 5 % 256, (x * y) % 256));
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QImageWriter writer(&buffer, "jpg");
+        writer.setProgressiveScanWrite(progressive);
+        writer.write(image);
+        return bytes;
     }
     void writeText(const QString& name, const QByteArray& text) const
     {

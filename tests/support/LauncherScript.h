@@ -11,6 +11,8 @@
 
 #include <cstdio>
 #include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/types.h>
 #include <unistd.h>
 
 namespace tafeltest {
@@ -21,9 +23,34 @@ namespace tafeltest {
 class LauncherScript
 {
 public:
+    enum Mode
+    {
+        EndsAtOnce,
+        RunsUntilKilled,
+        // Runs until end() is called, then ends with its exit status: as a launcher that holds the
+        // mail program open and fails when that ends, whenever the test wants it to.
+        RunsUntilTold
+    };
+
     explicit LauncherScript(int exitStatus, bool wait = false)
+        : LauncherScript(exitStatus, wait ? RunsUntilKilled : EndsAtOnce)
+    {
+    }
+    LauncherScript(int exitStatus, Mode mode)
     {
         m_path = m_dir.filePath(QStringLiteral("xdg-open"));
+        QByteArray waiting;
+        if (mode == RunsUntilKilled)
+            waiting = "exec sleep 600\n";
+        if (mode == RunsUntilTold) {
+            // The test holds the FIFO open for reading and writing: neither side's open blocks, and
+            // the line it writes waits in the FIFO until the script reads it.
+            const QByteArray fifo = QFile::encodeName(m_dir.filePath(QStringLiteral("ende")));
+            if (::mkfifo(fifo.constData(), 0600) != 0)
+                return;
+            m_told = ::open(fifo.constData(), O_RDWR);
+            waiting = "read line < '" + fifo + "'\n";
+        }
         QFile script(m_path);
         if (!script.open(QIODevice::WriteOnly))
             return;
@@ -34,11 +61,20 @@ public:
                      "'\n"
                      "echo \"xdg-open: no method available for opening '$1'\"\n"
                      "echo \"xdg-open: no method available for opening '$1'\" >&2\n" +
-                     (wait ? QByteArray("exec sleep 600\n") : QByteArray()) + "exit " +
-                     QByteArray::number(exitStatus) + "\n");
+                     waiting + "exit " + QByteArray::number(exitStatus) + "\n");
         script.close();
         script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     }
+    ~LauncherScript()
+    {
+        if (m_told >= 0)
+            ::close(m_told);
+    }
+    LauncherScript(const LauncherScript&) = delete;
+    LauncherScript& operator=(const LauncherScript&) = delete;
+
+    // A script that runs until told: ends it (the launcher's process then finishes with its status).
+    bool end() const { return m_told >= 0 && ::write(m_told, "\n", 1) == 1; }
 
     QString path() const { return m_path; }
     QString folder() const { return m_dir.path(); }
@@ -57,6 +93,7 @@ public:
 private:
     QTemporaryDir m_dir;
     QString m_path;
+    int m_told = -1;
 };
 
 // While it lives, whatever the process and the programs it starts write to the standard output and

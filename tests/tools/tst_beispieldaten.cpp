@@ -468,6 +468,33 @@ private slots:
         QVERIFY(!model.readTextFile(EmailText, false).isEmpty());
     }
 
+    // The timetable takes an appointment without its course or room for faulty data: every one of
+    // the example names a course of the data and the room, at standard lesson times, in both weeks.
+    void exampleAppointmentsNameTheirCourseAndRoom()
+    {
+        DataSet data(shipped(QStringLiteral("beispieldaten/")));
+        QVERIFY(data.read);
+        const QStringList kurse = data.model.getKurse();
+        const QStringList raeume = data.rooms.getRaumIds();
+        QSet<QString> wochen;
+        const QList<MySchedModel::ValueHash> termine = data.sched.getTerminList();
+        QVERIFY(!termine.isEmpty());
+        for (const auto& termin : termine) {
+            const QString id = termin.value(QStringLiteral("TerminID"));
+            QVERIFY2(kurse.contains(termin.value(QStringLiteral("Kursname"))), qPrintable(id));
+            QVERIFY2(raeume.contains(termin.value(QStringLiteral("RaumID"))), qPrintable(id));
+            QVERIFY2(!data.sched
+                          .getStundenNrs(MySchedModel::stringToTime(termin.value(QStringLiteral("Beginn"))),
+                                         MySchedModel::stringToTime(termin.value(QStringLiteral("Ende"))),
+                                         false)
+                          .isEmpty(),
+                     qPrintable(id));
+            wochen.insert(termin.value(QStringLiteral("Woche")));
+        }
+        // One of them shows only in odd weeks, so that the week switch shows something.
+        QVERIFY(wochen.contains(QStringLiteral("ungerade")));
+    }
+
     // The committed set is what the generator makes from the committed templates.
     void generatorMakesTheShippedSet()
     {

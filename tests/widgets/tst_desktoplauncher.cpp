@@ -129,6 +129,40 @@ private slots:
         QCOMPARE(answer.count, 1);
     }
 
+    void aLauncherFailingAfterTheHandOverSaysSoOnceMore_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<bool>("askerStays");
+        QTest::addColumn<int>("failures");
+        QTest::newRow("fails later") << 4 << true << 1;
+        QTest::newRow("ends well later") << 0 << true << 0;
+        QTest::newRow("fails after the asker went") << 4 << false << 0;
+    }
+    void aLauncherFailingAfterTheHandOverSaysSoOnceMore()
+    {
+        QFETCH(int, status);
+        QFETCH(bool, askerStays);
+        QFETCH(int, failures);
+        LauncherScript script(status, LauncherScript::RunsUntilTold);
+        m_launcher = DesktopLauncher::install(Mailto, script.path(), 0);
+        Answer answer;
+        int failedLater = 0;
+        auto asker = std::make_unique<QObject>();
+        DesktopLauncher::open(link(), asker.get(), recorder(&answer), [&failedLater] { ++failedLater; });
+        // Still running after the hand-over time: taken, as a mail program may keep it open.
+        QVERIFY(QTest::qWaitFor([&answer] { return answer.count > 0; }, tafeltest::HangLimitMs));
+        QVERIFY(answer.taken);
+        QCOMPARE(failedLater, 0);
+        if (!askerStays)
+            asker.reset();
+        // Its end, whenever it comes, decides once more.
+        QVERIFY(script.end());
+        DesktopLauncher::waitForLaunches();
+        QCOMPARE(failedLater, failures);
+        QCOMPARE(answer.count, 1);
+        QCOMPARE(script.arguments().value(0), QStringLiteral("1"));
+    }
+
     void noAnswerAfterTheAskerWent()
     {
         LauncherScript script(3);

@@ -6,6 +6,7 @@
 
 #include <QComboBox>
 #include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -54,6 +55,8 @@ private slots:
     void fiftyResizesLeaveOneDelegatePerComboBox();
     void navigationPictures();
     void missingPicturesKeepTheTexts();
+    void theBottomLabelsDrawTheirTextAlone_data();
+    void theBottomLabelsDrawTheirTextAlone();
 
 private:
     std::unique_ptr<tafeltest::FileDialogFixture> m_f;
@@ -238,6 +241,41 @@ void TestFileDialogStyling::missingPicturesKeepTheTexts()
         QCOMPARE(part<QPushButton>(dialog.get(), text.first)->text(), text.second);
     resizeTo(dialog.get(), QSize(800, 600));
     QCOMPARE(part<QPushButton>(dialog.get(), "listPushButton")->text(), QStringLiteral("="));
+}
+
+void TestFileDialogStyling::theBottomLabelsDrawTheirTextAlone_data()
+{
+    QTest::addColumn<int>("fileMode");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("file") << 1 << "Datei";
+    QTest::newRow("folder") << 4 << "Ziel";
+}
+
+// The labels beside the name field and the type choice show their text on their ground: no frame
+// or line of their own, which would stand beside or across the text like a text cursor.
+void TestFileDialogStyling::theBottomLabelsDrawTheirTextAlone()
+{
+    QFETCH(int, fileMode);
+    QFETCH(QString, text);
+    auto dialog = m_f->open(m_f->tree(), 0, fileMode);
+    dialog->show();
+    QCoreApplication::processEvents();
+    for (const char* name : {"choiceLabel", "typeLabel"}) {
+        auto* label = part<QLabel>(dialog.get(), name);
+        if (QLatin1String(name) == QLatin1String("choiceLabel"))
+            QCOMPARE(label->text(), text);
+        const QImage picture = label->grab().toImage();
+        QVERIFY(!picture.isNull());
+        // The ground of the label's style sheet, colour 1 of the scheme.
+        const QRgb ground = label->palette().color(label->backgroundRole()).rgb();
+        QVERIFY(
+            label->styleSheet().endsWith(QStringLiteral("background-color: ") + m_f->model()->colorString1));
+        // The text stands in the middle rows: the rows above and below it show the ground alone.
+        for (int y : {0, 1, picture.height() - 2, picture.height() - 1})
+            for (int x = 0; x < picture.width(); ++x)
+                QVERIFY2(picture.pixel(x, y) == ground,
+                         qPrintable(QStringLiteral("%1 at %2,%3").arg(QLatin1String(name)).arg(x).arg(y)));
+    }
 }
 
 TAFEL_TEST_MAIN(TestFileDialogStyling)

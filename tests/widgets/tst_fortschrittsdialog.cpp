@@ -10,6 +10,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QWindow>
 
 using tafeltest::postClick;
 
@@ -43,6 +44,8 @@ private slots:
     void cancelAnswersFromTheMomentItShows_data();
     void cancelAnswersFromTheMomentItShows();
     void shownItKeepsOtherWindowsFromInput();
+    void escapeAndTheWindowsCloseDoNotEndTheRun_data();
+    void escapeAndTheWindowsCloseDoNotEndTheRun();
     void withoutStore();
 
 private:
@@ -149,6 +152,43 @@ void TestFortschrittsDialog::shownItKeepsOtherWindowsFromInput()
     QVERIFY(!LongRunGuard::isRunning());
     QTest::mouseClick(other, Qt::LeftButton);
     QCOMPARE(clicked.count(), 1);
+}
+
+void TestFortschrittsDialog::escapeAndTheWindowsCloseDoNotEndTheRun_data()
+{
+    QTest::addColumn<bool>("cancellable");
+    QTest::addColumn<bool>("escape");
+    QTest::newRow("key change, Escape") << false << true;
+    QTest::newRow("key change, window closed") << false << false;
+    QTest::newRow("import, Escape") << true << true;
+    QTest::newRow("import, window closed") << true << false;
+}
+
+void TestFortschrittsDialog::escapeAndTheWindowsCloseDoNotEndTheRun()
+{
+    QFETCH(bool, cancellable);
+    QFETCH(bool, escape);
+    // The key change's dialog has no cancel button: it stays until the run ends. One that has one
+    // is cancelled as by its button, and its run stops.
+    FortschrittsDialog dialog(m_model.data(), m_sizeReference,
+                              QStringLiteral("Unterbrechen Sie diesen Vorgang keinesfalls!"),
+                              cancellable ? QStringLiteral("Abbruch") : QString(), 0, 10);
+    QCOMPARE(dialog.findChild<QPushButton*>() != nullptr, cancellable);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    dialog.setValue(1);
+    if (escape)
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+    else
+        QVERIFY(dialog.windowHandle()->close() == cancellable);
+    QCOMPARE(dialog.wasCanceled(), cancellable);
+    QCOMPARE(dialog.isVisible(), !cancellable);
+    QCOMPARE(LongRunGuard::isRunning(), !cancellable);
+    if (!cancellable) {
+        dialog.setValue(2);
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(dialog.value(), 2);
+    }
 }
 
 void TestFortschrittsDialog::withoutStore()

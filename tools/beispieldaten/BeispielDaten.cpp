@@ -374,12 +374,18 @@ void Builder::addStundenplan()
         m_sched.setTerminValue(id, QStringLiteral("Ende"), ende);
         m_sched.setTerminValue(id, QStringLiteral("Woche"), u.woche);
     }
-    // A conference without a course in odd weeks.
-    const QString konferenz = m_sched.createTermin();
-    m_sched.setTerminValue(konferenz, QStringLiteral("Tag"), MySchedModel::tagToString(1));
-    m_sched.setTerminValue(konferenz, QStringLiteral("Beginn"), QStringLiteral("1430"));
-    m_sched.setTerminValue(konferenz, QStringLiteral("Ende"), QStringLiteral("1600"));
-    m_sched.setTerminValue(konferenz, QStringLiteral("Woche"), QStringLiteral("ungerade"));
+    // In odd weeks the AG meets a second time, on Tuesday afternoon: an appointment that only one
+    // of the two weeks shows. Like every appointment it names its course and room, which its double
+    // tap opens; the example's events keep to the weekly lessons.
+    const QString projekt = m_sched.createTermin();
+    m_sched.setTerminValue(projekt, QStringLiteral("Kursname"), Informatik);
+    m_sched.setTerminValue(projekt, QStringLiteral("RaumID"), m_raumId);
+    m_sched.setTerminValue(projekt, QStringLiteral("Tag"), MySchedModel::tagToString(1));
+    m_sched.setTerminValue(projekt, QStringLiteral("Beginn"),
+                           m_sched.getStundeValue(7, QStringLiteral("Beginn")));
+    m_sched.setTerminValue(projekt, QStringLiteral("Ende"),
+                           m_sched.getStundeValue(8, QStringLiteral("Ende")));
+    m_sched.setTerminValue(projekt, QStringLiteral("Woche"), QStringLiteral("ungerade"));
 
     for (int week = 0; week < Wochen; ++week) {
         for (int tag = 0; tag < 5; ++tag) {

@@ -478,7 +478,23 @@ void App_Hausaufgaben::updateData(QString id)
     button->setTopRightText(shownSum(data1), Yellow, true);
     button->setBottomRightText(shownSum(data3), Yellow, true);
 
+    // A state of the day stands for that day's event. When the event has gone (deleted in the
+    // event overview, by deleting event data or by a new period, each of which has the button
+    // recomputed), the state goes with it: else every later drawing of the button that day
+    // would show the mark again.
+    dropStateWithoutEvent(id, HaZustand, sum.homeworkToday);
+    dropStateWithoutEvent(id, MaZustand, sum.materialToday);
     drawFaded(button, id, sum.homeworkToday, m_material && sum.materialToday);
+}
+
+void App_Hausaufgaben::dropStateWithoutEvent(const QString& personId, const QString& stateKey,
+                                             bool eventToday)
+{
+    if (eventToday)
+        return;
+    const QString state = cached(personId, stateKey);
+    if (!state.isEmpty() && state != Ok)
+        setCached(personId, stateKey, Ok);
 }
 
 void App_Hausaufgaben::createMail(const QString& personId, int schwelle)

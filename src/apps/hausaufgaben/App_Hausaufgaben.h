@@ -101,6 +101,8 @@ private:
     Sums sums(const QString& personId) const;
     // Fades the halves whose state of the day counts (homework, material) by the cached states.
     void drawFaded(ButtonItem* button, const QString& personId, bool homework, bool material);
+    // Sets a half's state of the day back to "ok" when that half has no event of the day.
+    void dropStateWithoutEvent(const QString& personId, const QString& stateKey, bool eventToday);
 
     QString cached(const QString& personId, const QString& key) const;
     void setCached(const QString& personId, const QString& key, const QString& value);

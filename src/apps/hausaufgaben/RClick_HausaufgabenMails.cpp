@@ -28,6 +28,14 @@ const QString Datum = QStringLiteral("Datum");
 const QString DefaultTemplate = QStringLiteral("Hausaufgaben__EmailText.htm");
 const QString LineBreak = QStringLiteral("\r\n");
 
+// The sendings of each e-mail so far, by person and event: a launcher's late failure speaks only for
+// its own sending, not for one the teacher started again since (the panel may have closed meanwhile).
+QHash<QString, quint64>& sendings()
+{
+    static QHash<QString, quint64> counted;
+    return counted;
+}
+
 QDate dateOf(const QString& datum)
 {
     return QDate(datum.mid(0, 4).toInt(), datum.mid(4, 2).toInt(), datum.mid(6, 2).toInt());
@@ -175,7 +183,10 @@ void RClick_HausaufgabenMails::verschicktSetzen()
         MyPrefModel* prefs = m_prefs;
         QObject* reference = m_reference;
         const QString name = m_model->getName(personId);
-        DesktopLauncher::open(mailtoUrl(address, Subject, body), m_model, [=](bool taken) {
+        const QString datum = longDate(m_model->getVorfallValue(personId, App, Global, vorfallId, Datum));
+        const QString sendingKey = personId + QLatin1Char('/') + vorfallId;
+        const quint64 sending = ++sendings()[sendingKey];
+        const auto answered = [=](bool taken) {
             if (sendButton)
                 sendButton->setEnabled(true);
             if (!taken) {
@@ -194,7 +205,38 @@ void RClick_HausaufgabenMails::verschicktSetzen()
             eventsChanged(model, personId, App, kurs);
             if (app)
                 app->updateData(personId);
-        });
+        };
+        // The launcher still ran when it was counted as taken, and has failed since: the e-mail goes
+        // back into the outbox, unless it was revoked, sent again or deleted meanwhile.
+        const auto failedLater = [=] {
+            if (sendings().value(sendingKey) != sending) {
+                qCWarning(lcHausaufgaben) << "mailto launcher failed after the hand-over; the e-mail has "
+                                             "been sent again since";
+                return;
+            }
+            qCWarning(lcHausaufgaben)
+                << "mailto launcher failed after the hand-over; the e-mail is unsent again";
+            if (model->findVorfall(personId, App, kurs, vorfallId).isNull())
+                return;
+            if (model->getVorfallValue(personId, App, kurs, vorfallId, Verschickt) == QLatin1String("ja")) {
+                model->setVorfallValue(personId, App, kurs, vorfallId, Verschickt, QStringLiteral("nein"));
+                model->setMetaAppValue(App, kurs, Postausgang, personId, Vorfall, vorfallId);
+                eventsChanged(model, personId, App, kurs);
+                if (app)
+                    app->updateData(personId);
+            }
+            if (sendButton && sendButton->text() == Revoke)
+                sendButton->setText(Send);
+            MyMessageBox::message(
+                model, prefs, reference, nullptr, QStringLiteral("Email nicht geöffnet"),
+                QStringLiteral("Die Email vom ") + datum + QStringLiteral(" (Kurs ") + kurs +
+                    QStringLiteral(") an die Eltern von ") + name +
+                    QStringLiteral(
+                        " wurde doch nicht im Email-Programm geöffnet: Sein Aufruf ist mit einem "
+                        "Fehler zu Ende gegangen. Sie ist wieder im Postausgang und nicht mehr als "
+                        "verschickt markiert."));
+        };
+        DesktopLauncher::open(mailtoUrl(address, Subject, body), m_model, answered, failedLater);
         return;
     } else if (button->text() == Revoke) {
         button->setText(Send);

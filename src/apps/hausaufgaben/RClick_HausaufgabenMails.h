@@ -12,8 +12,9 @@ class AbstractApp;
 // The outbox of parent e-mails: one row per e-mail event not yet sent, of every pupil and course.
 // A row's send button hands the filled e-mail to the desktop's mail program as a "mailto:" link
 // and marks the event sent only once the desktop took the link; an e-mail without address or
-// without text is not handed over. Pressed again the button revokes the sending. The edit button
-// asks for the event editor. Each e-mail is marked in its own course.
+// without text is not handed over. A launcher that took the link while still running and fails
+// afterwards puts the e-mail back into the outbox. Pressed again the button revokes the sending.
+// The edit button asks for the event editor. Each e-mail is marked in its own course.
 class RClick_HausaufgabenMails : public AbstractRClickMenu
 {
     Q_OBJECT

@@ -124,6 +124,51 @@ private slots:
         QVERIFY(!b->isFaded(0) && !b->isFaded(1) && b->isFaded(2) && b->isFaded(3));
     }
 
+    void aMarkGoesWithItsEventOfTheDay_data()
+    {
+        QTest::addColumn<QString>("material");
+        QTest::addColumn<bool>("lowerHalf");
+        QTest::addColumn<bool>("range");
+        QTest::newRow("homework, all data") << "nein" << false << false;
+        QTest::newRow("homework, today's data") << "nein" << false << true;
+        QTest::newRow("material, all data") << "ja" << true << false;
+    }
+    // The events deleted as "Daten löschen" and a new period delete them: the next drawing of the
+    // button, as the main window does it on showing the course, shows no mark of the day.
+    void aMarkGoesWithItsEventOfTheDay()
+    {
+        QFETCH(QString, material);
+        QFETCH(bool, lowerHalf);
+        QFETCH(bool, range);
+        HomeworkDesk& d = desk({{"MaterialUnabhängig", material}});
+        if (lowerHalf)
+            d.tapDown("1");
+        else
+            d.tapUp("1");
+        ButtonItem* b = d.button("1");
+        QVERIFY(b->isFaded(2) && b->isFaded(3));
+        if (range)
+            d.model()->deleteVorfaelleInZeitraum("Hausaufgaben", "10a", QDate(2026, 3, 16),
+                                                 QDate(2026, 3, 16));
+        else
+            d.model()->deleteAllVorfaelle("Hausaufgaben", "[alle Bereiche]");
+        QVERIFY(d.events("1").isEmpty());
+        d.app()->updateButtonData(b, "1");
+        for (int quadrant = 0; quadrant < 4; ++quadrant)
+            QVERIFY2(!b->isFaded(quadrant), qPrintable(QString::number(quadrant)));
+        d.app()->updateButtonData(b, "1");
+        QVERIFY(!b->isFaded(2) && !b->isFaded(3));
+        QCOMPARE(d.cached("1", lowerHalf ? "MaZustand" : "HaZustand"), QStringLiteral("ok"));
+        // The next tap marks anew.
+        if (lowerHalf)
+            d.tapDown("1");
+        else
+            d.tapUp("1");
+        QCOMPARE(d.events("1").size(), 1);
+        QCOMPARE(d.events("1").first().value("Wert"), QStringLiteral("1"));
+        QVERIFY(b->isFaded(2) && b->isFaded(3));
+    }
+
     void missingStateDeletesTheEventOfTheDay()
     {
         HomeworkDesk& d = desk();

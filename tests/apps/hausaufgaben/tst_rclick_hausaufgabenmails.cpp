@@ -81,6 +81,15 @@ class TestRClickHausaufgabenMails : public QObject
     static void catchMail(UrlCatcher* catcher) { QDesktopServices::setUrlHandler("mailto", catcher, "open"); }
     static QStringList s_logged;
     static void logMessage(QtMsgType, const QMessageLogContext&, const QString& text) { s_logged << text; }
+    // Neither what the launcher printed nor the program's log names the parents or the pupil.
+    static void saysNothingOfThePupil(const QByteArray& printed)
+    {
+        for (const char* personal : {"Anna", "Berger", "berger.eltern", "example.org", "mailto:"}) {
+            QVERIFY2(!printed.contains(personal), printed.constData());
+            for (const QString& line : qAsConst(s_logged))
+                QVERIFY2(!line.contains(QLatin1String(personal), Qt::CaseInsensitive), qPrintable(line));
+        }
+    }
 
 private slots:
     void init()
@@ -172,7 +181,8 @@ private slots:
                                 "12.03.2026: 1 Strich (Hausaufgaben), 10a\r\n"
                                 "16.03.2026:  (Email an Sie erzeugt)\r\n100% & mehr? #"));
         QCOMPARE(send->text(), RClick_HausaufgabenMails::Revoke);
-        QCOMPARE(d.model()->getVorfallValue("1", "Hausaufgaben", "10a", mail, "Verschickt"), QStringLiteral("ja"));
+        QCOMPARE(d.model()->getVorfallValue("1", "Hausaufgaben", "10a", mail, "Verschickt"),
+                 QStringLiteral("ja"));
         QVERIFY(d.outbox().isEmpty());
 
         QTest::mouseClick(send, Qt::LeftButton);
@@ -267,12 +277,117 @@ private slots:
         QCOMPARE(d.model()->getVorfallValue("1", "Hausaufgaben", "10a", mail, "Verschickt"),
                  sent ? QStringLiteral("ja") : QStringLiteral("nein"));
         QCOMPARE(d.outbox().size(), sent ? 0 : 1);
-        // Neither the launcher's output nor the program's log names the parents or the pupil.
-        for (const char* personal : {"Anna", "Berger", "berger.eltern", "example.org", "mailto:"}) {
-            QVERIFY2(!printed.contains(personal), printed.constData());
-            for (const QString& line : qAsConst(s_logged))
-                QVERIFY2(!line.contains(QLatin1String(personal), Qt::CaseInsensitive), qPrintable(line));
+        saysNothingOfThePupil(printed);
+    }
+
+    void aLauncherFailingAfterItsHandOverPutsTheMailBack_data()
+    {
+        QTest::addColumn<bool>("revoked");
+        QTest::newRow("still marked sent") << false;
+        QTest::newRow("revoked meanwhile") << true;
+    }
+    void aLauncherFailingAfterItsHandOverPutsTheMailBack()
+    {
+        QFETCH(bool, revoked);
+        HomeworkDesk& d = desk();
+        d.model()->setPersonValue("1", "EmailEltern", "berger.eltern@example.org");
+        const QString mail = mailFor(d, "1");
+        RClick_HausaufgabenMails* panel = openPanel(d);
+        QVERIFY(panel);
+        // A launcher that still runs at the hand-over time, as one that holds the mail program
+        // open, and that fails when the test lets it end.
+        tafeltest::LauncherScript script(4, tafeltest::LauncherScript::RunsUntilTold);
+        QPointer<DesktopLauncher> launcher = DesktopLauncher::install("mailto", script.path(), 0);
+        tafeltest::MessageBoxRecorder boxes;
+        QPushButton* send = sendButton(panel, mail);
+        QVERIFY(send);
+        s_logged.clear();
+        const QtMessageHandler previous = qInstallMessageHandler(logMessage);
+        QByteArray printed;
+        {
+            tafeltest::CapturedOutput output;
+            QTest::mouseClick(send, Qt::LeftButton);
+            const bool handedOver =
+                QTest::qWaitFor([send] { return send->isEnabled(); }, tafeltest::HangLimitMs);
+            // Counted as sent while the launcher runs.
+            const QString sent = d.model()->getVorfallValue("1", "Hausaufgaben", "10a", mail, "Verschickt");
+            const QString shown = send->text();
+            const int outboxWhileRunning = d.outbox().size();
+            if (revoked)
+                QTest::mouseClick(send, Qt::LeftButton);
+            // Saved meanwhile: the file says the e-mail is sent.
+            d.model()->setModified(false);
+            const bool ended = script.end();
+            DesktopLauncher::waitForLaunches();
+            printed = output.text();
+            QVERIFY(handedOver);
+            QCOMPARE(sent, QStringLiteral("ja"));
+            QCOMPARE(shown, RClick_HausaufgabenMails::Revoke);
+            QCOMPARE(outboxWhileRunning, 0);
+            QVERIFY(ended);
         }
+        qInstallMessageHandler(previous);
+        delete launcher.data();
+        // Back in the outbox, once, and unsent; the teacher is told which e-mail it is.
+        QCOMPARE(d.model()->getVorfallValue("1", "Hausaufgaben", "10a", mail, "Verschickt"),
+                 QStringLiteral("nein"));
+        QCOMPARE(d.outbox(), (QList<QPair<QString, QString>>{{"1", mail}}));
+        // What was saved as sent is a change to save again; a revoke was saved as it stands.
+        QCOMPARE(d.model()->isModified(), !revoked);
+        QCOMPARE(send->text(), RClick_HausaufgabenMails::Send);
+        QVERIFY(send->isEnabled());
+        QCOMPARE(boxes.count(), 1);
+        QCOMPARE(boxes.last().title, QStringLiteral("Email nicht geöffnet"));
+        QCOMPARE(boxes.last().text,
+                 QStringLiteral(
+                     "Die Email vom 16.03.2026 (Kurs 10a) an die Eltern von Anna Berger wurde doch nicht "
+                     "im Email-Programm geöffnet: Sein Aufruf ist mit einem Fehler zu Ende gegangen. Sie "
+                     "ist wieder im Postausgang und nicht mehr als verschickt markiert."));
+        // The panel lists it again when opened anew.
+        panel->close();
+        tafeltest::AppFixture::runDeferredDeletes();
+        panel = openPanel(d);
+        QVERIFY(panel);
+        QVERIFY(sendButton(panel, mail));
+        // The log says what failed, not whose e-mail it was.
+        QVERIFY2(s_logged.contains(QStringLiteral("mailto launcher failed after the hand-over; the e-mail is "
+                                                  "unsent again")),
+                 qPrintable(s_logged.join('\n')));
+        saysNothingOfThePupil(printed);
+    }
+
+    void aLateFailureLeavesASendingStartedSince()
+    {
+        HomeworkDesk& d = desk();
+        d.model()->setPersonValue("1", "EmailEltern", "berger.eltern@example.org");
+        const QString mail = mailFor(d, "1");
+        RClick_HausaufgabenMails* panel = openPanel(d);
+        QVERIFY(panel);
+        tafeltest::LauncherScript slow(4, tafeltest::LauncherScript::RunsUntilTold);
+        QPointer<DesktopLauncher> first = DesktopLauncher::install("mailto", slow.path(), 0);
+        tafeltest::MessageBoxRecorder boxes;
+        QPushButton* send = sendButton(panel, mail);
+        QVERIFY(send);
+        tafeltest::CapturedOutput output;
+        QTest::mouseClick(send, Qt::LeftButton);
+        QVERIFY(QTest::qWaitFor([send] { return send->isEnabled(); }, tafeltest::HangLimitMs));
+        // Revoked and sent again through a launcher that takes it, while the first one still runs.
+        QTest::mouseClick(send, Qt::LeftButton);
+        tafeltest::LauncherScript quick(0);
+        QPointer<DesktopLauncher> second = DesktopLauncher::install("mailto", quick.path(), 0);
+        QTest::mouseClick(send, Qt::LeftButton);
+        QVERIFY(QTest::qWaitFor([send] { return send->isEnabled(); }, tafeltest::HangLimitMs));
+        QVERIFY(slow.end());
+        DesktopLauncher::waitForLaunches();
+        QCoreApplication::processEvents();
+        delete first.data();
+        delete second.data();
+        // The first launcher's failure speaks for the first sending only.
+        QCOMPARE(d.model()->getVorfallValue("1", "Hausaufgaben", "10a", mail, "Verschickt"),
+                 QStringLiteral("ja"));
+        QVERIFY(d.outbox().isEmpty());
+        QCOMPARE(send->text(), RClick_HausaufgabenMails::Revoke);
+        QCOMPARE(boxes.count(), 0);
     }
 
     void emptyTextIsNotHandedOver_data()
