@@ -220,6 +220,7 @@ bool MainWindow::initProgram()
     schedModel = new MySchedModel(model, prefModel, scene);
     setLocale(MySchedModel::germanLocale());
     QDir().mkpath(QStringLiteral("backups"));
+    removeCutOffCopies();
     statusBar()->hide();
     startupRunning = true;
     clicksBlocked = false;

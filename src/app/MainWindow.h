@@ -388,6 +388,10 @@ private:
     // where it waits. True when it took up one of this folder, whatever came of it.
     bool finishUnfinishedOperation(const QString& folder, bool ownOnly);
     void finishKeyChange();
+    // What writes cut off before their rename left (a killed program, a power loss) in the folders
+    // written by nothing but the program: its own files in the program folder, and backups/ with
+    // every folder below it. In the data folder each write takes away its target's copies itself.
+    void removeCutOffCopies();
     bool loadDataFolder(bool folderChosen);
     // The data folder the preference "Datapath" names (the program folder's "daten/" when it names
     // none), whether or not it holds data.

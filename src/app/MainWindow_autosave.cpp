@@ -2,6 +2,7 @@
 
 #include "app/AppLogging.h"
 #include "desk/ClassroomGraphicsScene.h"
+#include "model/BackupSets.h"
 #include "model/Clock.h"
 #include "model/FileTransaction.h"
 #include "model/FileWriter.h"
@@ -308,19 +309,17 @@ MainWindow::RestoreOutcome MainWindow::restoreDataFiles(const QString& dataFolde
     const MyModel::OperationRunning running(model);
     const QStringList subfolders{QStringLiteral("texte"), QStringLiteral("bilder")};
 
-    // 1. The current files in a new set of their own: the data files, and the notes and photos the
-    // chosen set brings along.
+    // 1. The current files in a new set of their own: the notes and photos the chosen set brings
+    // along first, the data files next and the set's mark last, so that a safety set cut off
+    // anywhere is never offered as whole.
+    const BackupSets sets(model->getProgramPath());
+    const QString safetyStamp = QFileInfo(safetyPrefix).fileName();
     QStringList safetyCopies;
-    bool safetyMade = true;
-    for (const QString& name : dataFileNames()) {
-        QString error;
-        if (FileWriter::copy(dataFolder + name, safetyPrefix + name, &error)) {
-            safetyCopies.append(safetyPrefix + name);
-        } else {
-            qCWarning(lcApp) << "safety copy not made:" << name << error;
-            safetyMade = false;
-        }
-    }
+    QString error;
+    bool safetyMade = sets.prepare(&error);
+    if (!safetyMade)
+        qCWarning(lcApp) << "backup folder not ready for the safety copy:" << error;
+    bool foldersCopied = true;
     for (const QString& sub : subfolders) {
         const QString copy = safetyPrefix + QLatin1Char('.') + sub;
         if (!QFileInfo(prefix + QLatin1Char('.') + sub).isDir() || !QFileInfo(dataFolder + sub).isDir())
@@ -328,9 +327,19 @@ MainWindow::RestoreOutcome MainWindow::restoreDataFiles(const QString& dataFolde
         safetyCopies.append(copy);
         if (!copyFolder(dataFolder + sub, copy, true, nullptr, false)) {
             qCWarning(lcApp) << "safety copy not made:" << sub;
+            foldersCopied = false;
+        }
+    }
+    // The data files also after a failure: the teacher may go on, and then they are the only copy.
+    for (const QString& name : dataFileNames()) {
+        if (FileWriter::copy(dataFolder + name, safetyPrefix + name, &error)) {
+            safetyCopies.append(safetyPrefix + name);
+        } else {
+            qCWarning(lcApp) << "safety copy not made:" << name << error;
             safetyMade = false;
         }
     }
+    safetyMade = safetyMade && foldersCopied && sets.markWhole(safetyStamp, &error);
     if (!safetyMade &&
         MyMessageBox::warning(
             model, prefModel, scene, this, QStringLiteral("Sicherung nicht erfolgreich"),
@@ -377,6 +386,9 @@ MainWindow::RestoreOutcome MainWindow::restoreDataFiles(const QString& dataFolde
                 transaction.remove(path);
         }
     }
+    // The chosen set's mark goes first: without its data files the set is no longer whole.
+    if (QFileInfo::exists(prefix + BackupSets::MarkName))
+        transaction.remove(prefix + BackupSets::MarkName);
     for (const QString& name : dataFileNames())
         transaction.remove(prefix + name);
     transaction.setDetails({{QStringLiteral("backup"), QFileInfo(prefix).fileName()},

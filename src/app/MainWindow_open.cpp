@@ -546,6 +546,18 @@ bool MainWindow::finishUnfinishedOperation(const QString& folder, bool ownOnly)
     return true;
 }
 
+void MainWindow::removeCutOffCopies()
+{
+    const QDir program(model->getProgramPath());
+    // Beside these lie files the teacher put there: only copies of the program's own are taken.
+    FileWriter::removeStaleCopies(
+        {program.filePath(MyPrefModel::FileName), program.filePath(MyPrefModel::BackupFileName),
+         program.filePath(MyModel::KeyFileName), FileTransaction::notePath(program.path())});
+    const int removed = FileWriter::removeStaleCopiesBelow(program.filePath(QStringLiteral("backups")));
+    if (removed > 0)
+        qCInfo(lcApp) << "copies of cut-off writes removed from the backups:" << removed;
+}
+
 void MainWindow::finishKeyChange()
 {
     // As long as the change itself, and under its dialog.

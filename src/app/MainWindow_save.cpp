@@ -3,6 +3,7 @@
 #include "app/AppLogging.h"
 #include "desk/ClassroomGraphicsScene.h"
 #include "model/AutosaveSet.h"
+#include "model/BackupSets.h"
 #include "model/FileWriter.h"
 #include "model/MyModel.h"
 #include "model/MyPrefModel.h"
@@ -163,67 +164,98 @@ void MainWindow::reportIncompleteSave(const QStringList& written, const QStringL
 QStringList MainWindow::makeBackupSet(const QString& dataFolder, int maximum)
 {
     QStringList failures;
-    const QString backups = model->getProgramPath() + QStringLiteral("backups/");
-    QDir().mkpath(backups);
+    const BackupSets sets(model->getProgramPath());
+    const QString backups = sets.folder();
     QDir folder(backups);
     const bool photos = prefModel->getValue(QStringLiteral("BackupsBilder")) == QLatin1String("ja");
     const bool notes = prefModel->getValue(QStringLiteral("BackupsTexte")) != QLatin1String("nein");
+    QString error;
+    if (!sets.prepare(&error))
+        failures.append(QDir::toNativeSeparators(backups) + QStringLiteral(": ") + error);
 
+    // A save of what the newest set holds already makes no copy of it, and so pushes out no other set.
+    const bool copyOfNewest = sets.newestHolds(dataFolder, notes, photos, model->getKey());
     // The new set first: an old set goes only once the new one is whole, so that a full disk
     // costs no set that was there.
-    const QString prefix = backups + model->newBackupStamp();
-    bool filesCopied = true;
-    for (const QString& name : dataFileNames()) {
-        // A data file that is not there leaves nothing to keep (the set stays incomplete).
-        if (!QFileInfo(dataFolder + name).isFile()) {
-            qCWarning(lcApp) << "no data file to back up:" << name;
-            continue;
+    const QString stamp = copyOfNewest ? QString() : model->newBackupStamp();
+    const QString prefix = backups + stamp;
+    bool whole = false;
+    if (!copyOfNewest) {
+        // Notes and photos first, the data files next, the mark last: a set cut off anywhere has
+        // no mark, and one with a mark has everything.
+        bool copied = true;
+        const auto copyInto = [&](const QString& sub, const QString& suffix) {
+            if (copyFolder(dataFolder + sub, prefix + suffix, true, nullptr, false))
+                return;
+            failures.append(QDir::toNativeSeparators(prefix + suffix) +
+                            QStringLiteral(": nicht alle Dateien wurden kopiert"));
+            copied = false;
+        };
+        if (photos)
+            copyInto(QStringLiteral("bilder"), QStringLiteral(".bilder"));
+        if (notes)
+            copyInto(QStringLiteral("texte"), QStringLiteral(".texte"));
+        // Copied also after a failure: the data files as they were before this save may be needed.
+        for (const QString& name : dataFileNames()) {
+            // A data file that is not there leaves nothing to keep (the set stays incomplete).
+            if (!QFileInfo(dataFolder + name).isFile()) {
+                qCWarning(lcApp) << "no data file to back up:" << name;
+                copied = false;
+                continue;
+            }
+            if (copyFileKeepingPermissions(dataFolder + name, prefix + name, &error))
+                continue;
+            qCWarning(lcApp) << "backup copy not made:" << name << error;
+            failures.append(QDir::toNativeSeparators(prefix + name) + QStringLiteral(": ") + error);
+            copied = false;
         }
-        QString error;
-        if (copyFileKeepingPermissions(dataFolder + name, prefix + name, &error))
-            continue;
-        qCWarning(lcApp) << "backup copy not made:" << name << error;
-        failures.append(QDir::toNativeSeparators(prefix + name) + QStringLiteral(": ") + error);
-        filesCopied = false;
+        whole = copied && sets.markWhole(stamp, &error);
+        if (copied && !whole)
+            failures.append(QDir::toNativeSeparators(prefix + BackupSets::MarkName) + QStringLiteral(": ") +
+                            error);
     }
-    const auto copyInto = [&](const QString& sub, const QString& suffix) {
-        if (copyFolder(dataFolder + sub, prefix + suffix, true, nullptr, false))
-            return true;
-        failures.append(QDir::toNativeSeparators(prefix + suffix) +
-                        QStringLiteral(": nicht alle Dateien wurden kopiert"));
-        return false;
-    };
-    const bool photosCopied = !photos || copyInto(QStringLiteral("bilder"), QStringLiteral(".bilder"));
-    const bool notesCopied = !notes || copyInto(QStringLiteral("texte"), QStringLiteral(".texte"));
 
-    // At most maximum sets, the new one included: of the others the oldest go first. The new
-    // set itself never goes, whatever the clock said when the others were made.
-    const QString stamp = QFileInfo(prefix).fileName();
-    const auto pruneOthers = [&](QStringList entries, int keep, bool folders, bool keepsNew) {
-        if (keepsNew)
-            entries.erase(std::remove_if(entries.begin(), entries.end(),
-                                         [&](const QString& name) { return name.startsWith(stamp); }),
-                          entries.end());
-        while (entries.size() > keep) {
-            const QString oldest = entries.takeFirst();
-            if (folders)
-                clearFolder(backups + oldest);
-            if (!(folders ? folder.rmdir(oldest) : folder.remove(oldest)))
+    // At most maximum sets, the new one included: of the other whole sets the oldest go first,
+    // each set's mark before its files, and with them what sets cut off before the kept ones left.
+    // The new set itself never goes, whatever the clock said when the others were made.
+    QStringList others = sets.wholeStamps();
+    others.removeAll(stamp);
+    const QStringList kept = others.mid(std::max(0, int(others.size()) - (maximum - 1)));
+    const auto setOf = [](const QString& name) { return name.left(BackupSets::StampLength); };
+    const auto isNew = [&](const QString& name) { return !stamp.isEmpty() && name.startsWith(stamp); };
+    const auto goes = [&](const QString& name) {
+        if (isNew(name) || kept.contains(setOf(name)))
+            return false;
+        return others.contains(setOf(name)) || kept.isEmpty() || name < kept.first();
+    };
+    if (whole) {
+        for (const QString& pattern : {QLatin1Char('*') + BackupSets::MarkName, QStringLiteral("*.xmld"),
+                                       QStringLiteral("*.xmlr"), QStringLiteral("*.xmlt")}) {
+            for (const QString& name : sortedEntries(folder, pattern, QDir::Files))
+                if (goes(name) && !folder.remove(name))
+                    qCWarning(lcApp) << "old backup not removed:" << name;
+        }
+    }
+    // Notes and photos folders, each kind counted on its own: a kind no longer backed up goes
+    // entirely; one that is goes with its sets, never from a set that stays.
+    const auto pruneFolders = [&](const QString& pattern, int keep) {
+        QStringList entries = sortedEntries(folder, pattern, QDir::Dirs);
+        entries.erase(std::remove_if(entries.begin(), entries.end(), isNew), entries.end());
+        for (int i = 0; entries.size() > keep && i < entries.size();) {
+            if (keep > 0 && kept.contains(setOf(entries.at(i)))) {
+                ++i;
+                continue;
+            }
+            const QString oldest = entries.takeAt(i);
+            clearFolder(backups + oldest);
+            if (!folder.rmdir(oldest))
                 qCWarning(lcApp) << "old backup not removed:" << oldest;
         }
     };
-    if (filesCopied) {
-        for (const QString& pattern :
-             {QStringLiteral("*.xmld"), QStringLiteral("*.xmlr"), QStringLiteral("*.xmlt")})
-            pruneOthers(sortedEntries(folder, pattern, QDir::Files), maximum - 1, false, true);
-    }
-    // A kind of folder no longer backed up goes entirely; one that is, once its new copy is whole.
-    if (photosCopied)
-        pruneOthers(sortedEntries(folder, QStringLiteral("*.bilder"), QDir::Dirs), photos ? maximum - 1 : 0,
-                    true, photos);
-    if (notesCopied)
-        pruneOthers(sortedEntries(folder, QStringLiteral("*.texte"), QDir::Dirs), notes ? maximum - 1 : 0,
-                    true, notes);
+    if (!photos || whole)
+        pruneFolders(QStringLiteral("*.bilder"), photos ? maximum - 1 : 0);
+    if (!notes || whole)
+        pruneFolders(QStringLiteral("*.texte"), notes ? maximum - 1 : 0);
     return failures;
 }
 
@@ -232,31 +264,36 @@ QString MainWindow::makeSafetyBackupSet()
     QString dataFolder = model->getDataPath(false);
     if (!dataFolder.endsWith(QLatin1Char('/')))
         dataFolder += QLatin1Char('/');
-    const QString backups = model->getProgramPath() + QStringLiteral("backups/");
-    const QString stamp = model->newBackupStamp();
-    const QString prefix = backups + stamp;
+    const BackupSets sets(model->getProgramPath());
     QStringList failures;
-    if (!QDir().mkpath(backups))
-        failures.append(QDir::toNativeSeparators(backups) + QStringLiteral(": Ordner nicht erstellt"));
-    // From the stores, not the files: changes not yet saved are part of what the start deletes.
-    const FileContent contents[] = {model->fileContent(!model->hasKey()), roomModel->fileContent(),
-                                    schedModel->fileContent()};
-    for (int i = 0; failures.isEmpty() && i < dataFileNames().size(); ++i) {
-        const QString path = prefix + dataFileNames().at(i);
-        QString error;
-        const QByteArray bytes = contents[i].bytes(&error);
-        if (error.isEmpty() && FileWriter::write(path, bytes, &error))
-            continue;
-        qCWarning(lcApp) << "safety backup not written:" << dataFileNames().at(i) << error;
-        failures.append(QDir::toNativeSeparators(path) + QStringLiteral(": ") + error);
-    }
-    // Notes and photos go with a new start whatever the backup preferences say.
+    QString error;
+    if (!sets.prepare(&error))
+        failures.append(QDir::toNativeSeparators(sets.folder()) + QStringLiteral(": ") + error);
+    const QString stamp = model->newBackupStamp();
+    const QString prefix = sets.folder() + stamp;
+    // Notes and photos go with a new start whatever the backup preferences say; they come first,
+    // the data files next and the mark last, so that a set cut off anywhere is never taken as whole.
     for (const QString& sub : {QStringLiteral("texte"), QStringLiteral("bilder")}) {
         if (failures.isEmpty() && QFileInfo(dataFolder + sub).isDir() &&
             !copyFolder(dataFolder + sub, prefix + QLatin1Char('.') + sub, true, nullptr, false))
             failures.append(QDir::toNativeSeparators(prefix + QLatin1Char('.') + sub) +
                             QStringLiteral(": nicht alle Dateien wurden kopiert"));
     }
+    // From the stores, not the files: changes not yet saved are part of what the start deletes.
+    const FileContent contents[] = {model->fileContent(!model->hasKey()), roomModel->fileContent(),
+                                    schedModel->fileContent()};
+    for (int i = 0; failures.isEmpty() && i < dataFileNames().size(); ++i) {
+        const QString path = prefix + dataFileNames().at(i);
+        QString why;
+        const QByteArray bytes = contents[i].bytes(&why);
+        if (why.isEmpty() && FileWriter::write(path, bytes, &why))
+            continue;
+        qCWarning(lcApp) << "safety backup not written:" << dataFileNames().at(i) << why;
+        failures.append(QDir::toNativeSeparators(path) + QStringLiteral(": ") + why);
+    }
+    if (failures.isEmpty() && !sets.markWhole(stamp, &error))
+        failures.append(QDir::toNativeSeparators(prefix + BackupSets::MarkName) + QStringLiteral(": ") +
+                        error);
     if (failures.isEmpty())
         return stamp;
     MyMessageBox::warning(model, prefModel, scene, this, QStringLiteral("Sicherung nicht erfolgreich"),

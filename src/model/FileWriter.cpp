@@ -4,6 +4,7 @@
 #include "model/ModelLogging.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QDomDocument>
 #include <QFile>
 #include <QFileInfo>
@@ -65,13 +66,17 @@ bool isCopySuffix(const QStringRef& suffix)
     return true;
 }
 
-void removeCopies(const QString& folder, const QStringList& names)
+int removeCopies(const QString& folder, const QStringList& names)
 {
     const QDir dir(folder);
+    int removed = 0;
     for (const QString& name : names) {
-        if (!QFile::remove(dir.filePath(name)))
+        if (QFile::remove(dir.filePath(name)))
+            ++removed;
+        else
             qCWarning(lcModel) << "stale copy of an interrupted write not removed:" << dir.filePath(name);
     }
+    return removed;
 }
 } // namespace
 
@@ -85,6 +90,23 @@ void FileWriter::removeStaleCopies(const QStringList& paths)
             copies = byFolder.insert(target.absolutePath(), staleCopiesIn(target.absolutePath()));
         removeCopies(target.absolutePath(), copies->take(target.fileName()));
     }
+}
+
+int FileWriter::removeStaleCopiesBelow(const QString& folder)
+{
+    int removed = 0;
+    QStringList folders{folder};
+    // Links are not followed: what they lead to is not the program's folder.
+    QDirIterator below(folder, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks,
+                       QDirIterator::Subdirectories);
+    while (below.hasNext())
+        folders.append(below.next());
+    for (const QString& each : qAsConst(folders)) {
+        const StaleCopies copies = staleCopiesIn(each);
+        for (const QStringList& names : copies)
+            removed += removeCopies(each, names);
+    }
+    return removed;
 }
 
 FileWriter::StaleCopies FileWriter::staleCopiesIn(const QString& folder)

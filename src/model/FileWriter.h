@@ -27,6 +27,9 @@ public:
     // Removes what writes of the paths cut off before their rename left beside them (every write
     // does this first; for targets that are not written again). Each folder is listed once.
     static void removeStaleCopies(const QStringList& paths);
+    // The same for every target in folder and in all folders below it: for folders that only the
+    // program writes into, at a start, when no write runs. The number of copies removed.
+    static int removeStaleCopiesBelow(const QString& folder);
 
     class Batch;
 

@@ -515,7 +515,8 @@ public:
     QString importDatei(const QString& sourcePath, int* answer = nullptr);
     QString importFileToFolder(const QString& sourcePath, int* answer, const QString& targetFolder,
                                const QString& kind, const QString& filter, const QString& backupFolder);
-    // One entry per complete backup set in backups/ of the program folder, in the order of the names.
+    // One entry per whole backup set in backups/ of the program folder (BackupSets), in the order of
+    // the names.
     QList<QDateTime> getBackupTimes() const;
     // The name stamp ("yyyyMMdd-hhmmss-") of a new backup set: the clock's second, or the next one
     // that no entry of backups/ begins with, so that a new set never replaces one that is there.

@@ -1,5 +1,6 @@
 #include "model/MyModel.h"
 
+#include "model/BackupSets.h"
 #include "model/Clock.h"
 #include "model/FilePaths.h"
 #include "model/FileWriter.h"
@@ -176,26 +177,8 @@ QString MyModel::importFileToFolder(const QString& sourcePath, int* answer, cons
 QList<QDateTime> MyModel::getBackupTimes() const
 {
     QList<QDateTime> times;
-    const QDir folder(m_programPath + QStringLiteral("backups/"));
-    if (!folder.exists())
-        return times;
-    const auto names = [&folder](const QString& pattern) {
-        QStringList list = folder.entryList(QStringList{pattern}, QDir::Files | QDir::CaseSensitive);
-        std::sort(list.begin(), list.end());
-        return list;
-    };
-    const QStringList mainFiles = names(QStringLiteral("*.xmld"));
-    const QStringList roomFiles = names(QStringLiteral("*.xmlr"));
-    const QStringList timetableFiles = names(QStringLiteral("*.xmlt"));
-    for (const QString& mainFile : mainFiles) {
-        if (mainFile.size() <= 28)
-            continue;
-        const QString stamp = mainFile.left(15);
-        // A set can only be restored when its main data file is there under its own name.
-        if (mainFile != stamp + QStringLiteral("-hauptdaten.xmld") ||
-            !roomFiles.contains(stamp + QStringLiteral("-raumliste.xmlr")) ||
-            !timetableFiles.contains(stamp + QStringLiteral("-stundenplan.xmlt")))
-            continue;
+    // Only sets written whole: one cut off or failed may lack notes or photos its files rely on.
+    for (const QString& stamp : BackupSets(m_programPath).wholeStamps()) {
         const auto number = [&stamp](int from, int length) { return stamp.midRef(from, length).toInt(); };
         times.append(QDateTime(QDate(number(0, 4), number(4, 2), number(6, 2)),
                                QTime(number(9, 2), number(11, 2), number(13, 2)), Qt::LocalTime));

@@ -1,5 +1,6 @@
 #include "settings/SettingsTabWidget.h"
 
+#include "model/BackupSets.h"
 #include "model/MyModel.h"
 #include "model/MyPrefModel.h"
 #include "widgets/MyMessageBox.h"
@@ -64,15 +65,14 @@ void SettingsTabWidget::backupLadenButtonClicked()
     if (!when.isValid())
         return;
     const QString prefix = backupPrefix(model->getProgramPath(), when);
-    for (const char* name : {"hauptdaten.xmld", "raumliste.xmlr", "stundenplan.xmlt"}) {
-        if (!QFileInfo(prefix + QLatin1String(name)).isFile()) {
-            MyMessageBox::warning(model, prefModel, scene, this, QStringLiteral("Fehler in Backup-Datensatz"),
-                                  QStringLiteral("Beim Backup-Datensatz fehlen eine oder mehrere Dateien. Bitte "
-                                                 "wählen Sie ein anderes Backup aus.\n\nIn Notfällen wenden Sie "
-                                                 "sich bitte an den Entwickler.\n\nEs wurde keine Aktion "
-                                                 "durchgeführt."));
-            return;
-        }
+    // Still whole as it was listed: none of its files and not its mark gone since.
+    if (!BackupSets(model->getProgramPath()).isWhole(QFileInfo(prefix).fileName())) {
+        MyMessageBox::warning(model, prefModel, scene, this, QStringLiteral("Fehler in Backup-Datensatz"),
+                              QStringLiteral("Beim Backup-Datensatz fehlen eine oder mehrere Dateien. Bitte "
+                                             "wählen Sie ein anderes Backup aus.\n\nIn Notfällen wenden Sie "
+                                             "sich bitte an den Entwickler.\n\nEs wurde keine Aktion "
+                                             "durchgeführt."));
+        return;
     }
     const int answer = MyMessageBox::warning(
         model, prefModel, scene, this, QStringLiteral("Backup einspielen?"),

@@ -34,6 +34,9 @@ private slots:
     void backupSetsArePruned();
     void backupSetHoldsTheBytesFromBeforeTheSave();
     void twoSavesInOneSecondMakeTwoSets();
+    void unchangedSavesKeepTheOlderSets_data();
+    void unchangedSavesKeepTheOlderSets();
+    void setsNotWholePushOutNoWholeSet();
     void failedWriteIsNotSavedAndKeepsTheWindowOpen();
     void closeQuestion_data();
     void closeQuestion();
@@ -121,6 +124,88 @@ void TestMainWindowSave::twoSavesInOneSecondMakeTwoSets()
     QCOMPARE(m->window->mainModel()->getBackupTimes(),
              (QList<QDateTime>{QDateTime(QDate(2026, 3, 16), QTime(9, 30, 0)),
                                QDateTime(QDate(2026, 3, 16), QTime(9, 30, 1))}));
+}
+
+void TestMainWindowSave::unchangedSavesKeepTheOlderSets_data()
+{
+    QTest::addColumn<bool>("enciphered");
+    QTest::newRow("plain") << false;
+    // Each save enciphers the main data file anew, with another random first byte.
+    QTest::newRow("enciphered") << true;
+}
+
+void TestMainWindowSave::unchangedSavesKeepTheOlderSets()
+{
+    QFETCH(bool, enciphered);
+    // Two older sets, each with other data than the data folder's.
+    for (int day = 1; day <= 2; ++day) {
+        const QString prefix = Backups + QStringLiteral("2026030%1-080000-").arg(day);
+        m->folder.copyData(Daten, prefix);
+        m->folder.writeFile(prefix + QStringLiteral("hauptdaten.xmld"),
+                            m->file(prefix + QStringLiteral("hauptdaten.xmld")) + "<!-- Tag " +
+                                QByteArray::number(day) + " -->\n");
+        m->folder.writeFile(prefix + QStringLiteral(".texte/1_Basisdaten_Notizen.htm"), "<p>alt</p>");
+    }
+    m->folder.writeFile(Daten + QStringLiteral("texte/1_Basisdaten_Notizen.htm"), "<p>eins</p>");
+    m->folder.writeFile(Daten + QStringLiteral("bilder/foto.png"), "Bild");
+    QVERIFY(m->start({{"Backups", "4"}, {"BackupsBilder", "ja"}}));
+    if (enciphered)
+        m->window->mainModel()->setKey(0x0123456789abcdefULL);
+    const auto sets = [this] { return m->window->mainModel()->getBackupTimes(); };
+    const QDateTime older(QDate(2026, 3, 1), QTime(8, 0, 0));
+    const QDateTime old(QDate(2026, 3, 2), QTime(8, 0, 0));
+    // A change saved: the files from before it make a set; the next save keeps the files of the
+    // first one.
+    QVERIFY(m->change());
+    QVERIFY(m->window->save());
+    QVERIFY(m->window->save());
+    const QList<QDateTime> made = sets();
+    QCOMPARE(made.size(), 4);
+    QCOMPARE(made.mid(0, 2), (QList<QDateTime>{older, old}));
+
+    // Saves of what the newest set holds make none, and push out none of the others.
+    for (int save = 0; save < 10; ++save)
+        QVERIFY(m->window->save());
+    QCOMPARE(sets(), made);
+    QCOMPARE(m->boxes.titles, QStringList());
+    QVERIFY(
+        !QFileInfo::exists(m->folder.filePath(Backups + QStringLiteral("20260316-093002-hauptdaten.xmld"))));
+
+    // A changed note is a change: the next save makes a set, and the oldest goes.
+    m->folder.writeFile(Daten + QStringLiteral("texte/1_Basisdaten_Notizen.htm"), "<p>zwei</p>");
+    QVERIFY(m->window->save());
+    QCOMPARE(sets().size(), 4);
+    QCOMPARE(sets().first(), old);
+    QCOMPARE(sets().last(), QDateTime(QDate(2026, 3, 16), QTime(9, 30, 2)));
+    QCOMPARE(m->file(Backups + QStringLiteral("20260316-093002-.texte/1_Basisdaten_Notizen.htm")),
+             QByteArray("<p>zwei</p>"));
+    QVERIFY(
+        !QFileInfo::exists(m->folder.filePath(Backups + QStringLiteral("20260301-080000-hauptdaten.xmld"))));
+    QVERIFY(!QFileInfo::exists(m->folder.filePath(Backups + QStringLiteral("20260301-080000-.texte"))));
+}
+
+void TestMainWindowSave::setsNotWholePushOutNoWholeSet()
+{
+    // Two whole sets with their notes; newer than both, a set cut off after its main data file and
+    // the notes folder a restore left of the set it took the files of.
+    for (const QString& stamp : {QStringLiteral("20260301-080000-"), QStringLiteral("20260302-080000-")}) {
+        m->folder.copyData(Daten, Backups + stamp);
+        m->folder.writeFile(Backups + stamp + QStringLiteral("hauptdaten.xmld"), "<schoolxbel/>\n" + stamp.toUtf8());
+        m->folder.writeFile(Backups + stamp + QStringLiteral(".texte/1_Basisdaten_Notizen.htm"), stamp.toUtf8());
+    }
+    m->folder.writeFile(Backups + QStringLiteral("20260303-080000-.texte/1_Basisdaten_Notizen.htm"), "abgebrochen");
+    m->folder.writeFile(Backups + QStringLiteral("20260303-080000-hauptdaten.xmld"), "abgebrochen");
+    m->folder.writeFile(Backups + QStringLiteral("20260304-080000-.texte/1_Basisdaten_Notizen.htm"), "eingespielt");
+    QVERIFY(m->start({{"Backups", "3"}}));
+    QVERIFY(m->change());
+    QVERIFY(m->window->save());
+    // Three whole sets, each with its notes.
+    QCOMPARE(m->window->mainModel()->getBackupTimes(),
+             (QList<QDateTime>{QDateTime(QDate(2026, 3, 1), QTime(8, 0, 0)), QDateTime(QDate(2026, 3, 2), QTime(8, 0, 0)),
+                               QDateTime(QDate(2026, 3, 16), QTime(9, 30, 0))}));
+    for (const QString& stamp : {QStringLiteral("20260301-080000-"), QStringLiteral("20260302-080000-")})
+        QCOMPARE(m->file(Backups + stamp + QStringLiteral(".texte/1_Basisdaten_Notizen.htm")), stamp.toUtf8());
+    QVERIFY(QFileInfo::exists(m->folder.filePath(Prefix + QStringLiteral(".texte"))));
 }
 
 void TestMainWindowSave::failedWriteIsNotSavedAndKeepsTheWindowOpen()

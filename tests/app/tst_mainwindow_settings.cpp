@@ -6,6 +6,7 @@
 #include "framework/app/AbstractApp.h"
 #include "model/Clock.h"
 #include "model/FileTransaction.h"
+#include "model/FileWriter.h"
 #include "model/MyModel.h"
 #include "model/MyPrefModel.h"
 #include "settings/SettingsTabWidget.h"
@@ -22,6 +23,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
+
+#include <cerrno>
 
 using tafeltest::deferredDeletes;
 
@@ -43,6 +46,7 @@ private slots:
     void closing_restoresTheWindowAndDeletesLater();
     void signalsReachTheWindow();
     void backupSetIsRestored();
+    void cutBackupSetsAreNotOffered();
     void restoreFromTheDialogEndsTheProgram_data();
     void restoreFromTheDialogEndsTheProgram();
     void keyChangeRunsAlone_data();
@@ -192,6 +196,48 @@ void TestMainWindowSettings::backupSetIsRestored()
              qPrintable(started.boxes.titles.join(QLatin1Char('|'))));
     QCOMPARE(restore.at(0).at(0).toString(), started.window->mainModel()->getProgramPath() + tafeltest::Prefix);
     QCOMPARE(started.folder.readFile(tafeltest::Daten + QStringLiteral("hauptdaten.xmld")), inSet);
+    deferredDeletes();
+}
+
+void TestMainWindowSettings::cutBackupSetsAreNotOffered()
+{
+    tafeltest::StartedWindow started;
+    // A set of an earlier version, which wrote no mark: whole by its rule, it stays on offer.
+    started.folder.copyData(tafeltest::Daten, tafeltest::Backups + QStringLiteral("20260301-080000-"));
+    for (const char* name : {"1_Basisdaten_Notizen.htm", "2_Basisdaten_Notizen.htm"})
+        started.folder.writeFile(tafeltest::Daten + QStringLiteral("texte/") + QLatin1String(name),
+                                 "<p>Notiz</p>");
+    QVERIFY(started.start({{QStringLiteral("Backups"), QStringLiteral("5")}}));
+    // A save whose set lost a note (the data files are there), one whose set lost its main data
+    // file (the notes are there), and one whose set is whole.
+    const auto saveFailing = [&](const QString& failing) {
+        FileWriter::FaultSeam::set([failing](const FileWriter::StepRequest& request) {
+            return request.step == FileWriter::Step::Open && request.path.endsWith(failing) ? ENOSPC : 0;
+        });
+        const bool saved = started.window->save();
+        FileWriter::FaultSeam::set({});
+        return saved;
+    };
+    QVERIFY(started.change());
+    QVERIFY(saveFailing(QStringLiteral("093000-.texte/2_Basisdaten_Notizen.htm")));
+    QVERIFY(started.change());
+    QVERIFY(saveFailing(QStringLiteral("093001-hauptdaten.xmld")));
+    QCOMPARE(started.boxes.titles, (QStringList{QStringLiteral("Speichern unvollständig"),
+                                                QStringLiteral("Speichern unvollständig")}));
+    for (const char* name : {"hauptdaten.xmld", "raumliste.xmlr", "stundenplan.xmlt"})
+        QVERIFY(QFileInfo::exists(started.folder.filePath(tafeltest::Prefix + QLatin1String(name))));
+    QVERIFY(QFileInfo::exists(started.folder.filePath(
+        tafeltest::Backups + QStringLiteral("20260316-093001-.texte/2_Basisdaten_Notizen.htm"))));
+    QVERIFY(started.change());
+    QVERIFY(started.window->save());
+
+    started.window->showSettings();
+    QComboBox* list = started.window->settingsDialog()->form()->backupsComboBox;
+    QStringList offered;
+    for (int i = 0; i < list->count(); ++i)
+        offered.append(list->itemText(i));
+    QCOMPARE(offered, (QStringList{SettingsTabWidget::KeineAenderung, QStringLiteral("01.03.26, 08:00:00"),
+                                   QStringLiteral("16.03.26, 09:30:02")}));
     deferredDeletes();
 }
 

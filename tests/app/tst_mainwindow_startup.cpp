@@ -24,6 +24,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QLockFile>
 #include <QMap>
@@ -122,6 +123,7 @@ private slots:
     void aWindowAtItsFinalSizeStartsOnceShown_data();
     void aWindowAtItsFinalSizeStartsOnceShown();
     void missingPreferenceFileEnds();
+    void cutOffCopiesAreRemovedWhereTheProgramWrites();
     void firstAppFollowsTheLesson_data();
     void firstAppFollowsTheLesson();
     void recoveryOffered_data();
@@ -255,6 +257,40 @@ void TestMainWindowStartup::missingPreferenceFileEnds()
     QCOMPARE(plain.last().text, QStringLiteral("Die Datei 'einstellungen.xmlp' konnte nicht geladen werden. Das "
                                                "Programm schließt nun."));
     QVERIFY(!m_window->isStartupDone());
+}
+
+void TestMainWindowStartup::cutOffCopiesAreRemovedWhereTheProgramWrites()
+{
+    m_folder->copyData(m_beispiel, m_daten);
+    m_folder->preferences(Quiet);
+    // What writes killed before their rename leave: beside the program's own files, in backups/,
+    // in the folders of its sets and in a day's folder.
+    const QStringList stale{"einstellungen.xmlp.AbC123",
+                            "einstellungen.xmlp.bak.zz9XY0",
+                            "iconLogo.ico.Q1w2E3",
+                            "vorgang.json.k9J8h7",
+                            "backups/20260301-080000-hauptdaten.xmld.AbC123",
+                            "backups/20260301-080000-vollstaendig.txt.Q1w2E3",
+                            "backups/hauptdaten.bak.Xy7Zq1",
+                            "backups/20260301-080000-.texte/1_Basisdaten_Notizen.htm.AbC123",
+                            "backups/20260301-080000-.bilder/klasse/foto.png.zz9XY0",
+                            "backups/20260301/texte/2_Anwesenheit_Notizen.htm.Q1w2E3"};
+    // The real files beside them, and the teacher's own in the program folder, which look alike.
+    const QStringList kept{"backups/20260301-080000-hauptdaten.xmld",
+                           "backups/20260301-080000-.texte/1_Basisdaten_Notizen.htm",
+                           "backups/20260301-080000-.bilder/klasse/foto.png",
+                           "backups/20260301/texte/2_Anwesenheit_Notizen.htm",
+                           "backups/20260301-080000-hauptdaten.xmld.bak",
+                           "Schulplaner.Ab1234",
+                           "einstellungen.xmlp.alt1"};
+    for (const QString& name : stale + kept)
+        m_folder->writeFile(name, "Inhalt " + name.toUtf8());
+    BoxScript boxes({});
+    QVERIFY(m_window->initProgram());
+    for (const QString& name : stale)
+        QVERIFY2(!QFileInfo::exists(m_folder->filePath(name)), qPrintable(name));
+    for (const QString& name : kept)
+        QCOMPARE(m_folder->readFile(name), "Inhalt " + name.toUtf8());
 }
 
 void TestMainWindowStartup::firstAppFollowsTheLesson_data()

@@ -24,6 +24,7 @@ private slots:
     void syncFolder_data();
     void syncFolder();
     void staleCopiesOfAnInterruptedWriteGo();
+    void staleCopiesBelowAFolderGo();
     void keepsPermissionsAndLinks();
     void aBatchSyncsEachFolderOnceAtItsCommit();
     void aBatchFolderThatCannotBeSyncedFailsItsCommit();
@@ -111,6 +112,31 @@ void TestFileWriter::staleCopiesOfAnInterruptedWriteGo()
     QCOMPARE(left, (QStringList{"andere.xmld.AbC123", "daten.xmld", "daten.xmld.backup1", "daten.xmld.bak"}));
     for (const QString& name : left)
         QFile::remove(m_folder.filePath(name));
+}
+
+void TestFileWriter::staleCopiesBelowAFolderGo()
+{
+    // Copies of interrupted writes at every depth, each beside files that only look alike.
+    const QStringList stale{"unten/a.xmld.AbC123", "unten/b.htm.zz9XY0", "unten/tief/c.png.Q1w2E3",
+                            "unten/.versteckt/d.htm.AbC123", "unten/ohneziel.Xy7Zq1"};
+    const QStringList kept{"unten/a.xmld",        "unten/a.xmld.bak",       "unten/b.htm.backup1",
+                           "unten/tief/c.png",    "unten/tief/c.png.ab-12", "unten/tief/d.htm.ÄbC123",
+                           "daneben/e.htm.AbC123"};
+    for (const QString& name : stale + kept)
+        m_folder.writeFile(name, "x");
+#ifdef Q_OS_UNIX
+    // A link leads out of the folder: what it leads to is not swept.
+    QVERIFY(QFile::link(m_folder.filePath(QStringLiteral("daneben")),
+                        m_folder.filePath(QStringLiteral("unten/link"))));
+#endif
+    QCOMPARE(FileWriter::removeStaleCopiesBelow(m_folder.filePath(QStringLiteral("unten"))), stale.size());
+    for (const QString& name : stale)
+        QVERIFY2(!QFileInfo::exists(m_folder.filePath(name)), qPrintable(name));
+    for (const QString& name : kept)
+        QCOMPARE(m_folder.readFile(name), QByteArray("x"));
+    QCOMPARE(FileWriter::removeStaleCopiesBelow(m_folder.filePath(QStringLiteral("fehlt"))), 0);
+    QDir(m_folder.filePath(QStringLiteral("unten"))).removeRecursively();
+    QDir(m_folder.filePath(QStringLiteral("daneben"))).removeRecursively();
 }
 
 void TestFileWriter::keepsPermissionsAndLinks()

@@ -33,6 +33,8 @@ private slots:
     void failedBackupKeepsOldFile();
     void failedCopyIsReported();
     void backupTimes();
+    void backupTimes_onlyWholeSets_data();
+    void backupTimes_onlyWholeSets();
     void backupTimes_noFolder();
 
 private:
@@ -359,6 +361,40 @@ void TestMyModelImport::backupTimes()
     QCOMPARE(times.at(0), QDateTime(QDate(2026, 1, 1), QTime(8, 0, 0)));
     QCOMPARE(times.at(1), QDateTime(QDate(2026, 3, 15), QTime(17, 45, 1)));
     QVERIFY(!times.at(2).isValid());
+}
+
+void TestMyModelImport::backupTimes_onlyWholeSets_data()
+{
+    // The entries of backups/ after the stamp "20260315-174501-"; "marks" means the folder holds
+    // "sicherungssaetze.txt": its sets carry a mark once they are whole.
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<bool>("marks");
+    QTest::addColumn<bool>("listed");
+    const QStringList data{"hauptdaten.xmld", "raumliste.xmlr", "stundenplan.xmlt"};
+    const QStringList notes{".texte/1_Notizen.htm", ".texte/2_Notizen.htm"};
+    const QString mark = QStringLiteral("vollstaendig.txt");
+    QTest::newRow("whole") << notes + data + QStringList{mark} << true << true;
+    QTest::newRow("cut after its notes") << notes << true << false;
+    QTest::newRow("cut among its data files") << notes + data.mid(0, 2) << true << false;
+    QTest::newRow("cut before its mark") << notes + data << true << false;
+    QTest::newRow("data files there, notes cut") << notes.mid(0, 1) + data << true << false;
+    QTest::newRow("mark, a data file gone") << notes + data.mid(1) + QStringList{mark} << true << false;
+    // Sets of earlier versions, which wrote no mark, in a folder without marks: the earlier rule.
+    QTest::newRow("earlier version") << notes + data << false << true;
+    QTest::newRow("earlier version, a data file missing") << notes + data.mid(0, 2) << false << false;
+}
+
+void TestMyModelImport::backupTimes_onlyWholeSets()
+{
+    QFETCH(QStringList, entries);
+    QFETCH(bool, marks);
+    QFETCH(bool, listed);
+    for (const QString& entry : entries)
+        m_folder->writeFile(QStringLiteral("backups/20260315-174501-") + entry, "x");
+    if (marks)
+        m_folder->writeFile(QStringLiteral("backups/sicherungssaetze.txt"), "x");
+    QCOMPARE(m_model->getBackupTimes(),
+             listed ? QList<QDateTime>{QDateTime(QDate(2026, 3, 15), QTime(17, 45, 1))} : QList<QDateTime>{});
 }
 
 void TestMyModelImport::backupTimes_noFolder()

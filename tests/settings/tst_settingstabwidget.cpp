@@ -170,6 +170,7 @@ private slots:
     void backups_listCompleteSets();
     void backups_restoreAskedAndSignalled_data();
     void backups_restoreAskedAndSignalled();
+    void backups_setLosingAFileIsRefused_data();
     void backups_setLosingAFileIsRefused();
     void dataFolder_inUseEmitsNothing_data();
     void dataFolder_inUseEmitsNothing();
@@ -514,14 +515,31 @@ void TestSettingsTabWidget::backups_restoreAskedAndSignalled()
     }
 }
 
+void TestSettingsTabWidget::backups_setLosingAFileIsRefused_data()
+{
+    QTest::addColumn<int>("entry");
+    QTest::addColumn<QString>("lost");
+    QTest::newRow("its room file") << 1 << QStringLiteral("20120101-120000-raumliste.xmlr");
+    // In a folder whose sets carry marks, a set without its mark is not whole.
+    QTest::newRow("its mark") << 2 << QStringLiteral("20131231-070503-vollstaendig.txt");
+}
+
 void TestSettingsTabWidget::backups_setLosingAFileIsRefused()
 {
-    QVERIFY(QFile::remove(m_stores->folder.filePath(QStringLiteral("backups/20120101-120000-raumliste.xmlr"))));
-    m_ui->backupsComboBox->setCurrentIndex(1);
+    QFETCH(int, entry);
+    QFETCH(QString, lost);
+    const QString marks = m_stores->folder.filePath(QStringLiteral("backups/sicherungssaetze.txt"));
+    if (lost.endsWith(QLatin1String("vollstaendig.txt"))) {
+        m_stores->folder.writeFile(QStringLiteral("backups/sicherungssaetze.txt"), "x");
+        m_stores->folder.writeFile(QStringLiteral("backups/") + lost, "x");
+    }
+    QVERIFY(QFile::remove(m_stores->folder.filePath(QStringLiteral("backups/") + lost)));
+    m_ui->backupsComboBox->setCurrentIndex(entry);
     tafeltest::MessageBoxRecorder boxes;
     QSignalSpy restore(m_dialog.get(), &SettingsTabWidget::loadBackupSignal);
     m_ui->backupsPushButton->click();
     m_ui->backupsComboBox->setCurrentIndex(0);
+    QFile::remove(marks);
     QCOMPARE(boxes.count(), 1);
     QCOMPARE(boxes.at(0).title, QStringLiteral("Fehler in Backup-Datensatz"));
     QCOMPARE(restore.count(), 0);
