@@ -237,7 +237,7 @@ private slots:
         const QString kurs = QStringLiteral("10a");
         model()->addAppToPerson("1", "Zählen", "Zählen", "global");
         QStringList ids;
-        for (const QString& datum : {"20250228", "20250301", "20250315", "20250331", "20250401"})
+        for (const char* datum : {"20250228", "20250301", "20250315", "20250331", "20250401"})
             ids << model()->createVorfall("1", "Zählen", kurs,
                                           {{"Datum", datum}, {"Uhrzeit", "080000"}, {"Kurs", kurs}});
         std::unique_ptr<VorfallEdit_AppVerwaltung> editor(open("Zählen"));
