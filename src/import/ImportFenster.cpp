@@ -237,6 +237,13 @@ void ImportFenster::importData()
     beginRun(run);
     QList<int> imported;
     QList<QPair<QString, QString>> persons; // of the rows imported, with the rows' labels
+    enum class Done
+    {
+        Kept,
+        Updated,
+        Created
+    };
+    QHash<QString, Done> done; // each person of the rows imported
     bool aborted = false;
     for (int i = 0; i < rows.size(); ++i) {
         // Each update lets events through, which costs more than a row's import.
@@ -304,17 +311,29 @@ void ImportFenster::importData()
             m_failed.append(rowName(r) + QStringLiteral(": ") + reason);
             continue;
         }
-        if (fromEarlier)
+        // The report counts pupils: a person that several rows of the run lead to counts once,
+        // for the most the run did to it; the other rows count as rows of that person.
+        const Done what = status == ImportModel::OldId ? Done::Kept
+                          : existing                   ? Done::Updated
+                                                       : Done::Created;
+        const auto counted = done.find(id);
+        if (fromEarlier || counted != done.end()) {
             ++run.sameAsEarlier;
-        else if (status == ImportModel::OldId)
-            ++run.kept;
-        else if (existing)
+            if (counted != done.end())
+                counted.value() = qMax(counted.value(), what);
+        } else {
+            done.insert(id, what);
+            persons.append({id, importModel->pupilLabel(r)});
+        }
+        imported.append(r);
+    }
+    for (const Done what : qAsConst(done)) {
+        if (what == Done::Created)
+            ++run.created;
+        else if (what == Done::Updated)
             ++run.updated;
         else
-            ++run.created;
-        if (!fromEarlier)
-            persons.append({id, importModel->pupilLabel(r)});
-        imported.append(r);
+            ++run.kept;
     }
     // Who bears a name that another person bears too is named with class and birth date, so that
     // the teacher can tell the namesakes apart.
@@ -354,21 +373,27 @@ QSet<QString>& ImportFenster::Run::membersOf(MyModel* model, const QString& kurs
     return it.value();
 }
 
+bool ImportFenster::Run::isMember(MyModel* model, const QString& kurs, const QString& id)
+{
+    if (enrolled.value(kurs).contains(id))
+        return true;
+    if (!membersOf(model, kurs).contains(id))
+        return false;
+    alreadyMembers.insert(id);
+    return true;
+}
+
 bool ImportFenster::enrolCounted(const QString& kurs, const QString& id, Run& run, QString& reason)
 {
-    QSet<QString>& members = run.membersOf(model, kurs);
-    if (members.contains(id)) {
-        ++run.alreadyMembers;
+    if (run.isMember(model, kurs, id))
         return true;
-    }
     if (!belegeKurs(kurs, id)) {
         reason = QStringLiteral("nicht in den Kurs ") + kurs + QStringLiteral(" eingetragen");
         return false;
     }
-    members.insert(id);
     if (!run.enrolled.contains(kurs))
         run.enrolledKurse.append(kurs);
-    ++run.enrolled[kurs];
+    run.enrolled[kurs].insert(id);
     return true;
 }
 
@@ -404,7 +429,7 @@ QString ImportFenster::summaryText(const Run& run)
             sentences.append(QStringLiteral("Nichts geändert: ") +
                              (pupils == 1 ? QStringLiteral("die Person ist")
                                           : QStringLiteral("alle %1 SuS sind").arg(pupils)) +
-                             (run.alreadyMembers > 0
+                             (!run.alreadyMembers.isEmpty()
                                   ? QStringLiteral(" schon in der Datenbank und in ihrem Kurs.")
                                   : QStringLiteral(" schon in der Datenbank.")));
         else
@@ -430,11 +455,11 @@ QString ImportFenster::summaryText(const Run& run)
     for (const QString& kurs : run.enrolledKurse)
         kurse.append(QStringLiteral("„") + kurs + QStringLiteral("“") +
                      (run.createdKurse.contains(kurs) ? QStringLiteral(" (neu)") : QString()) +
-                     QStringLiteral(": ") + QString::number(run.enrolled.value(kurs)));
+                     QStringLiteral(": ") + QString::number(run.enrolled.value(kurs).size()));
     if (!kurse.isEmpty())
         text += QStringLiteral(" Eingetragen in ") + kurse.join(QStringLiteral(", ")) + QLatin1Char('.');
-    if (run.alreadyMembers > 0)
-        text += QStringLiteral(" Schon in ihrem Kurs: %1.").arg(run.alreadyMembers);
+    if (!run.alreadyMembers.isEmpty())
+        text += QStringLiteral(" Schon in ihrem Kurs: %1.").arg(run.alreadyMembers.size());
     return text;
 }
 

@@ -79,19 +79,22 @@ protected:
     {
         QStringList existingKurse;
         QStringList createdKurse;
-        QHash<QString, QSet<QString>> members; // of the courses asked about, read once per run
-        QStringList enrolledKurse;             // in the order of their first enrolment
-        QHash<QString, int> enrolled;          // pupils enrolled per course
-        int alreadyMembers = 0;                // pupils found in their course already
+        QHash<QString, QSet<QString>> members;  // of the courses asked about, as they were before the run
+        QStringList enrolledKurse;              // in the order of their first enrolment
+        QHash<QString, QSet<QString>> enrolled; // pupils enrolled per course by the run
+        QSet<QString> alreadyMembers;           // pupils found in their course already
         int created = 0;
         int updated = 0;
         int kept = 0;
-        int sameAsEarlier = 0; // rows given to the person an earlier row of the file became
+        int sameAsEarlier = 0; // rows given to a person that another row of the file leads to
         QStringList namesakes; // the pupils of the run whose name another person bears
         QStringList waiting;   // the rows left for the teacher to decide, with their reasons
 
-        // The members of a course as the run knows them.
+        // The members of a course before the run, read once.
         QSet<QString>& membersOf(MyModel* model, const QString& kurs);
+        // Whether the person is in the course: enrolled by an earlier row of the run, or a member
+        // before it (counted for the report).
+        bool isMember(MyModel* model, const QString& kurs, const QString& id);
     };
     // Enrols the imported person of row, unless it is a member of its course already; false
     // (with a reason) when the course could not be made or the person not enrolled.

@@ -495,15 +495,18 @@ QStandardItem* ImportModel::statusCell(const Pupil& pupil, Comparison& compariso
     } else if (inStore && exact.value().size() > 1) {
         reason = QStringLiteral("mehrere vorhandene Personen dieses Namens");
     } else if (inStore) {
-        // Of several pupils of the name in the file, the person is the one of its birth date.
+        // Of several pupils of the name in the file, the person is the one of its birth date; two
+        // known birth dates that differ are two children, whatever the file holds besides.
         const QString& id = exact.value().first();
-        if (!pupil.namesakes ||
-            (!pupil.birth.isEmpty() &&
-             normaliseDate(model->getPersonValue(id, QStringLiteral("Geburtstag"))) == pupil.birth))
-            personId = id;
-        else
+        const QString stored = normaliseDate(model->getPersonValue(id, QStringLiteral("Geburtstag")));
+        const bool sameBirth = !pupil.birth.isEmpty() && stored == pupil.birth;
+        if (pupil.namesakes && !sameBirth)
             reason = QStringLiteral("gleicher Name wie eine vorhandene Person mit anderem oder ohne "
                                     "Geburtsdatum, und die Datei nennt mehrere SuS dieses Namens");
+        else if (!sameBirth && !pupil.birth.isEmpty() && !stored.isEmpty())
+            reason = QStringLiteral("gleicher Name wie eine vorhandene Person mit anderem Geburtsdatum");
+        else
+            personId = id;
     }
     if (pupil.sameAs > 0) {
         // The pupil again: it becomes the person its first row becomes.

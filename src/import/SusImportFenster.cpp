@@ -131,10 +131,8 @@ bool SusImportFenster::enrol(int row, const QString& id, bool existing, Run& run
     if (existing) {
         for (const QStringList* kurse : {&run.existingKurse, &run.createdKurse})
             for (const QString& kurs : *kurse)
-                if (isClassKurs(kurs, klasse) && run.membersOf(model, kurs).contains(id)) {
-                    ++run.alreadyMembers;
+                if (isClassKurs(kurs, klasse) && run.isMember(model, kurs, id))
                     return true;
-                }
     }
     const QString title = kursTitleFor(klasse, run.existingKurse);
     if (!run.createdKurse.contains(title)) {

@@ -26,6 +26,7 @@ private slots:
     void runGoesThroughItsSeam();
     void theWindowSaysWhoJoinedTheCourse();
     void twoPupilsOfOneNameJoinTheCourseAsTwo();
+    void aPupilInTwoRowsIsCountedOnce();
 
 private:
     std::unique_ptr<DateiImportFenster> window();
@@ -132,6 +133,31 @@ void TestDateiImportFenster::twoPupilsOfOneNameJoinTheCourseAsTwo()
              QStringLiteral(
                  "2 SuS importiert: 2 neu angelegt. Eingetragen in „7b Mathe“: 2. Gleicher Name wie eine "
                  "andere Person: Lukas Müller (7b, geb. 09.09.2011), Lukas Müller (7b, geb. 02.02.2012)."));
+}
+
+void TestDateiImportFenster::aPupilInTwoRowsIsCountedOnce()
+{
+    // The office lists Carla in two groups: two rows, one pupil, who joins the course once.
+    Pupil again{"Neu", "Carla", "7c"};
+    const QList<Pupil> pupils{Pupil{"Neu", "Carla", "7b"}, again};
+    const auto importAll = [this] {
+        auto w = window();
+        w->findChild<QCheckBox*>("konflikteCheckBox")->setChecked(true);
+        QTest::mouseClick(w->findChild<QPushButton*>("chooseAllButton"), Qt::LeftButton);
+        QTest::mouseClick(w->findChild<QPushButton*>("importButton"), Qt::LeftButton);
+        return w->findChild<QLabel*>("ergebnisLabel")->text();
+    };
+    QVERIFY(f->read(pupils));
+    QCOMPARE(importAll(),
+             QStringLiteral("1 SuS importiert: 1 neu angelegt. 1 Zeile derselben Person wie eine "
+                            "frühere Zeile zugeordnet. Eingetragen in „7b Mathe“: 1."));
+    f->importModel.clear();
+    QVERIFY(f->read(pupils));
+    QCOMPARE(importAll(),
+             QStringLiteral("Nichts geändert: die Person ist schon in der Datenbank und in ihrem "
+                            "Kurs. 1 Zeile derselben Person wie eine frühere Zeile zugeordnet."));
+    QCOMPARE(f->model().getAllPersonIds().size(), 1);
+    QCOMPARE(f->model().getPersonsOfKurs(kurs, false), f->model().getAllPersonIds());
 }
 
 TAFEL_TEST_MAIN(TestDateiImportFenster)

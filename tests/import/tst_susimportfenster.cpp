@@ -90,6 +90,13 @@ private slots:
     void aPersonOfTheStoreIsTheNamesakeOfItsBirthDate();
     void aNameIsFoundAgainAfterSaving_data();
     void aNameIsFoundAgainAfterSaving();
+    void aStoredPupilOfAnotherBirthDateWaitsForTheTeacher();
+    void aStoredPupilIsTakenOnlyWithoutTwoBirthDates_data();
+    void aStoredPupilIsTakenOnlyWithoutTwoBirthDates();
+    void aReImportCountsPupilsNotRows_data();
+    void aReImportCountsPupilsNotRows();
+    void aWaitingNamesakeOfACreatedPersonBecomesAPersonOfItsOwn_data();
+    void aWaitingNamesakeOfACreatedPersonBecomesAPersonOfItsOwn();
 
 private:
     std::unique_ptr<SusImportFenster> window();
@@ -511,6 +518,9 @@ void TestSusImportFenster::aRealDuplicateStaysRefused_data()
     QTest::newRow("the pupil of an earlier row") << "-" << QStringList{"20130101", "20130101"} << 1;
     QTest::newRow("a person of the store without birth date") << "" << QStringList{"20110909"} << 1;
     QTest::newRow("a person of the store of that birth date") << "20110909" << QStringList{"20110909"} << 1;
+    // Nothing tells them apart: the row may be the stored child, whose birth date the office left out.
+    QTest::newRow("a person of the store with birth date, the row without")
+        << "20110909" << QStringList{""} << 1;
 }
 
 void TestSusImportFenster::aRealDuplicateStaysRefused()
@@ -620,6 +630,165 @@ void TestSusImportFenster::aNameIsFoundAgainAfterSaving()
     QCOMPARE(f->importModel.personId(0), id);
     importAll(*window(), false);
     QCOMPARE(f->model().getAllPersonIds().size(), 1);
+}
+
+void TestSusImportFenster::aStoredPupilOfAnotherBirthDateWaitsForTheTeacher()
+{
+    const QString stored = f->person("Lukas", "Müller", {{"Klasse", "9b"}, {"Geburtstag", "20090303"}});
+    QVERIFY(f->read({lukas("5a", "20130101")}));
+    auto w = window();
+    QCOMPARE(
+        w->findChild<QLabel*>("rejectedLabel")->text(),
+        QStringLiteral("Nicht automatisch zu entscheiden (XX, bitte anklicken): Zeile 2 Lukas Müller (5a, "
+                       "geb. 01.01.2013): gleicher Name wie eine vorhandene Person mit anderem "
+                       "Geburtsdatum"));
+    importAll(*w, true);
+    MyModel& m = f->model();
+    // Not taken for the row: nothing to import, nobody enrolled.
+    QCOMPARE(w->findChild<QPushButton*>("importButton")->text(), QStringLiteral("0 SuS importieren"));
+    QCOMPARE(report(*w), QStringLiteral("(kein Bericht)"));
+    QCOMPARE(m.getAllPersonIds(), QStringList{stored});
+    QVERIFY(m.getKurse().isEmpty());
+    QCOMPARE(f->importModel.rowCount(), 1);
+    QCOMPARE(f->importModel.text(0, ImportModel::ColStatus), QStringLiteral("XX"));
+    QVERIFY(
+        !(f->importModel.flags(f->importModel.index(0, ImportModel::ColNachname)) & Qt::ItemIsSelectable));
+
+    // The teacher decides: another child, a person of its own.
+    QStringList boxes;
+    takeOverAsNewPerson(*w, 2, boxes);
+    QCOMPARE(boxes, QStringList());
+    importAll(*w, true);
+    QCOMPARE(m.getAllPersonIds().size(), 2);
+    QCOMPARE(pupilsOf(QStringLiteral("5a Import")), QStringList{"Lukas Müller 5a 20130101"});
+    QCOMPARE(m.getPersonValue(stored, QStringLiteral("Klasse")), QStringLiteral("9b"));
+    QCOMPARE(m.getKurseOfPerson(stored), QStringList());
+}
+
+void TestSusImportFenster::aStoredPupilIsTakenOnlyWithoutTwoBirthDates_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("birth");
+    QTest::addColumn<QString>("report");
+    QTest::addColumn<QStringList>("in5a");
+
+    const QString kept =
+        QStringLiteral("2 SuS importiert: 1 neu angelegt, 1 schon vorhanden und unverändert. "
+                       "Eingetragen in „5a Import“ (neu): 2.");
+    QTest::newRow("other birth date")
+        << "20090303"
+        << "20130101"
+        << QStringLiteral("1 SuS importiert: 1 neu angelegt. Eingetragen in „5a Import“ (neu): 1. 1 Zeile "
+                          "wartet auf Ihre Entscheidung (anklicken): Zeile 2 Lukas Müller (5a, geb. "
+                          "01.01.2013): gleicher Name wie eine vorhandene Person mit anderem Geburtsdatum.")
+        << QStringList{"Carla Neu 5a 20131224"};
+    // The same known birth date, or one of the two unknown: the person of the store.
+    QTest::newRow("same birth date") << "20130101"
+                                     << "20130101" << kept
+                                     << QStringList{"Lukas Müller 9b 20130101", "Carla Neu 5a 20131224"};
+    QTest::newRow("the row without birth date")
+        << "20090303"
+        << "" << kept << QStringList{"Lukas Müller 9b 20090303", "Carla Neu 5a 20131224"};
+    QTest::newRow("the stored pupil without birth date")
+        << ""
+        << "20130101" << kept << QStringList{"Lukas Müller 9b ", "Carla Neu 5a 20131224"};
+    QTest::newRow("a stored birth date that is no date")
+        << "20091340"
+        << "20130101" << kept << QStringList{"Lukas Müller 9b 20091340", "Carla Neu 5a 20131224"};
+}
+
+void TestSusImportFenster::aStoredPupilIsTakenOnlyWithoutTwoBirthDates()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, birth);
+    QFETCH(QString, report);
+    QFETCH(QStringList, in5a);
+    f->person("Lukas", "Müller", {{"Klasse", "9b"}, {"Geburtstag", stored}});
+    QVERIFY(f->read({lukas("5a", birth), carla()}));
+    auto w = window();
+    importAll(*w, true);
+    QCOMPARE(this->report(*w), report);
+    QCOMPARE(pupilsOf(QStringLiteral("5a Import")), in5a);
+    QCOMPARE(f->model().getAllPersonIds().size(), 2);
+}
+
+void TestSusImportFenster::aReImportCountsPupilsNotRows_data()
+{
+    QTest::addColumn<bool>("newPupil");
+    QTest::addColumn<QString>("report");
+    QTest::newRow("the same file") << false
+                                   << QStringLiteral(
+                                          "Nichts geändert: alle 3 SuS sind schon in der Datenbank und "
+                                          "in ihrem Kurs. 1 Zeile derselben Person wie eine frühere "
+                                          "Zeile zugeordnet.");
+    QTest::newRow("and a new pupil")
+        << true
+        << QStringLiteral("4 SuS importiert: 1 neu angelegt, 3 schon vorhanden und unverändert. 1 Zeile "
+                          "derselben Person wie eine frühere Zeile zugeordnet. Eingetragen in „5a Import2“ "
+                          "(neu): 1. Schon in ihrem Kurs: 3.");
+}
+
+void TestSusImportFenster::aReImportCountsPupilsNotRows()
+{
+    QFETCH(bool, newPupil);
+    QFETCH(QString, report);
+    // Carla in two groups: four rows, three pupils.
+    Pupil again = carla();
+    again.klasse = "5b";
+    QList<Pupil> pupils{carla(), again, dora(), Pupil{"Schulz", "Ben", "5b"}};
+    QVERIFY(f->read(pupils));
+    auto first = window();
+    importAll(*first, true);
+    QCOMPARE(
+        this->report(*first),
+        QStringLiteral("3 SuS importiert: 3 neu angelegt. 1 Zeile derselben Person wie eine frühere Zeile "
+                       "zugeordnet. Eingetragen in „5a Import“ (neu): 2, „5b Import“ (neu): 2."));
+    QCOMPARE(f->model().getAllPersonIds().size(), 3);
+
+    if (newPupil)
+        pupils.append(Pupil{"Neu", "Eva", "5a"});
+    readAgain(pupils);
+    auto w = window();
+    importAll(*w, true);
+    QCOMPARE(this->report(*w), report);
+    QCOMPARE(f->model().getAllPersonIds().size(), newPupil ? 4 : 3);
+    QCOMPARE(f->importModel.rowCount(), 0);
+}
+
+void TestSusImportFenster::aWaitingNamesakeOfACreatedPersonBecomesAPersonOfItsOwn_data()
+{
+    QTest::addColumn<bool>("stored");
+    QTest::addColumn<QStringList>("boxes");
+    QTest::addColumn<int>("persons");
+    // Made by this import from the other row: the teacher may call the waiting row another child.
+    QTest::newRow("the namesake made from the first row") << false << QStringList() << 2;
+    // Kept from the store, which knows its birth date: the waiting row may be that child.
+    QTest::newRow("the namesake kept from the store") << true << QStringList{"Speichern nicht möglich"} << 1;
+}
+
+void TestSusImportFenster::aWaitingNamesakeOfACreatedPersonBecomesAPersonOfItsOwn()
+{
+    QFETCH(bool, stored);
+    QFETCH(QStringList, boxes);
+    QFETCH(int, persons);
+    if (stored)
+        f->person("Lukas", "Müller", {{"Klasse", "5a"}, {"Geburtstag", "20130101"}});
+    QVERIFY(f->read({lukas("5a", "20130101"), lukas("7c", QString())}));
+    auto w = window();
+    importAll(*w, true);
+    MyModel& m = f->model();
+    QCOMPARE(m.getAllPersonIds().size(), 1);
+    QCOMPARE(pupilsOf(QStringLiteral("5a Import")), QStringList{"Lukas Müller 5a 20130101"});
+    QCOMPARE(f->importModel.rowCount(), 1);
+    QCOMPARE(f->importModel.text(0, ImportModel::ColStatus), QStringLiteral("XX"));
+
+    QStringList shown;
+    takeOverAsNewPerson(*w, 3, shown);
+    QCOMPARE(shown, boxes);
+    importAll(*w, true);
+    QCOMPARE(m.getAllPersonIds().size(), persons);
+    QCOMPARE(pupilsOf(QStringLiteral("7c Import")),
+             persons == 2 ? QStringList{"Lukas Müller 7c "} : QStringList());
 }
 
 TAFEL_TEST_MAIN(TestSusImportFenster)
