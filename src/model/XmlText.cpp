@@ -26,25 +26,43 @@ bool readsBackAsName(const QString& name)
     return root.tagName() == name && root.attributes().count() == 1 && root.hasAttribute(name);
 }
 
-// An attribute with a prefix but no namespace is one whose name the writer would change, and so
-// is a bare colon (":", read with both parts empty), which the writer would write as a bare "=".
-// Held as ":", it is written as the file spelled it and read back the same. (A file that also
-// holds "::", which the reader takes as ":", keeps one of the two values, as the reader itself
-// keeps one of ":a" and "a".)
-void keepAttributeNames(QDomElement element)
+// The writer writes a name without a namespace as the part after its first colon: ":." as ".",
+// which no reader takes, "a:" and ":" as a bare "=", "a:b:c" as "b:c", which reads back as "c",
+// "p:e" as "e" and ":xmlns" as "xmlns", a namespace declaration. A name the file spelled with a
+// colon is therefore held as the file spelled it, which the writer writes whole and the reader
+// takes again (of "p:a" and "q:a" on one element the reader itself keeps one). In a default
+// namespace the writer drops an empty prefix: an element whose rest is no name of its own (":1",
+// "::a") keeps the colon.
+void keepSpelledName(QDomElement& element)
 {
-    if (!element.hasAttributes())
+    const QString prefix = element.prefix();
+    if (prefix.isNull())
         return;
+    if (element.namespaceURI().isNull()) {
+        const QString spelled = prefix + QLatin1Char(':') + element.tagName();
+        element.setPrefix(QStringLiteral(""));
+        element.setTagName(spelled);
+    } else if (prefix.isEmpty() && !XmlText::isName(element.tagName())) {
+        element.setTagName(QLatin1Char(':') + element.tagName());
+    }
+}
+
+// Attributes the same; and one in a default namespace is written with its empty prefix and colon
+// (":a"), which the toolkit names without the colon ("a"), while the next read may give it no
+// namespace (the declaration comes after it) and so the name with the colon: it is held as spelled
+// from the first read on.
+void keepSpelledAttributeNames(QDomElement& element)
+{
     const QDomNamedNodeMap attributes = element.attributes();
     QList<QDomAttr> renamed;
     for (int i = 0; i < attributes.count(); ++i) {
         const QDomAttr attribute = attributes.item(i).toAttr();
-        const bool bareColon = attribute.name().isEmpty() && attribute.prefix().isEmpty();
-        if (bareColon || (!attribute.prefix().isEmpty() && attribute.namespaceURI().isEmpty()))
+        const QString prefix = attribute.prefix();
+        if (!prefix.isNull() && (prefix.isEmpty() || attribute.namespaceURI().isEmpty()))
             renamed.append(attribute);
     }
     for (const QDomAttr& attribute : qAsConst(renamed)) {
-        const QString name = attribute.prefix() + QLatin1Char(':') + attribute.localName();
+        const QString name = attribute.prefix() + QLatin1Char(':') + attribute.name();
         const QString value = attribute.value();
         element.removeAttributeNode(attribute);
         element.setAttribute(name, value);
@@ -53,11 +71,13 @@ void keepAttributeNames(QDomElement element)
 
 // Every element in document order, without recursion: files nest and chain deeper than the
 // call stack allows.
-void keepAttributeNames(QDomDocument& document)
+void keepSpelledNames(QDomDocument& document)
 {
     QDomElement element = document.documentElement();
     while (!element.isNull()) {
-        keepAttributeNames(element);
+        keepSpelledName(element);
+        if (element.hasAttributes())
+            keepSpelledAttributeNames(element);
         QDomElement next = element.firstChildElement();
         for (QDomElement up = element; next.isNull() && !up.isNull();) {
             next = up.nextSiblingElement();
@@ -74,7 +94,7 @@ bool parseContent(QDomDocument& document, const Content& content, QString* error
     QDomDocument fresh;
     if (!fresh.setContent(content, true, error, line, column))
         return false;
-    keepAttributeNames(fresh);
+    keepSpelledNames(fresh);
     document = fresh;
     return true;
 }

@@ -13,11 +13,12 @@ class QTextCodec;
 class XmlText
 {
 public:
-    // The one reader of the stores' files: parses with namespace processing and keeps every
-    // attribute name as the file spells it. The toolkit takes an undeclared prefix ("p:name"), an
-    // empty local part ("a:") or a bare colon (":") but would write the first without its prefix
-    // and the others as a bare "=", which no reader takes: such names are held as plain names
-    // instead.
+    // The one reader of the stores' files: parses with namespace processing and keeps every name
+    // that the file spells with a colon but that has no namespace as the file spells it. The
+    // toolkit takes such names (":.", "a:", "p:name", "a:b:c") but would write only what follows
+    // the first colon, which reads back as another name or as none: they are held as plain names
+    // instead. So are an attribute in a default namespace (":a") and an element there whose name
+    // after the colon is no name of its own (":1").
     static bool parse(QDomDocument& document, const QByteArray& bytes, QString* error = nullptr,
                       int* line = nullptr, int* column = nullptr);
     static bool parse(QDomDocument& document, const QString& text, QString* error = nullptr,

@@ -36,6 +36,8 @@ private slots:
     void roundTrip_latin1StaysLatin1();
     void roundTrip_keepsQualifiedAttributeNames_data();
     void roundTrip_keepsQualifiedAttributeNames();
+    void roundTrip_writesBackEveryNameItReads_data();
+    void roundTrip_writesBackEveryNameItReads();
     void write_deviceFailureIsReported();
     void saveFile_failureIsReported();
     void saveFile_refusesEmptyStore();
@@ -43,6 +45,7 @@ private slots:
 private:
     QByteArray documentText(MyModel& model);
     bool readBytes(MyModel& model, const QByteArray& bytes);
+    bool readFile(MyModel& model, const QString& path);
     bool readFixture(MyModel& model, const QString& name);
 
     tafeltest::ProgramFolder* m_folder = nullptr;
@@ -100,10 +103,15 @@ bool TestMyModelFile::readBytes(MyModel& model, const QByteArray& bytes)
     return model.read(nullptr, &buffer);
 }
 
+bool TestMyModelFile::readFile(MyModel& model, const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && model.read(nullptr, &file);
+}
+
 bool TestMyModelFile::readFixture(MyModel& model, const QString& name)
 {
-    QFile file(tafeltest::dataFile(name));
-    return file.open(QIODevice::ReadOnly) && model.read(nullptr, &file);
+    return readFile(model, tafeltest::dataFile(name));
 }
 
 void TestMyModelFile::read_plainAndEncipheredGiveEqualDocuments()
@@ -360,9 +368,7 @@ void TestMyModelFile::roundTrip_plain()
     QVERIFY(written.contains("\n    <META_DB>\n        <PersonMaxID>3</PersonMaxID>\n"));
 
     MyModel again(nullptr, nullptr);
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    QVERIFY(again.read(nullptr, &file));
+    QVERIFY(readFile(again, path));
     QCOMPARE(documentText(again), documentText(model));
 }
 
@@ -384,9 +390,7 @@ void TestMyModelFile::roundTrip_enciphered()
 
     MyModel again(nullptr, nullptr);
     again.setKey(0x00ff00ff00ff00ffULL);
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    QVERIFY(again.read(nullptr, &file));
+    QVERIFY(readFile(again, path));
     QCOMPARE(documentText(again), documentText(model));
 }
 
@@ -406,9 +410,7 @@ void TestMyModelFile::roundTrip_latin1StaysLatin1()
                              "e>"));
 
     MyModel again(nullptr, nullptr);
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    QVERIFY(again.read(nullptr, &file));
+    QVERIFY(readFile(again, path));
     QCOMPARE(again.getPersonValue(QStringLiteral("1"), QStringLiteral("Vorname")), name);
     QCOMPARE(again.getPersonValue(QStringLiteral("1"), QStringLiteral("Nachname")),
              QStringLiteral("Größmann"));
@@ -418,9 +420,7 @@ void TestMyModelFile::roundTrip_latin1StaysLatin1()
     QVERIFY(again.saveFile(path));
     MyModel third(nullptr, nullptr);
     third.setKey(FixtureKey);
-    QFile cipherFile(path);
-    QVERIFY(cipherFile.open(QIODevice::ReadOnly));
-    QVERIFY(third.read(nullptr, &cipherFile));
+    QVERIFY(readFile(third, path));
     QCOMPARE(documentText(third), documentText(again));
 }
 
@@ -448,10 +448,33 @@ void TestMyModelFile::roundTrip_keepsQualifiedAttributeNames()
 
     MyModel again(nullptr, nullptr);
     again.setKey(key);
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    QVERIFY(again.read(nullptr, &file));
+    QVERIFY(readFile(again, path));
     tafeltest::compareAttributes(documentText(again), attributes, 2);
+}
+
+void TestMyModelFile::roundTrip_writesBackEveryNameItReads_data()
+{
+    tafeltest::addSpelledNameRows();
+}
+
+// Saved plain and enciphered, read back: the names and values of the file.
+void TestMyModelFile::roundTrip_writesBackEveryNameItReads()
+{
+    const QByteArray file =
+        tafeltest::spelledNamesFile("schoolxbel", "<META_DB/>", "Person", "<ID>1</ID><Vorname>Ada</Vorname>");
+    MyModel model(nullptr, nullptr);
+    QVERIFY(readBytes(model, file));
+    QCOMPARE(model.getPersonValue(QStringLiteral("1"), QStringLiteral("Vorname")), QStringLiteral("Ada"));
+    const QString path = m_folder->filePath(QStringLiteral("hauptdaten.xmld"));
+    for (const quint64 key : {quint64(0), quint64(0x00ff00ff00ff00ffULL)}) {
+        model.setKey(key);
+        QVERIFY(model.saveFile(path));
+        MyModel again(nullptr, nullptr);
+        again.setKey(key);
+        QVERIFY(readFile(again, path));
+        tafeltest::compareNames(file, documentText(again));
+        QCOMPARE(again.getPersonValue(QStringLiteral("1"), QStringLiteral("Vorname")), QStringLiteral("Ada"));
+    }
 }
 
 void TestMyModelFile::write_deviceFailureIsReported()

@@ -25,6 +25,8 @@ private slots:
     void writtenFileKeepsTheFormat();
     void keepsQualifiedAttributeNames_data();
     void keepsQualifiedAttributeNames();
+    void writesBackEveryNameItReads_data();
+    void writesBackEveryNameItReads();
     void failedWriteIsReportedOnceAndKeepsValues();
     void anUnreadableFileIsTakenFromItsCopy_data();
     void anUnreadableFileIsTakenFromItsCopy();
@@ -177,6 +179,34 @@ void TestMyPrefModel::keepsQualifiedAttributeNames()
     tafeltest::compareAttributes(written, attributes, 2);
     MyPrefModel again(nullptr);
     QVERIFY(!again.getWelcomedialog());
+}
+
+void TestMyPrefModel::writesBackEveryNameItReads_data()
+{
+    tafeltest::addSpelledNameRows();
+}
+
+// The store writes only a change: one value changes, in its place.
+void TestMyPrefModel::writesBackEveryNameItReads()
+{
+    const auto file = [](const char* welcome) {
+        return tafeltest::spelledNamesFile("schoolprefxbel", QByteArray(), "META_DB",
+                                           QByteArray("<Welcomedialog>") + welcome + "</Welcomedialog>");
+    };
+    ProgramFolder folder;
+    folder.writeFile(QStringLiteral("einstellungen.xmlp"), file("ja"));
+    MyPrefModel prefs(nullptr);
+    QVERIFY(prefs.isLoaded());
+    QVERIFY(prefs.setValue(QStringLiteral("Welcomedialog"), QStringLiteral("nein")));
+    QVERIFY(prefs.save());
+    const QByteArray written = folder.readFile(QStringLiteral("einstellungen.xmlp"));
+    tafeltest::compareNames(file("nein"), written);
+    MyPrefModel again(nullptr);
+    QVERIFY(again.isLoaded());
+    QVERIFY(!again.getWelcomedialog());
+    QVERIFY(again.setValue(QStringLiteral("Welcomedialog"), QStringLiteral("ja")));
+    QVERIFY(again.save());
+    tafeltest::compareNames(file("ja"), folder.readFile(QStringLiteral("einstellungen.xmlp")));
 }
 
 void TestMyPrefModel::failedWriteIsReportedOnceAndKeepsValues()

@@ -35,6 +35,8 @@ private slots:
     void readValidation();
     void keepsQualifiedAttributeNames_data();
     void keepsQualifiedAttributeNames();
+    void writesBackEveryNameItReads_data();
+    void writesBackEveryNameItReads();
 
     void metaValues();
     void createRaum();
@@ -184,6 +186,16 @@ void TestMyRoomModel::keepsQualifiedAttributeNames()
     MyRoomModel again(nullptr, nullptr, nullptr);
     QVERIFY(readBytes(again, written));
     QCOMPARE(tafeltest::writtenBytes(again), written);
+}
+
+void TestMyRoomModel::writesBackEveryNameItReads_data()
+{
+    tafeltest::addSpelledNameRows();
+}
+
+void TestMyRoomModel::writesBackEveryNameItReads()
+{
+    tafeltest::roundTripSpelledNames<MyRoomModel>("schoolroomxbel", "Raum", "<RaumID>1</RaumID>");
 }
 
 void TestMyRoomModel::metaValues()

@@ -40,6 +40,8 @@ private slots:
     void readValidation();
     void keepsQualifiedAttributeNames_data();
     void keepsQualifiedAttributeNames();
+    void writesBackEveryNameItReads_data();
+    void writesBackEveryNameItReads();
 
     void metaValues();
     void createTermin();
@@ -174,6 +176,16 @@ void TestMySchedModel::keepsQualifiedAttributeNames()
     MySchedModel again(nullptr, nullptr, nullptr);
     QVERIFY(readBytes(again, written));
     QCOMPARE(tafeltest::writtenBytes(again), written);
+}
+
+void TestMySchedModel::writesBackEveryNameItReads_data()
+{
+    tafeltest::addSpelledNameRows();
+}
+
+void TestMySchedModel::writesBackEveryNameItReads()
+{
+    tafeltest::roundTripSpelledNames<MySchedModel>("schooltimerxbel", "Termin", "<TerminID>1</TerminID>");
 }
 
 void TestMySchedModel::metaValues()

@@ -1,4 +1,5 @@
 #include "support/DocumentBytes.h"
+#include "support/NameProbe.h"
 #include "support/StoreTestSupport.h"
 
 #include "model/MyModel.h"
@@ -13,8 +14,10 @@ class TestXmlText : public QObject
     Q_OBJECT
 
 private slots:
-    void parse_keepsAttributeNames_data();
-    void parse_keepsAttributeNames();
+    void parse_keepsSpelledNames_data();
+    void parse_keepsSpelledNames();
+    void parse_everyNameReadIsWrittenBack_data();
+    void parse_everyNameReadIsWrittenBack();
     void parse_refusesWhatIsNoXml();
     void isName_data();
     void isName();
@@ -171,32 +174,41 @@ void TestXmlText::savedFileWithControlCharacters()
     QCOMPARE(model.getPersonValue(person, QStringLiteral("Vorname")), name);
 }
 
-void TestXmlText::parse_keepsAttributeNames_data()
+void TestXmlText::parse_keepsSpelledNames_data()
 {
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QByteArray>("written");
     QTest::addColumn<QByteArray>("writtenAgain");
-    QTest::newRow("plain") << QByteArray("<r a=\"1\"/>") << QByteArray("<r a=\"1\"/>")
-                           << QByteArray("<r a=\"1\"/>");
-    QTest::newRow("empty local part")
-        << QByteArray("<r a:=\"1\"/>") << QByteArray("<r a:=\"1\"/>") << QByteArray("<r a:=\"1\"/>");
-    QTest::newRow("undeclared prefix, nested") << QByteArray("<r><e><f p:name=\"1\"/></e><g q:x=\"2\"/></r>")
-                                               << QByteArray("<r><e><f p:name=\"1\"/></e><g q:x=\"2\"/></r>")
-                                               << QByteArray("<r><e><f p:name=\"1\"/></e><g q:x=\"2\"/></r>");
-    QTest::newRow("bare colon") << QByteArray("<r :=\"1\"/>") << QByteArray("<r :=\"1\"/>")
-                                << QByteArray("<r :=\"1\"/>");
-    QTest::newRow("bare colon, nested") << QByteArray("<r><e :=\"1\"/><f/></r>")
-                                        << QByteArray("<r><e :=\"1\"/><f/></r>") << QByteArray("<r><e :=\"1\"/><f/></r>");
-    QTest::newRow("two colons") << QByteArray("<r a:b:c=\"1\"/>") << QByteArray("<r a:b:c=\"1\"/>")
-                                << QByteArray("<r a:b:c=\"1\"/>");
+    // A file the writer writes back as it stands.
+    const auto kept = [](const char* tag, const char* file) {
+        QTest::newRow(tag) << QByteArray(file) << QByteArray(file) << QByteArray(file);
+    };
+    kept("plain", "<r a=\"1\"/>");
+    kept("empty local part", "<r a:=\"1\"/>");
+    kept("undeclared prefix, nested", "<r><e><f p:name=\"1\"/></e><g q:x=\"2\"/></r>");
+    kept("bare colon", "<r :=\"1\"/>");
+    kept("bare colon, nested", "<r><e :=\"1\"/><f/></r>");
+    kept("two colons", "<r a:b:c=\"1\"/>");
+    kept("dot after a bare colon", "<r :.=\"1\"/>");
+    kept("namespace declaration after the colon", "<r :xmlns=\"1\"><e a:xmlns=\"2\"/></r>");
+    // Held with its colon, so that beside an "a" it is not written as a second "a".
+    kept("empty prefix", "<r :a=\"1\"/>");
+    kept("element, dot after a bare colon", "<r><:.>t</:.></r>");
+    kept("element, undeclared prefixes", "<p:r><a:b:c/><a:1/></p:r>");
+    QTest::newRow("element, digit after the colon in a default namespace")
+        << QByteArray("<r xmlns=\"urn:d\"><:1/></r>") << QByteArray("<r xmlns=\"urn:d\"><:1 xmlns=\"urn:d\"/></r>")
+        << QByteArray("<r xmlns=\"urn:d\"><:1 xmlns=\"urn:d\"/></r>");
+    QTest::newRow("element, declared prefix")
+        << QByteArray("<r xmlns:p=\"urn:p\"><p:e/></r>") << QByteArray("<r><p:e xmlns:p=\"urn:p\"/></r>")
+        << QByteArray("<r><p:e xmlns:p=\"urn:p\"/></r>");
     // The toolkit writes the declaration after the attribute and reads it so no more; the name
     // stays all the same.
     QTest::newRow("declared namespace")
-        << QByteArray("<r xmlns:p=\"urn:x\" p:name=\"1\"/>")
-        << QByteArray("<r p:name=\"1\" xmlns:p=\"urn:x\"/>") << QByteArray("<r p:name=\"1\"/>");
+        << QByteArray("<r xmlns:p=\"urn:x\" p:name=\"1\"/>") << QByteArray("<r p:name=\"1\" xmlns:p=\"urn:x\"/>")
+        << QByteArray("<r p:name=\"1\"/>");
 }
 
-void TestXmlText::parse_keepsAttributeNames()
+void TestXmlText::parse_keepsSpelledNames()
 {
     QFETCH(QByteArray, file);
     QFETCH(QByteArray, written);
@@ -207,6 +219,26 @@ void TestXmlText::parse_keepsAttributeNames()
     QDomDocument again;
     QVERIFY(XmlText::parse(again, document.toByteArray(-1)));
     QCOMPARE(again.toByteArray(-1), writtenAgain);
+}
+
+void TestXmlText::parse_everyNameReadIsWrittenBack_data()
+{
+    QTest::addColumn<int>("place");
+    const QList<tafeltest::NamePlace> places = tafeltest::namePlaces();
+    for (int i = 0; i < places.size(); ++i)
+        QTest::addRow("%s", places.at(i).label) << i;
+}
+
+// Every name of up to three characters and a few longer ones with colons: what the reader takes
+// in each place comes back from both writers as the reader gave it.
+void TestXmlText::parse_everyNameReadIsWrittenBack()
+{
+    QFETCH(int, place);
+    const QStringList names = tafeltest::probeNames(3);
+    const tafeltest::ProbeResult result = tafeltest::probe(tafeltest::namePlaces().at(place), names);
+    QVERIFY2(result.faults.isEmpty(), qPrintable(result.faults.join(QLatin1Char('\n'))));
+    // The reader takes a good share of the names, and refuses others.
+    QVERIFY2(result.read > names.size() / 10 && result.read < names.size(), qPrintable(QString::number(result.read)));
 }
 
 void TestXmlText::parse_refusesWhatIsNoXml()
