@@ -613,6 +613,12 @@ void MyMessageBox::applyStandardFont()
         each->setFixedSize(width, m_rowHeight);
     }
     setFont(font);
+    // Before the stores the program's font is not yet the application's, which the styled texts
+    // keep: they take it here as well.
+    if (m_builtInScheme) {
+        m_ui->textBrowser->setFont(font);
+        m_ui->informativeTextBrowser->setFont(font);
+    }
     adjustBoxSize();
 }
 

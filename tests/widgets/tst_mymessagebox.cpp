@@ -743,6 +743,7 @@ void TestMyMessageBox::boxesBeforeTheStoresWearTheProgramsLook()
         iconShown = box->findChild<QLabel*>(QStringLiteral("iconLabel"))->isVisible();
         for (const QPushButton* button : box->buttons())
             buttonPixels.append(button->font().pixelSize());
+        buttonPixels.append(box->findChild<QTextBrowser*>(QStringLiteral("textBrowser"))->font().pixelSize());
         texts = buttonTexts(box);
     };
     BoxDriver driver({look, perform(action)});
@@ -767,7 +768,7 @@ void TestMyMessageBox::boxesBeforeTheStoresWearTheProgramsLook()
     QVERIFY(parentless);
     QVERIFY(iconShown);
     const int pixels = MyModel::getStandardFont(m_child).pixelSize();
-    QCOMPARE(buttonPixels.size(), texts.size());
+    QCOMPARE(buttonPixels.size(), texts.size() + 1);
     for (int each : qAsConst(buttonPixels))
         QCOMPARE(each, pixels);
 }
