@@ -120,6 +120,27 @@ QByteArray lockText(qint64 pid, const QString& program, const QString& host, con
            bootId + '\n';
 }
 
+// What is amiss with the program folder's lock, which this process should hold: "" when its file
+// names this process on this computer and its system lock is held, so that no later start takes it
+// for one left behind.
+QString lockNotHeldHere(const QString& lockFile)
+{
+    QLockFile other(lockFile);
+    other.setStaleLockTime(0);
+    if (other.tryLock(0))
+        return QStringLiteral("the folder was free");
+    qint64 pid = 0;
+    QString host;
+    QString application;
+    if (!other.getLockInfo(&pid, &host, &application))
+        return QStringLiteral("the lock names no process");
+    if (pid != QCoreApplication::applicationPid() || host != QSysInfo::machineHostName())
+        return QStringLiteral("the lock names process %1 on %2").arg(pid).arg(host);
+    if (other.removeStaleLockFile())
+        return QStringLiteral("no process held the lock's system lock");
+    return QString();
+}
+
 } // namespace
 
 class TestMainWindowStartup : public QObject
@@ -1068,14 +1089,8 @@ void TestMainWindowStartup::aLockLeftBehindDoesNotBlockTheNextStart()
     QVERIFY2(!boxes.titles.contains(QStringLiteral("Tafelkompass läuft bereits")),
              qPrintable(boxes.titles.join(QLatin1Char('|'))));
     // The folder is this program's now: another start is refused.
-    QLockFile other(lockFile);
-    other.setStaleLockTime(0);
-    QVERIFY(!other.tryLock(0));
-    qint64 pid = 0;
-    QString host;
-    QString application;
-    QVERIFY(other.getLockInfo(&pid, &host, &application));
-    QCOMPARE(pid, QCoreApplication::applicationPid());
+    const QString amiss = lockNotHeldHere(lockFile);
+    QVERIFY2(amiss.isEmpty(), qPrintable(amiss));
     // Ended normally, it lets go.
     m_window.reset();
     QVERIFY(!QFileInfo::exists(lockFile));
@@ -1216,18 +1231,9 @@ void TestMainWindowStartup::aLockThatCannotBeJudgedIsTakenOverOnlyWhenConfirmed(
         return;
     }
     QVERIFY(m_window->isStartupDone());
-    // The folder is this program's now: its lock names this process, and it holds the system lock.
-    ProgramFolderLock::FileFactsSeam::set(nullptr);
-    QLockFile other(lockFile);
-    other.setStaleLockTime(0);
-    QVERIFY(!other.tryLock(0));
-    qint64 pid = 0;
-    QString lockHost;
-    QString application;
-    QVERIFY(other.getLockInfo(&pid, &lockHost, &application));
-    QCOMPARE(pid, QCoreApplication::applicationPid());
-    QCOMPARE(lockHost, QSysInfo::machineHostName());
-    QVERIFY(!other.removeStaleLockFile());
+    // The folder is this program's now.
+    const QString amiss = lockNotHeldHere(lockFile);
+    QVERIFY2(amiss.isEmpty(), qPrintable(amiss));
     m_window.reset();
     QVERIFY(!QFileInfo::exists(lockFile));
 }
