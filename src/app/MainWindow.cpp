@@ -11,6 +11,7 @@
 #include "desk/PultObject.h"
 #include "framework/app/AbstractApp.h"
 #include "model/AktuelleStunde.h"
+#include "model/Clock.h"
 #include "model/FileTransaction.h"
 #include "model/MyModel.h"
 #include "model/MyPrefModel.h"
@@ -29,7 +30,6 @@
 #include <QGraphicsProxyWidget>
 #include <QHBoxLayout>
 #include <QKeySequence>
-#include <QLockFile>
 #include <QMessageBox>
 #include <QResizeEvent>
 #include <QScreen>
@@ -81,6 +81,46 @@ bool hasFinalSize(const QWidget* window)
     if (state & Qt::WindowMaximized)
         return window->frameGeometry().size() == screen->availableGeometry().size();
     return true;
+}
+
+// Since when a lock has been held: today and yesterday by name, an older day with its date and how
+// long ago.
+QString lockSinceText(const QDateTime& since)
+{
+    const QDate today = Clock::today();
+    const QDate day = since.date();
+    const QString time =
+        MySchedModel::formatTime(since.time(), QStringLiteral("HH:mm")) + QStringLiteral(" Uhr");
+    if (day == today)
+        return QStringLiteral("heute, ") + time;
+    if (day == today.addDays(-1))
+        return QStringLiteral("gestern, ") + time;
+    QString text =
+        MySchedModel::formatDate(day, QStringLiteral("dddd, d. MMMM yyyy")) + QStringLiteral(", ") + time;
+    const qint64 days = day.daysTo(today);
+    if (days > 1)
+        text += QStringLiteral(" (vor %1 Tagen)").arg(days);
+    return text;
+}
+
+// Where, in whose account and since when another program holds the program folder, as far as its
+// lock file tells.
+QString lockHolderText(const ProgramFolderLock::Holding& holding)
+{
+    QString text = QStringLiteral("Geöffnet ");
+    if (!holding.otherComputer)
+        text += QStringLiteral("auf diesem Computer („%1“)")
+                    .arg(holding.host.isEmpty() ? QSysInfo::machineHostName() : holding.host);
+    else if (holding.host.isEmpty())
+        text += QStringLiteral("auf einem anderen Computer");
+    else
+        text += QStringLiteral("auf dem Computer „%1“").arg(holding.host);
+    if (holding.otherAccount)
+        text += holding.owner.isEmpty() ? QStringLiteral(" in einem anderen Benutzerkonto")
+                                        : QStringLiteral(" im Benutzerkonto „%1“").arg(holding.owner);
+    if (holding.since.isValid())
+        text += QStringLiteral(", seit ") + lockSinceText(holding.since);
+    return text + QLatin1Char('.');
 }
 } // namespace
 
@@ -344,45 +384,83 @@ bool MainWindow::initProgram()
 bool MainWindow::takeProgramFolderLock()
 {
     // Two programs on one program folder would finish the same cut-off operation at once and then
-    // save over each other. The lock lives as long as the window; a program that ended without
-    // letting go (killed, crashed, the power gone) leaves a lock whose process is gone, or whose
-    // number another program has now: that lock is taken over.
-    const QString programFolder = QDir::currentPath();
-    auto lock = std::make_unique<QLockFile>(QDir(programFolder).filePath(lockFileName()));
-    // However long the other program has been running, its lock holds while it lives.
-    lock->setStaleLockTime(0);
-    if (!lock->tryLock(0) && lock->error() == QLockFile::LockFailedError) {
-        // A lock that names no process (cut off while it was being written), or a process of this
-        // machine that does not hold it (its number went to another Tafelkompass), is left over too.
-        // It is removed only while no process holds the file.
-        qint64 pid = 0;
-        QString host;
-        QString application;
-        if ((!lock->getLockInfo(&pid, &host, &application) || host.isEmpty() ||
-             host == QSysInfo::machineHostName()) &&
-            lock->removeStaleLockFile())
-            lock->tryLock(0);
-    }
-    switch (lock->error()) {
-    case QLockFile::NoError:
-        folderLock = std::move(lock);
+    // save over each other. The lock lives as long as the window.
+    if (folderSettled)
         return true;
-    case QLockFile::LockFailedError:
-        qCWarning(lcApp) << "program folder in use by another program";
-        MyMessageBox::warning(
-            nullptr, nullptr, nullptr, this, QStringLiteral("Tafelkompass läuft bereits"),
-            QStringLiteral("Tafelkompass ist für diesen Programmordner bereits geöffnet:\n\n%1\n\nZwei "
-                           "Programme auf denselben Daten würden gegenseitig ihre Änderungen "
-                           "überschreiben. Dieser Start wird deshalb beendet; arbeiten Sie im schon "
-                           "geöffneten Tafelkompass weiter.")
-                .arg(QDir::toNativeSeparators(programFolder)));
-        return false;
-    default:
+    const QString programFolder = QDir::currentPath();
+    auto lock = std::make_unique<ProgramFolderLock>(programFolder);
+    ProgramFolderLock::Outcome outcome = lock->lock();
+    if (outcome == ProgramFolderLock::Outcome::Taken &&
+        lock->holding().holder == ProgramFolderLock::Holder::Unknown) {
+        if (!askToTakeOverFolder(lock->holding(), programFolder))
+            return false;
+        outcome = lock->takeOver();
+    }
+    // No store and no window exist yet: the boxes measure the window, in the program's own font.
+    QObject sizeReference(this);
+    switch (outcome) {
+    case ProgramFolderLock::Outcome::Locked:
+        folderLock = std::move(lock);
+        folderSettled = true;
+        return true;
+    case ProgramFolderLock::Outcome::Unlockable:
         // A folder that takes no new file (write-protected, full): the program runs as it always
         // has there; what it cannot write it says when it tries.
-        qCWarning(lcApp) << "program folder not locked:" << lock->error();
+        qCWarning(lcApp) << "program folder not locked";
+        folderSettled = true;
         return true;
+    case ProgramFolderLock::Outcome::Stuck: {
+        const ProgramFolderLock::Holding& holding = lock->holding();
+        Fonts::registerEmbedded();
+        MyMessageBox::warningBeforeStores(
+            &sizeReference, QStringLiteral("Sperre nicht aufzuheben"),
+            QStringLiteral(
+                "Die Sperrdatei, die ein früherer Tafelkompass im Programmordner hinterlassen hat, "
+                "lässt sich nicht löschen:\n\n%1\n\nTafelkompass wird deshalb beendet.\n\nSobald "
+                "sicher kein Tafelkompass mehr mit diesem Programmordner arbeitet, kann die Datei "
+                "gelöscht werden%2; starten Sie Tafelkompass danach neu.")
+                .arg(QDir::toNativeSeparators(lock->filePath()),
+                     holding.otherAccount && !holding.owner.isEmpty()
+                         ? QStringLiteral(" – vom Benutzerkonto „%1“ oder von einem Administrator")
+                               .arg(holding.owner)
+                         : QString()));
+        return false;
     }
+    case ProgramFolderLock::Outcome::Taken:
+        break;
+    }
+    qCWarning(lcApp) << "program folder in use by another program";
+    Fonts::registerEmbedded();
+    MyMessageBox::warningBeforeStores(
+        &sizeReference, QStringLiteral("Tafelkompass läuft bereits"),
+        QStringLiteral(
+            "Tafelkompass ist für diesen Programmordner bereits geöffnet:\n\n%1\n\n%2\n\nZwei "
+            "Programme auf denselben Daten würden gegenseitig ihre Änderungen überschreiben. Dieser "
+            "Start wird deshalb beendet. Arbeiten Sie im schon geöffneten Tafelkompass weiter, oder "
+            "beenden Sie ihn zuerst.")
+            .arg(QDir::toNativeSeparators(programFolder), lockHolderText(lock->holding())));
+    return false;
+}
+
+bool MainWindow::askToTakeOverFolder(const ProgramFolderLock::Holding& holding, const QString& programFolder)
+{
+    QObject sizeReference(this);
+    Fonts::registerEmbedded();
+    // The safe answer comes first, so that Enter, Escape and "N" end the start.
+    const int answer = MyMessageBox::chooseBeforeStores(
+        MyMessageBox::Warning, &sizeReference, QStringLiteral("Programmordner belegt"),
+        QStringLiteral(
+            "Der Programmordner\n\n%1\n\nist von einem anderen Tafelkompass belegt. %2\n\nOb dieser "
+            "noch läuft, lässt sich von hier aus nicht feststellen. Wurde er nicht ordentlich beendet "
+            "(Stick abgezogen, Computer ausgeschaltet, Programm abgestürzt), können Sie hier trotzdem "
+            "starten.\n\nAchtung: Läuft er noch, überschreiben die beiden Programme gegenseitig ihre "
+            "Änderungen, und Daten gehen verloren. Beenden Sie ihn in diesem Fall zuerst dort.")
+            .arg(QDir::toNativeSeparators(programFolder), lockHolderText(holding)),
+        {{QStringLiteral("Beenden"), QMessageBox::NoRole},
+         {QStringLiteral("Trotzdem starten"), QMessageBox::AcceptRole}});
+    if (answer != 1)
+        qCInfo(lcApp) << "start ended: the program folder's lock was not taken over";
+    return answer == 1;
 }
 
 bool MainWindow::offerRecovery()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ProgramFolderLock.h"
 #include "framework/Stores.h"
 #include "model/AutosaveSet.h"
 #include "model/BackgroundWriter.h"
@@ -40,7 +41,6 @@ class NotizenEditor;
 class PultObject;
 class QAction;
 class QGraphicsProxyWidget;
-class QLockFile;
 class QMenu;
 class QShortcut;
 class RClickMenuHost;
@@ -77,7 +77,11 @@ public:
     bool checkSperrPIN();
     // The files and folders of the program folder, relative to the current folder.
     static QString exampleFolderName() { return QStringLiteral("beispieldaten/"); }
-    static QString lockFileName() { return QStringLiteral("tafelkompass.lock"); }
+    static QString lockFileName() { return ProgramFolderLock::fileName(); }
+    // One program at a time per program folder, settled first, before any store or the window is
+    // there: true when this program may work on the folder; false, after telling the teacher, when
+    // another one holds it. The start-up asks it again, and it settles the folder only once.
+    bool takeProgramFolderLock();
 
     bool isStartupDone() const { return startupDone; }
     int resizeEventsSeen() const { return resizeCount; }
@@ -311,7 +315,8 @@ private:
     QRectF seatsShownRect() const;
     // The first member, so that it goes last: the program folder stays this program's until every
     // member that may still write (the autosave's thread) is gone.
-    std::unique_ptr<QLockFile> folderLock;
+    std::unique_ptr<ProgramFolderLock> folderLock;
+    bool folderSettled = false;
     bool layingOut = false;
     bool layoutAgain = false;
     bool sceneRectSet = false;
@@ -378,9 +383,8 @@ private:
     void createMenus();
     void createSteuerleiste(const QString& appName);
     // Start-up steps.
-    // One program at a time per program folder: false, after telling the teacher, when another one
-    // holds it.
-    bool takeProgramFolderLock();
+    // The teacher's word to take over a lock whose holder may still run.
+    bool askToTakeOverFolder(const ProgramFolderLock::Holding& holding, const QString& programFolder);
     bool offerRecovery();
     // An operation on several files (a key change, a restore, a new period) cut off by the end of
     // the program is finished or undone before the folder's data are read, and the teacher is told

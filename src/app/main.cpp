@@ -1,4 +1,4 @@
-#include "app/MainWindow.h"
+#include "app/ProgramEntry.h"
 #include "model/MySchedModel.h"
 #include "widgets/DesktopLauncher.h"
 #include "widgets/WidgetUserGateway.h"
@@ -6,7 +6,6 @@
 #include "BuildSettings.h"
 
 #include <QApplication>
-#include <QScreen>
 
 int main(int argc, char* argv[])
 {
@@ -21,15 +20,5 @@ int main(int argc, char* argv[])
     DesktopLauncher::installForMail();
     // The stores' messages and file choices are shown by the program's widgets.
     WidgetUserGateway::install();
-    int result = 0;
-    {
-        MainWindow window;
-        window.setObjectName(QStringLiteral("mainwin"));
-        // The full screen also where no window manager maximises the window.
-        if (const QScreen* screen = QGuiApplication::primaryScreen())
-            window.resize(screen->availableGeometry().size());
-        window.showMaximized();
-        result = app.exec();
-    }
-    return result;
+    return ProgramEntry::run();
 }

@@ -528,6 +528,8 @@ public:
     static QString colorToHex(const QColor& color);
     static QString intToHex2(int value);
     void setDefaultColors();
+    // The built-in colour scheme, colour 1 to colour 7, as the texts the colour members hold.
+    static const QStringList& defaultColorStrings();
 
     QString colorString1, colorString2, colorString3, colorString4, colorString5, colorString6, colorString7;
     QColor color1, color2, color3, color4, color5, color6, color7;
@@ -613,6 +615,9 @@ public:
     QString getPlainStyleSheet(QObject* child, int height) const;
     QString getRadioButtonStyleSheet(QObject* child, int size) const;
     QString getScrollAreaStyleSheet(QObject* child, int barWidth) const;
+    // The same sheet for colours and an icons folder given, as long as no store exists.
+    static QString scrollAreaStyleSheetFor(const QString& light, const QString& dark,
+                                           const QString& iconsPath, QObject* child, int barWidth);
     QString getComboBoxStyleSheet(QObject* child, int size) const;
     QString getDateEditStyleSheet(QObject* child, int size) const;
 

@@ -6,15 +6,25 @@
 #include <QRegularExpression>
 #include <QTextDecoder>
 
+const QStringList& MyModel::defaultColorStrings()
+{
+    static const QStringList texts{QStringLiteral("rgb(253,231,146)"), QStringLiteral("rgb(90,31,0)"),
+                                   QStringLiteral("rgb(255,245,190)"), QStringLiteral("rgb(222,202,128)"),
+                                   QStringLiteral("rgb(209,87,13)"),   QStringLiteral("white"),
+                                   QStringLiteral("skyblue")};
+    return texts;
+}
+
 void MyModel::setDefaultColors()
 {
-    colorString1 = QStringLiteral("rgb(253,231,146)");
-    colorString2 = QStringLiteral("rgb(90,31,0)");
-    colorString3 = QStringLiteral("rgb(255,245,190)");
-    colorString4 = QStringLiteral("rgb(222,202,128)");
-    colorString5 = QStringLiteral("rgb(209,87,13)");
-    colorString6 = QStringLiteral("white");
-    colorString7 = QStringLiteral("skyblue");
+    const QStringList& texts = defaultColorStrings();
+    colorString1 = texts.at(0);
+    colorString2 = texts.at(1);
+    colorString3 = texts.at(2);
+    colorString4 = texts.at(3);
+    colorString5 = texts.at(4);
+    colorString6 = texts.at(5);
+    colorString7 = texts.at(6);
     color1 = QColor(253, 231, 146);
     color2 = QColor(90, 31, 0);
     color3 = QColor(255, 245, 190);

@@ -66,13 +66,11 @@ QString& sharedStyleTemplate()
     return sheet;
 }
 
-const QString& filledStyleTemplate(const MyModel* model, int rowHeight)
+void fillStyleTemplate(QString& sheet, const QString& light, const QString& dark, int rowHeight)
 {
-    QString& sheet = sharedStyleTemplate();
-    sheet.replace(QLatin1String("[rgbHell]"), model->colorString1);
-    sheet.replace(QLatin1String("[rgbDunkel]"), model->colorString2);
+    sheet.replace(QLatin1String("[rgbHell]"), light);
+    sheet.replace(QLatin1String("[rgbDunkel]"), dark);
     sheet.replace(QLatin1String("[editHeight]"), QString::number(rowHeight));
-    return sheet;
 }
 
 void warnInvalidRole()
@@ -116,17 +114,8 @@ MyMessageBox::MyMessageBox(MyModel* model, MyPrefModel* prefs, QObject* sizeRefe
     m_standardValues.insert(m_defaultOk, QMessageBox::Ok);
     connect(m_defaultOk, &QPushButton::clicked, this, &MyMessageBox::buttonClicked);
 
-    if (m_model && m_sizeReference) {
-        m_rowHeight = MyModel::getWidgetHeight(m_sizeReference);
-        // A size reference outside a window cannot be measured; keep the sizes a box needs.
-        const QSize window = MyModel::mainWindowSize(m_sizeReference);
-        if (window.width() > 0 && window.height() > 0) {
-            m_maxWidth = window.width();
-            m_maxHeight = window.height();
-        }
-    }
     m_ui->iconLabel->hide();
-    applyStyle();
+    setUpLook();
 
     m_flickCharm = new FlickCharm(this);
     m_flickCharm->setShowScrollbars(
@@ -139,6 +128,13 @@ MyMessageBox::MyMessageBox(MyModel* model, MyPrefModel* prefs, QObject* sizeRefe
         setParent(parent, windowFlags());
 }
 
+MyMessageBox::MyMessageBox(BuiltInScheme, QObject* sizeReference)
+    : MyMessageBox(nullptr, nullptr, sizeReference)
+{
+    m_builtInScheme = true;
+    setUpLook();
+}
+
 MyMessageBox::~MyMessageBox()
 {
     if (QWidget::keyboardGrabber() == this)
@@ -149,21 +145,53 @@ MyMessageBox::~MyMessageBox()
     delete m_ui;
 }
 
+QString MyMessageBox::lightColor() const
+{
+    return m_model ? m_model->colorString1 : MyModel::defaultColorStrings().at(0);
+}
+
+QString MyMessageBox::darkColor() const
+{
+    return m_model ? m_model->colorString2 : MyModel::defaultColorStrings().at(1);
+}
+
+void MyMessageBox::setUpLook()
+{
+    if (isStyled() && m_sizeReference) {
+        m_rowHeight = MyModel::getWidgetHeight(m_sizeReference);
+        // A size reference outside a window cannot be measured; keep the sizes a box needs.
+        const QSize window = MyModel::mainWindowSize(m_sizeReference);
+        if (window.width() > 0 && window.height() > 0) {
+            m_maxWidth = window.width();
+            m_maxHeight = window.height();
+        }
+    }
+    applyStyle();
+}
+
 void MyMessageBox::applyStyle()
 {
-    if (!m_model)
+    if (!isStyled())
         return;
-    setStyleSheet(filledStyleTemplate(m_model, m_rowHeight));
-    const QString& light = m_model->colorString1;
-    const QString& dark = m_model->colorString2;
-    const QString browserSheet = QStringLiteral("QTextBrowser {background-color: ") + light +
-                                 QStringLiteral(";color: ") + dark + QStringLiteral(";border: 0px solid ") +
-                                 light + QStringLiteral(";}QTextDocument {border: 0px solid ") + light +
-                                 QStringLiteral(";}") +
-                                 m_model->getScrollAreaStyleSheet(m_sizeReference, (2 * m_rowHeight) / 3);
+    const QString light = lightColor();
+    const QString dark = darkColor();
+    if (m_model) {
+        fillStyleTemplate(sharedStyleTemplate(), light, dark, m_rowHeight);
+        setStyleSheet(sharedStyleTemplate());
+    } else {
+        // The run's style, or its template filled in the built-in colours for this box alone.
+        QString sheet = sharedStyleTemplate();
+        fillStyleTemplate(sheet, light, dark, m_rowHeight);
+        setStyleSheet(sheet);
+    }
+    const QString browserSheet =
+        QStringLiteral("QTextBrowser {background-color: ") + light + QStringLiteral(";color: ") + dark +
+        QStringLiteral(";border: 0px solid ") + light +
+        QStringLiteral(";}QTextDocument {border: 0px solid ") + light + QStringLiteral(";}") +
+        MyModel::scrollAreaStyleSheetFor(light, dark, m_iconsPath, m_sizeReference, (2 * m_rowHeight) / 3);
     m_ui->textBrowser->setStyleSheet(browserSheet);
     m_ui->informativeTextBrowser->setStyleSheet(browserSheet);
-    const QString barSheet = m_model->getScrollAreaStyleSheet(m_sizeReference, 0);
+    const QString barSheet = MyModel::scrollAreaStyleSheetFor(light, dark, m_iconsPath, m_sizeReference, 0);
     m_ui->textBrowser->horizontalScrollBar()->setStyleSheet(barSheet);
     m_ui->textBrowser->verticalScrollBar()->setStyleSheet(barSheet);
 }
@@ -203,7 +231,7 @@ void MyMessageBox::setBrowserText(int which, const QString& text)
 void MyMessageBox::setIcon(int icon)
 {
     m_shown.icon = icon;
-    if (!m_model)
+    if (!isStyled())
         return;
     static const char* const files[] = {"msgboxinformation.png", "msgboxwarning.png", "msgboxcritical.png",
                                         "msgboxquestion.png"};
@@ -213,13 +241,19 @@ void MyMessageBox::setIcon(int icon)
         return;
     }
     const int size = int(m_rowHeight * 1.7);
-    const QPixmap* picture = m_model->getPixmap(QLatin1String(files[icon - 1]), m_iconsPath, true, size, size,
-                                                Qt::KeepAspectRatio);
-    if (!picture) {
+    QPixmap picture;
+    if (m_model) {
+        if (const QPixmap* cached = m_model->getPixmap(QLatin1String(files[icon - 1]), m_iconsPath, true,
+                                                       size, size, Qt::KeepAspectRatio))
+            picture = *cached;
+    } else if (picture.load(m_iconsPath + QLatin1String(files[icon - 1]))) {
+        picture = picture.scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    }
+    if (picture.isNull()) {
         label->hide();
         return;
     }
-    label->setPixmap(*picture);
+    label->setPixmap(picture);
     label->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     label->setMinimumSize(size, size);
     label->setMaximumSize(size, size);
@@ -557,8 +591,58 @@ int MyMessageBox::exec()
     return m_clickedValue;
 }
 
+std::unique_ptr<MyMessageBox> MyMessageBox::build(bool builtInScheme, MyModel* model, MyPrefModel* prefs,
+                                                  QObject* sizeReference, QWidget* parent)
+{
+    if (builtInScheme)
+        return std::unique_ptr<MyMessageBox>(new MyMessageBox(BuiltInScheme{}, sizeReference));
+    return std::make_unique<MyMessageBox>(model, prefs, sizeReference, parent);
+}
+
+void MyMessageBox::applyStandardFont()
+{
+    // Equally wide buttons, wide enough for the usual texts and for every text of this box.
+    const QFont font = MyModel::getStandardFont(m_sizeReference);
+    const QFontMetrics metrics(font);
+    const QList<QPushButton*> all = buttons();
+    int width = metrics.horizontalAdvance(QStringLiteral("CANCELYES"));
+    for (const QPushButton* each : all)
+        width = qMax(width, metrics.horizontalAdvance(each->text()) + metrics.averageCharWidth());
+    for (QPushButton* each : all) {
+        each->setFont(font);
+        each->setFixedSize(width, m_rowHeight);
+    }
+    setFont(font);
+    // Before the stores the program's font is not yet the application's, which the styled texts
+    // keep: they take it here as well.
+    if (m_builtInScheme) {
+        m_ui->textBrowser->setFont(font);
+        m_ui->informativeTextBrowser->setFont(font);
+    }
+    adjustBoxSize();
+}
+
 int MyMessageBox::choose(int icon, MyModel* model, MyPrefModel* prefs, QObject* sizeReference, QWidget* parent,
                          const QString& title, const QString& text, const QList<OwnButton>& ownButtons)
+{
+    return chooseIn(false, icon, model, prefs, sizeReference, parent, title, text, ownButtons);
+}
+
+int MyMessageBox::chooseBeforeStores(int icon, QObject* sizeReference, const QString& title,
+                                     const QString& text, const QList<OwnButton>& ownButtons)
+{
+    return chooseIn(true, icon, nullptr, nullptr, sizeReference, nullptr, title, text, ownButtons);
+}
+
+void MyMessageBox::warningBeforeStores(QObject* sizeReference, const QString& title, const QString& text)
+{
+    showStatic(Warning, nullptr, nullptr, sizeReference, nullptr, title, text, {QMessageBox::Ok}, QString(),
+               true);
+}
+
+int MyMessageBox::chooseIn(bool builtInScheme, int icon, MyModel* model, MyPrefModel* prefs,
+                           QObject* sizeReference, QWidget* parent, const QString& title, const QString& text,
+                           const QList<OwnButton>& ownButtons)
 {
     if (Seam::isSet()) {
         Shown shown;
@@ -570,49 +654,37 @@ int MyMessageBox::choose(int icon, MyModel* model, MyPrefModel* prefs, QObject* 
         const int index = -1 - Seam::answer(shown);
         return index >= 0 && index < ownButtons.size() ? index : -1;
     }
-    MyMessageBox box(model, prefs, sizeReference, parent);
-    box.setWindowTitle(title);
-    box.setText(text);
-    box.setIcon(icon);
+    const std::unique_ptr<MyMessageBox> box = build(builtInScheme, model, prefs, sizeReference, parent);
+    box->setWindowTitle(title);
+    box->setText(text);
+    box->setIcon(icon);
     QList<QPushButton*> added;
     for (const OwnButton& each : ownButtons)
-        added.append(box.addButton(each.text, each.role));
-    box.exec();
-    return box.clickedButton() ? added.indexOf(box.clickedButton()) : -1;
+        added.append(box->addButton(each.text, each.role));
+    if (builtInScheme && sizeReference)
+        box->applyStandardFont();
+    box->exec();
+    return box->clickedButton() ? added.indexOf(box->clickedButton()) : -1;
 }
 
 int MyMessageBox::showStatic(int icon, MyModel* model, MyPrefModel* prefs, QObject* sizeReference,
                              QWidget* parent, const QString& title, const QString& text,
-                             const QList<int>& buttons, const QString& informativeText)
+                             const QList<int>& buttons, const QString& informativeText, bool builtInScheme)
 {
     // What the box would show, as exec() records it.
     if (const std::optional<int> answer =
             UserGateway::scriptedAnswer(icon, title, text, informativeText, buttons))
         return *answer;
-    MyMessageBox box(model, prefs, sizeReference, parent);
-    box.setText(text);
-    box.setInformativeText(informativeText);
-    box.setWindowTitle(title);
-    box.setIcon(icon);
+    const std::unique_ptr<MyMessageBox> box = build(builtInScheme, model, prefs, sizeReference, parent);
+    box->setText(text);
+    box->setInformativeText(informativeText);
+    box->setWindowTitle(title);
+    box->setIcon(icon);
     for (int each : buttons)
-        box.addButton(each);
-
-    if (model && sizeReference) {
-        // Equally wide buttons, wide enough for the usual texts and for every text of this box.
-        const QFont font = MyModel::getStandardFont(sizeReference);
-        const QFontMetrics metrics(font);
-        const QList<QPushButton*> all = box.buttons();
-        int width = metrics.horizontalAdvance(QStringLiteral("CANCELYES"));
-        for (const QPushButton* each : all)
-            width = qMax(width, metrics.horizontalAdvance(each->text()) + metrics.averageCharWidth());
-        for (QPushButton* each : all) {
-            each->setFont(font);
-            each->setFixedSize(width, box.m_rowHeight);
-        }
-        box.setFont(font);
-        box.adjustBoxSize();
-    }
-    return box.exec();
+        box->addButton(each);
+    if (box->isStyled() && sizeReference)
+        box->applyStandardFont();
+    return box->exec();
 }
 
 int MyMessageBox::ask(int icon, MyModel* model, MyPrefModel* prefs, QObject* sizeReference, QWidget* parent,

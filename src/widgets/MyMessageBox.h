@@ -13,6 +13,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 
 class FlickCharm;
 class MyModel;
@@ -86,6 +87,15 @@ public:
     static int choose(int icon, MyModel* model, MyPrefModel* prefs, QObject* sizeReference, QWidget* parent,
                       const QString& title, const QString& text, const QList<OwnButton>& ownButtons);
 
+    // Before any store exists (the start's check of its program folder): a warning with "Ok" and a
+    // box of the caller's own buttons as choose() answers them, drawn in the built-in colour scheme
+    // with the program's font and the pictures of the current folder's icons/, sized by the window
+    // the size reference is a child of. They stand alone, without a parent, and fill nothing of the
+    // style the run's first box with a store fixes.
+    static void warningBeforeStores(QObject* sizeReference, const QString& title, const QString& text);
+    static int chooseBeforeStores(int icon, QObject* sizeReference, const QString& title, const QString& text,
+                                  const QList<OwnButton>& ownButtons);
+
     void setText(const QString& text);
     void setInformativeText(const QString& text);
     // Qt::RichText shows both texts as the HTML the caller built; any other format as plain text.
@@ -127,9 +137,27 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    struct BuiltInScheme
+    {
+    };
+    MyMessageBox(BuiltInScheme, QObject* sizeReference);
+    static std::unique_ptr<MyMessageBox> build(bool builtInScheme, MyModel* model, MyPrefModel* prefs,
+                                               QObject* sizeReference, QWidget* parent);
     static int showStatic(int icon, MyModel* model, MyPrefModel* prefs, QObject* sizeReference,
                           QWidget* parent, const QString& title, const QString& text,
-                          const QList<int>& buttons, const QString& informativeText = QString());
+                          const QList<int>& buttons, const QString& informativeText = QString(),
+                          bool builtInScheme = false);
+    static int chooseIn(bool builtInScheme, int icon, MyModel* model, MyPrefModel* prefs,
+                        QObject* sizeReference, QWidget* parent, const QString& title, const QString& text,
+                        const QList<OwnButton>& ownButtons);
+    // Styled: with a store, or in the built-in colour scheme.
+    bool isStyled() const { return m_model || m_builtInScheme; }
+    QString lightColor() const;
+    QString darkColor() const;
+    // The sizes of the window the size reference belongs to, and the style that goes with them.
+    void setUpLook();
+    // The program's font on the box and on every button, all buttons equally wide.
+    void applyStandardFont();
     void applyStyle();
     void setBrowserText(int which, const QString& text);
     void registerButton(QPushButton* button, int role, int standardButton, int at = -1);
@@ -149,6 +177,7 @@ private:
     QPointer<QPushButton> m_clickedButton;
     int m_clickedValue = 0;
     MyModel* m_model;
+    bool m_builtInScheme = false;
     MyPrefModel* m_prefs;
     QObject* m_sizeReference;
     int m_rowHeight = 45;

@@ -3,6 +3,7 @@
 #include "support/OperationNote.h"
 
 #include "app/MainWindow.h"
+#include "app/ProgramEntry.h"
 #include "app/SteuerleisteUI.h"
 #include "apps/kursverwaltung/VorfallEdit_KursVerwaltung.h"
 #include "model/Clock.h"
@@ -30,6 +31,7 @@
 #include <QMap>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSysInfo>
 
@@ -109,6 +111,36 @@ struct FolderBoxes
     QStringList titles;
 };
 
+// A lock file as the toolkit writes it: the process number, the program's name, the computer's
+// name, the computer's id and the id of its boot, a line each.
+QByteArray lockText(qint64 pid, const QString& program, const QString& host, const QByteArray& hostId,
+                    const QByteArray& bootId)
+{
+    return QByteArray::number(pid) + '\n' + program.toUtf8() + '\n' + host.toUtf8() + '\n' + hostId + '\n' +
+           bootId + '\n';
+}
+
+// What is amiss with the program folder's lock, which this process should hold: "" when its file
+// names this process on this computer and its system lock is held, so that no later start takes it
+// for one left behind.
+QString lockNotHeldHere(const QString& lockFile)
+{
+    QLockFile other(lockFile);
+    other.setStaleLockTime(0);
+    if (other.tryLock(0))
+        return QStringLiteral("the folder was free");
+    qint64 pid = 0;
+    QString host;
+    QString application;
+    if (!other.getLockInfo(&pid, &host, &application))
+        return QStringLiteral("the lock names no process");
+    if (pid != QCoreApplication::applicationPid() || host != QSysInfo::machineHostName())
+        return QStringLiteral("the lock names process %1 on %2").arg(pid).arg(host);
+    if (other.removeStaleLockFile())
+        return QStringLiteral("no process held the lock's system lock");
+    return QString();
+}
+
 } // namespace
 
 class TestMainWindowStartup : public QObject
@@ -159,6 +191,9 @@ private slots:
     void aSecondStartEndsWithoutTouchingAFile();
     void aLockLeftBehindDoesNotBlockTheNextStart_data();
     void aLockLeftBehindDoesNotBlockTheNextStart();
+    void aLockThatCannotBeJudgedIsTakenOverOnlyWhenConfirmed_data();
+    void aLockThatCannotBeJudgedIsTakenOverOnlyWhenConfirmed();
+    void aLockLeftBehindThatCannotBeRemovedEndsSayingSo();
 
 private:
     // The example's main data enciphered with the key into the file at path.
@@ -194,6 +229,7 @@ void TestMainWindowStartup::init()
 
 void TestMainWindowStartup::cleanup()
 {
+    ProgramFolderLock::FileFactsSeam::set(nullptr);
     m_window.reset();
     m_folder.reset();
     Clock::setFixed(QDateTime(QDate(2026, 3, 16), QTime(9, 30, 0)));
@@ -1053,17 +1089,172 @@ void TestMainWindowStartup::aLockLeftBehindDoesNotBlockTheNextStart()
     QVERIFY2(!boxes.titles.contains(QStringLiteral("Tafelkompass läuft bereits")),
              qPrintable(boxes.titles.join(QLatin1Char('|'))));
     // The folder is this program's now: another start is refused.
-    QLockFile other(lockFile);
-    other.setStaleLockTime(0);
-    QVERIFY(!other.tryLock(0));
-    qint64 pid = 0;
-    QString host;
-    QString application;
-    QVERIFY(other.getLockInfo(&pid, &host, &application));
-    QCOMPARE(pid, QCoreApplication::applicationPid());
+    const QString amiss = lockNotHeldHere(lockFile);
+    QVERIFY2(amiss.isEmpty(), qPrintable(amiss));
     // Ended normally, it lets go.
     m_window.reset();
     QVERIFY(!QFileInfo::exists(lockFile));
+}
+
+void TestMainWindowStartup::aLockThatCannotBeJudgedIsTakenOverOnlyWhenConfirmed_data()
+{
+    QTest::addColumn<QString>("host");
+    QTest::addColumn<QString>("owner");
+    QTest::addColumn<QString>("systemLock");
+    QTest::addColumn<QString>("press");
+    QTest::addColumn<bool>("started");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QStringList>("pieces");
+
+    const QString here = QSysInfo::machineHostName();
+    const QStringList stick{QStringLiteral("auf dem Computer „lehrerzimmer-pc“"),
+                            QStringLiteral("seit Freitag, 13. März 2026, 14:05 Uhr (vor 3 Tagen)")};
+    const QStringList account{QStringLiteral("auf diesem Computer („%1“)").arg(here),
+                              QStringLiteral("im Benutzerkonto „frau.berg“"),
+                              QStringLiteral("seit heute, 08:15 Uhr")};
+    const QString question = QStringLiteral("Programmordner belegt");
+    const QString running = QStringLiteral("Tafelkompass läuft bereits");
+    // Another computer's lock: its system lock, free here, tells nothing of the program there.
+    QTest::newRow("a stick from another computer, started anyway")
+        << "lehrerzimmer-pc"
+        << ""
+        << ""
+        << "Trotzdem starten" << true << question << stick;
+    QTest::newRow("a stick from another computer, ended") << "lehrerzimmer-pc"
+                                                          << ""
+                                                          << ""
+                                                          << "Beenden" << false << question << stick;
+    // Another account's lock of this computer, on a file system whose locks cannot be tried.
+    QTest::newRow("another account's, started anyway") << here << "frau.berg"
+                                                       << "unknown"
+                                                       << "Trotzdem starten" << true << question << account;
+    QTest::newRow("another account's, ended") << here << "frau.berg"
+                                              << "unknown"
+                                              << "Beenden" << false << question << account;
+    // A system lock held: that program is at work, and no takeover is offered.
+    QTest::newRow("another account's at work") << here << "frau.berg"
+                                               << "held"
+                                               << "Trotzdem starten" << false << running << account;
+    QTest::newRow("another computer's at work, in a folder that shares its locks")
+        << "lehrerzimmer-pc"
+        << ""
+        << "held"
+        << "Trotzdem starten" << false << running << stick;
+}
+
+// A lock whose program may still run elsewhere names the computer, the account and since when, and
+// only the teacher's word takes it over; without it the program ends before it has made a store or
+// shown a window, and leaves every file as it was.
+void TestMainWindowStartup::aLockThatCannotBeJudgedIsTakenOverOnlyWhenConfirmed()
+{
+    QFETCH(QString, host);
+    QFETCH(QString, owner);
+    QFETCH(QString, systemLock);
+    QFETCH(QString, press);
+    QFETCH(bool, started);
+    QFETCH(QString, title);
+    QFETCH(QStringList, pieces);
+    m_folder->copyData(m_beispiel, m_daten);
+    m_folder->preferences(Idle);
+    const QString lockFile = m_folder->filePath(MainWindow::lockFileName());
+    QDateTime since;
+    if (host == QSysInfo::machineHostName()) {
+        // This program's own number and name: a process of them runs, whichever account it is.
+        m_folder->writeFile(MainWindow::lockFileName(),
+                            lockText(QCoreApplication::applicationPid(),
+                                     QFileInfo(QCoreApplication::applicationFilePath()).fileName(), host,
+                                     QSysInfo::machineUniqueId(), QSysInfo::bootUniqueId()));
+        since = QDateTime(QDate(2026, 3, 16), QTime(8, 15));
+    } else {
+        m_folder->writeFile(MainWindow::lockFileName(), lockText(4242, QStringLiteral("tafelkompass"), host,
+                                                                 "0123456789abcdef0123456789abcdef",
+                                                                 "01234567-89ab-cdef-0123-456789abcdef"));
+        since = QDateTime(QDate(2026, 3, 13), QTime(14, 5));
+    }
+    {
+        QFile lock(lockFile);
+        QVERIFY(lock.open(QIODevice::ReadWrite));
+        QVERIFY(lock.setFileTime(since, QFileDevice::FileModificationTime));
+    }
+    if (!systemLock.isEmpty())
+        ProgramFolderLock::FileFactsSeam::set([=](const QString&) {
+            return ProgramFolderLock::FileFacts{owner, !owner.isEmpty(),
+                                                systemLock == QLatin1String("held")
+                                                    ? ProgramFolderLock::SystemLock::Held
+                                                    : ProgramFolderLock::SystemLock::Unknown};
+        });
+    const QMap<QString, QByteArray> before = folderState(m_folder->path());
+
+    QList<MyMessageBox::Shown> seen;
+    bool alone = true;
+    bool storesMade = false;
+    MyMessageBox::setTestHook([&](const MyMessageBox::Shown& shown) {
+        seen.append(shown);
+        // What stands behind the lock's box.
+        for (QWidget* each : seen.size() == 1 ? QApplication::topLevelWidgets() : QWidgetList()) {
+            alone = alone && !each->isVisible();
+            if (const auto* window = qobject_cast<MainWindow*>(each))
+                storesMade = storesMade || window->preferences() || window->mainModel();
+        }
+        return shown.ownButtons.isEmpty() ? 0
+                                          : MyMessageBox::ownButtonAnswer(shown.ownButtons.indexOf(press));
+    });
+    const auto resetHook =
+        qScopeGuard([] { MyMessageBox::Seam::set(tafeltest::unexpectedDialog<MyMessageBox::Seam>); });
+
+    if (started)
+        QVERIFY(m_window->initProgram());
+    else
+        QCOMPARE(ProgramEntry::run(), 0);
+    // The lock's box comes first, once; a start taken over goes on with its own boxes.
+    QVERIFY(!seen.isEmpty());
+    const MyMessageBox::Shown& box = seen.first();
+    for (const MyMessageBox::Shown& later : seen.mid(1))
+        QVERIFY2(!later.ownButtons.contains(press) &&
+                     later.title != QLatin1String("Tafelkompass läuft bereits"),
+                 qPrintable(later.title));
+    if (!started)
+        QCOMPARE(seen.size(), 1);
+    QCOMPARE(box.title, title);
+    for (const QString& piece : pieces + QStringList{QDir::toNativeSeparators(m_folder->path())})
+        QVERIFY2(box.text.contains(piece), qPrintable(piece + QStringLiteral(" | ") + box.text));
+    // The safe answer first, where Enter finds it.
+    const QStringList offered =
+        title == QLatin1String("Programmordner belegt")
+            ? QStringList{QStringLiteral("Beenden"), QStringLiteral("Trotzdem starten")}
+            : QStringList();
+    QCOMPARE(box.ownButtons, offered);
+    QVERIFY(alone);
+    QVERIFY(!storesMade);
+    if (!started) {
+        QCOMPARE(folderState(m_folder->path()), before);
+        return;
+    }
+    QVERIFY(m_window->isStartupDone());
+    // The folder is this program's now.
+    const QString amiss = lockNotHeldHere(lockFile);
+    QVERIFY2(amiss.isEmpty(), qPrintable(amiss));
+    m_window.reset();
+    QVERIFY(!QFileInfo::exists(lockFile));
+}
+
+// A lock whose program is known to have ended, but which cannot be removed (here: a folder of that
+// name), is named with what to do, and the start ends without touching anything.
+void TestMainWindowStartup::aLockLeftBehindThatCannotBeRemovedEndsSayingSo()
+{
+    m_folder->copyData(m_beispiel, m_daten);
+    m_folder->preferences(Idle);
+    m_folder->writeFile(MainWindow::lockFileName() + QStringLiteral("/inside"), "x");
+    const QMap<QString, QByteArray> before = folderState(m_folder->path());
+
+    BoxScript boxes({});
+    QVERIFY(!m_window->initProgram());
+    QCOMPARE(boxes.titles, QStringList{QStringLiteral("Sperre nicht aufzuheben")});
+    QVERIFY2(boxes.texts.first().contains(
+                 QDir::toNativeSeparators(m_folder->filePath(MainWindow::lockFileName()))),
+             qPrintable(boxes.texts.first()));
+    QVERIFY(!m_window->mainModel());
+    QCOMPARE(folderState(m_folder->path()), before);
 }
 
 TAFEL_TEST_MAIN(TestMainWindowStartup)

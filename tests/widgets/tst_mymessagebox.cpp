@@ -91,6 +91,8 @@ BoxDriver::Step perform(const QString& what)
     return [what](MyMessageBox* box) {
         if (what == QLatin1String("key:Escape")) {
             QTest::keyClick(box, Qt::Key_Escape);
+        } else if (what == QLatin1String("key:Return")) {
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : box, Qt::Key_Return);
         } else if (what.startsWith(QLatin1String("key:"))) {
             QTest::keyClick(box, what.at(4).toLatin1());
         } else {
@@ -147,6 +149,8 @@ private slots:
     void ownButtonsAnswerTheirIndex_data();
     void ownButtonsAnswerTheirIndex();
     void ownButtonsAskTheSeamBeforeBuilding();
+    void boxesBeforeTheStoresWearTheProgramsLook_data();
+    void boxesBeforeTheStoresWearTheProgramsLook();
 
 private:
     std::unique_ptr<tafeltest::ProgramFolder> m_folder;
@@ -706,6 +710,67 @@ void TestMyMessageBox::ownButtonsAskTheSeamBeforeBuilding()
     QCOMPARE(seen.first().icon, int(MyMessageBox::Warning));
     QCOMPARE(seen.first().ownButtons, (QStringList{"Anwesend", "Schulisch verspätet"}));
     QVERIFY(seen.first().buttons.isEmpty());
+}
+
+void TestMyMessageBox::boxesBeforeTheStoresWearTheProgramsLook_data()
+{
+    QTest::addColumn<bool>("question");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("question: Enter takes the first, safe answer") << true << "key:Return" << 0;
+    QTest::newRow("question: the other answer") << true << "Trotzdem starten" << 1;
+    QTest::newRow("question: closed without a button") << true << "key:Escape" << -1;
+    QTest::newRow("warning") << false << "Ok" << 0;
+}
+
+// Before any store exists the box wears the program's colours, font and icon, and stands alone.
+void TestMyMessageBox::boxesBeforeTheStoresWearTheProgramsLook()
+{
+    QFETCH(bool, question);
+    QFETCH(QString, action);
+    QFETCH(int, expected);
+    tafeltest::RealMessageBoxes real;
+    QString sheet;
+    QString browserSheet;
+    bool parentless = false;
+    bool iconShown = false;
+    QList<int> buttonPixels;
+    QStringList texts;
+    const BoxDriver::Step look = [&](MyMessageBox* box) {
+        sheet = box->styleSheet();
+        browserSheet = box->findChild<QTextBrowser*>(QStringLiteral("textBrowser"))->styleSheet();
+        parentless = !box->parentWidget();
+        iconShown = box->findChild<QLabel*>(QStringLiteral("iconLabel"))->isVisible();
+        for (const QPushButton* button : box->buttons())
+            buttonPixels.append(button->font().pixelSize());
+        buttonPixels.append(box->findChild<QTextBrowser*>(QStringLiteral("textBrowser"))->font().pixelSize());
+        texts = buttonTexts(box);
+    };
+    BoxDriver driver({look, perform(action)});
+    int answer = 0;
+    if (question)
+        answer = MyMessageBox::chooseBeforeStores(
+            MyMessageBox::Warning, m_child, QStringLiteral("Programmordner belegt"),
+            QStringLiteral("Trotzdem starten?"),
+            {{QStringLiteral("Beenden"), 6}, {QStringLiteral("Trotzdem starten"), 0}});
+    else
+        MyMessageBox::warningBeforeStores(m_child, QStringLiteral("Tafelkompass läuft bereits"),
+                                          QStringLiteral("Dieser Start wird beendet."));
+    QVERIFY(driver.allStepsRan());
+    QVERIFY(!driver.leftOpen());
+    QCOMPARE(answer, expected);
+    const QStringList shownTexts = question ? QStringList{"Beenden", "Trotzdem starten"} : QStringList{"Ok"};
+    QCOMPARE(texts, shownTexts);
+    for (const QString& colour : {QStringLiteral("background-color: rgb(253,231,146)"),
+                                  QStringLiteral("rgb(90,31,0)"), QStringLiteral("height:38;")})
+        QVERIFY2(sheet.contains(colour), qPrintable(sheet));
+    QVERIFY(browserSheet.startsWith(QStringLiteral("QTextBrowser {background-color: rgb(253,231,146)")));
+    QVERIFY(parentless);
+    QVERIFY(iconShown);
+    const int pixels = MyModel::getStandardFont(m_child).pixelSize();
+    QCOMPARE(buttonPixels.size(), texts.size() + 1);
+    for (int each : qAsConst(buttonPixels))
+        QCOMPARE(each, pixels);
 }
 
 TAFEL_TEST_MAIN(TestMyMessageBox)

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "model/TestSeam.h"
+
+#include <QDateTime>
+#include <QString>
+
+#include <memory>
+
+class QLockFile;
+
+// One program at a time on a program folder: the toolkit's lock file in the folder, and what this
+// computer can tell of a lock file that another program holds or left behind.
+//
+// The holder of a lock keeps the file's system lock while it runs. On this computer that settles
+// it: a file whose system lock no process holds was left behind (killed, crashed, the power gone)
+// and is taken over. A lock written on another computer (a program folder on a stick or in a
+// network folder) cannot be judged from here, nor one whose system lock cannot be tried (a file
+// this account may not open, a file system without such locks): only the teacher can tell.
+class ProgramFolderLock
+{
+public:
+    // Whether the program of a lock file still runs, as far as this computer can tell.
+    enum class Holder
+    {
+        Gone,
+        Running,
+        Unknown
+    };
+    // The system lock of the lock file, as tried from here.
+    enum class SystemLock
+    {
+        Free,
+        Held,
+        Unknown
+    };
+    // What the file system tells of a lock file beyond its text.
+    struct FileFacts
+    {
+        QString owner; // the account the file belongs to; empty when unknown
+        bool otherAccount = false;
+        SystemLock systemLock = SystemLock::Unknown;
+    };
+    // Test seam: while a hook is set, it answers for the file system (the lock file's path is the
+    // request), and no system lock is tried.
+    using FileFactsSeam = TestSeam<ProgramFolderLock, QString, FileFacts>;
+
+    // The lock file of another program, as it was found.
+    struct Holding
+    {
+        Holder holder = Holder::Unknown;
+        QString host; // the computer the file names; empty when it names none
+        bool otherComputer = false;
+        QString owner;
+        bool otherAccount = false;
+        QDateTime since; // when the file was written; invalid when unknown
+    };
+
+    enum class Outcome
+    {
+        Locked,     // this program holds the folder
+        Taken,      // another program holds it, or may: holding() tells which
+        Unlockable, // the folder takes no new file (write-protected, full): no lock at all
+        Stuck       // a lock left behind that this account cannot remove
+    };
+
+    explicit ProgramFolderLock(const QString& folder);
+    ~ProgramFolderLock();
+    ProgramFolderLock(const ProgramFolderLock&) = delete;
+    ProgramFolderLock& operator=(const ProgramFolderLock&) = delete;
+
+    static QString fileName() { return QStringLiteral("tafelkompass.lock"); }
+    QString filePath() const { return m_path; }
+
+    // Takes the lock, also over one that is known to be left behind.
+    Outcome lock();
+    // The teacher's word that the other program no longer runs: its file goes, this one's comes.
+    Outcome takeOver();
+    // The other program's lock, after lock() or takeOver() answered Taken or Stuck.
+    const Holding& holding() const { return m_holding; }
+
+private:
+    void inspect();
+    FileFacts fileFacts();
+    SystemLock trySystemLock();
+    // Whether the holder of a lock of this computer has ended, though its system lock cannot tell.
+    bool provablyEnded(qint64 pid, const QByteArray& bootId) const;
+    bool removeLeftFile();
+    void releaseProbe();
+
+    QString m_path;
+    std::unique_ptr<QLockFile> m_lock;
+    Holding m_holding;
+    // The left file, open with its system lock taken, so that it is removed while no process
+    // holds it; -1 when none.
+    int m_probe = -1;
+};
