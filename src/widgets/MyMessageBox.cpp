@@ -83,14 +83,22 @@ bool isValidRole(int role)
     return role >= 0 && role <= 8;
 }
 
-// "J" or "N" for the keys that answer the box, else 0.
-char answerKeyOf(const QKeyEvent* event)
+// The keys that answer the box: "J", "N", Enter and Escape; 0 for every other key.
+int answerKeyOf(const QKeyEvent* event)
 {
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape:
+        return event->key();
+    default:
+        break;
+    }
     const QString text = event->text().toUpper();
     if (text == QLatin1String("J"))
-        return 'J';
+        return Qt::Key_J;
     if (text == QLatin1String("N"))
-        return 'N';
+        return Qt::Key_N;
     return 0;
 }
 
@@ -505,26 +513,40 @@ bool MyMessageBox::answerByKey(int standardButton)
 
 void MyMessageBox::keyPressEvent(QKeyEvent* event)
 {
-    if (!event->isAutoRepeat() && answerKeyOf(event))
-        m_pressedKey = answerKeyOf(event);
-    QDialog::keyPressEvent(event);
+    const int key = answerKeyOf(event);
+    if (!key) {
+        QDialog::keyPressEvent(event);
+        return;
+    }
+    // A key answers when it is let go, and only a key pressed while the box was up: the whole
+    // stroke stays with the box. A key held down from before, repeating, answers nothing, and
+    // neither the rest of the answering stroke nor its repeats reach the window behind the box.
+    if (!event->isAutoRepeat())
+        m_pressedKey = key;
+    event->accept();
 }
 
 void MyMessageBox::keyReleaseEvent(QKeyEvent* event)
 {
-    const char key = answerKeyOf(event);
-    // Only a key pressed while the box was up answers it: the release of a key typed just before
-    // the box appeared must not answer a question the teacher has not seen.
-    if (event->isAutoRepeat() || !key || key != m_pressedKey) {
+    const int key = answerKeyOf(event);
+    if (!key) {
         QDialog::keyReleaseEvent(event);
         return;
     }
+    event->accept();
+    if (event->isAutoRepeat() || key != m_pressedKey)
+        return;
     m_pressedKey = 0;
-    if (key == 'J') {
+    if (key == Qt::Key_J) {
         if (!answerByKey(QMessageBox::Yes))
             accept();
-    } else if (!answerByKey(QMessageBox::No)) {
-        reject();
+    } else if (key == Qt::Key_N) {
+        if (!answerByKey(QMessageBox::No))
+            reject();
+    } else {
+        // Enter and Escape answer as the dialog answers their press: the first button, or no.
+        QKeyEvent press(QEvent::KeyPress, key, event->modifiers(), event->text());
+        QDialog::keyPressEvent(&press);
     }
 }
 

@@ -190,7 +190,8 @@ void TestMainWindowWindows::kindsDispatchToTheirClasses()
     QCOMPARE(window ? QString::fromLatin1(window->currentWidget()->metaObject()->className()) : QString(),
              panel);
     if (window) {
-        QCOMPARE(window->windowTitle(), app + QStringLiteral(" - Kontextmenü"));
+        // The window names the pupil it shows.
+        QCOMPARE(window->windowTitle(), app + QStringLiteral(" - Kontext zu ") + model()->getDisplayName(id));
         QCOMPARE(window->currentWidget()->objectName(), app);
         QVERIFY(window->close());
     }

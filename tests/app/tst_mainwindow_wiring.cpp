@@ -203,7 +203,8 @@ void TestMainWindowWiring::appsAskForHelpAndContext()
     QCOMPARE(window ? classOf(window->currentWidget()) : QString(), panel);
     if (window) {
         QCOMPARE(window->getId(), id);
-        QCOMPARE(window->windowTitle(), app + QStringLiteral(" - Kontextmenü"));
+        // The window names the pupil it shows.
+        QCOMPARE(window->windowTitle(), app + QStringLiteral(" - Kontext zu ") + model()->getDisplayName(id));
     }
 }
 

@@ -18,8 +18,8 @@
 namespace tafeltest {
 
 // A small shell script that prints the link it was given to its output and its error output, as a
-// launcher that cannot open a link does, notes its arguments and ends with the exit status given;
-// "wait" makes it run until it is ended.
+// launcher that cannot open a link does, notes its arguments and each run and ends with the exit
+// status given; "wait" makes it run until it is ended.
 class LauncherScript
 {
 public:
@@ -55,7 +55,11 @@ public:
         if (!script.open(QIODevice::WriteOnly))
             return;
         const QByteArray args = m_dir.filePath(QStringLiteral("args")).toUtf8();
+        const QByteArray runs = m_dir.filePath(QStringLiteral("runs")).toUtf8();
         script.write("#!/bin/sh\n"
+                     "echo run >> '" +
+                     runs +
+                     "'\n"
                      "printf '%s\\n' \"$#\" \"$@\" > '" +
                      args +
                      "'\n"
@@ -78,6 +82,12 @@ public:
 
     QString path() const { return m_path; }
     QString folder() const { return m_dir.path(); }
+    // How often it was started.
+    int runs() const
+    {
+        QFile file(m_dir.filePath(QStringLiteral("runs")));
+        return file.open(QIODevice::ReadOnly) ? file.readAll().count('\n') : 0;
+    }
     // The arguments of its last run, one per line: their number first. Empty before it ran.
     QStringList arguments() const
     {

@@ -132,6 +132,8 @@ private slots:
     void answerKeysClickOwnButtons_data();
     void answerKeysClickOwnButtons();
     void keyReleasedWithoutPressDoesNotAnswer();
+    void aKeyAnswersWhenLetGo_data();
+    void aKeyAnswersWhenLetGo();
     void keyboardIsGivenBackWhenTheBoxCloses();
     void textsArePlainUnlessRichTextIsAsked();
     void boxFitsItsTexts_data();
@@ -157,6 +159,14 @@ private:
     std::unique_ptr<QMainWindow> m_window;
     std::unique_ptr<MyModel> m_model;
     QObject* m_child = nullptr;
+
+    // A question with Yes and No.
+    static void askYesOrNo(MyMessageBox& box)
+    {
+        box.setText(QStringLiteral("Alle Noten löschen?"));
+        box.addButton(Yes);
+        box.addButton(No);
+    }
 };
 
 void TestMyMessageBox::initTestCase()
@@ -325,9 +335,7 @@ void TestMyMessageBox::keyReleasedWithoutPressDoesNotAnswer()
 {
     tafeltest::RealMessageBoxes real;
     MyMessageBox box(m_model.get(), nullptr, m_child);
-    box.setText(QStringLiteral("Alle Noten löschen?"));
-    box.addButton(Yes);
-    box.addButton(No);
+    askYesOrNo(box);
     // The "J" was pressed before the box came up; only its release reaches the box.
     BoxDriver driver({[](MyMessageBox* shown) {
                           QKeyEvent release(QEvent::KeyRelease, Qt::Key_J, Qt::NoModifier,
@@ -339,6 +347,57 @@ void TestMyMessageBox::keyReleasedWithoutPressDoesNotAnswer()
     QVERIFY(driver.allStepsRan());
     QVERIFY(!driver.leftOpen());
     QVERIFY(!box.clickedButton());
+}
+
+void TestMyMessageBox::aKeyAnswersWhenLetGo_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("heldBefore");
+    QTest::addColumn<int>("answer");
+    QTest::newRow("Enter: the first button") << int(Qt::Key_Return) << "\r" << false << Yes;
+    QTest::newRow("Escape: no button") << int(Qt::Key_Escape) << "\x1b" << false << 0;
+    QTest::newRow("J: yes") << int(Qt::Key_J) << "j" << false << Yes;
+    // These the teacher answers with "Nein".
+    QTest::newRow("Enter held down since before the box") << int(Qt::Key_Return) << "\r" << true << No;
+    QTest::newRow("Escape held down since before the box") << int(Qt::Key_Escape) << "\x1b" << true << No;
+}
+
+// Neither the press of the answering key nor the repeats of a key held down from before answer:
+// the stroke that answers the box ends in it, and a window behind it gets nothing of it.
+void TestMyMessageBox::aKeyAnswersWhenLetGo()
+{
+    QFETCH(int, key);
+    QFETCH(QString, text);
+    QFETCH(bool, heldBefore);
+    QFETCH(int, answer);
+    tafeltest::RealMessageBoxes real;
+    MyMessageBox box(m_model.get(), nullptr, m_child);
+    askYesOrNo(box);
+    bool openAfterPress = false;
+    bool openAfterRepeats = false;
+    const auto send = [&](MyMessageBox* shown, QEvent::Type type, bool repeated) {
+        QKeyEvent event(type, key, Qt::NoModifier, text, repeated);
+        QApplication::sendEvent(shown, &event);
+    };
+    BoxDriver driver({[&](MyMessageBox* shown) {
+                          send(shown, QEvent::KeyPress, heldBefore);
+                          openAfterPress = shown->isVisible();
+                          for (int i = 0; i < 3; ++i) {
+                              send(shown, QEvent::KeyRelease, true);
+                              send(shown, QEvent::KeyPress, true);
+                          }
+                          openAfterRepeats = shown->isVisible();
+                          send(shown, QEvent::KeyRelease, false);
+                      },
+                      // The teacher's own answer to a box the held key left open.
+                      [](MyMessageBox* shown) { QTest::mouseClick(shown->button(No), Qt::LeftButton); }});
+    const int result = box.exec();
+    QVERIFY(openAfterPress);
+    QVERIFY(openAfterRepeats);
+    QCOMPARE(driver.allStepsRan(), heldBefore);
+    QVERIFY(!driver.leftOpen());
+    QCOMPARE(result, answer);
 }
 
 void TestMyMessageBox::keyboardIsGivenBackWhenTheBoxCloses()

@@ -175,9 +175,7 @@ void Widg_Basisdaten::connectControls()
 
 void Widg_Basisdaten::applyTitle()
 {
-    const QString name = m_model && m_id != Neu ? m_model->getName(m_id) : QString();
-    window()->setWindowTitle(name.isEmpty() ? m_appName + QStringLiteral(" - Kontext")
-                                            : m_appName + QStringLiteral(" - Kontext zu ") + name);
+    titleByPerson(m_model && m_id != Neu ? m_model->getDisplayName(m_id) : QString());
 }
 
 void Widg_Basisdaten::setMark(bool unsaved)
@@ -659,10 +657,9 @@ void Widg_Basisdaten::changePerson(QString id, bool emitSignal)
             return;
     }
     m_id = id;
-    if (emitSignal) {
-        applyTitle();
+    applyTitle();
+    if (emitSignal)
         emit idChanged(m_id);
-    }
     reloadData();
 }
 
@@ -710,6 +707,7 @@ void Widg_Basisdaten::deletePerson()
         return;
     m_model->deletePerson(m_id);
     m_id = Neu;
+    applyTitle();
     reloadData();
 }
 

@@ -180,7 +180,14 @@ bool ContextDialog::setWidget(ContextWidget* newWidget)
     m_panel = newWidget;
     newWidget->setMinimumWidth(m_width - 4);
     newWidget->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::MinimumExpanding);
+    // No button of a panel is the window's default: Enter typed into a field, or a key held down
+    // since another window, would press it, page to another pupil or start a mail once more.
+    for (QPushButton* button : newWidget->findChildren<QPushButton*>())
+        button->setAutoDefault(false);
     m_contentLayout->addWidget(newWidget);
+    // The title names the person the panel shows; the panel keeps it up to date.
+    if (!newWidget->contextTitle().isEmpty())
+        setWindowTitle(newWidget->contextTitle());
     fillCombo();
     return true;
 }
@@ -223,6 +230,13 @@ void ContextDialog::dataNeedsUpdate()
 
 void ContextDialog::closeButtonClicked()
 {
+    close();
+}
+
+void ContextDialog::reject()
+{
+    // The dialog's own reject would hide the window without a close event: no question, and the
+    // main window would not learn that it went.
     close();
 }
 

@@ -57,6 +57,8 @@ public slots:
     void fillCombo();
     void dataNeedsUpdate();
     void closeButtonClicked();
+    // Escape: the window closes as by its close button, asking about unsaved input.
+    void reject() override;
 
 signals:
     void changeCurrentWidget(QString appName, QString appType, QString id, QString kurs);

@@ -35,6 +35,14 @@ bool ContextWidget::mayDiscard(MyModel* model, MyPrefModel* prefs, QObject* owne
                                  QMessageBox::No) == QMessageBox::Yes;
 }
 
+void ContextWidget::titleByPerson(const QString& name)
+{
+    m_contextTitle = name.isEmpty() ? m_appName + QStringLiteral(" - Kontextmenü")
+                                    : m_appName + QStringLiteral(" - Kontext zu ") + name;
+    // Alone, the panel is its own window; in a context window, that window.
+    window()->setWindowTitle(m_contextTitle);
+}
+
 void ContextWidget::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);

@@ -40,6 +40,10 @@ public:
     // Input held by the panel that has not reached the store.
     virtual bool hasUnsavedData();
 
+    // The title of the window that shows the panel: the App and the person shown; empty when the
+    // panel leaves the window's title as it is.
+    QString contextTitle() const { return m_contextTitle; }
+
     // Asks whether unsaved input may be dropped; true when there is none or the answer is Yes.
     static bool mayDiscard(MyModel* model, MyPrefModel* prefs, QObject* owner, const QString& title,
                            const QString& text);
@@ -61,6 +65,8 @@ signals:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // Titles the panel's window after the person shown, by name; without a name, after the App.
+    void titleByPerson(const QString& name);
 
     MyModel* m_model;
     MyRoomModel* m_roomModel;
@@ -74,4 +80,5 @@ protected:
 
 private:
     QTimer* m_resizeRedraw;
+    QString m_contextTitle;
 };

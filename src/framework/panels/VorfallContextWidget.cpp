@@ -153,9 +153,7 @@ void VorfallContextWidget::sortFirstTime(QTreeView* list)
 
 void VorfallContextWidget::updateTitle()
 {
-    const QString name = m_model->getDisplayName(m_id);
-    window()->setWindowTitle(name.isEmpty() ? m_appName + QStringLiteral(" - Kontext")
-                                            : m_appName + QStringLiteral(" - Kontext zu ") + name);
+    titleByPerson(m_model->getDisplayName(m_id));
 }
 
 void VorfallContextWidget::connectInputs()
@@ -376,13 +374,11 @@ void VorfallContextWidget::changePersonAt(int index, bool emitSignal)
     if (index < 0 || index >= m_personEntries.size())
         return;
     const QString newId = m_personEntries.at(index).id;
-    const QString name = m_nameComboBox->itemText(index);
     m_id = newId;
     if (emitSignal)
         emit idChanged(newId);
     draw(false);
-    if (emitSignal)
-        window()->setWindowTitle(m_appName + QStringLiteral(" - Kontext zu ") + name);
+    updateTitle();
 }
 
 void VorfallContextWidget::changeKurs(const QString& kursNameWahl)

@@ -1,6 +1,7 @@
 #include "apps/hausaufgaben/HomeworkDesk.h"
 
 #include "apps/hausaufgaben/RClick_HausaufgabenMails.h"
+#include "support/DesktopKeyboard.h"
 #include "support/LauncherScript.h"
 #include "widgets/DesktopLauncher.h"
 
@@ -278,6 +279,40 @@ private slots:
                  sent ? QStringLiteral("ja") : QStringLiteral("nein"));
         QCOMPARE(d.outbox().size(), sent ? 0 : 1);
         saysNothingOfThePupil(printed);
+    }
+
+    // A key held down meanwhile (Enter, repeating into the panel) neither sends the e-mail again
+    // nor answers the failure for the teacher: one launch, one box that waits.
+    void oneClickSendsOnceWhateverKeyIsHeld()
+    {
+        HomeworkDesk& d = desk();
+        const QString mail = mailFor(d, "1");
+        RClick_HausaufgabenMails* panel = openPanel(d);
+        QVERIFY(panel);
+        QPushButton* send = sendButton(panel, mail);
+        QVERIFY(send);
+        tafeltest::LauncherScript script(1);
+        QPointer<DesktopLauncher> launcher = DesktopLauncher::install("mailto", script.path(), 60000);
+        tafeltest::DesktopKeyboard keyboard;
+        keyboard.setFallback(panel);
+        QStringList boxes;
+        int teacher = 0;
+        {
+            tafeltest::RealMessageBoxes real;
+            tafeltest::BoxWatch watch(keyboard, {});
+            keyboard.press(Qt::Key_Return);
+            QTest::mouseClick(send, Qt::LeftButton);
+            watch.runWithLaunches(40);
+            boxes = watch.titles;
+            teacher = watch.answeredByTeacher;
+            keyboard.release();
+        }
+        delete launcher.data();
+        QCOMPARE(script.runs(), 1);
+        QCOMPARE(boxes, QStringList{QStringLiteral("Email nicht geöffnet")});
+        QCOMPARE(teacher, 1);
+        QCOMPARE(send->text(), RClick_HausaufgabenMails::Send);
+        QCOMPARE(d.outbox().size(), 1);
     }
 
     void aLauncherFailingAfterItsHandOverPutsTheMailBack_data()

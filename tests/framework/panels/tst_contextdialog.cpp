@@ -57,6 +57,19 @@ class TestContextDialog : public QObject
                              QStringLiteral("Mathe 7b"), model(), m_scene);
     }
 
+    // A window, deleted when it closes, whose panel holds unsaved input.
+    ContextDialog* shownWithUnsavedInput()
+    {
+        auto* dialog = new ContextDialog(QString(), Stores{model(), nullptr, nullptr, nullptr, m_scene},
+                                         nullptr, Qt::Widget);
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        TestPanel* p = panel(QStringLiteral("Mündlich"));
+        p->unsaved = true;
+        dialog->setWidget(p);
+        dialog->show();
+        return dialog;
+    }
+
 private slots:
     void initTestCase() { m_scene = new QGraphicsScene(&m_window); }
 
@@ -188,14 +201,8 @@ private slots:
 
     void closeWithUnsavedDataAsks()
     {
-        auto* dialog = new ContextDialog(QString(), Stores{model(), nullptr, nullptr, nullptr, m_scene},
-                                         nullptr, Qt::Widget);
-        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        ContextDialog* dialog = shownWithUnsavedInput();
         QPointer<ContextDialog> alive = dialog;
-        TestPanel* p = panel(QStringLiteral("Mündlich"));
-        p->unsaved = true;
-        dialog->setWidget(p);
-        dialog->show();
         QSignalSpy closing(dialog, &ContextDialog::isBeingClosed);
         tafeltest::MessageBoxRecorder boxes({QMessageBox::No, QMessageBox::Yes});
         QVERIFY(!dialog->close());
@@ -212,14 +219,8 @@ private slots:
 
     void closeButtonClosesByTouch()
     {
-        auto* dialog = new ContextDialog(QString(), Stores{model(), nullptr, nullptr, nullptr, m_scene},
-                                         nullptr, Qt::Widget);
-        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        ContextDialog* dialog = shownWithUnsavedInput();
         QPointer<ContextDialog> alive = dialog;
-        TestPanel* p = panel(QStringLiteral("Mündlich"));
-        p->unsaved = true;
-        dialog->setWidget(p);
-        dialog->show();
         QPushButton* close = dialog->closeButton();
         QVERIFY(close->isVisible());
         const int h = MyModel::getWidgetHeight(m_scene);
@@ -232,6 +233,26 @@ private slots:
         QVERIFY(dialog->isVisible());
         QCOMPARE(closing.count(), 0);
         QTest::mouseClick(close, Qt::LeftButton);
+        QCOMPARE(closing.count(), 1);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!alive);
+    }
+
+    // Escape ends a dialog without a close event: here it asks as well, and a window that goes
+    // says so.
+    void escapeAsksAboutUnsavedInputToo()
+    {
+        ContextDialog* dialog = shownWithUnsavedInput();
+        QPointer<ContextDialog> alive = dialog;
+        QSignalSpy closing(dialog, &ContextDialog::isBeingClosed);
+        tafeltest::MessageBoxRecorder boxes({QMessageBox::No, QMessageBox::Yes});
+        QTest::keyClick(dialog, Qt::Key_Escape);
+        QCOMPARE(boxes.count(), 1);
+        QCOMPARE(boxes.last().title, QStringLiteral("Sicher?"));
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(closing.count(), 0);
+        QTest::keyClick(dialog, Qt::Key_Escape);
+        QCOMPARE(boxes.count(), 2);
         QCOMPARE(closing.count(), 1);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!alive);
