@@ -77,9 +77,8 @@ void TestMainWindowSave::backupSetsArePruned()
             QCOMPARE(sets.first(), setsAfter == 1 ? sets.last() : QDateTime(QDate(2026, 3, 4), QTime(8, 0, 0)));
     }
     QCOMPARE(QFileInfo::exists(m->folder.filePath(Prefix + QStringLiteral(".texte"))), made);
-    // Notes folders are pruned to the same number: the one old folder goes only when one set remains.
-    QCOMPARE(QFileInfo::exists(m->folder.filePath(Backups + QStringLiteral("20260301-080000-.texte"))),
-             setsAfter != 1);
+    // A set's notes go with it, never without it.
+    QCOMPARE(QFileInfo::exists(m->folder.filePath(Backups + QStringLiteral("20260301-080000-.texte"))), !made);
 }
 
 void TestMainWindowSave::backupSetHoldsTheBytesFromBeforeTheSave()

@@ -67,7 +67,7 @@ void TestBackupSets::prepareMarksTheEarlierSetsOnce()
     QCOMPARE(sets.wholeStamps(), QStringList{QStringLiteral("20250101-080000-")});
 
     QString error;
-    QVERIFY(sets.prepare(&error));
+    QVERIFY(sets.prepare(QStringLiteral("20250103-080000-"), &error));
     QVERIFY(
         QFileInfo(m_folder->filePath(QStringLiteral("backups/20250101-080000-vollstaendig.txt"))).isFile());
     QVERIFY(
@@ -77,7 +77,7 @@ void TestBackupSets::prepareMarksTheEarlierSetsOnce()
 
     // From now on a set without its mark was cut off, and a later prepare does not mark it.
     writeData(QStringLiteral("backups/20250103-080000-"), "neu");
-    QVERIFY(sets.prepare(&error));
+    QVERIFY(sets.prepare(QStringLiteral("20250104-080000-"), &error));
     QCOMPARE(sets.wholeStamps(), QStringList{QStringLiteral("20250101-080000-")});
     QVERIFY(sets.markWhole(QStringLiteral("20250103-080000-"), &error));
     QCOMPARE(sets.wholeStamps(),
@@ -114,7 +114,7 @@ void TestBackupSets::newestHolds()
     QFETCH(bool, holds);
     const BackupSets sets(m_folder->path());
     QString error;
-    QVERIFY(sets.prepare(&error));
+    QVERIFY(sets.prepare(QStringLiteral("20250101-080000-"), &error));
     const bool cipher = change.startsWith(QLatin1String("enciphered"));
     const QByteArray main = cipher ? enciphered("<schoolxbel/>", 'a') : QByteArray("<schoolxbel/>");
     // An older set that holds other data, and the newest one, which holds what the data folder holds.
