@@ -124,6 +124,7 @@ private slots:
     void aWindowAtItsFinalSizeStartsOnceShown();
     void missingPreferenceFileEnds();
     void cutOffCopiesAreRemovedWhereTheProgramWrites();
+    void theExampleDataAreLeftAsTheyAre();
     void firstAppFollowsTheLesson_data();
     void firstAppFollowsTheLesson();
     void recoveryOffered_data();
@@ -304,6 +305,20 @@ void TestMainWindowStartup::cutOffCopiesAreRemovedWhereTheProgramWrites()
         QVERIFY2(!QFileInfo::exists(m_folder->filePath(name)), qPrintable(name));
     for (const QString& name : kept)
         QCOMPARE(m_folder->readFile(name), "Inhalt " + name.toUtf8());
+}
+
+void TestMainWindowStartup::theExampleDataAreLeftAsTheyAre()
+{
+    // The data folder named is the example data, which the program changes only when the teacher
+    // confirms it: nothing there is removed at a start.
+    m_folder->preferences(Quiet + QList<QPair<QString, QString>>{
+                                      {"Datapath", m_folder->filePath(m_beispiel)}});
+    const QString copy = m_beispiel + QStringLiteral("hauptdaten.xmld.AbC123");
+    m_folder->writeFile(copy, "Kopie");
+    BoxScript boxes({});
+    QVERIFY(m_window->initProgram());
+    QCOMPARE(m_folder->readFile(copy), QByteArray("Kopie"));
+    QVERIFY(QFile::remove(m_folder->filePath(copy)));
 }
 
 void TestMainWindowStartup::firstAppFollowsTheLesson_data()
