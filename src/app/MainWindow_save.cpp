@@ -19,9 +19,6 @@
 #include <QStandardPaths>
 #include <QStatusBar>
 
-#include <algorithm>
-
-
 const QStringList& MainWindow::dataFileNames()
 {
     return AutosaveSet::dataFileNames();
@@ -142,9 +139,10 @@ void MainWindow::reportIncompleteSave(const QStringList& written, const QStringL
     text += dataSaved ? QStringLiteral("\n\nDie Daten sind gespeichert, ihre Sicherung ist unvollständig.")
                       : QStringLiteral("\n\nDie Änderungen gelten weiter als nicht gespeichert.");
     if (removedBeyond > 0)
-        text += QStringLiteral("\n\nDie unvollständige Sicherung dieses Speicherns wurde wieder gelöscht, weil "
-                               "höchstens %1 Sicherungen aufbewahrt werden (Einstellung „Backups“).")
-                    .arg(removedBeyond);
+        text += QStringLiteral("\n\nDie unvollständige Sicherung dieses Speicherns wurde wieder gelöscht, weil ") +
+                (removedBeyond == 1 ? QStringLiteral("höchstens eine Sicherung aufbewahrt wird")
+                                    : QStringLiteral("höchstens %1 Sicherungen aufbewahrt werden").arg(removedBeyond)) +
+                QStringLiteral(" (Einstellung „Backups“).");
     MyMessageBox::warning(model, prefModel, scene, this, QStringLiteral("Speichern unvollständig"), text);
 }
 

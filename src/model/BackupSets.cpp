@@ -31,8 +31,8 @@ const QByteArray FormatText =
 // earlier rule, their three data files.
 const QByteArray SinceLine = QByteArrayLiteral("Seit: ");
 const QByteArray SinceText =
-    QByteArrayLiteral("Ältere Sicherungen ohne diese Datei gelten wie bisher als vollständig, wenn sie "
-                      "ihre drei Datendateien haben. Die erste Sicherung mit ihr:\n");
+    QByteArrayLiteral("Sicherungen, die älter sind als die erste mit dieser Datei, gelten wie bisher als "
+                      "vollständig, wenn sie ihre drei Datendateien haben. Die erste Sicherung mit ihr:\n");
 // Before any stamp: every set is one with marks.
 const QString Always = QStringLiteral("00000000-000000-");
 

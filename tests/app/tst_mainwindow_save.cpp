@@ -38,6 +38,7 @@ private slots:
     void unchangedSavesKeepTheOlderSets();
     void setsNotWholePushOutNoWholeSet();
     void setsCutByAPhotoKeepTheLimit();
+    void aCutSetGoesItselfRatherThanAWholeOne_data();
     void aCutSetGoesItselfRatherThanAWholeOne();
     void theTeachersFilesInTheBackupsStay();
     void anEarlierSetCopiedBackIsOfferedAndKept();
@@ -62,7 +63,8 @@ private:
 bool TestMainWindowSave::noFolderWithoutItsSet() const
 {
     const QDir backups(m->folder.filePath(Backups));
-    for (const QString& folder : backups.entryList({QStringLiteral("*.texte"), QStringLiteral("*.bilder")}, QDir::Dirs)) {
+    const QStringList folders = backups.entryList({QStringLiteral("*.texte"), QStringLiteral("*.bilder")}, QDir::Dirs);
+    for (const QString& folder : folders) {
         const QString stamp = folder.left(16);
         for (const QString& name : tafeltest::StartFolder::dataFiles())
             if (!QFileInfo(backups.filePath(stamp + name)).isFile()) {
@@ -248,7 +250,9 @@ void TestMainWindowSave::setsCutByAPhotoKeepTheLimit()
 #endif
     QVERIFY(breakPhoto());
     QVERIFY(m->start({{"Backups", "10"}, {"BackupsBilder", "ja"}}));
-    const auto stampOf = [](int second) { return QStringLiteral("20260316-0930%1-").arg(second, 2, 10, QLatin1Char('0')); };
+    const auto stampOf = [](int second) {
+        return QStringLiteral("20260316-0930%1-").arg(second, 2, 10, QLatin1Char('0'));
+    };
     // Twelve saves, each with a change: each set is cut by the photo, each save says so, and never
     // are there more sets than "Backups".
     const auto saveAt = [this](int second) {
@@ -286,28 +290,38 @@ void TestMainWindowSave::setsCutByAPhotoKeepTheLimit()
              QList<QDateTime>{QDateTime(QDate(2026, 3, 16), QTime(9, 30, 12))});
 }
 
+void TestMainWindowSave::aCutSetGoesItselfRatherThanAWholeOne_data()
+{
+    QTest::addColumn<int>("maximum");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("one") << 1 << QStringLiteral("weil höchstens eine Sicherung aufbewahrt wird (Einstellung „Backups“).");
+    QTest::newRow("three") << 3
+                           << QStringLiteral("weil höchstens 3 Sicherungen aufbewahrt werden (Einstellung „Backups“).");
+}
+
 void TestMainWindowSave::aCutSetGoesItselfRatherThanAWholeOne()
 {
 #ifndef Q_OS_UNIX
     QSKIP("links of this kind are made on Unix only");
 #endif
+    QFETCH(int, maximum);
+    QFETCH(QString, said);
     // "Backups" whole sets of an earlier version, then a save whose set a photo cuts.
-    for (int day = 1; day <= 3; ++day)
+    for (int day = 1; day <= maximum; ++day)
         m->folder.copyData(Daten, Backups + QStringLiteral("2026030%1-080000-").arg(day));
     QVERIFY(breakPhoto());
-    QVERIFY(m->start({{"Backups", "3"}, {"BackupsBilder", "ja"}}));
+    QVERIFY(m->start({{"Backups", QString::number(maximum)}, {"BackupsBilder", "ja"}}));
     const QList<QDateTime> before = m->window->mainModel()->getBackupTimes();
-    QCOMPARE(before.size(), 3);
+    QCOMPARE(before.size(), maximum);
     QVERIFY(m->change());
     QVERIFY(m->window->save());
     QCOMPARE(m->boxes.titles, QStringList{QStringLiteral("Speichern unvollständig")});
-    QVERIFY2(m->boxes.texts.first().contains(QStringLiteral("Die unvollständige Sicherung dieses Speicherns wurde "
-                                                            "wieder gelöscht, weil höchstens 3 Sicherungen "
-                                                            "aufbewahrt werden")),
+    QVERIFY2(m->boxes.texts.first().endsWith(
+                 QStringLiteral("\n\nDie unvollständige Sicherung dieses Speicherns wurde wieder gelöscht, ") + said),
              qPrintable(m->boxes.texts.first()));
     // The whole sets stay; nothing of the cut one is left.
     QCOMPARE(m->window->mainModel()->getBackupTimes(), before);
-    QCOMPARE(setsOnDisk().size(), 3);
+    QCOMPARE(setsOnDisk().size(), maximum);
     QVERIFY(!QFileInfo::exists(m->folder.filePath(Prefix + QStringLiteral(".bilder"))));
 }
 

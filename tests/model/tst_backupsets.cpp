@@ -403,7 +403,9 @@ void TestBackupSets::cutSetsKeepTheLimitAndGoFirst()
     QVERIFY(QFile::link(m_folder->filePath(QStringLiteral("nirgends.png")),
                         m_folder->filePath(QStringLiteral("daten/bilder/b.png"))));
     const BackupSets sets(m_folder->path());
-    const auto stampOf = [](int save) { return QStringLiteral("20260316-0930%1-").arg(save, 2, 10, QLatin1Char('0')); };
+    const auto stampOf = [](int save) {
+        return QStringLiteral("20260316-0930%1-").arg(save, 2, 10, QLatin1Char('0'));
+    };
     // Twelve saves whose sets are cut by the photo that cannot be copied: never more than ten sets.
     for (int save = 1; save <= 12; ++save) {
         QVERIFY(!sets.write(saveSet(stampOf(save))).whole);
