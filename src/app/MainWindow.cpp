@@ -306,6 +306,7 @@ bool MainWindow::initProgram()
     model->setDataPath(dataPath);
     const QString firstFolder = dataPath;
     const bool takenUp = QFileInfo(dataPath).isDir() && finishUnfinishedOperation(dataPath, true);
+    removeCutOffCopiesOfData(dataPath);
     bool folderChosen = false;
     if (!settleDataFolder(&dataPath, true, &folderChosen))
         return false;

@@ -4,6 +4,7 @@
 #include "framework/Stores.h"
 #include "model/AutosaveSet.h"
 #include "model/BackgroundWriter.h"
+#include "model/BackupSets.h"
 #include "model/TestSeam.h"
 
 #include <QHash>
@@ -392,10 +393,11 @@ private:
     // where it waits. True when it took up one of this folder, whatever came of it.
     bool finishUnfinishedOperation(const QString& folder, bool ownOnly);
     void finishKeyChange();
-    // What writes cut off before their rename left (a killed program, a power loss) in the folders
-    // written by nothing but the program: its own files in the program folder, and backups/ with
-    // every folder below it. In the data folder each write takes away its target's copies itself.
+    // What writes cut off before their rename left (a killed program, a power loss) beside the
+    // program's own files: in the program folder with backups/, and in the data folder the teacher
+    // chose (not the example data), before anything reads or writes it.
     void removeCutOffCopies();
+    void removeCutOffCopiesOfData(const QString& folder);
     bool loadDataFolder(bool folderChosen);
     // The data folder the preference "Datapath" names (the program folder's "daten/" when it names
     // none), whether or not it holds data.
@@ -535,15 +537,26 @@ private:
     // The three data files of a data folder, in the order they are saved.
     static const QStringList& dataFileNames();
     bool confirmTemporarySave();
-    // Each file of the new set not written, as "path: reason".
-    QStringList makeBackupSet(const QString& dataFolder, int maximum);
+    struct BackupSetOutcome
+    {
+        QStringList failures;       // each entry of the new set not written, as "path: reason"
+        bool newSetRemoved = false; // the new set was cut and beyond "Backups": it went again
+    };
+    // The save's set of the data folder as it is before the save, then the sets bounded to maximum.
+    BackupSetOutcome makeBackupSet(const QString& dataFolder, int maximum);
+    // The failures of a set as the teacher reads them, "path: reason", the first ten of them.
+    static QStringList failureLines(const QVector<BackupSets::Failure>& failures);
+    // The first ten lines, and how many more there are.
+    static QStringList shortList(const QStringList& lines);
     bool writeStoreFile(const QString& path, const FileContent& content, const QString& errorTitle);
     // One store's file under fileName, or under a name the teacher chooses; a note in the status bar
     // when it is written.
     bool saveStoreAs(const QString& fileName, const QString& chooserTitle, const QString& filter,
                      const std::function<FileContent()>& content, const QString& errorTitle,
                      const QString& savedNote);
-    void reportIncompleteSave(const QStringList& written, const QStringList& notWritten, bool dataSaved);
+    // removedBeyond: the save's own set was cut and went again to keep to that many sets.
+    void reportIncompleteSave(const QStringList& written, const QStringList& notWritten, bool dataSaved,
+                              int removedBeyond);
     QString errorTitleOf(const QString& path) const;
     bool needsAutosave(bool fromTimer) const;
     void startAutosaveWrite();

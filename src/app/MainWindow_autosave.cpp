@@ -309,54 +309,33 @@ MainWindow::RestoreOutcome MainWindow::restoreDataFiles(const QString& dataFolde
     const MyModel::OperationRunning running(model);
     const QStringList subfolders{QStringLiteral("texte"), QStringLiteral("bilder")};
 
-    // 1. The current files in a new set of their own: the notes and photos the chosen set brings
-    // along first, the data files next and the set's mark last, so that a safety set cut off
-    // anywhere is never offered as whole.
+    // 1. The current files in a new set of their own, with the notes and photos the chosen set
+    // brings along; the data files also after a failure: the teacher may go on, and then they are
+    // the only copy.
     const BackupSets sets(model->getProgramPath());
-    const QString safetyStamp = QFileInfo(safetyPrefix).fileName();
-    QStringList safetyCopies;
-    QString error;
-    bool safetyMade = sets.prepare(&error);
-    if (!safetyMade)
-        qCWarning(lcApp) << "backup folder not ready for the safety copy:" << error;
-    bool foldersCopied = true;
-    for (const QString& sub : subfolders) {
-        const QString copy = safetyPrefix + QLatin1Char('.') + sub;
-        if (!QFileInfo(prefix + QLatin1Char('.') + sub).isDir() || !QFileInfo(dataFolder + sub).isDir())
-            continue;
-        safetyCopies.append(copy);
-        if (!copyFolder(dataFolder + sub, copy, true, nullptr, false)) {
-            qCWarning(lcApp) << "safety copy not made:" << sub;
-            foldersCopied = false;
+    BackupSets::Content safety;
+    safety.stamp = QFileInfo(safetyPrefix).fileName();
+    for (const QString& sub : subfolders)
+        if (QFileInfo(prefix + QLatin1Char('.') + sub).isDir() && QFileInfo(dataFolder + sub).isDir())
+            safety.folders.append({dataFolder + sub, QLatin1Char('.') + sub});
+    for (const QString& name : dataFileNames())
+        safety.dataFiles.append({name, dataFolder + name, {}});
+    const BackupSets::Written safetySet = sets.write(safety);
+    if (!safetySet.whole) {
+        qCWarning(lcApp) << "safety copy not whole:" << safetySet.failures.size() << "entries not written";
+        if (MyMessageBox::warning(
+                model, prefModel, scene, this, QStringLiteral("Sicherung nicht erfolgreich"),
+                QStringLiteral("Um das gewünschte Backup einzuspielen, sollten zunächst die jetzigen "
+                               "Daten mit aktuellem Datum gesichert werden.\n\nDas hat nicht "
+                               "funktioniert!\n\nWollen Sie den Vorgang trotzdem weiter "
+                               "durchführen?"),
+                QMessageBox::Yes, QMessageBox::No) != QMessageBox::Yes) {
+            // Declined: everything as it was, without the part of a safety set that was made.
+            if (!sets.remove(safety.stamp))
+                qCWarning(lcApp) << "part of a safety set not removed";
+            outcome.result = RestoreResult::Declined;
+            return outcome;
         }
-    }
-    // The data files also after a failure: the teacher may go on, and then they are the only copy.
-    for (const QString& name : dataFileNames()) {
-        if (FileWriter::copy(dataFolder + name, safetyPrefix + name, &error)) {
-            safetyCopies.append(safetyPrefix + name);
-        } else {
-            qCWarning(lcApp) << "safety copy not made:" << name << error;
-            safetyMade = false;
-        }
-    }
-    safetyMade = safetyMade && foldersCopied && sets.markWhole(safetyStamp, &error);
-    if (!safetyMade &&
-        MyMessageBox::warning(
-            model, prefModel, scene, this, QStringLiteral("Sicherung nicht erfolgreich"),
-            QStringLiteral("Um das gewünschte Backup einzuspielen, sollten zunächst die jetzigen "
-                           "Daten mit aktuellem Datum gesichert werden.\n\nDas hat nicht "
-                           "funktioniert!\n\nWollen Sie den Vorgang trotzdem weiter "
-                           "durchführen?"),
-            QMessageBox::Yes, QMessageBox::No) != QMessageBox::Yes) {
-        // Declined: everything as it was, without the part of a safety set that was made.
-        for (const QString& copy : qAsConst(safetyCopies)) {
-            if (QFileInfo(copy).isDir())
-                QDir(copy).removeRecursively();
-            else
-                QFile::remove(copy);
-        }
-        outcome.result = RestoreResult::Declined;
-        return outcome;
     }
 
     // 2. The chosen set in place of the current files as a whole: its data files, its notes and

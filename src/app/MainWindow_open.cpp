@@ -4,6 +4,7 @@
 #include "app/SteuerleisteUI.h"
 #include "desk/ClassroomGraphicsScene.h"
 #include "desk/PultObject.h"
+#include "model/CutOffCopies.h"
 #include "model/FileTransaction.h"
 #include "model/FileWriter.h"
 #include "model/KeyChange.h"
@@ -548,14 +549,19 @@ bool MainWindow::finishUnfinishedOperation(const QString& folder, bool ownOnly)
 
 void MainWindow::removeCutOffCopies()
 {
-    const QDir program(model->getProgramPath());
-    // Beside these lie files the teacher put there: only copies of the program's own are taken.
-    FileWriter::removeStaleCopies(
-        {program.filePath(MyPrefModel::FileName), program.filePath(MyPrefModel::BackupFileName),
-         program.filePath(MyModel::KeyFileName), FileTransaction::notePath(program.path())});
-    const int removed = FileWriter::removeStaleCopiesBelow(program.filePath(QStringLiteral("backups")));
+    const int removed = CutOffCopies::removeInProgramFolder(model->getProgramPath());
     if (removed > 0)
-        qCInfo(lcApp) << "copies of cut-off writes removed from the backups:" << removed;
+        qCInfo(lcApp) << "copies of cut-off writes removed from the program folder:" << removed;
+}
+
+void MainWindow::removeCutOffCopiesOfData(const QString& folder)
+{
+    // The example data are the program's own, changed only on the teacher's explicit request.
+    if (FileTransaction::sameFolder(folder, model->getProgramPath() + exampleFolderName()))
+        return;
+    const int removed = CutOffCopies::removeInDataFolder(folder);
+    if (removed > 0)
+        qCInfo(lcApp) << "copies of cut-off writes removed from the data folder:" << removed;
 }
 
 void MainWindow::finishKeyChange()

@@ -19,30 +19,6 @@
 #include <QStandardPaths>
 #include <QStatusBar>
 
-#include <algorithm>
-
-namespace {
-
-// The entries of folder matching pattern, by name: the names begin with date and time, so name
-// order is age order.
-QStringList sortedEntries(const QDir& folder, const QString& pattern, QDir::Filters kind)
-{
-    QStringList names = folder.entryList({pattern}, kind | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
-// Pupils' data: a copy keeps the permissions of its source and is the owner's to read and write.
-bool copyFileKeepingPermissions(const QString& from, const QString& to, QString* error)
-{
-    if (!FileWriter::copy(from, to, error))
-        return false;
-    QFile::setPermissions(to, QFile::permissions(from) | QFile::ReadOwner | QFile::WriteOwner |
-                                  QFile::ReadUser | QFile::WriteUser);
-    return true;
-}
-} // namespace
-
 const QStringList& MainWindow::dataFileNames()
 {
     return AutosaveSet::dataFileNames();
@@ -109,8 +85,12 @@ bool MainWindow::save(bool readable, bool ignoreBackupHistory)
     // Each file that was not written, with its path and reason; each data file that was.
     QStringList notWritten;
     QStringList written;
-    if (!ignoreBackupHistory && maximum > 0)
-        notWritten += makeBackupSet(folder, maximum);
+    bool setRemoved = false;
+    if (!ignoreBackupHistory && maximum > 0) {
+        const BackupSetOutcome set = makeBackupSet(folder, maximum);
+        notWritten += set.failures;
+        setRemoved = set.newSetRemoved;
+    }
 
     // An autosave still being written must not land after the save.
     autosaveWriter.wait();
@@ -137,7 +117,7 @@ bool MainWindow::save(bool readable, bool ignoreBackupHistory)
     // The autosave follows the files as they are now, also when only some were written.
     recordDiskState();
     if (!notWritten.isEmpty())
-        reportIncompleteSave(written, notWritten, notes && data);
+        reportIncompleteSave(written, notWritten, notes && data, setRemoved ? maximum : 0);
     if (!(notes && data)) {
         qCWarning(lcApp) << "save incomplete:" << notWritten.size() << "files not written";
         return false;
@@ -149,7 +129,7 @@ bool MainWindow::save(bool readable, bool ignoreBackupHistory)
 }
 
 void MainWindow::reportIncompleteSave(const QStringList& written, const QStringList& notWritten,
-                                      bool dataSaved)
+                                      bool dataSaved, int removedBeyond)
 {
     QString text =
         QStringLiteral("Nicht geschrieben (die bisherige Fassung bleibt unverändert erhalten):\n") +
@@ -158,105 +138,58 @@ void MainWindow::reportIncompleteSave(const QStringList& written, const QStringL
                               : QStringLiteral("\n\nGeschrieben:\n") + written.join(QLatin1Char('\n'));
     text += dataSaved ? QStringLiteral("\n\nDie Daten sind gespeichert, ihre Sicherung ist unvollständig.")
                       : QStringLiteral("\n\nDie Änderungen gelten weiter als nicht gespeichert.");
+    if (removedBeyond > 0)
+        text += QStringLiteral("\n\nDie unvollständige Sicherung dieses Speicherns wurde wieder gelöscht, weil ") +
+                (removedBeyond == 1 ? QStringLiteral("höchstens eine Sicherung aufbewahrt wird")
+                                    : QStringLiteral("höchstens %1 Sicherungen aufbewahrt werden").arg(removedBeyond)) +
+                QStringLiteral(" (Einstellung „Backups“).");
     MyMessageBox::warning(model, prefModel, scene, this, QStringLiteral("Speichern unvollständig"), text);
 }
 
-QStringList MainWindow::makeBackupSet(const QString& dataFolder, int maximum)
+QStringList MainWindow::failureLines(const QVector<BackupSets::Failure>& failures)
 {
-    QStringList failures;
+    QStringList lines;
+    for (const BackupSets::Failure& failure : failures)
+        lines.append(QDir::toNativeSeparators(failure.path) + QStringLiteral(": ") + failure.reason);
+    return shortList(lines);
+}
+
+QStringList MainWindow::shortList(const QStringList& lines)
+{
+    // A full disk fails every note: the first ones tell the teacher what happened.
+    constexpr int Listed = 10;
+    QStringList shown = lines.mid(0, Listed);
+    if (lines.size() > Listed)
+        shown.append(QStringLiteral("… und %1 weitere").arg(lines.size() - Listed));
+    return shown;
+}
+
+MainWindow::BackupSetOutcome MainWindow::makeBackupSet(const QString& dataFolder, int maximum)
+{
+    BackupSetOutcome outcome;
     const BackupSets sets(model->getProgramPath());
-    const QString backups = sets.folder();
-    QDir folder(backups);
     const bool photos = prefModel->getValue(QStringLiteral("BackupsBilder")) == QLatin1String("ja");
     const bool notes = prefModel->getValue(QStringLiteral("BackupsTexte")) != QLatin1String("nein");
-    QString error;
-    if (!sets.prepare(&error))
-        failures.append(QDir::toNativeSeparators(backups) + QStringLiteral(": ") + error);
-
-    // A save of what the newest set holds already makes no copy of it, and so pushes out no other set.
-    const bool copyOfNewest = sets.newestHolds(dataFolder, notes, photos, model->getKey());
-    // The new set first: an old set goes only once the new one is whole, so that a full disk
-    // costs no set that was there.
-    const QString stamp = copyOfNewest ? QString() : model->newBackupStamp();
-    const QString prefix = backups + stamp;
-    bool whole = false;
-    if (!copyOfNewest) {
-        // Notes and photos first, the data files next, the mark last: a set cut off anywhere has
-        // no mark, and one with a mark has everything.
-        bool copied = true;
-        const auto copyInto = [&](const QString& sub, const QString& suffix) {
-            if (copyFolder(dataFolder + sub, prefix + suffix, true, nullptr, false))
-                return;
-            failures.append(QDir::toNativeSeparators(prefix + suffix) +
-                            QStringLiteral(": nicht alle Dateien wurden kopiert"));
-            copied = false;
-        };
+    // A save of what the newest set holds already makes no copy of it.
+    QString stamp;
+    if (!sets.newestHolds(dataFolder, notes, photos, model->getKey())) {
+        BackupSets::Content content;
+        content.stamp = stamp = model->newBackupStamp();
         if (photos)
-            copyInto(QStringLiteral("bilder"), QStringLiteral(".bilder"));
+            content.folders.append({dataFolder + QStringLiteral("bilder"), BackupSets::PhotosSuffix});
         if (notes)
-            copyInto(QStringLiteral("texte"), QStringLiteral(".texte"));
-        // Copied also after a failure: the data files as they were before this save may be needed.
-        for (const QString& name : dataFileNames()) {
-            // A data file that is not there leaves nothing to keep (the set stays incomplete).
-            if (!QFileInfo(dataFolder + name).isFile()) {
-                qCWarning(lcApp) << "no data file to back up:" << name;
-                copied = false;
-                continue;
-            }
-            if (copyFileKeepingPermissions(dataFolder + name, prefix + name, &error))
-                continue;
-            qCWarning(lcApp) << "backup copy not made:" << name << error;
-            failures.append(QDir::toNativeSeparators(prefix + name) + QStringLiteral(": ") + error);
-            copied = false;
-        }
-        whole = copied && sets.markWhole(stamp, &error);
-        if (copied && !whole)
-            failures.append(QDir::toNativeSeparators(prefix + BackupSets::MarkName) + QStringLiteral(": ") +
-                            error);
+            content.folders.append({dataFolder + QStringLiteral("texte"), BackupSets::NotesSuffix});
+        for (const QString& name : dataFileNames())
+            content.dataFiles.append({name, dataFolder + name, {}});
+        const BackupSets::Written written = sets.write(content);
+        if (!written.failures.isEmpty())
+            qCWarning(lcApp) << "backup set not whole:" << written.failures.size() << "entries not written";
+        outcome.failures = failureLines(written.failures);
     }
-
-    // At most maximum sets, the new one included: of the other whole sets the oldest go first,
-    // each set's mark before its files, and with them what sets cut off before the kept ones left.
-    // The new set itself never goes, whatever the clock said when the others were made.
-    QStringList others = sets.wholeStamps();
-    others.removeAll(stamp);
-    const QStringList kept = others.mid(std::max(0, int(others.size()) - (maximum - 1)));
-    const auto setOf = [](const QString& name) { return name.left(BackupSets::StampLength); };
-    const auto isNew = [&](const QString& name) { return !stamp.isEmpty() && name.startsWith(stamp); };
-    const auto goes = [&](const QString& name) {
-        if (isNew(name) || kept.contains(setOf(name)))
-            return false;
-        return others.contains(setOf(name)) || kept.isEmpty() || name < kept.first();
-    };
-    if (whole) {
-        for (const QString& pattern : {QLatin1Char('*') + BackupSets::MarkName, QStringLiteral("*.xmld"),
-                                       QStringLiteral("*.xmlr"), QStringLiteral("*.xmlt")}) {
-            for (const QString& name : sortedEntries(folder, pattern, QDir::Files))
-                if (goes(name) && !folder.remove(name))
-                    qCWarning(lcApp) << "old backup not removed:" << name;
-        }
-    }
-    // Notes and photos folders, each kind counted on its own: a kind no longer backed up goes
-    // entirely; one that is goes with its sets, never from a set that stays.
-    const auto pruneFolders = [&](const QString& pattern, int keep) {
-        QStringList entries = sortedEntries(folder, pattern, QDir::Dirs);
-        entries.erase(std::remove_if(entries.begin(), entries.end(), isNew), entries.end());
-        for (int i = 0; entries.size() > keep && i < entries.size();) {
-            if (keep > 0 && kept.contains(setOf(entries.at(i)))) {
-                ++i;
-                continue;
-            }
-            const QString oldest = entries.takeAt(i);
-            clearFolder(backups + oldest);
-            if (!folder.rmdir(oldest))
-                qCWarning(lcApp) << "old backup not removed:" << oldest;
-        }
-    };
-    if (!photos || whole)
-        pruneFolders(QStringLiteral("*.bilder"), photos ? maximum - 1 : 0);
-    if (!notes || whole)
-        pruneFolders(QStringLiteral("*.texte"), notes ? maximum - 1 : 0);
-    return failures;
+    // The limit holds after every save, whole or not; the set just made may be the cut one that goes.
+    const BackupSets::Rotated rotated = sets.rotate(maximum, stamp);
+    outcome.newSetRemoved = !stamp.isEmpty() && rotated.removed.contains(stamp);
+    return outcome;
 }
 
 QString MainWindow::makeSafetyBackupSet()
@@ -265,41 +198,25 @@ QString MainWindow::makeSafetyBackupSet()
     if (!dataFolder.endsWith(QLatin1Char('/')))
         dataFolder += QLatin1Char('/');
     const BackupSets sets(model->getProgramPath());
-    QStringList failures;
-    QString error;
-    if (!sets.prepare(&error))
-        failures.append(QDir::toNativeSeparators(sets.folder()) + QStringLiteral(": ") + error);
-    const QString stamp = model->newBackupStamp();
-    const QString prefix = sets.folder() + stamp;
-    // Notes and photos go with a new start whatever the backup preferences say; they come first,
-    // the data files next and the mark last, so that a set cut off anywhere is never taken as whole.
-    for (const QString& sub : {QStringLiteral("texte"), QStringLiteral("bilder")}) {
-        if (failures.isEmpty() && QFileInfo(dataFolder + sub).isDir() &&
-            !copyFolder(dataFolder + sub, prefix + QLatin1Char('.') + sub, true, nullptr, false))
-            failures.append(QDir::toNativeSeparators(prefix + QLatin1Char('.') + sub) +
-                            QStringLiteral(": nicht alle Dateien wurden kopiert"));
-    }
+    BackupSets::Content content;
+    content.stamp = model->newBackupStamp();
+    // Notes and photos go with a new start whatever the backup preferences say.
+    for (const QString& sub : {QStringLiteral("texte"), QStringLiteral("bilder")})
+        if (QFileInfo(dataFolder + sub).isDir())
+            content.folders.append({dataFolder + sub, QLatin1Char('.') + sub});
     // From the stores, not the files: changes not yet saved are part of what the start deletes.
     const FileContent contents[] = {model->fileContent(!model->hasKey()), roomModel->fileContent(),
                                     schedModel->fileContent()};
-    for (int i = 0; failures.isEmpty() && i < dataFileNames().size(); ++i) {
-        const QString path = prefix + dataFileNames().at(i);
-        QString why;
-        const QByteArray bytes = contents[i].bytes(&why);
-        if (why.isEmpty() && FileWriter::write(path, bytes, &why))
-            continue;
-        qCWarning(lcApp) << "safety backup not written:" << dataFileNames().at(i) << why;
-        failures.append(QDir::toNativeSeparators(path) + QStringLiteral(": ") + why);
-    }
-    if (failures.isEmpty() && !sets.markWhole(stamp, &error))
-        failures.append(QDir::toNativeSeparators(prefix + BackupSets::MarkName) + QStringLiteral(": ") +
-                        error);
-    if (failures.isEmpty())
-        return stamp;
+    for (int i = 0; i < dataFileNames().size(); ++i)
+        content.dataFiles.append({dataFileNames().at(i), QString(), contents[i]});
+    const BackupSets::Written written = sets.write(content);
+    if (written.whole)
+        return content.stamp;
+    qCWarning(lcApp) << "safety backup not whole:" << written.failures.size() << "entries not written";
     MyMessageBox::warning(model, prefModel, scene, this, QStringLiteral("Sicherung nicht erfolgreich"),
                           QStringLiteral("Vor dem Löschen konnte keine vollständige Sicherung der Daten angelegt "
                                          "werden:\n") +
-                              failures.join(QLatin1Char('\n')) +
+                              failureLines(written.failures).join(QLatin1Char('\n')) +
                               QStringLiteral("\n\nEs wurde nichts gelöscht."));
     return QString();
 }
@@ -369,43 +286,12 @@ bool MainWindow::saveSchedAs(const QString& fileName)
 bool MainWindow::copyFolder(const QString& source, const QString& target, bool setPermissions, QString* log,
                             bool overwrite, QStringList* failed)
 {
-    const auto trace = [log](const QString& line) {
-        if (log)
-            log->append(line + QLatin1Char('\n'));
-    };
-    if (!QDir().mkpath(target)) {
-        trace(QStringLiteral("Ordner nicht erstellt: ") + target);
-        if (failed)
-            failed->append(target);
-        return false;
-    }
-    trace(QStringLiteral("Ordner erstellt: ") + target);
-    bool success = true;
-    const QFileInfoList entries =
-        QDir(source).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                                   QDir::DirsFirst | QDir::Name);
-    trace(QString::number(entries.size()) + QStringLiteral(" Einträge in ") + source);
-    for (const QFileInfo& entry : entries) {
-        const QString to = target + QLatin1Char('/') + entry.fileName();
-        if (entry.isDir()) {
-            // A folder that failed is not made good by the next one that worked.
-            success = copyFolder(entry.filePath(), to, setPermissions, log, overwrite, failed) && success;
-            continue;
-        }
-        const bool present = QFileInfo::exists(to);
-        QString error;
-        // Each copy arrives whole or not at all; with overwrite it replaces the file in one step.
-        const bool copied = (!present || overwrite) &&
-                            (setPermissions ? copyFileKeepingPermissions(entry.filePath(), to, &error)
-                                            : FileWriter::copy(entry.filePath(), to, &error));
-        trace(entry.filePath() + QStringLiteral(" -> Erfolg: ") +
-              (copied ? (present ? QStringLiteral("ja, überschrieben") : QStringLiteral("ja"))
-                      : QStringLiteral("nein")));
-        if (!copied && failed)
-            failed->append(to);
-        success = success && copied;
-    }
-    return success;
+    QVector<BackupSets::Failure> failures;
+    const bool copied = BackupSets::copyFolder(source, target, setPermissions, overwrite, &failures, log);
+    if (failed)
+        for (const BackupSets::Failure& failure : qAsConst(failures))
+            failed->append(failure.path);
+    return copied;
 }
 
 bool MainWindow::clearFolder(const QString& folder)
@@ -465,12 +351,10 @@ void MainWindow::copyDataFolder()
     }
     // The names of the files, not the pupils' data they hold, go to the log: its count only.
     qCWarning(lcApp) << "export incomplete:" << failed.size() << "entries not copied";
-    const int listed = 10;
     QStringList names;
-    for (const QString& path : failed.mid(0, listed))
+    for (const QString& path : qAsConst(failed))
         names.append(QDir::toNativeSeparators(QDir(target).relativeFilePath(path)));
-    if (failed.size() > listed)
-        names.append(QStringLiteral("… und %1 weitere").arg(failed.size() - listed));
+    names = shortList(names);
     MyMessageBox::warning(model, prefModel, scene, this, QStringLiteral("Export unvollständig"),
                           QStringLiteral("Nicht alles konnte in den Ordner\n\n") + shown +
                               QStringLiteral("\n\nkopiert werden. Es fehlt:\n\n") +

@@ -5,26 +5,54 @@
 #include "model/KeyChange.h"
 #include "model/ModelLogging.h"
 #include "model/MyModel.h"
+#include "model/MySchedModel.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QSet>
 
 #include <algorithm>
 
 const QString BackupSets::MarkName = QStringLiteral("vollstaendig.txt");
 const QString BackupSets::FormatName = QStringLiteral("sicherungssaetze.txt");
+const QString BackupSets::NotesSuffix = QStringLiteral(".texte");
+const QString BackupSets::PhotosSuffix = QStringLiteral(".bilder");
 
 namespace {
-const QString MainDataName = QStringLiteral("hauptdaten.xmld");
-
 const QByteArray MarkText = QByteArrayLiteral("Diese Sicherung wurde vollständig geschrieben.\n");
 const QByteArray FormatText =
     QByteArrayLiteral("Jede vollständig geschriebene Sicherung in diesem Ordner hat eine Datei "
                       "\"<Datum>-<Uhrzeit>-vollstaendig.txt\". Eine Sicherung ohne sie wurde beim Schreiben "
                       "unterbrochen und wird nicht zum Einspielen angeboten.\n");
+// The line of the format file that names the first set with a mark; older sets are whole by the
+// earlier rule, their three data files.
+const QByteArray SinceLine = QByteArrayLiteral("Seit: ");
+const QByteArray SinceText =
+    QByteArrayLiteral("Sicherungen, die älter sind als die erste mit dieser Datei, gelten wie bisher als "
+                      "vollständig, wenn sie ihre drei Datendateien haben. Die erste Sicherung mit ihr:\n");
+// Before any stamp: every set is one with marks.
+const QString Always = QStringLiteral("00000000-000000-");
+
+QByteArray formatBytes(const QString& since)
+{
+    return FormatText + SinceText + SinceLine + since.toLatin1() + '\n';
+}
+
+// The first set with a mark as the format file names it; empty when it names none.
+QString recordedSince(const QByteArray& bytes)
+{
+    for (const QByteArray& line : bytes.split('\n')) {
+        if (!line.startsWith(SinceLine))
+            continue;
+        const QString since = QString::fromLatin1(line.mid(SinceLine.size()).trimmed());
+        if (BackupSets::isStamp(QStringRef(&since)))
+            return since;
+    }
+    return QString();
+}
 
 // The files of a folder and its subfolders, by their paths relative to it, in name order.
 QStringList filesBelow(const QString& folder)
@@ -50,6 +78,44 @@ bool sameBytes(QFile* a, QFile* b)
     }
     return b->atEnd() && a->error() == QFileDevice::NoError && b->error() == QFileDevice::NoError;
 }
+
+void addFailure(QVector<BackupSets::Failure>* failures, const QString& path, const QString& reason)
+{
+    if (failures)
+        failures->append({path, reason});
+}
+
+// Removes a file or a link (never what it leads to); true when it is gone.
+bool removeEntry(const QString& path, QVector<BackupSets::Failure>* failures)
+{
+    QFile file(path);
+    if (file.remove())
+        return true;
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink())
+        return true;
+    addFailure(failures, path, file.errorString());
+    return false;
+}
+
+// Removes a folder with everything in it; a link in it is removed, never followed.
+bool removeTree(const QString& path, QVector<BackupSets::Failure>* failures)
+{
+    bool removed = true;
+    const QFileInfoList entries =
+        QDir(path).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QFileInfo& entry : entries) {
+        if (entry.isDir() && !entry.isSymLink())
+            removed = removeTree(entry.filePath(), failures) && removed;
+        else
+            removed = removeEntry(entry.filePath(), failures) && removed;
+    }
+    if (removed && !QDir().rmdir(path)) {
+        addFailure(failures, path, QStringLiteral("Der Ordner kann nicht entfernt werden"));
+        return false;
+    }
+    return removed;
+}
 } // namespace
 
 BackupSets::BackupSets(const QString& programFolder)
@@ -57,26 +123,86 @@ BackupSets::BackupSets(const QString& programFolder)
 {
 }
 
+const QStringList& BackupSets::ownNames()
+{
+    static const QStringList names = AutosaveSet::dataFileNames() + QStringList{MarkName, NotesSuffix, PhotosSuffix};
+    return names;
+}
+
+bool BackupSets::isStamp(const QStringRef& text)
+{
+    if (text.size() != StampLength)
+        return false;
+    for (int i = 0; i < StampLength; ++i) {
+        const ushort c = text.at(i).unicode();
+        const bool hyphen = i == 8 || i == StampLength - 1;
+        if (hyphen ? c != '-' : (c < '0' || c > '9'))
+            return false;
+    }
+    return true;
+}
+
+bool BackupSets::isSetEntry(const QString& name, QString* stamp)
+{
+    if (name.size() <= StampLength || !isStamp(name.leftRef(StampLength)) ||
+        !ownNames().contains(name.mid(StampLength)))
+        return false;
+    if (stamp)
+        *stamp = name.left(StampLength);
+    return true;
+}
+
+QString BackupSets::marksSince() const
+{
+    const QString path = m_folder + FormatName;
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink())
+        return QString();
+    QByteArray bytes;
+    if (FileWriter::read(path, &bytes)) {
+        const QString since = recordedSince(bytes);
+        if (!since.isEmpty())
+            return since;
+    }
+    // The last version without this line wrote the file right before the first set with a mark.
+    const QDateTime written = info.lastModified();
+    if (!written.isValid())
+        return Always;
+    return MySchedModel::formatDateTime(written, QStringLiteral("yyyyMMdd-hhmmss-"));
+}
+
+QVector<BackupSets::Set> BackupSets::sets() const
+{
+    QVector<Set> found;
+    const QDir dir(m_folder);
+    if (!dir.exists())
+        return found;
+    QMap<QString, QSet<QString>> entries;
+    for (const QString& name : dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+        QString stamp;
+        if (isSetEntry(name, &stamp))
+            entries[stamp].insert(name.mid(StampLength));
+    }
+    const QString since = entries.isEmpty() ? QString() : marksSince();
+    for (auto it = entries.cbegin(); it != entries.cend(); ++it) {
+        const QString& stamp = it.key();
+        const bool files = std::all_of(AutosaveSet::dataFileNames().cbegin(), AutosaveSet::dataFileNames().cend(),
+                                       [&](const QString& name) {
+                                           return it.value().contains(name) &&
+                                                  QFileInfo(m_folder + stamp + name).isFile();
+                                       });
+        const bool earlier = since.isEmpty() || stamp < since;
+        found.append({stamp, files && (earlier || QFileInfo(m_folder + stamp + MarkName).isFile())});
+    }
+    return found;
+}
+
 QStringList BackupSets::wholeStamps() const
 {
     QStringList stamps;
-    const QDir dir(m_folder);
-    if (!dir.exists())
-        return stamps;
-    QStringList names = dir.entryList(QDir::Files | QDir::Hidden | QDir::System);
-    std::sort(names.begin(), names.end());
-    const QSet<QString> present(names.cbegin(), names.cend());
-    const bool marked = present.contains(FormatName);
-    for (const QString& name : qAsConst(names)) {
-        if (name.size() != StampLength + MainDataName.size() || !name.endsWith(MainDataName) ||
-            name.at(StampLength - 1) != QLatin1Char('-'))
-            continue;
-        const QString stamp = name.left(StampLength);
-        if (present.contains(stamp + QStringLiteral("raumliste.xmlr")) &&
-            present.contains(stamp + QStringLiteral("stundenplan.xmlt")) &&
-            (!marked || present.contains(stamp + MarkName)))
-            stamps.append(stamp);
-    }
+    for (const Set& set : sets())
+        if (set.whole)
+            stamps.append(set.stamp);
     return stamps;
 }
 
@@ -85,21 +211,29 @@ bool BackupSets::isWhole(const QString& stamp) const
     return wholeStamps().contains(stamp);
 }
 
-bool BackupSets::prepare(QString* errorText) const
+bool BackupSets::prepare(const QString& stamp, QString* errorText) const
 {
     if (!QDir().mkpath(m_folder)) {
         if (errorText)
             *errorText = QStringLiteral("Der Ordner kann nicht angelegt werden");
         return false;
     }
-    if (QFileInfo(m_folder + FormatName).isFile())
+    const QString path = m_folder + FormatName;
+    if (QFileInfo(path).isFile()) {
+        // A format file of the last version names no first set: it is named now, from the file's
+        // age, so that a copy of the folder that gives it another age changes nothing.
+        QByteArray bytes;
+        if (FileWriter::read(path, &bytes) && recordedSince(bytes).isEmpty() &&
+            !FileWriter::write(path, formatBytes(marksSince()), nullptr))
+            qCWarning(lcModel) << "first set with a mark not recorded in the backup folder";
         return true;
-    // The sets of earlier versions, whole by their rule, keep their place before marks count.
-    for (const QString& stamp : wholeStamps()) {
-        if (!QFileInfo::exists(m_folder + stamp + MarkName) && !markWhole(stamp, errorText))
+    }
+    // The sets of earlier versions, whole by their rule, keep their place once marks count.
+    for (const QString& whole : wholeStamps()) {
+        if (!QFileInfo::exists(m_folder + whole + MarkName) && !markWhole(whole, errorText))
             return false;
     }
-    if (FileWriter::write(m_folder + FormatName, FormatText, errorText))
+    if (FileWriter::write(path, formatBytes(stamp), errorText))
         return true;
     qCWarning(lcModel) << "backup folder not prepared for marked sets";
     return false;
@@ -111,6 +245,88 @@ bool BackupSets::markWhole(const QString& stamp, QString* errorText) const
         return true;
     qCWarning(lcModel) << "backup set not marked whole:" << stamp;
     return false;
+}
+
+BackupSets::Written BackupSets::write(const Content& content) const
+{
+    Written written;
+    const QString prefix = m_folder + content.stamp;
+    QString error;
+    bool complete = prepare(content.stamp, &error);
+    if (!complete)
+        written.failures.append({m_folder, error});
+    for (const Content::Folder& each : content.folders)
+        complete = copyFolder(each.source, prefix + each.suffix, true, false, &written.failures) && complete;
+    for (const Content::DataFile& file : content.dataFiles) {
+        const QString target = prefix + file.name;
+        error.clear();
+        if (file.source.isEmpty()) {
+            const QByteArray bytes = file.content.bytes(&error);
+            if (error.isEmpty() && FileWriter::write(target, bytes, &error))
+                continue;
+        } else if (!QFileInfo(file.source).isFile()) {
+            // A data file that is not there leaves nothing to keep; the set stays cut.
+            qCWarning(lcModel) << "no data file to back up:" << file.name;
+            complete = false;
+            continue;
+        } else if (copyFileKeepingPermissions(file.source, target, &error)) {
+            continue;
+        }
+        qCWarning(lcModel) << "backup copy not made:" << file.name << error;
+        written.failures.append({target, error});
+        complete = false;
+    }
+    if (!complete)
+        return written;
+    written.whole = markWhole(content.stamp, &error);
+    if (!written.whole)
+        written.failures.append({prefix + MarkName, error});
+    return written;
+}
+
+BackupSets::Rotated BackupSets::rotate(int maximum, const QString& protectedStamp) const
+{
+    Rotated rotated;
+    if (maximum < 1)
+        return rotated;
+    const QVector<Set> all = sets();
+    const int excess = all.size() - maximum;
+    if (excess <= 0)
+        return rotated;
+    // The oldest first, the cut ones before all whole ones.
+    QStringList order;
+    for (const Set& set : all)
+        if (!set.whole)
+            order.append(set.stamp);
+    for (const Set& set : all)
+        if (set.whole && set.stamp != protectedStamp)
+            order.append(set.stamp);
+    for (const QString& stamp : order.mid(0, excess)) {
+        if (!remove(stamp, &rotated.failures))
+            qCWarning(lcModel) << "old backup set not removed completely:" << stamp;
+        rotated.removed.append(stamp);
+    }
+    return rotated;
+}
+
+bool BackupSets::remove(const QString& stamp, QVector<Failure>* failures) const
+{
+    if (!isStamp(QStringRef(&stamp)))
+        return false;
+    // The mark first: a set cut off here is never taken as whole.
+    QStringList names{MarkName};
+    names += AutosaveSet::dataFileNames();
+    names += {NotesSuffix, PhotosSuffix};
+    bool removed = true;
+    for (const QString& name : qAsConst(names)) {
+        const QString path = m_folder + stamp + name;
+        const QFileInfo info(path);
+        if (info.isDir() && !info.isSymLink())
+            removed = removeTree(path, failures) && removed;
+        else if (info.exists() || info.isSymLink())
+            removed = removeEntry(path, failures) && removed;
+    }
+    return removed;
 }
 
 bool BackupSets::newestHolds(const QString& dataFolder, bool notes, bool photos, quint64 key) const
@@ -163,4 +379,54 @@ bool BackupSets::sameFolderContent(const QString& a, const QString& b, quint64 k
     return std::all_of(names.cbegin(), names.cend(), [&](const QString& name) {
         return sameContent(left.filePath(name), right.filePath(name), key);
     });
+}
+
+bool BackupSets::copyFileKeepingPermissions(const QString& from, const QString& to, QString* errorText)
+{
+    if (!FileWriter::copy(from, to, errorText))
+        return false;
+    QFile::setPermissions(to, QFile::permissions(from) | QFile::ReadOwner | QFile::WriteOwner |
+                                  QFile::ReadUser | QFile::WriteUser);
+    return true;
+}
+
+bool BackupSets::copyFolder(const QString& source, const QString& target, bool setPermissions, bool overwrite,
+                            QVector<Failure>* failures, QString* log)
+{
+    const auto trace = [log](const QString& line) {
+        if (log)
+            log->append(line + QLatin1Char('\n'));
+    };
+    if (!QDir().mkpath(target)) {
+        trace(QStringLiteral("Ordner nicht erstellt: ") + target);
+        addFailure(failures, target, QStringLiteral("Der Ordner kann nicht angelegt werden"));
+        return false;
+    }
+    trace(QStringLiteral("Ordner erstellt: ") + target);
+    bool success = true;
+    const QFileInfoList entries =
+        QDir(source).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                   QDir::DirsFirst | QDir::Name);
+    trace(QString::number(entries.size()) + QStringLiteral(" Einträge in ") + source);
+    for (const QFileInfo& entry : entries) {
+        const QString to = target + QLatin1Char('/') + entry.fileName();
+        if (entry.isDir()) {
+            // A folder that failed is not made good by the next one that worked.
+            success = copyFolder(entry.filePath(), to, setPermissions, overwrite, failures, log) && success;
+            continue;
+        }
+        const bool present = QFileInfo::exists(to);
+        QString error = QStringLiteral("Die Datei ist schon vorhanden");
+        // Each copy arrives whole or not at all; with overwrite it replaces the file in one step.
+        const bool copied = (!present || overwrite) &&
+                            (setPermissions ? copyFileKeepingPermissions(entry.filePath(), to, &error)
+                                            : FileWriter::copy(entry.filePath(), to, &error));
+        trace(entry.filePath() + QStringLiteral(" -> Erfolg: ") +
+              (copied ? (present ? QStringLiteral("ja, überschrieben") : QStringLiteral("ja"))
+                      : QStringLiteral("nein")));
+        if (!copied)
+            addFailure(failures, to, error);
+        success = success && copied;
+    }
+    return success;
 }

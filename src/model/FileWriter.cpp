@@ -92,19 +92,20 @@ void FileWriter::removeStaleCopies(const QStringList& paths)
     }
 }
 
-int FileWriter::removeStaleCopiesBelow(const QString& folder)
+int FileWriter::removeStaleCopiesIn(const QString& folder, const OwnTarget& isOwn, bool below)
 {
     int removed = 0;
-    QStringList folders{folder};
+    QStringList folders{QDir(folder).absolutePath()};
     // Links are not followed: what they lead to is not the program's folder.
-    QDirIterator below(folder, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks,
-                       QDirIterator::Subdirectories);
-    while (below.hasNext())
-        folders.append(below.next());
+    QDirIterator inside(folder, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks,
+                        QDirIterator::Subdirectories);
+    while (below && inside.hasNext())
+        folders.append(QDir(inside.next()).absolutePath());
     for (const QString& each : qAsConst(folders)) {
         const StaleCopies copies = staleCopiesIn(each);
-        for (const QStringList& names : copies)
-            removed += removeCopies(each, names);
+        for (auto copy = copies.cbegin(); copy != copies.cend(); ++copy)
+            if (isOwn(each, copy.key()))
+                removed += removeCopies(each, copy.value());
     }
     return removed;
 }

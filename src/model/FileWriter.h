@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class QDomDocument;
 
 // Crash-safe file writing: the bytes go to a temporary file beside the target, which then
@@ -27,9 +29,13 @@ public:
     // Removes what writes of the paths cut off before their rename left beside them (every write
     // does this first; for targets that are not written again). Each folder is listed once.
     static void removeStaleCopies(const QStringList& paths);
-    // The same for every target in folder and in all folders below it: for folders that only the
-    // program writes into, at a start, when no write runs. The number of copies removed.
-    static int removeStaleCopiesBelow(const QString& folder);
+    // The same for the targets of folder that isOwn accepts (given the folder's absolute path and the
+    // target's name), and with below in all folders under it as well (links are not followed): at a
+    // start, when no write runs. Only the names the program writes at a place are its own there; a
+    // teacher's file that merely looks like a copy ("Elternabend.sicher") is nobody's copy. The number
+    // of copies removed.
+    using OwnTarget = std::function<bool(const QString& folder, const QString& target)>;
+    static int removeStaleCopiesIn(const QString& folder, const OwnTarget& isOwn, bool below = false);
 
     class Batch;
 

@@ -303,7 +303,7 @@ std::vector<LaneResult> runLanes(const std::function<LaneResult(const tafeltest:
         // A program folder in which this version has written sets before: every step of the first
         // restore or save is one of each later one.
         QString error;
-        if (!BackupSets(folder->path()).prepare(&error)) {
+        if (!BackupSets(folder->path()).prepare(QStringLiteral("20000101-000000-"), &error)) {
             std::vector<LaneResult> failed(1);
             failed.front().faults.append(QStringLiteral("backups not prepared: ") + error);
             return failed;

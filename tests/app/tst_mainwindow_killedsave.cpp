@@ -166,38 +166,46 @@ class TestMainWindowKilledSave : public QObject
 
 private slots:
     void killedSaveLosesNoEvent();
+    void cutCopyOfTheMainFileGoesAtTheNextStart();
+
+private:
+    // A program folder with the large main data file; the child saves and autosaves at its own steps.
+    static void prepareFolder(const tafeltest::ProgramFolder& root, const QString& name);
 };
+
+void TestMainWindowKilledSave::prepareFolder(const tafeltest::ProgramFolder& root, const QString& name)
+{
+    const QDir program(QStringLiteral(TAFEL_PROGRAM_FOLDER));
+    QDirIterator it(program.path(), QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString source = it.next();
+        root.writeFile(name + program.relativeFilePath(source), readFile(source));
+    }
+    for (const QString& file : {QStringLiteral("raumliste.xmlr"), QStringLiteral("stundenplan.xmlt")})
+        root.writeFile(name + QStringLiteral("daten/") + file,
+                       readFile(program.filePath(QStringLiteral("beispieldaten/") + file)));
+    root.writeFile(name + QStringLiteral("daten/hauptdaten.xmld"),
+                   largeMainData(readFile(program.filePath(QStringLiteral("beispieldaten/hauptdaten.xmld")))));
+    // No backup sets and no timer: the child autosaves and saves at its own steps.
+    QByteArray preferences = "<!DOCTYPE schoolprefxbel>\n<schoolprefxbel version=\"1.0\">\n    <META_DB>\n";
+    for (const auto& value : QList<QPair<QByteArray, QByteArray>>{{"SaveState", "saved"},
+                                                                  {"Welcomedialog", "nein"},
+                                                                  {"Backups", "0"},
+                                                                  {"AutoSave", "0"},
+                                                                  {"AutoSaveBeiDeaktivierung", "nein"}})
+        preferences += "        <" + value.first + ">" + value.second + "</" + value.first + ">\n";
+    preferences += "    </META_DB>\n</schoolprefxbel>\n";
+    root.writeFile(name + QStringLiteral("einstellungen.xmlp"), preferences);
+}
 
 void TestMainWindowKilledSave::killedSaveLosesNoEvent()
 {
     // A program folder per lane; the lanes run side by side.
     tafeltest::ProgramFolder root;
-    const QDir program(QStringLiteral(TAFEL_PROGRAM_FOLDER));
     QStringList folders;
     for (int lane = 0; lane < Lanes; ++lane) {
         const QString name = QStringLiteral("lauf%1/").arg(lane);
-        QDirIterator it(program.path(), QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString source = it.next();
-            root.writeFile(name + program.relativeFilePath(source), readFile(source));
-        }
-        for (const QString& file : {QStringLiteral("raumliste.xmlr"), QStringLiteral("stundenplan.xmlt")})
-            root.writeFile(name + QStringLiteral("daten/") + file,
-                           readFile(program.filePath(QStringLiteral("beispieldaten/") + file)));
-        root.writeFile(
-            name + QStringLiteral("daten/hauptdaten.xmld"),
-            largeMainData(readFile(program.filePath(QStringLiteral("beispieldaten/hauptdaten.xmld")))));
-        // No backup sets and no timer: the child autosaves and saves at its own steps.
-        QByteArray preferences =
-            "<!DOCTYPE schoolprefxbel>\n<schoolprefxbel version=\"1.0\">\n    <META_DB>\n";
-        for (const auto& value : QList<QPair<QByteArray, QByteArray>>{{"SaveState", "saved"},
-                                                                      {"Welcomedialog", "nein"},
-                                                                      {"Backups", "0"},
-                                                                      {"AutoSave", "0"},
-                                                                      {"AutoSaveBeiDeaktivierung", "nein"}})
-            preferences += "        <" + value.first + ">" + value.second + "</" + value.first + ">\n";
-        preferences += "    </META_DB>\n</schoolprefxbel>\n";
-        root.writeFile(name + QStringLiteral("einstellungen.xmlp"), preferences);
+        prepareFolder(root, name);
         folders.append(root.filePath(name.chopped(1)));
     }
     QVERIFY(eventIds(root.readFile(QStringLiteral("lauf0/daten/hauptdaten.xmld"))).size() >
@@ -231,6 +239,38 @@ void TestMainWindowKilledSave::killedSaveLosesNoEvent()
     QVERIFY2(total.faults.isEmpty(), qPrintable(total.faults.join(QLatin1Char('\n'))));
     QCOMPARE(total.trials, Trials);
     QCOMPARE(total.losses, 0);
+}
+
+void TestMainWindowKilledSave::cutCopyOfTheMainFileGoesAtTheNextStart()
+{
+    tafeltest::ProgramFolder root;
+    prepareFolder(root, QStringLiteral("lauf/"));
+    const QString folder = root.filePath(QStringLiteral("lauf"));
+    const QDir daten(folder + QStringLiteral("/daten"));
+    // Killed while the save's new main data file lies beside the old one, before its rename.
+    {
+        Child child(folder);
+        QVERIFY(child.start({QStringLiteral("hold")}));
+        QVERIFY2(child.waitFor(QStringLiteral("holding")), qPrintable(child.lines.join(QLatin1Char('|'))));
+        QVERIFY(child.kill());
+    }
+    const QStringList copies = daten.entryList({QStringLiteral("hauptdaten.xmld.??????")}, QDir::Files);
+    QCOMPARE(copies.size(), 1);
+    // The teacher's own file that looks like such a copy.
+    root.writeFile(QStringLiteral("lauf/daten/Elternabend.sicher"), "vom Lehrer");
+    // The next start, before anything is saved: the copy is gone, the teacher's file is there.
+    Child child(folder);
+    QVERIFY(child.start({QStringLiteral("look")}));
+    QVERIFY2(child.waitFor(QStringLiteral("looked")), qPrintable(child.lines.join(QLatin1Char('|'))));
+    QVERIFY(child.finish());
+    QStringList entries;
+    for (const QString& line : qAsConst(child.lines))
+        if (line.startsWith(QLatin1String("entry ")))
+            entries.append(line.mid(6));
+    QVERIFY2(!entries.contains(copies.first()), qPrintable(entries.join(QLatin1Char(' '))));
+    QVERIFY(entries.contains(QStringLiteral("hauptdaten.xmld")));
+    QVERIFY(entries.contains(QStringLiteral("Elternabend.sicher")));
+    QVERIFY(!QFileInfo::exists(daten.filePath(copies.first())));
 }
 
 TAFEL_TEST_MAIN(TestMainWindowKilledSave)

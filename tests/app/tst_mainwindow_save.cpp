@@ -37,14 +37,50 @@ private slots:
     void unchangedSavesKeepTheOlderSets_data();
     void unchangedSavesKeepTheOlderSets();
     void setsNotWholePushOutNoWholeSet();
+    void setsCutByAPhotoKeepTheLimit();
+    void aCutSetGoesItselfRatherThanAWholeOne_data();
+    void aCutSetGoesItselfRatherThanAWholeOne();
+    void theTeachersFilesInTheBackupsStay();
+    void anEarlierSetCopiedBackIsOfferedAndKept();
+    void aSetGoesWithItsFolders_data();
+    void aSetGoesWithItsFolders();
     void failedWriteIsNotSavedAndKeepsTheWindowOpen();
     void closeQuestion_data();
     void closeQuestion();
     void exportSaysWhereTheDataWent();
 
 private:
+    // The stamps of the sets in backups/, read from the names.
+    QStringList setsOnDisk() const { return tafeltest::setStampsIn(m->folder.filePath(Backups)); }
+    // Every notes or photos folder in backups/ belongs to a set that has its three data files.
+    bool noFolderWithoutItsSet() const;
+    // A photo in the data folder that cannot be read: a link to nothing.
+    bool breakPhoto() const;
+
     std::unique_ptr<StartedWindow> m;
 };
+
+bool TestMainWindowSave::noFolderWithoutItsSet() const
+{
+    const QDir backups(m->folder.filePath(Backups));
+    const QStringList folders = backups.entryList({QStringLiteral("*.texte"), QStringLiteral("*.bilder")}, QDir::Dirs);
+    for (const QString& folder : folders) {
+        const QString stamp = folder.left(16);
+        for (const QString& name : tafeltest::StartFolder::dataFiles())
+            if (!QFileInfo(backups.filePath(stamp + name)).isFile()) {
+                qWarning() << "a folder without its set:" << folder;
+                return false;
+            }
+    }
+    return true;
+}
+
+bool TestMainWindowSave::breakPhoto() const
+{
+    m->folder.writeFile(Daten + QStringLiteral("bilder/a.png"), "a");
+    return QFile::link(m->folder.filePath(QStringLiteral("nirgends.png")),
+                       m->folder.filePath(Daten + QStringLiteral("bilder/b.png")));
+}
 
 void TestMainWindowSave::backupSetsArePruned_data()
 {
@@ -77,9 +113,8 @@ void TestMainWindowSave::backupSetsArePruned()
             QCOMPARE(sets.first(), setsAfter == 1 ? sets.last() : QDateTime(QDate(2026, 3, 4), QTime(8, 0, 0)));
     }
     QCOMPARE(QFileInfo::exists(m->folder.filePath(Prefix + QStringLiteral(".texte"))), made);
-    // Notes folders are pruned to the same number: the one old folder goes only when one set remains.
-    QCOMPARE(QFileInfo::exists(m->folder.filePath(Backups + QStringLiteral("20260301-080000-.texte"))),
-             setsAfter != 1);
+    // A set's notes go with it, never without it.
+    QCOMPARE(QFileInfo::exists(m->folder.filePath(Backups + QStringLiteral("20260301-080000-.texte"))), !made);
 }
 
 void TestMainWindowSave::backupSetHoldsTheBytesFromBeforeTheSave()
@@ -206,6 +241,163 @@ void TestMainWindowSave::setsNotWholePushOutNoWholeSet()
     for (const QString& stamp : {QStringLiteral("20260301-080000-"), QStringLiteral("20260302-080000-")})
         QCOMPARE(m->file(Backups + stamp + QStringLiteral(".texte/1_Basisdaten_Notizen.htm")), stamp.toUtf8());
     QVERIFY(QFileInfo::exists(m->folder.filePath(Prefix + QStringLiteral(".texte"))));
+}
+
+void TestMainWindowSave::setsCutByAPhotoKeepTheLimit()
+{
+#ifndef Q_OS_UNIX
+    QSKIP("links of this kind are made on Unix only");
+#endif
+    QVERIFY(breakPhoto());
+    QVERIFY(m->start({{"Backups", "10"}, {"BackupsBilder", "ja"}}));
+    const auto stampOf = [](int second) {
+        return QStringLiteral("20260316-0930%1-").arg(second, 2, 10, QLatin1Char('0'));
+    };
+    // Twelve saves, each with a change: each set is cut by the photo, each save says so, and never
+    // are there more sets than "Backups".
+    const auto saveAt = [this](int second) {
+        Clock::setFixed(QDateTime(QDate(2026, 3, 16), QTime(9, 30, second)));
+        return m->window->save();
+    };
+    for (int save = 1; save <= 12; ++save) {
+        QVERIFY(m->change());
+        m->boxes.titles.clear();
+        m->boxes.texts.clear();
+        QVERIFY(saveAt(save - 1));
+        QCOMPARE(m->boxes.titles, QStringList{QStringLiteral("Speichern unvollständig")});
+        QVERIFY(m->boxes.texts.first().contains(QStringLiteral("b.png: ")));
+        QVERIFY(m->boxes.texts.first().contains(QStringLiteral("ihre Sicherung ist unvollständig")));
+        QCOMPARE(setsOnDisk().size(), std::min(save, 10));
+        QCOMPARE(setsOnDisk().last(), stampOf(save - 1));
+        QVERIFY(m->window->mainModel()->getBackupTimes().isEmpty());
+        QVERIFY(noFolderWithoutItsSet());
+    }
+    // The photo mended: one more save makes a whole set, and the sets beyond the limit go, no more.
+    QVERIFY(QFile::remove(m->folder.filePath(Daten + QStringLiteral("bilder/b.png"))));
+    QVERIFY(m->change());
+    m->boxes.titles.clear();
+    QVERIFY(saveAt(12));
+    QCOMPARE(m->boxes.titles, QStringList());
+    QStringList expected;
+    for (int second = 3; second <= 12; ++second)
+        expected.append(stampOf(second));
+    QCOMPARE(setsOnDisk(), expected);
+    for (const QString& stamp : expected)
+        for (const QString& name : tafeltest::StartFolder::dataFiles())
+            QVERIFY2(QFileInfo(m->folder.filePath(Backups + stamp + name)).isFile(), qPrintable(stamp + name));
+    QVERIFY(noFolderWithoutItsSet());
+    QCOMPARE(m->window->mainModel()->getBackupTimes(),
+             QList<QDateTime>{QDateTime(QDate(2026, 3, 16), QTime(9, 30, 12))});
+}
+
+void TestMainWindowSave::aCutSetGoesItselfRatherThanAWholeOne_data()
+{
+    QTest::addColumn<int>("maximum");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("one") << 1 << QStringLiteral("weil höchstens eine Sicherung aufbewahrt wird (Einstellung „Backups“).");
+    QTest::newRow("three") << 3
+                           << QStringLiteral("weil höchstens 3 Sicherungen aufbewahrt werden (Einstellung „Backups“).");
+}
+
+void TestMainWindowSave::aCutSetGoesItselfRatherThanAWholeOne()
+{
+#ifndef Q_OS_UNIX
+    QSKIP("links of this kind are made on Unix only");
+#endif
+    QFETCH(int, maximum);
+    QFETCH(QString, said);
+    // "Backups" whole sets of an earlier version, then a save whose set a photo cuts.
+    for (int day = 1; day <= maximum; ++day)
+        m->folder.copyData(Daten, Backups + QStringLiteral("2026030%1-080000-").arg(day));
+    QVERIFY(breakPhoto());
+    QVERIFY(m->start({{"Backups", QString::number(maximum)}, {"BackupsBilder", "ja"}}));
+    const QList<QDateTime> before = m->window->mainModel()->getBackupTimes();
+    QCOMPARE(before.size(), maximum);
+    QVERIFY(m->change());
+    QVERIFY(m->window->save());
+    QCOMPARE(m->boxes.titles, QStringList{QStringLiteral("Speichern unvollständig")});
+    QVERIFY2(m->boxes.texts.first().endsWith(
+                 QStringLiteral("\n\nDie unvollständige Sicherung dieses Speicherns wurde wieder gelöscht, ") + said),
+             qPrintable(m->boxes.texts.first()));
+    // The whole sets stay; nothing of the cut one is left.
+    QCOMPARE(m->window->mainModel()->getBackupTimes(), before);
+    QCOMPARE(setsOnDisk().size(), maximum);
+    QVERIFY(!QFileInfo::exists(m->folder.filePath(Prefix + QStringLiteral(".bilder"))));
+}
+
+void TestMainWindowSave::theTeachersFilesInTheBackupsStay()
+{
+    // Files and a folder of the teacher's in backups/, some named like a set's; they sort before
+    // every set.
+    const QStringList teachers{"backups/2025_Schuljahresende_hauptdaten.xmld",
+                               "backups/2025_Schuljahresende_stundenplan.xmlt",
+                               "backups/0_alt.texte/notiz.htm",
+                               "backups/20260301-080000-notizen.txt",
+                               "backups/Halbjahr1/20260301-080000-hauptdaten.xmld"};
+    for (const QString& name : teachers)
+        m->folder.writeFile(name, "Inhalt " + name.toUtf8());
+    m->folder.copyData(Daten, Backups + QStringLiteral("20260301-080000-"));
+    QVERIFY(m->start({{"Backups", "1"}}));
+    for (int save = 0; save < 2; ++save) {
+        QVERIFY(m->change());
+        QVERIFY(m->window->save());
+    }
+    QCOMPARE(m->boxes.titles, QStringList());
+    QCOMPARE(setsOnDisk(), QStringList{QStringLiteral("20260316-093001-")});
+    for (const QString& name : teachers)
+        QCOMPARE(m->file(name), "Inhalt " + name.toUtf8());
+}
+
+void TestMainWindowSave::anEarlierSetCopiedBackIsOfferedAndKept()
+{
+    QVERIFY(m->start({{"Backups", "5"}}));
+    QVERIFY(m->change());
+    QVERIFY(m->window->save());
+    QVERIFY(QFileInfo::exists(m->folder.filePath(Backups + QStringLiteral("sicherungssaetze.txt"))));
+    // Copied back by the teacher from a stick: a set of an earlier version, without a mark.
+    m->folder.copyData(QStringLiteral("beispieldaten/"), Backups + QStringLiteral("20260301-080000-"));
+    const QDateTime copied(QDate(2026, 3, 1), QTime(8, 0, 0));
+    const QDateTime first(QDate(2026, 3, 16), QTime(9, 30, 0));
+    QCOMPARE(m->window->mainModel()->getBackupTimes(), (QList<QDateTime>{copied, first}));
+    QVERIFY(m->change());
+    QVERIFY(m->window->save());
+    QCOMPARE(m->window->mainModel()->getBackupTimes(),
+             (QList<QDateTime>{copied, first, QDateTime(QDate(2026, 3, 16), QTime(9, 30, 1))}));
+}
+
+void TestMainWindowSave::aSetGoesWithItsFolders_data()
+{
+    QTest::addColumn<int>("maximum");
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("beyond the limit: it goes whole") << 3 << false;
+    QTest::newRow("within the limit: it stays whole") << 4 << true;
+}
+
+void TestMainWindowSave::aSetGoesWithItsFolders()
+{
+    QFETCH(int, maximum);
+    QFETCH(bool, kept);
+    // Two whole sets with their marks and notes, in a folder whose sets carry marks since 5 March;
+    // a set made by hand on 10 March, without its mark, with notes.
+    m->folder.writeFile(Backups + QStringLiteral("sicherungssaetze.txt"), "Seit: 20260305-000000-\n");
+    for (const QString& stamp :
+         {QStringLiteral("20260301-080000-"), QStringLiteral("20260302-080000-"), QStringLiteral("20260310-080000-")}) {
+        m->folder.copyData(Daten, Backups + stamp);
+        m->folder.writeFile(Backups + stamp + QStringLiteral(".texte/1_Basisdaten_Notizen.htm"), stamp.toUtf8());
+        if (!stamp.startsWith(QLatin1String("2026031")))
+            m->folder.writeFile(Backups + stamp + QStringLiteral("vollstaendig.txt"), "x");
+    }
+    QVERIFY(m->start({{"Backups", QString::number(maximum)}}));
+    QVERIFY(m->change());
+    QVERIFY(m->window->save());
+    const QString byHand = Backups + QStringLiteral("20260310-080000-");
+    for (const QString& name : tafeltest::StartFolder::dataFiles())
+        QCOMPARE(QFileInfo::exists(m->folder.filePath(byHand + name)), kept);
+    QCOMPARE(QFileInfo::exists(m->folder.filePath(byHand + QStringLiteral(".texte/1_Basisdaten_Notizen.htm"))), kept);
+    QCOMPARE(setsOnDisk().size(), kept ? 4 : 3);
+    QCOMPARE(m->window->mainModel()->getBackupTimes().size(), 3);
+    for (const QString& stamp : {QStringLiteral("20260301-080000-"), QStringLiteral("20260302-080000-")})
+        QCOMPARE(m->file(Backups + stamp + QStringLiteral(".texte/1_Basisdaten_Notizen.htm")), stamp.toUtf8());
 }
 
 void TestMainWindowSave::failedWriteIsNotSavedAndKeepsTheWindowOpen()

@@ -47,6 +47,8 @@ private slots:
     void signalsReachTheWindow();
     void backupSetIsRestored();
     void cutBackupSetsAreNotOffered();
+    void restoreWhoseSafetyCopyOfANoteFails_data();
+    void restoreWhoseSafetyCopyOfANoteFails();
     void restoreFromTheDialogEndsTheProgram_data();
     void restoreFromTheDialogEndsTheProgram();
     void keyChangeRunsAlone_data();
@@ -238,6 +240,72 @@ void TestMainWindowSettings::cutBackupSetsAreNotOffered()
         offered.append(list->itemText(i));
     QCOMPARE(offered, (QStringList{SettingsTabWidget::KeineAenderung, QStringLiteral("01.03.26, 08:00:00"),
                                    QStringLiteral("16.03.26, 09:30:02")}));
+    deferredDeletes();
+}
+
+void TestMainWindowSettings::restoreWhoseSafetyCopyOfANoteFails_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::newRow("Nein changes nothing") << tafeltest::No;
+    QTest::newRow("Ja restores; the safety set is not offered") << tafeltest::Yes;
+}
+
+void TestMainWindowSettings::restoreWhoseSafetyCopyOfANoteFails()
+{
+    QFETCH(int, answer);
+    const QString note = tafeltest::Daten + QStringLiteral("texte/1_Basisdaten_Notizen.htm");
+    tafeltest::StartedWindow started;
+    started.folder.writeFile(note, "<p>vorher</p>");
+    QVERIFY(started.start({{QStringLiteral("Backups"), QStringLiteral("3")}}));
+    MainWindow* window = started.window.get();
+    // The set of 09:30 holds the example data and the note as it was; then the data and the note
+    // change and are saved at 10:15.
+    QVERIFY(window->save());
+    QVERIFY(started.change());
+    Clock::setFixed(QDateTime(QDate(2026, 3, 16), QTime(10, 15, 0)));
+    started.folder.writeFile(note, "<p>jetzt</p>");
+    QVERIFY(window->save());
+    const QString daten = started.folder.filePath(tafeltest::Daten);
+    const QString backups = started.folder.filePath(tafeltest::Backups);
+    const QMap<QString, QByteArray> dataBefore = tafeltest::filesBelow(daten);
+    const QMap<QString, QByteArray> backupsBefore = tafeltest::filesBelow(backups);
+    const QList<QDateTime> offeredBefore = window->mainModel()->getBackupTimes();
+    QCOMPARE(offeredBefore.size(), 2);
+
+    // The safety set of the restore takes the next second; its copy of the note cannot be written.
+    const QString safety = QStringLiteral("20260316-101501-");
+    FileWriter::FaultSeam::set([&safety](const FileWriter::StepRequest& request) {
+        return request.step == FileWriter::Step::Open && request.path.contains(safety + QStringLiteral(".texte/"))
+                   ? ENOSPC
+                   : 0;
+    });
+    window->showSettings();
+    SettingsTabWidget* dialog = window->settingsDialog();
+    dialog->form()->backupsComboBox->setCurrentIndex(1);
+    started.boxes.answer(QStringLiteral("Backup einspielen?"), tafeltest::Yes);
+    started.boxes.answer(QStringLiteral("Sicherung nicht erfolgreich"), answer);
+    QTest::mouseClick(dialog->form()->backupsPushButton, Qt::LeftButton);
+    FileWriter::FaultSeam::set({});
+
+    QCOMPARE(started.boxes.titles.mid(0, 2),
+             (QStringList{QStringLiteral("Backup einspielen?"), QStringLiteral("Sicherung nicht erfolgreich")}));
+    if (answer == tafeltest::No) {
+        // Nothing changed: the data folder, the backups down to the last byte, what is offered.
+        QCOMPARE(started.boxes.titles.size(), 2);
+        QCOMPARE(tafeltest::filesBelow(daten), dataBefore);
+        QCOMPARE(tafeltest::filesBelow(backups), backupsBefore);
+        QCOMPARE(window->mainModel()->getBackupTimes(), offeredBefore);
+    } else {
+        QCOMPARE(started.boxes.titles.at(2), QStringLiteral("Backup erfolgreich geladen"));
+        QCOMPARE(started.folder.readFile(note), QByteArray("<p>vorher</p>"));
+        // The safety set holds the data files of before, without its mark: it is not offered.
+        for (const QString& name : tafeltest::StartFolder::dataFiles())
+            QCOMPARE(started.folder.readFile(tafeltest::Backups + safety + name), dataBefore.value(name));
+        QVERIFY(!QFileInfo::exists(backups + safety + QStringLiteral("vollstaendig.txt")));
+        QVERIFY(tafeltest::setStampsIn(backups).contains(safety));
+        QCOMPARE(window->mainModel()->getBackupTimes(),
+                 QList<QDateTime>{QDateTime(QDate(2026, 3, 16), QTime(10, 15, 0))});
+    }
     deferredDeletes();
 }
 

@@ -156,6 +156,7 @@ private slots:
     void aWindowAtItsFinalSizeStartsOnceShown();
     void missingPreferenceFileEnds();
     void cutOffCopiesAreRemovedWhereTheProgramWrites();
+    void theExampleDataAreLeftAsTheyAre();
     void firstAppFollowsTheLesson_data();
     void firstAppFollowsTheLesson();
     void recoveryOffered_data();
@@ -300,7 +301,7 @@ void TestMainWindowStartup::cutOffCopiesAreRemovedWhereTheProgramWrites()
     m_folder->copyData(m_beispiel, m_daten);
     m_folder->preferences(Quiet);
     // What writes killed before their rename leave: beside the program's own files, in backups/,
-    // in the folders of its sets and in a day's folder.
+    // in the folders of its sets, in a day's folder, and in the data folder.
     const QStringList stale{"einstellungen.xmlp.AbC123",
                             "einstellungen.xmlp.bak.zz9XY0",
                             "iconLogo.ico.Q1w2E3",
@@ -310,15 +311,28 @@ void TestMainWindowStartup::cutOffCopiesAreRemovedWhereTheProgramWrites()
                             "backups/hauptdaten.bak.Xy7Zq1",
                             "backups/20260301-080000-.texte/1_Basisdaten_Notizen.htm.AbC123",
                             "backups/20260301-080000-.bilder/klasse/foto.png.zz9XY0",
-                            "backups/20260301/texte/2_Anwesenheit_Notizen.htm.Q1w2E3"};
-    // The real files beside them, and the teacher's own in the program folder, which look alike.
+                            "backups/20260301/texte/2_Anwesenheit_Notizen.htm.Q1w2E3",
+                            "daten/hauptdaten.xmld.mWmW3a",
+                            "daten/stundenplan.xmlt.AbC123",
+                            "daten/texte/1_Basisdaten_Notizen.htm.AbC123",
+                            "daten/bilder/foto.png.zz9XY0"};
+    // The real files beside them, and the teacher's own, which look alike: in the program folder, in
+    // backups/, in a folder of the teacher's there, and in the data folder.
     const QStringList kept{"backups/20260301-080000-hauptdaten.xmld",
                            "backups/20260301-080000-.texte/1_Basisdaten_Notizen.htm",
                            "backups/20260301-080000-.bilder/klasse/foto.png",
                            "backups/20260301/texte/2_Anwesenheit_Notizen.htm",
                            "backups/20260301-080000-hauptdaten.xmld.bak",
                            "Schulplaner.Ab1234",
-                           "einstellungen.xmlp.alt1"};
+                           "einstellungen.xmlp.alt1",
+                           "backups/Elternabend.sicher",
+                           "backups/hauptdaten.xmld.backup",
+                           "backups/Halbjahr1/hauptdaten.xmld.240715",
+                           "backups/20260301-080000-.texte/Elternabend.sicher",
+                           "daten/Elternabend.sicher",
+                           "daten/texte/Elternabend.sicher",
+                           "daten/bilder/Klassenfahrt.sicher",
+                           "daten/Ablage/hauptdaten.xmld.AbC123"};
     for (const QString& name : stale + kept)
         m_folder->writeFile(name, "Inhalt " + name.toUtf8());
     BoxScript boxes({});
@@ -327,6 +341,20 @@ void TestMainWindowStartup::cutOffCopiesAreRemovedWhereTheProgramWrites()
         QVERIFY2(!QFileInfo::exists(m_folder->filePath(name)), qPrintable(name));
     for (const QString& name : kept)
         QCOMPARE(m_folder->readFile(name), "Inhalt " + name.toUtf8());
+}
+
+void TestMainWindowStartup::theExampleDataAreLeftAsTheyAre()
+{
+    // The data folder named is the example data, which the program changes only when the teacher
+    // confirms it: nothing there is removed at a start.
+    m_folder->preferences(Quiet + QList<QPair<QString, QString>>{
+                                      {"Datapath", m_folder->filePath(m_beispiel)}});
+    const QString copy = m_beispiel + QStringLiteral("hauptdaten.xmld.AbC123");
+    m_folder->writeFile(copy, "Kopie");
+    BoxScript boxes({});
+    QVERIFY(m_window->initProgram());
+    QCOMPARE(m_folder->readFile(copy), QByteArray("Kopie"));
+    QVERIFY(QFile::remove(m_folder->filePath(copy)));
 }
 
 void TestMainWindowStartup::firstAppFollowsTheLesson_data()

@@ -4,7 +4,9 @@
 // again. Every step is reported on stdout ("box <title>", "saved <n>", "autosaved <n>").
 // Arguments: "recover" ends after the first save; "run" goes on until killed; "stop <k>" stops for
 // good right after the k-th data file of the first save in the loop has been replaced (1 = the main
-// data file), so that it is killed exactly there.
+// data file), so that it is killed exactly there; "hold" stops for good in the first save of the
+// loop while the main data file's new bytes lie beside it, not yet renamed ("holding"); "look" only
+// starts and tells each entry of the data folder ("entry <name>"), then ends.
 
 #include "app/MainWindow.h"
 #include "model/FileWriter.h"
@@ -14,6 +16,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLocale>
 #include <QMessageBox>
 
@@ -25,6 +28,7 @@ QString g_dataFolder;
 bool g_saving = false;
 int g_replaced = 0;
 int g_stopAfter = 0;
+bool g_hold = false;
 
 void say(const QString& line)
 {
@@ -73,6 +77,18 @@ int main(int argc, char** argv)
         return shown.title == QLatin1String("Nicht gespeichert") ? int(QMessageBox::Yes) : 0;
     });
     FileWriter::setFolderSyncHook(folderSynced);
+    if (mode == QLatin1String("hold")) {
+        FileWriter::FaultSeam::set([](const FileWriter::StepRequest& request) {
+            if (g_hold && g_saving && request.step == FileWriter::Step::Commit &&
+                QFileInfo(request.path).fileName() == QLatin1String("hauptdaten.xmld") &&
+                QDir::cleanPath(QFileInfo(request.path).absolutePath()) == g_dataFolder) {
+                say(QStringLiteral("holding"));
+                for (;;)
+                    pause(); // until the parent's SIGKILL
+            }
+            return 0;
+        });
+    }
 
     MainWindow window;
     window.resize(1280, 800);
@@ -80,6 +96,12 @@ int main(int argc, char** argv)
         return 3;
     MyModel* model = window.mainModel();
     g_dataFolder = QDir::cleanPath(QDir(model->getDataPath(false)).absolutePath());
+    if (mode == QLatin1String("look")) {
+        for (const QString& name : QDir(g_dataFolder).entryList(QDir::Files | QDir::Hidden))
+            say(QStringLiteral("entry ") + name);
+        say(QStringLiteral("looked"));
+        return 0;
+    }
     if (!window.save())
         return 4;
     say(QStringLiteral("saved 0"));
@@ -96,6 +118,7 @@ int main(int argc, char** argv)
         if (!recordEvent(model, 2 * cycle + 1))
             return 6;
         g_saving = true;
+        g_hold = mode == QLatin1String("hold");
         g_replaced = 0;
         if (!window.save())
             return 7;

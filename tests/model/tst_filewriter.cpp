@@ -116,12 +116,13 @@ void TestFileWriter::staleCopiesOfAnInterruptedWriteGo()
 
 void TestFileWriter::staleCopiesBelowAFolderGo()
 {
-    // Copies of interrupted writes at every depth, each beside files that only look alike.
+    // Copies of interrupted writes at every depth, each beside files that only look alike, and the
+    // copy of a name that is not the program's own.
     const QStringList stale{"unten/a.xmld.AbC123", "unten/b.htm.zz9XY0", "unten/tief/c.png.Q1w2E3",
                             "unten/.versteckt/d.htm.AbC123", "unten/ohneziel.Xy7Zq1"};
     const QStringList kept{"unten/a.xmld",        "unten/a.xmld.bak",       "unten/b.htm.backup1",
                            "unten/tief/c.png",    "unten/tief/c.png.ab-12", "unten/tief/d.htm.ÄbC123",
-                           "daneben/e.htm.AbC123"};
+                           "daneben/e.htm.AbC123", "unten/tief/Elternabend.sicher"};
     for (const QString& name : stale + kept)
         m_folder.writeFile(name, "x");
 #ifdef Q_OS_UNIX
@@ -129,12 +130,13 @@ void TestFileWriter::staleCopiesBelowAFolderGo()
     QVERIFY(QFile::link(m_folder.filePath(QStringLiteral("daneben")),
                         m_folder.filePath(QStringLiteral("unten/link"))));
 #endif
-    QCOMPARE(FileWriter::removeStaleCopiesBelow(m_folder.filePath(QStringLiteral("unten"))), stale.size());
+    const auto own = [](const QString&, const QString& target) { return target != QLatin1String("Elternabend"); };
+    QCOMPARE(FileWriter::removeStaleCopiesIn(m_folder.filePath(QStringLiteral("unten")), own, true), stale.size());
     for (const QString& name : stale)
         QVERIFY2(!QFileInfo::exists(m_folder.filePath(name)), qPrintable(name));
     for (const QString& name : kept)
         QCOMPARE(m_folder.readFile(name), QByteArray("x"));
-    QCOMPARE(FileWriter::removeStaleCopiesBelow(m_folder.filePath(QStringLiteral("fehlt"))), 0);
+    QCOMPARE(FileWriter::removeStaleCopiesIn(m_folder.filePath(QStringLiteral("fehlt")), own, true), 0);
     QDir(m_folder.filePath(QStringLiteral("unten"))).removeRecursively();
     QDir(m_folder.filePath(QStringLiteral("daneben"))).removeRecursively();
 }

@@ -365,34 +365,53 @@ void TestMyModelImport::backupTimes()
 
 void TestMyModelImport::backupTimes_onlyWholeSets_data()
 {
-    // The entries of backups/ after the stamp "20260315-174501-"; "marks" means the folder holds
-    // "sicherungssaetze.txt": its sets carry a mark once they are whole.
+    // The entries of backups/ after the stamp "20260315-174501-"; "since" is the first set with a
+    // mark that the folder's "sicherungssaetze.txt" names (none: no such file, the earlier rule for
+    // every set; a date: the last version's file, which names none, written at that moment).
     QTest::addColumn<QStringList>("entries");
-    QTest::addColumn<bool>("marks");
+    QTest::addColumn<QString>("since");
     QTest::addColumn<bool>("listed");
     const QStringList data{"hauptdaten.xmld", "raumliste.xmlr", "stundenplan.xmlt"};
     const QStringList notes{".texte/1_Notizen.htm", ".texte/2_Notizen.htm"};
     const QString mark = QStringLiteral("vollstaendig.txt");
-    QTest::newRow("whole") << notes + data + QStringList{mark} << true << true;
-    QTest::newRow("cut after its notes") << notes << true << false;
-    QTest::newRow("cut among its data files") << notes + data.mid(0, 2) << true << false;
-    QTest::newRow("cut before its mark") << notes + data << true << false;
-    QTest::newRow("data files there, notes cut") << notes.mid(0, 1) + data << true << false;
-    QTest::newRow("mark, a data file gone") << notes + data.mid(1) + QStringList{mark} << true << false;
+    const QString before = QStringLiteral("20260101-000000-");
+    QTest::newRow("whole") << notes + data + QStringList{mark} << before << true;
+    QTest::newRow("cut after its notes") << notes << before << false;
+    QTest::newRow("cut among its data files") << notes + data.mid(0, 2) << before << false;
+    QTest::newRow("cut before its mark") << notes + data << before << false;
+    QTest::newRow("data files there, notes cut") << notes.mid(0, 1) + data << before << false;
+    QTest::newRow("mark, a data file gone") << notes + data.mid(1) + QStringList{mark} << before << false;
     // Sets of earlier versions, which wrote no mark, in a folder without marks: the earlier rule.
-    QTest::newRow("earlier version") << notes + data << false << true;
-    QTest::newRow("earlier version, a data file missing") << notes + data.mid(0, 2) << false << false;
+    QTest::newRow("earlier version") << notes + data << QString() << true;
+    QTest::newRow("earlier version, a data file missing") << notes + data.mid(0, 2) << QString() << false;
+    // An earlier version's set copied back into a folder whose sets carry marks: older than the
+    // first set with a mark, it is whole by the earlier rule.
+    QTest::newRow("earlier version, copied back") << notes + data << QStringLiteral("20260401-000000-") << true;
+    QTest::newRow("earlier version, copied back, a data file missing")
+        << notes + data.mid(0, 2) << QStringLiteral("20260401-000000-") << false;
+    QTest::newRow("last version's format file, written after the set")
+        << notes + data << QStringLiteral("2026-04-01") << true;
+    QTest::newRow("last version's format file, written before the set")
+        << notes + data << QStringLiteral("2026-01-01") << false;
 }
 
 void TestMyModelImport::backupTimes_onlyWholeSets()
 {
     QFETCH(QStringList, entries);
-    QFETCH(bool, marks);
+    QFETCH(QString, since);
     QFETCH(bool, listed);
     for (const QString& entry : entries)
         m_folder->writeFile(QStringLiteral("backups/20260315-174501-") + entry, "x");
-    if (marks)
-        m_folder->writeFile(QStringLiteral("backups/sicherungssaetze.txt"), "x");
+    const QString format = QStringLiteral("backups/sicherungssaetze.txt");
+    const QDate written = QDate::fromString(since, Qt::ISODate);
+    if (written.isValid()) {
+        m_folder->writeFile(format, "Jede vollständig geschriebene Sicherung ...\n");
+        QFile file(m_folder->filePath(format));
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(QDateTime(written, QTime(12, 0)), QFileDevice::FileModificationTime));
+    } else if (!since.isEmpty()) {
+        m_folder->writeFile(format, "Seit: " + since.toLatin1() + "\n");
+    }
     QCOMPARE(m_model->getBackupTimes(),
              listed ? QList<QDateTime>{QDateTime(QDate(2026, 3, 15), QTime(17, 45, 1))} : QList<QDateTime>{});
 }

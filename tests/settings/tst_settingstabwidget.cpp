@@ -530,7 +530,8 @@ void TestSettingsTabWidget::backups_setLosingAFileIsRefused()
     QFETCH(QString, lost);
     const QString marks = m_stores->folder.filePath(QStringLiteral("backups/sicherungssaetze.txt"));
     if (lost.endsWith(QLatin1String("vollstaendig.txt"))) {
-        m_stores->folder.writeFile(QStringLiteral("backups/sicherungssaetze.txt"), "x");
+        // The set is newer than the first one with a mark.
+        m_stores->folder.writeFile(QStringLiteral("backups/sicherungssaetze.txt"), "Seit: 20130101-000000-\n");
         m_stores->folder.writeFile(QStringLiteral("backups/") + lost, "x");
     }
     QVERIFY(QFile::remove(m_stores->folder.filePath(QStringLiteral("backups/") + lost)));

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QRegularExpression>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
@@ -127,6 +128,22 @@ QMap<QString, QByteArray> filesBelow(const QString& folder)
                      file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<nicht lesbar>"));
     }
     return files;
+}
+
+QStringList setStampsIn(const QString& backupsFolder)
+{
+    static const QRegularExpression entry(QStringLiteral(
+        "^(\\d{8}-\\d{6}-)(hauptdaten\\.xmld|raumliste\\.xmlr|stundenplan\\.xmlt|vollstaendig\\.txt|"
+        "\\.texte|\\.bilder)$"));
+    QStringList stamps;
+    for (const QString& name :
+         QDir(backupsFolder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+        const QRegularExpressionMatch match = entry.match(name);
+        if (match.hasMatch() && !stamps.contains(match.captured(1)))
+            stamps.append(match.captured(1));
+    }
+    stamps.sort();
+    return stamps;
 }
 
 } // namespace tafeltest

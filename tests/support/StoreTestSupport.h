@@ -162,6 +162,10 @@ QString dataFile(const QString& name);
 // Every file below a folder, by its path relative to the folder, with its bytes.
 QMap<QString, QByteArray> filesBelow(const QString& folder);
 
+// The stamps of the backup sets in a backups folder, read from the entries' names alone (a stamp
+// followed by one of a set's own names), in the order of the stamps.
+QStringList setStampsIn(const QString& backupsFolder);
+
 } // namespace tafeltest
 
 // Like QTEST_MAIN, with the environment pinned before the first test runs.

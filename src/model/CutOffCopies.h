@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+// What writes cut off before their rename (a killed program, a power loss) leave beside their
+// targets: the writer's copy "<name>.XXXXXX" (FileWriter). Removed at a start, before anything
+// writes there, only where the program writes and only for the names it writes at each place: a
+// teacher's file that looks like such a copy ("Elternabend.sicher", "hauptdaten.xmld.backup" in
+// backups/, anything in a folder of the teacher's own) is never touched.
+class CutOffCopies
+{
+public:
+    // The program folder's own files, and in backups/: the sets' files, the autosave files and the
+    // folders' format file; below a set's notes and photos folders and a day's folder of replaced
+    // files, the copies of notes and pictures. The number of copies removed.
+    static int removeInProgramFolder(const QString& programFolder);
+    // The three data files, the notes in texte/ and the photos in bilder/. The number removed.
+    static int removeInDataFolder(const QString& dataFolder);
+
+    // The names of the notes the program writes ("….htm") and of the pictures it imports (".png",
+    // ".jpg", ".gif", in any case).
+    static bool isNoteName(const QString& name);
+    static bool isPictureName(const QString& name);
+};
