@@ -391,14 +391,16 @@ bool MainWindow::takeProgramFolderLock()
     const QString programFolder = QDir::currentPath();
     auto lock = std::make_unique<ProgramFolderLock>(programFolder);
     ProgramFolderLock::Outcome outcome = lock->lock();
+    // No store and no window exist yet: the boxes measure the window, in the program's own font.
+    QObject sizeReference(this);
+    if (outcome != ProgramFolderLock::Outcome::Locked)
+        Fonts::registerEmbedded();
     if (outcome == ProgramFolderLock::Outcome::Taken &&
         lock->holding().holder == ProgramFolderLock::Holder::Unknown) {
-        if (!askToTakeOverFolder(lock->holding(), programFolder))
+        if (!askToTakeOverFolder(lock->holding(), programFolder, &sizeReference))
             return false;
         outcome = lock->takeOver();
     }
-    // No store and no window exist yet: the boxes measure the window, in the program's own font.
-    QObject sizeReference(this);
     switch (outcome) {
     case ProgramFolderLock::Outcome::Locked:
         folderLock = std::move(lock);
@@ -412,7 +414,6 @@ bool MainWindow::takeProgramFolderLock()
         return true;
     case ProgramFolderLock::Outcome::Stuck: {
         const ProgramFolderLock::Holding& holding = lock->holding();
-        Fonts::registerEmbedded();
         MyMessageBox::warningBeforeStores(
             &sizeReference, QStringLiteral("Sperre nicht aufzuheben"),
             QStringLiteral(
@@ -431,7 +432,6 @@ bool MainWindow::takeProgramFolderLock()
         break;
     }
     qCWarning(lcApp) << "program folder in use by another program";
-    Fonts::registerEmbedded();
     MyMessageBox::warningBeforeStores(
         &sizeReference, QStringLiteral("Tafelkompass läuft bereits"),
         QStringLiteral(
@@ -443,13 +443,12 @@ bool MainWindow::takeProgramFolderLock()
     return false;
 }
 
-bool MainWindow::askToTakeOverFolder(const ProgramFolderLock::Holding& holding, const QString& programFolder)
+bool MainWindow::askToTakeOverFolder(const ProgramFolderLock::Holding& holding, const QString& programFolder,
+                                     QObject* sizeReference)
 {
-    QObject sizeReference(this);
-    Fonts::registerEmbedded();
     // The safe answer comes first, so that Enter, Escape and "N" end the start.
     const int answer = MyMessageBox::chooseBeforeStores(
-        MyMessageBox::Warning, &sizeReference, QStringLiteral("Programmordner belegt"),
+        MyMessageBox::Warning, sizeReference, QStringLiteral("Programmordner belegt"),
         QStringLiteral(
             "Der Programmordner\n\n%1\n\nist von einem anderen Tafelkompass belegt. %2\n\nOb dieser "
             "noch läuft, lässt sich von hier aus nicht feststellen. Wurde er nicht ordentlich beendet "

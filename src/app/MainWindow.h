@@ -385,7 +385,8 @@ private:
     void createSteuerleiste(const QString& appName);
     // Start-up steps.
     // The teacher's word to take over a lock whose holder may still run.
-    bool askToTakeOverFolder(const ProgramFolderLock::Holding& holding, const QString& programFolder);
+    bool askToTakeOverFolder(const ProgramFolderLock::Holding& holding, const QString& programFolder,
+                             QObject* sizeReference);
     bool offerRecovery();
     // An operation on several files (a key change, a restore, a new period) cut off by the end of
     // the program is finished or undone before the folder's data are read, and the teacher is told

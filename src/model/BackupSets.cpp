@@ -125,7 +125,9 @@ BackupSets::BackupSets(const QString& programFolder)
 
 const QStringList& BackupSets::ownNames()
 {
-    static const QStringList names = AutosaveSet::dataFileNames() + QStringList{MarkName, NotesSuffix, PhotosSuffix};
+    // The mark first: a set is removed in this order, and one cut off on the way is never whole.
+    static const QStringList names =
+        QStringList{MarkName} + AutosaveSet::dataFileNames() + QStringList{NotesSuffix, PhotosSuffix};
     return names;
 }
 
@@ -313,12 +315,8 @@ bool BackupSets::remove(const QString& stamp, QVector<Failure>* failures) const
 {
     if (!isStamp(QStringRef(&stamp)))
         return false;
-    // The mark first: a set cut off here is never taken as whole.
-    QStringList names{MarkName};
-    names += AutosaveSet::dataFileNames();
-    names += {NotesSuffix, PhotosSuffix};
     bool removed = true;
-    for (const QString& name : qAsConst(names)) {
+    for (const QString& name : ownNames()) {
         const QString path = m_folder + stamp + name;
         const QFileInfo info(path);
         if (info.isDir() && !info.isSymLink())

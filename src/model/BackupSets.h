@@ -44,7 +44,7 @@ public:
     // Whether name (an entry of backups/) is an entry of a set: a stamp followed by exactly one of
     // the set's own names; its stamp goes to stamp.
     static bool isSetEntry(const QString& name, QString* stamp = nullptr);
-    // The names that follow a stamp in a set's entries: the data files, the mark, the folders.
+    // The names that follow a stamp in a set's entries: the mark, the data files, the folders.
     static const QStringList& ownNames();
 
     struct Set

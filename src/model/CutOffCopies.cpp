@@ -36,6 +36,22 @@ bool anyPicture(const QString&, const QString& name)
 {
     return CutOffCopies::isPictureName(name);
 }
+
+// The copies of notes in base's texte/ and of pictures in its picture folders, each where it is a
+// folder of its own.
+int removeNotesAndPictures(const QDir& base, const QStringList& pictureFolders)
+{
+    int removed = 0;
+    const QFileInfo notes(base.filePath(QStringLiteral("texte")));
+    if (isOwnFolder(notes))
+        removed += FileWriter::removeStaleCopiesIn(notes.filePath(), anyNote);
+    for (const QString& pictures : pictureFolders) {
+        const QFileInfo folder(base.filePath(pictures));
+        if (isOwnFolder(folder))
+            removed += FileWriter::removeStaleCopiesIn(folder.filePath(), anyPicture);
+    }
+    return removed;
+}
 } // namespace
 
 bool CutOffCopies::isNoteName(const QString& name)
@@ -82,15 +98,8 @@ int CutOffCopies::removeInProgramFolder(const QString& programFolder)
             else if (name.endsWith(BackupSets::PhotosSuffix))
                 removed += FileWriter::removeStaleCopiesIn(entry.filePath(), anyPicture, true);
         } else if (isDayFolder(name)) {
-            const QDir day(entry.filePath());
-            const QFileInfo notes(day.filePath(QStringLiteral("texte")));
-            if (isOwnFolder(notes))
-                removed += FileWriter::removeStaleCopiesIn(notes.filePath(), anyNote);
-            for (const QString& pictures : {QStringLiteral("bilder"), QStringLiteral("icons")}) {
-                const QFileInfo folder(day.filePath(pictures));
-                if (isOwnFolder(folder))
-                    removed += FileWriter::removeStaleCopiesIn(folder.filePath(), anyPicture);
-            }
+            removed += removeNotesAndPictures(QDir(entry.filePath()),
+                                              {QStringLiteral("bilder"), QStringLiteral("icons")});
         }
     }
     return removed;
@@ -104,11 +113,5 @@ int CutOffCopies::removeInDataFolder(const QString& dataFolder)
     int removed = FileWriter::removeStaleCopiesIn(data.path(), [](const QString&, const QString& name) {
         return AutosaveSet::dataFileNames().contains(name);
     });
-    const QFileInfo notes(data.filePath(QStringLiteral("texte")));
-    if (isOwnFolder(notes))
-        removed += FileWriter::removeStaleCopiesIn(notes.filePath(), anyNote);
-    const QFileInfo photos(data.filePath(QStringLiteral("bilder")));
-    if (isOwnFolder(photos))
-        removed += FileWriter::removeStaleCopiesIn(photos.filePath(), anyPicture);
-    return removed;
+    return removed + removeNotesAndPictures(data, {QStringLiteral("bilder")});
 }

@@ -54,13 +54,10 @@ QString MyModel::getScrollAreaStyleSheet(QObject* child, int barWidth) const
     return scrollAreaStyleSheetFor(colorString1, colorString2, getIconsPath(), child, barWidth);
 }
 
-QString MyModel::scrollAreaStyleSheetFor(const QString& light, const QString& dark, const QString& iconsPath,
+QString MyModel::scrollAreaStyleSheetFor(const QString& c1, const QString& c2, const QString& icons,
                                          QObject* child, int barWidth)
 {
     const QString w = StyleSheetText::px(barWidth < 1 ? (2 * getWidgetHeight(child)) / 3 : barWidth);
-    const QString& c1 = light;
-    const QString& c2 = dark;
-    const QString& icons = iconsPath;
     const auto arrow = [&](const char* selector, const char* image, const char* position) {
         return rule(QLatin1String(selector), {{"image", StyleSheetText::url(icons + QLatin1String(image))},
                                               {"width", w},
