@@ -19,14 +19,6 @@ bool isOwnFolder(const QFileInfo& entry)
     return entry.isDir() && !entry.isSymLink();
 }
 
-// A day's folder of replaced and departed files: "yyyyMMdd".
-bool isDayFolder(const QString& name)
-{
-    return name.size() == 8 && std::all_of(name.cbegin(), name.cend(), [](QChar c) {
-               return c.unicode() >= '0' && c.unicode() <= '9';
-           });
-}
-
 bool anyNote(const QString&, const QString& name)
 {
     return CutOffCopies::isNoteName(name);
@@ -53,6 +45,13 @@ int removeNotesAndPictures(const QDir& base, const QStringList& pictureFolders)
     return removed;
 }
 } // namespace
+
+bool CutOffCopies::isDayFolder(const QString& name)
+{
+    return name.size() == 8 && std::all_of(name.cbegin(), name.cend(), [](QChar c) {
+               return c.unicode() >= '0' && c.unicode() <= '9';
+           });
+}
 
 bool CutOffCopies::isNoteName(const QString& name)
 {

@@ -21,4 +21,6 @@ public:
     // ".jpg", ".gif", in any case).
     static bool isNoteName(const QString& name);
     static bool isPictureName(const QString& name);
+    // A day's folder of replaced and departed files in backups/: "yyyyMMdd" (MyModel writes them).
+    static bool isDayFolder(const QString& name);
 };

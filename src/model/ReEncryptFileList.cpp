@@ -1,5 +1,7 @@
 #include "model/ReEncryptFileList.h"
 
+#include "model/BackupSets.h"
+#include "model/CutOffCopies.h"
 #include "model/MyModel.h"
 
 #include <QDir>
@@ -12,19 +14,18 @@ QString ReEncryptFileList::backupFolder() const
     return m_model->getProgramPath() + QStringLiteral("backups/");
 }
 
-bool ReEncryptFileList::isNoteFile(const QString& name)
-{
-    return name.endsWith(QLatin1String(".htm"), Qt::CaseInsensitive);
-}
-
-QStringList ReEncryptFileList::notesOf(const QString& folder)
+QStringList ReEncryptFileList::notesOf(const QString& folder, Links links)
 {
     QStringList paths;
-    const QDir dir(folder);
-    if (!dir.exists())
+    const QFileInfo info(folder);
+    if (!info.isDir() || (links == Links::Skipped && info.isSymLink()))
         return paths;
-    for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name))
-        if (isNoteFile(name))
+    QDir::Filters filters = QDir::Files | QDir::Hidden | QDir::System;
+    if (links == Links::Skipped)
+        filters |= QDir::NoSymLinks;
+    const QDir dir(folder);
+    for (const QString& name : dir.entryList(filters, QDir::Name))
+        if (CutOffCopies::isNoteName(name))
             paths.append(dir.filePath(name));
     return paths;
 }
@@ -38,7 +39,7 @@ QStringList ReEncryptFileList::dataFolderFiles() const
         paths.append(main);
     // Not only the "*Notizen.htm": the e-mail template and every other text the store writes into
     // texte/ is enciphered as well, and would be unreadable under the old key.
-    paths += notesOf(dataFolder + QStringLiteral("texte/"));
+    paths += notesOf(dataFolder + QStringLiteral("texte/"), Links::Followed);
     return paths;
 }
 
@@ -55,12 +56,16 @@ QStringList ReEncryptFileList::files(bool temporaryData) const
         return paths;
     for (const QString& name : backups.entryList({QStringLiteral("*.xmld")}, QDir::Files, QDir::Name))
         paths.append(backups.filePath(name));
-    // The notes of the backup sets, and those of removed persons and courses in the day folders.
-    for (const QString& name : backups.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
-        if (name.endsWith(QLatin1String(".texte")))
-            paths += notesOf(backups.filePath(name));
-        else
-            paths += notesOf(backups.filePath(name) + QStringLiteral("/texte"));
+    // Only where the program keeps notes here: the sets' notes folders, by the sets' exact names,
+    // and texte/ of the day folders, which take the notes of removed persons and courses. Folders
+    // of the teacher's own ("Notizen.texte", "Eigener Ordner/texte") and links are never entered.
+    const QStringList folders =
+        backups.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDir::Name);
+    for (const QString& name : folders) {
+        if (BackupSets::isSetEntry(name) && name.endsWith(BackupSets::NotesSuffix))
+            paths += notesOf(backups.filePath(name), Links::Skipped);
+        else if (CutOffCopies::isDayFolder(name))
+            paths += notesOf(backups.filePath(name) + QStringLiteral("/texte"), Links::Skipped);
     }
     return paths;
 }

@@ -9,7 +9,9 @@ class MyModel;
 // key. Those of the data folder come first (the main data file and every note of texte/, working
 // copies included); then the program folder's backups: the autosave of the main data, the main data
 // file of every backup set and the notes kept with the sets and with removed persons and courses.
-// The room and timetable files and the pictures are never enciphered and never listed.
+// The room and timetable files and the pictures are never enciphered and never listed. Notes are
+// the files named as the store names them (CutOffCopies::isNoteName); below backups/ only those in
+// the folders the program writes them to: whatever else a teacher keeps there stays as it is.
 class ReEncryptFileList
 {
 public:
@@ -23,11 +25,14 @@ public:
     // The part of files() that lies in the data folder: none of them may be lost or left behind.
     QStringList dataFolderFiles() const;
 
-    // Whether the store writes the file of texte/ enciphered (its notes are ".htm" files).
-    static bool isNoteFile(const QString& name);
-
 private:
-    static QStringList notesOf(const QString& folder);
+    enum class Links
+    {
+        Followed, // the data folder's texte/ may be a link to where the teacher keeps it
+        Skipped   // below backups/ the program writes no link: one leads to something not its own
+    };
+    // The notes directly in folder, in name order.
+    static QStringList notesOf(const QString& folder, Links links);
 
     MyModel* m_model;
 };

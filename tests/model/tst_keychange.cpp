@@ -48,6 +48,10 @@ private slots:
     void change_failedBackupRewriteIsSkippedNotConverted();
     void change_keepsTheUnsavedWorkRecoverable_data();
     void change_keepsTheUnsavedWorkRecoverable();
+    void files_belowTheBackupsOnlyTheProgramsNotes();
+    void change_leavesTheTeachersFilesBelowTheBackups_data();
+    void change_leavesTheTeachersFilesBelowTheBackups();
+    void finishPending_leavesTheTeachersFilesBelowTheBackups();
 };
 
 namespace {
@@ -580,6 +584,75 @@ void TestKeyChange::change_syncsTheNotesFolderOnceBeforeTheKeyFile()
                                           FileTransaction::NewSuffix)));
     QCOMPARE(steps.count(note), 2);
     QVERIFY(steps.indexOf(notes) < steps.lastIndexOf(note));
+}
+
+void TestKeyChange::files_belowTheBackupsOnlyTheProgramsNotes()
+{
+    tafeltest::KeyChangeFolder folder(KeyA);
+    folder.writeMoreBackupNotes(KeyA);
+    folder.writeTeachersFiles(KeyA);
+    MyModel model(nullptr, nullptr);
+    model.setDataPath(folder.dataFolder());
+    const QStringList expected{
+        QStringLiteral("backups/hauptdaten.bak"),
+        QStringLiteral("backups/20250101-120000-hauptdaten.xmld"),
+        QStringLiteral("backups/20250101-120000-.texte/.Mathe_KursNotizen.htm"),
+        QStringLiteral("backups/20250101-120000-.texte/1_Basisdaten_Notizen.htm"),
+        QStringLiteral("backups/20250101-120000-.texte/GlobaleNotizen.htm"),
+        QStringLiteral("backups/20250101-120000-.texte/Hausaufgaben__EmailText.htm"),
+        QStringLiteral("backups/20250101-120000-.texte/[TEMP]1_Anwesenheit_Notizen.htm"),
+        QStringLiteral("backups/20250102/texte/2_Basisdaten_Notizen.htm"),
+        QStringLiteral("backups/20250102/texte/2_Basisdaten_Notizen2.htm"),
+        QStringLiteral("backups/20250102/texte/[TEMP]Mathe 5a_KursNotizen.htm"),
+        QStringLiteral("backups/20250103-070000-.texte/5_Klebezettel_Notizen.htm")};
+    const ReEncryptFileList list(&model);
+    QCOMPARE(relative(folder, list.files(false).mid(list.dataFolderFiles().size())), expected);
+}
+
+void TestKeyChange::change_leavesTheTeachersFilesBelowTheBackups_data()
+{
+    keyChangeRows();
+}
+
+void TestKeyChange::change_leavesTheTeachersFilesBelowTheBackups()
+{
+    QFETCH(quint64, oldKey);
+    QFETCH(quint64, newKey);
+    tafeltest::KeyChangeFolder folder(oldKey);
+    folder.writeMoreBackupNotes(oldKey);
+    folder.writeTeachersFiles(oldKey);
+    MyModel model(nullptr, nullptr);
+    prepare(model, folder, oldKey);
+
+    const KeyChange::Result result = KeyChange(&model).run(oldKey, newKey);
+    QVERIFY(result.changed);
+    QVERIFY(result.skipped.isEmpty());
+    QCOMPARE(result.converted, folder.plainContents().size());
+    // The teacher's files stay byte for byte; the program's notes, the sets' and the day folders',
+    // read with the new key.
+    QCOMPARE(folder.changedTeachersFile(), QString());
+    QVERIFY(noneLost(folder, newKey, newKey));
+}
+
+void TestKeyChange::finishPending_leavesTheTeachersFilesBelowTheBackups()
+{
+    // Cut off after two files; the next start finishes the change, backups included.
+    tafeltest::KeyChangeFolder folder(KeyA);
+    folder.writeMoreBackupNotes(KeyA);
+    folder.writeTeachersFiles(KeyA);
+    MyModel model(nullptr, nullptr);
+    prepare(model, folder, KeyA);
+    cutOffAfterTwoFiles(folder);
+
+    MyModel next(nullptr, nullptr);
+    next.setDataPath(folder.dataFolder());
+    const KeyChange::Result result = KeyChange(&next).finishPending();
+    QVERIFY(result.changed);
+    QVERIFY(result.skipped.isEmpty());
+    QCOMPARE(result.converted, folder.plainContents().size() - 2);
+    QCOMPARE(folder.changedTeachersFile(), QString());
+    QVERIFY(noneLost(folder, KeyB, KeyB));
+    QVERIFY(!KeyChange::isPending(&next));
 }
 
 TAFEL_TEST_MAIN(TestKeyChange)

@@ -1,5 +1,6 @@
 #include "support/DocumentBytes.h"
 #include "support/FullDisk.h"
+#include "support/KeyChangeFolder.h"
 #include "support/TestSupport.h"
 
 #include "model/KeyChange.h"
@@ -36,6 +37,7 @@ private slots:
     void apply_writesWhatTheControlsShow();
     void apply_noAtTheKeyQuestionWritesNothing();
     void apply_keyChangeEnciphersTheData();
+    void apply_keyChangeLeavesTheTeachersFilesInTheBackups();
     void pin_storedAsDigestOnlyAfterThePad_data();
     void pin_storedAsDigestOnlyAfterThePad();
     void templates_savedOverwrittenAndDeleted();
@@ -173,6 +175,32 @@ void TestSettingsTabWidgetApply::apply_keyChangeEnciphersTheData()
     boxes.clear();
     QVERIFY(dialog->applySettings());
     QCOMPARE(boxes.count(), 0);
+}
+
+void TestSettingsTabWidgetApply::apply_keyChangeLeavesTheTeachersFilesInTheBackups()
+{
+    // Without a key until now: a backup set's notes, a departed pupil's note in a day folder, and
+    // the teacher's own files beside them, all plain.
+    Fixture stores;
+    const QByteArray note = "<html><body><p>Notiz</p></body></html>";
+    const QStringList notes{QStringLiteral("backups/20250101-120000-.texte/1_Basisdaten_Notizen.htm"),
+                            QStringLiteral("backups/20250102/texte/2_Klebezettel_Notizen.htm")};
+    for (const QString& name : notes)
+        stores.folder.writeFile(name, note);
+    const QMap<QString, QByteArray> teachers = tafeltest::writeTeachersBackupFiles(stores.folder, 0);
+    auto dialog = stores.dialog();
+    dialog->form()->keyLineEdit->setText(MyModel::keyToHex(KeyA));
+    tafeltest::MessageBoxRecorder boxes({Yes, Yes});
+    QTest::mouseClick(dialog->form()->uebernehmen1PushButton, Qt::LeftButton);
+    QCOMPARE(boxes.count(), 2);
+    QCOMPARE(stores.model->loadKey(MyModel::KeyFileName), KeyA);
+    for (const QString& name : notes) {
+        QByteArray plain;
+        QVERIFY2(KeyChange::decipher(stores.folder.readFile(name), KeyA, &plain), qPrintable(name));
+        QCOMPARE(plain, note);
+    }
+    for (auto it = teachers.cbegin(); it != teachers.cend(); ++it)
+        QVERIFY2(stores.folder.readFile(it.key()) == it.value(), qPrintable(it.key()));
 }
 
 void TestSettingsTabWidgetApply::pin_storedAsDigestOnlyAfterThePad_data()

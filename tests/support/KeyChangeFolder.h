@@ -20,6 +20,47 @@
 
 namespace tafeltest {
 
+// Files of the teacher's own below backups/ of folder, which a key change never touches: folders
+// named like the program's ("Notizen.texte", "Eigener Ordner/texte", a stamp without its last
+// hyphen, a day folder's subfolder other than texte/), a note's name directly in backups/ and in a
+// day folder, names in a set's notes folder that the program never gives a note, a subfolder of
+// that folder, and links from backups/ to a folder of the teacher's elsewhere. Some are plain, some
+// copies of notes under key. Relative path to the bytes written.
+inline QMap<QString, QByteArray> writeTeachersBackupFiles(const ProgramFolder& folder, quint64 key)
+{
+    const auto encipher = [key](const QByteArray& plain) {
+        return key == 0 ? plain : SimpleCrypt(key).encryptBytes(plain).toBase64();
+    };
+    const QByteArray letter = "<html><body><p>Brief an die Eltern</p></body></html>";
+    const QByteArray copy = encipher("<html><body><p>Abschrift einer Notiz</p></body></html>");
+    const QMap<QString, QByteArray> files{
+        {QStringLiteral("backups/Eigener Ordner/texte/brief.htm"), letter},
+        {QStringLiteral("backups/Eigener Ordner/texte/1_Basisdaten_Notizen.htm"), copy},
+        {QStringLiteral("backups/Notizen.texte/alt.htm"), letter},
+        {QStringLiteral("backups/Notizen.texte/GlobaleNotizen.htm"), copy},
+        {QStringLiteral("backups/20250101-120000.texte/1_Basisdaten_Notizen.htm"), copy},
+        {QStringLiteral("backups/Schuljahr 2024/texte/GlobaleNotizen.htm"), copy},
+        {QStringLiteral("backups/brief.htm"), letter},
+        {QStringLiteral("backups/GlobaleNotizen.htm"), copy},
+        {QStringLiteral("backups/20250102/brief.htm"), letter},
+        {QStringLiteral("backups/20250102/Ablage/2_Basisdaten_Notizen.htm"), copy},
+        {QStringLiteral("backups/20250101-120000-.texte/Brief.HTM"), letter},
+        {QStringLiteral("backups/20250101-120000-.texte/.htm"), letter},
+        {QStringLiteral("backups/20250101-120000-.texte/liste.txt"), "Liste"},
+        {QStringLiteral("backups/20250101-120000-.texte/Entwurf.html"), letter},
+        {QStringLiteral("backups/20250101-120000-.texte/Unterordner/3_Basisdaten_Notizen.htm"), copy},
+        {QStringLiteral("Ablage/texte/4_Basisdaten_Notizen.htm"), copy},
+        {QStringLiteral("Ablage/5_KursNotizen.htm"), copy}};
+    for (auto it = files.cbegin(); it != files.cend(); ++it)
+        folder.writeFile(it.key(), it.value());
+    // A day folder and a set's notes folder that are links to the teacher's folder.
+    const QString ablage = folder.filePath(QStringLiteral("Ablage"));
+    if (!QFile::link(ablage, folder.filePath(QStringLiteral("backups/20250103"))) ||
+        !QFile::link(ablage, folder.filePath(QStringLiteral("backups/20250103-080000-.texte"))))
+        QTest::qFail("links into the teacher's folder not made", __FILE__, __LINE__);
+    return files;
+}
+
 class KeyChangeFolder : public ProgramFolder
 {
 public:
@@ -54,6 +95,36 @@ public:
                              {QStringLiteral("backups/raumliste.bak"), rooms}};
         for (auto it = m_neverEnciphered.cbegin(); it != m_neverEnciphered.cend(); ++it)
             writeFile(it.key(), it.value());
+    }
+
+    // More notes the program keeps below backups/, under key: the rest of the set's notes (the
+    // global notes, a working copy, the e-mail template, a hidden name), the notes of a set cut off
+    // before its data files, and in a day folder a note moved there under a numbered name beside
+    // one of its name, and a working copy. Counted among the files a key change converts.
+    void writeMoreBackupNotes(quint64 key)
+    {
+        const QByteArray note = "<html><body><p>Notiz über Jörg</p></body></html>";
+        for (const char* name : {"backups/20250101-120000-.texte/GlobaleNotizen.htm",
+                                 "backups/20250101-120000-.texte/[TEMP]1_Anwesenheit_Notizen.htm",
+                                 "backups/20250101-120000-.texte/Hausaufgaben__EmailText.htm",
+                                 "backups/20250101-120000-.texte/.Mathe_KursNotizen.htm",
+                                 "backups/20250103-070000-.texte/5_Klebezettel_Notizen.htm",
+                                 "backups/20250102/texte/2_Basisdaten_Notizen2.htm",
+                                 "backups/20250102/texte/[TEMP]Mathe 5a_KursNotizen.htm"}) {
+            m_plain.insert(QString::fromUtf8(name), note + name);
+            writeFile(QString::fromUtf8(name), encipher(note + name, key));
+        }
+    }
+    // writeTeachersBackupFiles on this folder; teachersFiles() then holds them.
+    void writeTeachersFiles(quint64 key) { m_teachers = writeTeachersBackupFiles(*this, key); }
+    const QMap<QString, QByteArray>& teachersFiles() const { return m_teachers; }
+    // The first of the teacher's files that does not hold what it held; empty when none changed.
+    QString changedTeachersFile() const
+    {
+        for (auto it = m_teachers.cbegin(); it != m_teachers.cend(); ++it)
+            if (readFile(it.key()) != it.value())
+                return it.key();
+        return QString();
     }
 
     // An autosave of unsaved work (the main data with one more person) under key, with its stamp,
@@ -128,6 +199,7 @@ public:
 private:
     QMap<QString, QByteArray> m_plain;
     QMap<QString, QByteArray> m_neverEnciphered;
+    QMap<QString, QByteArray> m_teachers;
 };
 
 } // namespace tafeltest
