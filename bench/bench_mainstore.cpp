@@ -107,6 +107,19 @@ int main(int argc, char** argv)
     }
     note(QStringLiteral("read plain / raw parse: %1").arg(ours / raw, 0, 'f', 2));
 
+    // A hand-edited file: a prefixed twin of one attribute sends the reader to the file's own
+    // start tags once.
+    QByteArray edited = bytes;
+    edited.replace("<schoolxbel version=\"1.0\"", "<schoolxbel p:version=\"9\" version=\"1.0\"");
+    MyModel editedModel(&prefs, nullptr);
+    const double twin = measure("read plain, a prefixed twin of an attribute",
+                                [&] { ok = edited != bytes && readInto(editedModel, edited); });
+    if (!ok) {
+        note(QStringLiteral("reading the hand-edited file failed"));
+        return 1;
+    }
+    note(QStringLiteral("read plain with a prefixed twin / raw parse: %1").arg(twin / raw, 0, 'f', 2));
+
     measure("write plain (saveFile)", [&] { ok = model.saveFile(plainPath, true); });
     model.setKey(0x0123456789abcdefULL);
     measure("write enciphered (saveFile)", [&] { ok = ok && model.saveFile(cipherPath); });

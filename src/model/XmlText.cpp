@@ -1,8 +1,15 @@
 #include "model/XmlText.h"
 
+#include "model/ModelLogging.h"
+
 #include <QDomDocument>
 #include <QHash>
+#include <QIODevice>
+#include <QSet>
 #include <QTextCodec>
+#include <QVector>
+
+#include <algorithm>
 
 namespace {
 bool isAsciiNameStart(ushort c)
@@ -30,9 +37,8 @@ bool readsBackAsName(const QString& name)
 // which no reader takes, "a:" and ":" as a bare "=", "a:b:c" as "b:c", which reads back as "c",
 // "p:e" as "e" and ":xmlns" as "xmlns", a namespace declaration. A name the file spelled with a
 // colon is therefore held as the file spelled it, which the writer writes whole and the reader
-// takes again (of "p:a" and "q:a" on one element the reader itself keeps one). In a default
-// namespace the writer drops an empty prefix: an element whose rest is no name of its own (":1",
-// "::a") keeps the colon.
+// takes again. In a default namespace the writer drops an empty prefix: an element whose rest is
+// no name of its own (":1", "::a") keeps the colon.
 void keepSpelledName(QDomElement& element)
 {
     const QString prefix = element.prefix();
@@ -51,33 +57,277 @@ void keepSpelledName(QDomElement& element)
 // (":a"), which the toolkit names without the colon ("a"), while the next read may give it no
 // namespace (the declaration comes after it) and so the name with the colon: it is held as spelled
 // from the first read on.
-void keepSpelledAttributeNames(QDomElement& element)
+//
+// With namespace processing the toolkit's reader keeps an element's attributes under their local
+// names (the part after the first colon), and takes an attribute for one it already holds under a
+// prefix of the same namespace: of p:a="1" a="2" it keeps one attribute, with an empty prefix and
+// "2"; of two prefixes of one namespace it keeps one; beside a="2" it keeps p:a="1" (declared or
+// not) under the same local name, where a lookup of "a" may meet "1"; and removing one attribute
+// removes all of its local name. So the attributes of an element that holds a prefixed one are
+// taken from the file's own start tag; an element without one holds them as the file spells them.
+
+struct SpelledAttribute
+{
+    QString name;
+    QString value;
+};
+
+// The toolkit's local name for an attribute name read with namespace processing.
+QString localPart(const QString& name)
+{
+    const int colon = name.indexOf(QLatin1Char(':'));
+    return colon < 0 ? name : name.mid(colon + 1);
+}
+
+// How the file may have spelled an attribute that the toolkit holds: with its prefix, an empty one
+// too.
+QString spelledName(const QDomAttr& attribute)
+{
+    const QString prefix = attribute.prefix();
+    return prefix.isNull() ? attribute.name() : prefix + QLatin1Char(':') + attribute.name();
+}
+
+// Held as the file spells it: no prefix, or a prefix with its namespace.
+bool heldAsSpelled(const QDomAttr& attribute)
+{
+    const QString prefix = attribute.prefix();
+    return prefix.isNull() || (!prefix.isEmpty() && !attribute.namespaceURI().isEmpty());
+}
+
+// The start tags as the file spells them: the toolkit's reader without namespace processing takes
+// every name whole, with the same values and the same elements in the same order (the stream
+// reader refuses names such as ":a" and "a:b:c" and changes line breaks in values). It reads the
+// content only when an element asks, once, and is walked as far as asked, so that parsing stays
+// linear however many elements ask.
+template <typename Content> class FileTags
+{
+public:
+    explicit FileTags(const Content& content) : m_content(content) {}
+
+    // The name and the attributes of the element that is index-th in document order (from 0).
+    // Indices only grow from call to call.
+    bool read(qint64 index, QString* tag, QVector<SpelledAttribute>* attributes)
+    {
+        if (m_failed)
+            return false;
+        if (m_document.isNull()) {
+            if (!m_document.setContent(m_content, false)) {
+                m_failed = true;
+                return false;
+            }
+            m_element = m_document.documentElement();
+        }
+        while (!m_element.isNull() && m_index < index) {
+            QDomElement next = m_element.firstChildElement();
+            for (QDomElement up = m_element; next.isNull() && !up.isNull();) {
+                next = up.nextSiblingElement();
+                const QDomNode parent = up.parentNode();
+                up = parent.isElement() ? parent.toElement() : QDomElement();
+            }
+            m_element = next;
+            ++m_index;
+        }
+        if (m_element.isNull() || m_index != index) {
+            m_failed = true;
+            return false;
+        }
+        *tag = m_element.tagName();
+        const QDomNamedNodeMap all = m_element.attributes();
+        attributes->reserve(all.count());
+        for (int i = 0; i < all.count(); ++i) {
+            const QDomNode attribute = all.item(i);
+            const QString name = attribute.nodeName();
+            // Namespace declarations are no attributes to the toolkit's reader with namespaces.
+            if (name == QLatin1String("xmlns") || name.startsWith(QLatin1String("xmlns:")))
+                continue;
+            attributes->append({name, attribute.nodeValue()});
+        }
+        return true;
+    }
+
+private:
+    const Content& m_content;
+    QDomDocument m_document;
+    QDomElement m_element;
+    qint64 m_index = 0;
+    bool m_failed = false;
+};
+
+// The start tag the file spells is the element's: the same name, and every attribute the toolkit
+// holds stands for attributes of its local name in the file, one of them with its value (a plain
+// one for one held without a prefix); every local name of the file is held.
+bool fits(const QDomElement& element, const QVector<QDomAttr>& held, const QString& tag,
+          const QVector<SpelledAttribute>& file)
+{
+    const QString prefix = element.prefix();
+    if (localPart(tag) != element.tagName() ||
+        (!prefix.isEmpty() && tag != prefix + QLatin1Char(':') + element.tagName()))
+        return false;
+    QSet<QString> locals;
+    for (const SpelledAttribute& attribute : file)
+        locals.insert(localPart(attribute.name));
+    QSet<QString> heldLocals;
+    for (const QDomAttr& attribute : held) {
+        const QString local = attribute.name();
+        const QString value = attribute.value();
+        const bool plain = attribute.prefix().isNull();
+        const bool found = std::any_of(file.cbegin(), file.cend(), [&](const SpelledAttribute& spelled) {
+            return (plain ? spelled.name == local : localPart(spelled.name) == local) &&
+                   spelled.value == value;
+        });
+        if (!found)
+            return false;
+        heldLocals.insert(local);
+    }
+    return heldLocals == locals;
+}
+
+// The attributes an element is to hold: some of those the toolkit made, as it made them, and the
+// others as plain names, spelled as the file spells them.
+struct AttributePlan
+{
+    QVector<QDomAttr> kept;
+    QVector<SpelledAttribute> plain;
+};
+
+// From the file's start tag, which fits: what the toolkit holds as the file spells it stays; the
+// rest is taken from the file.
+AttributePlan planFromFile(const QVector<QDomAttr>& held, const QVector<SpelledAttribute>& file)
+{
+    AttributePlan plan;
+    QSet<QString> keptNames;
+    for (const QDomAttr& attribute : held) {
+        if (!heldAsSpelled(attribute))
+            continue;
+        const QString name = attribute.nodeName();
+        const QString value = attribute.value();
+        const bool inFile = std::any_of(file.cbegin(), file.cend(), [&](const SpelledAttribute& spelled) {
+            return spelled.name == name && spelled.value == value;
+        });
+        if (inFile && !keptNames.contains(name)) {
+            plan.kept.append(attribute);
+            keptNames.insert(name);
+        }
+    }
+    for (const SpelledAttribute& attribute : file) {
+        if (!keptNames.contains(attribute.name))
+            plan.plain.append(attribute);
+    }
+    return plan;
+}
+
+// Without the file's start tag: the names the toolkit holds, those that lost their colon given it
+// back.
+AttributePlan planFromToolkit(const QVector<QDomAttr>& held)
+{
+    AttributePlan plan;
+    for (const QDomAttr& attribute : held) {
+        if (heldAsSpelled(attribute))
+            plan.kept.append(attribute);
+        else
+            plan.plain.append({spelledName(attribute), attribute.value()});
+    }
+    return plan;
+}
+
+// A prefixed attribute kept under a local name that another one holds too would meet the lookups
+// of that name: then every prefixed one is held by its whole name.
+void separateLocalNames(AttributePlan& plan)
+{
+    QSet<QString> names;
+    for (const SpelledAttribute& attribute : qAsConst(plan.plain))
+        names.insert(attribute.name);
+    bool clash = false;
+    for (const QDomAttr& attribute : qAsConst(plan.kept)) {
+        if (names.contains(attribute.name()))
+            clash = true;
+        names.insert(attribute.name());
+    }
+    if (!clash)
+        return;
+    QVector<QDomAttr> plainOnly;
+    for (const QDomAttr& attribute : qAsConst(plan.kept)) {
+        if (attribute.prefix().isNull())
+            plainOnly.append(attribute);
+        else
+            plan.plain.append({attribute.nodeName(), attribute.value()});
+    }
+    plan.kept = plainOnly;
+}
+
+// The element made again with the plan's attributes and its children, in its place; null when
+// the toolkit does not make the same element again. The toolkit removes every attribute of a
+// local name at once and frees only one of them, so the element is not changed in place.
+QDomElement rebuilt(QDomDocument& document, const QDomElement& element, const AttributePlan& plan)
+{
+    const QString prefix = element.prefix();
+    QDomElement fresh = document.createElementNS(
+        element.namespaceURI(),
+        prefix.isNull() ? element.tagName() : prefix + QLatin1Char(':') + element.tagName());
+    if (fresh.tagName() != element.tagName() || fresh.prefix() != prefix ||
+        fresh.prefix().isNull() != prefix.isNull())
+        return QDomElement();
+    // As the toolkit's reader sets them, so that a plain one stays apart from a prefixed one.
+    for (const QDomAttr& attribute : plan.kept)
+        fresh.setAttributeNS(attribute.namespaceURI(), attribute.nodeName(), attribute.value());
+    for (const SpelledAttribute& attribute : plan.plain)
+        fresh.setAttribute(attribute.name, attribute.value);
+    for (QDomNode child = element.firstChild(); !child.isNull(); child = element.firstChild())
+        fresh.appendChild(child);
+    QDomNode parent = element.parentNode();
+    parent.replaceChild(fresh, element);
+    return fresh;
+}
+
+// The element, or the one that took its place, holding its attributes as the file spells them.
+template <typename Content>
+QDomElement keepSpelledAttributes(QDomDocument& document, const QDomElement& element, qint64 index,
+                                  FileTags<Content>& tags)
 {
     const QDomNamedNodeMap attributes = element.attributes();
-    QList<QDomAttr> renamed;
-    for (int i = 0; i < attributes.count(); ++i) {
-        const QDomAttr attribute = attributes.item(i).toAttr();
-        const QString prefix = attribute.prefix();
-        if (!prefix.isNull() && (prefix.isEmpty() || attribute.namespaceURI().isEmpty()))
-            renamed.append(attribute);
+    const int count = attributes.count();
+    // Without a colon in any name the toolkit holds what the file spells.
+    int first = 0;
+    while (first < count && attributes.item(first).prefix().isNull())
+        ++first;
+    if (first == count)
+        return element;
+    QVector<QDomAttr> held;
+    held.reserve(count);
+    for (int i = 0; i < count; ++i)
+        held.append(attributes.item(i).toAttr());
+    QString tag;
+    QVector<SpelledAttribute> file;
+    AttributePlan plan;
+    // An element whose start tag does not fit (it repeats an attribute, which the toolkit keeps
+    // with namespaces and merges without) keeps the names the toolkit gives it.
+    if (tags.read(index, &tag, &file) && fits(element, held, tag, file))
+        plan = planFromFile(held, file);
+    else
+        plan = planFromToolkit(held);
+    separateLocalNames(plan);
+    if (plan.plain.isEmpty())
+        return element;
+    const QDomElement fresh = rebuilt(document, element, plan);
+    if (fresh.isNull()) {
+        qCWarning(lcModel) << "attribute names left as the reader gave them";
+        return element;
     }
-    for (const QDomAttr& attribute : qAsConst(renamed)) {
-        const QString name = attribute.prefix() + QLatin1Char(':') + attribute.name();
-        const QString value = attribute.value();
-        element.removeAttributeNode(attribute);
-        element.setAttribute(name, value);
-    }
+    return fresh;
 }
 
 // Every element in document order, without recursion: files nest and chain deeper than the
 // call stack allows.
-void keepSpelledNames(QDomDocument& document)
+template <typename Content> void keepSpelledNames(QDomDocument& document, const Content& content)
 {
+    FileTags<Content> tags(content);
+    qint64 index = 0;
     QDomElement element = document.documentElement();
     while (!element.isNull()) {
-        keepSpelledName(element);
         if (element.hasAttributes())
-            keepSpelledAttributeNames(element);
+            element = keepSpelledAttributes(document, element, index, tags);
+        keepSpelledName(element);
+        ++index;
         QDomElement next = element.firstChildElement();
         for (QDomElement up = element; next.isNull() && !up.isNull();) {
             next = up.nextSiblingElement();
@@ -94,7 +344,7 @@ bool parseContent(QDomDocument& document, const Content& content, QString* error
     QDomDocument fresh;
     if (!fresh.setContent(content, true, error, line, column))
         return false;
-    keepSpelledNames(fresh);
+    keepSpelledNames(fresh, content);
     document = fresh;
     return true;
 }
@@ -126,7 +376,8 @@ bool XmlText::parse(QDomDocument& document, const QString& text, QString* error,
 
 bool XmlText::parse(QDomDocument& document, QIODevice* device, QString* error, int* line, int* column)
 {
-    return device && parseContent(document, device, error, line, column);
+    // The bytes once, for the toolkit and for reading start tags again.
+    return device && parseContent(document, device->readAll(), error, line, column);
 }
 
 bool XmlText::isName(const QString& name)

@@ -18,7 +18,9 @@ public:
     // toolkit takes such names (":.", "a:", "p:name", "a:b:c") but would write only what follows
     // the first colon, which reads back as another name or as none: they are held as plain names
     // instead. So are an attribute in a default namespace (":a") and an element there whose name
-    // after the colon is no name of its own (":1").
+    // after the colon is no name of its own (":1"). An attribute beside another of the same local
+    // name (p:a="1" a="2") keeps its name and value, and a lookup of the plain name meets the plain
+    // attribute.
     static bool parse(QDomDocument& document, const QByteArray& bytes, QString* error = nullptr,
                       int* line = nullptr, int* column = nullptr);
     static bool parse(QDomDocument& document, const QString& text, QString* error = nullptr,

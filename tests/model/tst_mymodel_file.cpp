@@ -36,6 +36,8 @@ private slots:
     void roundTrip_latin1StaysLatin1();
     void roundTrip_keepsQualifiedAttributeNames_data();
     void roundTrip_keepsQualifiedAttributeNames();
+    void roundTrip_keepsAttributesBesideOthersOfTheirLocalName_data();
+    void roundTrip_keepsAttributesBesideOthersOfTheirLocalName();
     void roundTrip_writesBackEveryNameItReads_data();
     void roundTrip_writesBackEveryNameItReads();
     void write_deviceFailureIsReported();
@@ -450,6 +452,70 @@ void TestMyModelFile::roundTrip_keepsQualifiedAttributeNames()
     again.setKey(key);
     QVERIFY(readFile(again, path));
     tafeltest::compareAttributes(documentText(again), attributes, 2);
+}
+
+void TestMyModelFile::roundTrip_keepsAttributesBesideOthersOfTheirLocalName_data()
+{
+    QTest::addColumn<quint64>("key");
+    tafeltest::addSameLocalNameColumns();
+    for (const tafeltest::SameLocalNameCase& row : tafeltest::sameLocalNameCases()) {
+        QTest::addRow("plain, %s", row.label) << quint64(0) << row.declarations << row.pair;
+        QTest::addRow("enciphered, %s", row.label)
+            << quint64(0x00ff00ff00ff00ffULL) << row.declarations << row.pair;
+    }
+}
+
+// A hand-edited file may give an attribute a prefixed twin: each keeps its name and value through
+// a save and a read, and the lookups by scope and room meet the plain one alone.
+void TestMyModelFile::roundTrip_keepsAttributesBesideOthersOfTheirLocalName()
+{
+    QFETCH(quint64, key);
+    const auto file = [](const char* version) {
+        return tafeltest::sameLocalNameFile(
+            "schoolxbel", version,
+            "<META_DB><PersonMaxID>1</PersonMaxID></META_DB>"
+            "<META_Kurs><Kurstitel>Mathe 7a</Kurstitel><ID>1</ID></META_Kurs>"
+            "<META_Anwendung><Anwendungsname" +
+                tafeltest::sameLocalName("Bereich", "Mathe 7a") +
+                ">Noten</Anwendungsname><Typ>Status</Typ></META_Anwendung><Person><ID>1</ID><Kurs>"
+                "<Kurstitel>Mathe 7a</Kurstitel><PosX" +
+                tafeltest::sameLocalName("Raum", "7") + ">12.5</PosX><PosY" +
+                tafeltest::sameLocalName("Raum", "7") + ">3.5</PosY></Kurs></Person>");
+    };
+    const auto check = [](const MyModel& model) {
+        const QString app = QStringLiteral("Noten");
+        const QString kurs = QStringLiteral("Mathe 7a");
+        QCOMPARE(model.getMetaAppBereiche(app), QStringList{kurs});
+        QVERIFY(model.hasMetaApp(app, kurs));
+        QCOMPARE(model.getSitzplatz(QStringLiteral("1"), kurs, QStringLiteral("7")), QPointF(12.5, 3.5));
+        for (const char* other : {"P", "Q", "D", "X"}) {
+            QVERIFY(!model.hasMetaApp(app, QString::fromLatin1(other)));
+            QCOMPARE(model.getSitzplatz(QStringLiteral("1"), kurs, QString::fromLatin1(other)),
+                     QPointF(-99, -99));
+        }
+    };
+    const QByteArray bytes = file("1.0");
+    MyModel model(nullptr, nullptr);
+    QVERIFY2(readBytes(model, bytes), bytes.constData());
+    check(model);
+    if (QTest::currentTestFailed())
+        return;
+    model.setKey(key);
+    const QString path = m_folder->filePath(QStringLiteral("hauptdaten.xmld"));
+    QVERIFY(model.saveFile(path));
+    MyModel again(nullptr, nullptr);
+    again.setKey(key);
+    QVERIFY(readFile(again, path));
+    check(again);
+    if (QTest::currentTestFailed())
+        return;
+    tafeltest::compareStartTags(bytes, documentText(again));
+
+    tafeltest::MessageBoxRecorder boxes;
+    MyModel refusing(nullptr, nullptr);
+    QVERIFY(!readBytes(refusing, file("2.0")));
+    QCOMPARE(boxes.count(), 1);
+    QCOMPARE(boxes.last().title, QStringLiteral("Fehler"));
 }
 
 void TestMyModelFile::roundTrip_writesBackEveryNameItReads_data()

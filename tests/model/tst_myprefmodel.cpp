@@ -25,6 +25,8 @@ private slots:
     void writtenFileKeepsTheFormat();
     void keepsQualifiedAttributeNames_data();
     void keepsQualifiedAttributeNames();
+    void keepsAttributesBesideOthersOfTheirLocalName_data();
+    void keepsAttributesBesideOthersOfTheirLocalName();
     void writesBackEveryNameItReads_data();
     void writesBackEveryNameItReads();
     void failedWriteIsReportedOnceAndKeepsValues();
@@ -179,6 +181,43 @@ void TestMyPrefModel::keepsQualifiedAttributeNames()
     tafeltest::compareAttributes(written, attributes, 2);
     MyPrefModel again(nullptr);
     QVERIFY(!again.getWelcomedialog());
+}
+
+void TestMyPrefModel::keepsAttributesBesideOthersOfTheirLocalName_data()
+{
+    tafeltest::addSameLocalNameRows();
+}
+
+// A hand-edited file may give an attribute a prefixed twin: each keeps its name and value through
+// every save, and the version check meets the plain "version".
+void TestMyPrefModel::keepsAttributesBesideOthersOfTheirLocalName()
+{
+    const auto file = [](const char* version, const char* welcome) {
+        return tafeltest::sameLocalNameFile("schoolprefxbel", version,
+                                            "<META_DB" + tafeltest::sameLocalName("Bereich", "global") +
+                                                "><Welcomedialog>" + welcome + "</Welcomedialog></META_DB>");
+    };
+    const QString name = QStringLiteral("einstellungen.xmlp");
+    {
+        ProgramFolder folder;
+        folder.writeFile(name, file("1.0", "ja"));
+        MyPrefModel prefs(nullptr);
+        QVERIFY(prefs.isLoaded());
+        QVERIFY(prefs.getWelcomedialog());
+        QVERIFY(prefs.setValue(QStringLiteral("Welcomedialog"), QStringLiteral("nein")));
+        QVERIFY(prefs.save());
+        tafeltest::compareStartTags(file("1.0", "nein"), folder.readFile(name));
+        MyPrefModel again(nullptr);
+        QVERIFY(again.isLoaded());
+        QVERIFY(!again.getWelcomedialog());
+        QVERIFY(again.setValue(QStringLiteral("Welcomedialog"), QStringLiteral("ja")));
+        QVERIFY(again.save());
+        tafeltest::compareStartTags(file("1.0", "ja"), folder.readFile(name));
+    }
+    ProgramFolder folder;
+    folder.writeFile(name, file("2.0", "ja"));
+    MyPrefModel refusing(nullptr);
+    QVERIFY(!refusing.isLoaded());
 }
 
 void TestMyPrefModel::writesBackEveryNameItReads_data()

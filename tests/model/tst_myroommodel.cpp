@@ -35,6 +35,8 @@ private slots:
     void readValidation();
     void keepsQualifiedAttributeNames_data();
     void keepsQualifiedAttributeNames();
+    void keepsAttributesBesideOthersOfTheirLocalName_data();
+    void keepsAttributesBesideOthersOfTheirLocalName();
     void writesBackEveryNameItReads_data();
     void writesBackEveryNameItReads();
 
@@ -186,6 +188,25 @@ void TestMyRoomModel::keepsQualifiedAttributeNames()
     MyRoomModel again(nullptr, nullptr, nullptr);
     QVERIFY(readBytes(again, written));
     QCOMPARE(tafeltest::writtenBytes(again), written);
+}
+
+void TestMyRoomModel::keepsAttributesBesideOthersOfTheirLocalName_data()
+{
+    tafeltest::addSameLocalNameRows();
+}
+
+// A hand-edited file may give an attribute a prefixed twin: each keeps its name and value, and
+// the version check meets the plain "version".
+void TestMyRoomModel::keepsAttributesBesideOthersOfTheirLocalName()
+{
+    const QByteArray content =
+        "<META_DB><LastUsedRoomID>0</LastUsedRoomID><RaumMaxID>1</RaumMaxID></META_DB><Raum" +
+        tafeltest::sameLocalName("folded", "no") + "><RaumID>1</RaumID><Name>R 1</Name><Tisch" +
+        tafeltest::sameLocalName("folded", "no") + "><TischID>1</TischID><Sitze>3</Sitze></Tisch></Raum>";
+    tafeltest::roundTripSameLocalNames<MyRoomModel>("schoolroomxbel", content, [](const MyRoomModel& rooms) {
+        QCOMPARE(rooms.getRaumIds(), QStringList{QStringLiteral("1")});
+        QCOMPARE(rooms.getTischSitze(QStringLiteral("1"), QStringLiteral("1")), 3);
+    });
 }
 
 void TestMyRoomModel::writesBackEveryNameItReads_data()

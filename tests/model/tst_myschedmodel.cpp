@@ -40,6 +40,8 @@ private slots:
     void readValidation();
     void keepsQualifiedAttributeNames_data();
     void keepsQualifiedAttributeNames();
+    void keepsAttributesBesideOthersOfTheirLocalName_data();
+    void keepsAttributesBesideOthersOfTheirLocalName();
     void writesBackEveryNameItReads_data();
     void writesBackEveryNameItReads();
 
@@ -176,6 +178,33 @@ void TestMySchedModel::keepsQualifiedAttributeNames()
     MySchedModel again(nullptr, nullptr, nullptr);
     QVERIFY(readBytes(again, written));
     QCOMPARE(tafeltest::writtenBytes(again), written);
+}
+
+void TestMySchedModel::keepsAttributesBesideOthersOfTheirLocalName_data()
+{
+    tafeltest::addSameLocalNameRows();
+}
+
+// A hand-edited file may give an attribute a prefixed twin: each keeps its name and value, and a
+// course note's flag is found by its plain "Filename" alone.
+void TestMySchedModel::keepsAttributesBesideOthersOfTheirLocalName()
+{
+    const QByteArray content = "<META_DB><TerminMaxID>1</TerminMaxID></META_DB><META_Standardzeiten/><Termin>"
+                               "<TerminID>1</TerminID><Kursname>Mathe 7a</Kursname><Notizen" +
+                               tafeltest::sameLocalName("Filename", "Mathe 7a_KursNotizen.htm") +
+                               ">ja</Notizen></Termin>";
+    tafeltest::roundTripSameLocalNames<MySchedModel>(
+        "schooltimerxbel", content, [](const MySchedModel& timetable) {
+            const QString id = QStringLiteral("1");
+            const QString notizen = QStringLiteral("Notizen");
+            const QString filename = QStringLiteral("Filename");
+            QCOMPARE(
+                timetable.getTerminValue(id, notizen, filename, QStringLiteral("Mathe 7a_KursNotizen.htm")),
+                QStringLiteral("ja"));
+            for (const char* other : {"P", "Q", "D", "X"})
+                QCOMPARE(timetable.getTerminValue(id, notizen, filename, QString::fromLatin1(other)),
+                         QString());
+        });
 }
 
 void TestMySchedModel::writesBackEveryNameItReads_data()

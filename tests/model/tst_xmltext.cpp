@@ -1,5 +1,6 @@
 #include "support/DocumentBytes.h"
 #include "support/NameProbe.h"
+#include "support/QualifiedAttributes.h"
 #include "support/StoreTestSupport.h"
 
 #include "model/MyModel.h"
@@ -16,6 +17,9 @@ class TestXmlText : public QObject
 private slots:
     void parse_keepsSpelledNames_data();
     void parse_keepsSpelledNames();
+    void parse_keepsAttributesBesideOthersOfTheirLocalName_data();
+    void parse_keepsAttributesBesideOthersOfTheirLocalName();
+    void parse_anElementRepeatingAnAttributeLeavesTheOthersAsSpelled();
     void parse_everyNameReadIsWrittenBack_data();
     void parse_everyNameReadIsWrittenBack();
     void parse_refusesWhatIsNoXml();
@@ -219,6 +223,60 @@ void TestXmlText::parse_keepsSpelledNames()
     QDomDocument again;
     QVERIFY(XmlText::parse(again, document.toByteArray(-1)));
     QCOMPARE(again.toByteArray(-1), writtenAgain);
+}
+
+void TestXmlText::parse_keepsAttributesBesideOthersOfTheirLocalName_data()
+{
+    tafeltest::addSameLocalNameRows();
+}
+
+// Each attribute keeps its name and value, on the root and on an element with children, through
+// both writers; a lookup of the plain name meets the plain attribute.
+void TestXmlText::parse_keepsAttributesBesideOthersOfTheirLocalName()
+{
+    const QByteArray file = tafeltest::sameLocalNameFile(
+        "r", "1.0", "<b" + tafeltest::sameLocalName("a", "Wert") + ">vor<c/>nach</b><d/>");
+    const auto check = [](const QDomDocument& document) {
+        const QDomElement root = document.documentElement();
+        QCOMPARE(root.attribute(QStringLiteral("version")), QStringLiteral("1.0"));
+        const QDomElement b = root.firstChildElement(QStringLiteral("b"));
+        QCOMPARE(b.attribute(QStringLiteral("a")), QStringLiteral("Wert"));
+        QCOMPARE(b.text(), QStringLiteral("vornach"));
+        QCOMPARE(b.firstChildElement().tagName(), QStringLiteral("c"));
+        QCOMPARE(b.nextSiblingElement().tagName(), QStringLiteral("d"));
+    };
+    QDomDocument document;
+    QVERIFY(XmlText::parse(document, file));
+    check(document);
+    if (QTest::currentTestFailed())
+        return;
+    const QByteArray plain = FileWriter::serialize(document, 4);
+    tafeltest::compareStartTags(file, plain);
+    const QByteArray cipherText = DomWriter::write(document, 4, DomWriter::Target::CipherText);
+    tafeltest::compareStartTags(file, cipherText);
+
+    QDomDocument again;
+    QVERIFY(XmlText::parse(again, plain));
+    check(again);
+    tafeltest::compareStartTags(file, FileWriter::serialize(again, 4));
+    QDomDocument deciphered;
+    QVERIFY(XmlText::parse(deciphered, QString::fromUtf8(cipherText)));
+    check(deciphered);
+    tafeltest::compareStartTags(file, DomWriter::write(deciphered, 4, DomWriter::Target::CipherText));
+}
+
+// An attribute repeated, which no XML reader should take, but this one does: the element keeps
+// what the reader gives it, the prefixed name with its colon, and the elements after it keep
+// their names all the same.
+void TestXmlText::parse_anElementRepeatingAnAttributeLeavesTheOthersAsSpelled()
+{
+    const QByteArray file("<r><b a=\"1\" a=\"2\" p:c=\"3\"/><e p:x=\"P\" x=\"Wert\"/></r>");
+    QDomDocument document;
+    QVERIFY(XmlText::parse(document, file));
+    const QDomElement e = document.documentElement().firstChildElement(QStringLiteral("e"));
+    QCOMPARE(e.attribute(QStringLiteral("x")), QStringLiteral("Wert"));
+    QCOMPARE(e.attribute(QStringLiteral("p:x")), QStringLiteral("P"));
+    tafeltest::compareStartTags(file, FileWriter::serialize(document, 4));
 }
 
 void TestXmlText::parse_everyNameReadIsWrittenBack_data()
