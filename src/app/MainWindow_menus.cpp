@@ -10,11 +10,11 @@
 #include "framework/app/AbstractApp.h"
 #include "model/MyModel.h"
 #include "model/MyPrefModel.h"
+#include "widgets/DesktopLauncher.h"
 #include "widgets/MyMessageBox.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QGraphicsProxyWidget>
@@ -142,12 +142,24 @@ void MainWindow::anleitungClicked()
                                                  "Installieren Sie es bitte neu, um sie wieder zu erhalten."));
         return;
     }
-    // Without a program for PDF files the desktop refuses the file.
-    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
+    // Without a program for PDF files the desktop refuses the file, or its launcher starts and fails
+    // afterwards: either way the teacher learns why nothing opened.
+    const auto notShown = [this, shown](const QString& what) {
         MyMessageBox::message(model, prefModel, scene, nullptr, QStringLiteral("Anleitung nicht geöffnet"),
-                              QStringLiteral("Die Anleitung \"") + shown +
-                                  QStringLiteral("\" konnte nicht angezeigt werden.\n\nZum Anzeigen wird ein "
-                                                 "Programm für PDF-Dateien (ein PDF-Betrachter) benötigt."));
+                              QStringLiteral("Die Anleitung \"") + shown + QStringLiteral("\" ") + what +
+                                  QStringLiteral("\n\nZum Anzeigen wird ein Programm für PDF-Dateien (ein "
+                                                 "PDF-Betrachter) benötigt."));
+    };
+    DesktopLauncher::open(
+        QUrl::fromLocalFile(path), this,
+        [notShown](bool taken) {
+            if (!taken)
+                notShown(QStringLiteral("konnte nicht angezeigt werden."));
+        },
+        [notShown] {
+            notShown(QStringLiteral("wurde doch nicht angezeigt: Das Programm, das sie öffnen sollte, ist mit "
+                                    "einem Fehler zu Ende gegangen."));
+        });
 }
 
 bool MainWindow::close()

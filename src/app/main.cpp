@@ -15,9 +15,9 @@ int main(int argc, char* argv[])
     // Every date the toolkit shows by itself (lists, date fields, calendars) is German, whatever
     // the system's language, and so is the order of names; set before anything compares text.
     QLocale::setDefault(MySchedModel::germanLocale());
-    // Mail links go to a launcher whose result the program learns and whose output stays out of
-    // the log.
-    DesktopLauncher::installForMail();
+    // Mail links and the manual go to a launcher whose result the program learns and whose output
+    // stays out of the log.
+    DesktopLauncher::installForDesktopLinks();
     // The stores' messages and file choices are shown by the program's widgets.
     WidgetUserGateway::install();
     return ProgramEntry::run();

@@ -124,7 +124,8 @@ void ImportFenster::setUp()
 
     QStringList notices;
     for (const QString& notice : {importModel->rejectedText(), importModel->duplicatesText(),
-                                  importModel->namesakesText(), importModel->waitingText()})
+                                  importModel->namesakesText(), importModel->unreadableDatesText(),
+                                  importModel->waitingText()})
         if (!notice.isEmpty())
             notices.append(notice);
     const QString rejected = notices.join(QLatin1Char('\n'));
@@ -472,7 +473,10 @@ bool ImportFenster::writePerson(int row, const QString& id, bool fresh)
 {
     const auto col = [this, row](int column) { return importModel->text(row, column); };
     const QString geschlecht = col(ImportModel::ColGeschlecht).toLower();
-    const QString geburtstag = col(ImportModel::ColGeburtstag);
+    // A text the import could not read as a date is none: a new person gets no birth date from it,
+    // an existing one keeps its own.
+    const bool unreadableBirth = !importModel->unreadableBirth(row).isEmpty();
+    const QString geburtstag = unreadableBirth ? QString() : col(ImportModel::ColGeburtstag);
     const QString klassenlehrer =
         col(ImportModel::ColKlassenlehrerVorname) + QLatin1Char(' ') + col(ImportModel::ColKlassenlehrerNachname);
     // The fields the merge dialog shows were decided there; the others of an existing person keep
@@ -503,6 +507,8 @@ bool ImportFenster::writePerson(int row, const QString& id, bool fresh)
     bool ok = true;
     for (const Field& field : fields) {
         if (!fresh && !field.decided && field.value.trimmed().isEmpty())
+            continue;
+        if (!fresh && unreadableBirth && qstrcmp(field.key, "Geburtstag") == 0)
             continue;
         ok = model->setPersonValue(id, QLatin1String(field.key), field.value) && ok;
     }

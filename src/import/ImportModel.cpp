@@ -149,6 +149,28 @@ QString ImportModel::normaliseDate(const QString& text)
     return MySchedModel::formatDate(date, QStringLiteral("dd.MM.yyyy"));
 }
 
+QDate ImportModel::shownDate(const QString& text)
+{
+    // Read by hand: every row's cell is looked at, and the toolkit's parser of formats costs more
+    // than the rest of a row's import.
+    if (text.size() != 10 || text.at(2) != QLatin1Char('.') || text.at(5) != QLatin1Char('.'))
+        return QDate();
+    const auto number = [&text](int from, int length) {
+        int value = 0;
+        for (int i = from; i < from + length; ++i) {
+            const QChar c = text.at(i);
+            if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+                return -1;
+            value = value * 10 + (c.unicode() - '0');
+        }
+        return value;
+    };
+    const int year = number(6, 4);
+    if (year <= 0)
+        return QDate();
+    return QDate(year, number(3, 2), number(0, 2));
+}
+
 QString ImportModel::elternText(const QStringList& c)
 {
     // c holds the texts of table columns 9 to 15: export fields 8 (first guardian's surname) to
@@ -368,9 +390,13 @@ struct ImportModel::Pupil
     int line = 0;
     QString name;           // first name, a blank, surname
     QString birth;          // "dd.MM.yyyy"; empty when the row has none (or none that is a date)
+    // The file's birth date when it is no date the import can read.
+    QString unreadableBirth;
     QStringList fields;     // the export's fields, the birth date as the table shows it
     int sameAs = 0;         // the first line of the pupil that this row lists again
     int undecided = 0;      // an earlier row of its name that no birth date tells apart from it
+    // Of the row and that earlier one, one has a birth date that cannot be read.
+    bool undecidedUnreadable = false;
     bool namesakes = false; // the file names another pupil of this name
 };
 
@@ -452,6 +478,8 @@ void ImportModel::findNamesakes(QList<Pupil>& pupils)
             for (int j : qAsConst(earlier.value()))
                 if (pupil.birth.isEmpty() || pupils.at(j).birth.isEmpty()) {
                     pupil.undecided = pupils.at(j).line;
+                    pupil.undecidedUnreadable =
+                        !pupil.unreadableBirth.isEmpty() || !pupils.at(j).unreadableBirth.isEmpty();
                     break;
                 }
         earlier.value().append(i);
@@ -490,8 +518,17 @@ QStandardItem* ImportModel::statusCell(const Pupil& pupil, Comparison& compariso
     const bool inStore = exact != comparison.idsByName.cend();
     QString personId;
     QString reason;
+    // A birth date that cannot be read is none to tell pupils apart by, nor one to take a person
+    // for: where a birth date decides, the row waits, and says why.
+    const QString unreadable =
+        pupil.unreadableBirth.isEmpty()
+            ? QString()
+            : QStringLiteral("Geburtsdatum „") + pupil.unreadableBirth + QStringLiteral("“ nicht lesbar");
     if (pupil.undecided > 0) {
-        reason = QStringLiteral("gleicher Name wie Zeile %1, ein Geburtsdatum fehlt").arg(pupil.undecided);
+        reason = QStringLiteral("gleicher Name wie Zeile %1, ").arg(pupil.undecided) +
+                 (!unreadable.isEmpty()       ? unreadable
+                  : pupil.undecidedUnreadable ? QStringLiteral("deren Geburtsdatum nicht lesbar ist")
+                                              : QStringLiteral("ein Geburtsdatum fehlt"));
     } else if (inStore && exact.value().size() > 1) {
         reason = QStringLiteral("mehrere vorhandene Personen dieses Namens");
     } else if (inStore) {
@@ -502,7 +539,11 @@ QStandardItem* ImportModel::statusCell(const Pupil& pupil, Comparison& compariso
         const bool sameBirth = !pupil.birth.isEmpty() && stored == pupil.birth;
         if (pupil.namesakes && !sameBirth)
             reason = QStringLiteral("gleicher Name wie eine vorhandene Person mit anderem oder ohne "
-                                    "Geburtsdatum, und die Datei nennt mehrere SuS dieses Namens");
+                                    "Geburtsdatum, und die Datei nennt mehrere SuS dieses Namens") +
+                     (unreadable.isEmpty() ? QString() : QStringLiteral(", ") + unreadable);
+        else if (!unreadable.isEmpty() && !stored.isEmpty())
+            reason =
+                QStringLiteral("gleicher Name wie eine vorhandene Person mit Geburtsdatum, ") + unreadable;
         else if (!sameBirth && !pupil.birth.isEmpty() && !stored.isEmpty())
             reason = QStringLiteral("gleicher Name wie eine vorhandene Person mit anderem Geburtsdatum");
         else
@@ -575,8 +616,14 @@ bool ImportModel::compareRows(Reading& reading)
         pupil.name = fields.at(2) + QLatin1Char(' ') + fields.at(0);
         if (geburtsdatumField >= 0 && geburtsdatumField < fields.size() &&
             !fields.at(geburtsdatumField).isEmpty()) {
-            fields[geburtsdatumField] = normaliseDate(fields.at(geburtsdatumField));
-            pupil.birth = fields.at(geburtsdatumField);
+            QString& field = fields[geburtsdatumField];
+            pupil.birth = normaliseDate(field);
+            // A text that is no date stays as the file has it, so that the teacher sees it; a
+            // blank one is none.
+            if (!pupil.birth.isEmpty() || field.trimmed().isEmpty())
+                field = pupil.birth;
+            else
+                pupil.unreadableBirth = field;
         }
         pupil.fields = std::move(fields);
         pupils.append(std::move(pupil));
@@ -677,6 +724,29 @@ QString ImportModel::waitingText() const
            rows.join(QStringLiteral("; "));
 }
 
+QString ImportModel::unreadableDatesText() const
+{
+    QStringList rows;
+    for (int r = 0; r < rowCount(); ++r) {
+        const QString unreadable = unreadableBirth(r);
+        if (!unreadable.isEmpty())
+            rows.append(QStringLiteral("Zeile ") + QString::number(line(r)) + QLatin1Char(' ') +
+                        text(r, ColVorname) + QLatin1Char(' ') + text(r, ColNachname) +
+                        QStringLiteral(": „") + unreadable + QStringLiteral("“"));
+    }
+    if (rows.isEmpty())
+        return QString();
+    return QStringLiteral("Geburtsdatum nicht lesbar und daher nicht übernommen (lesbar sind Daten wie "
+                          "24.12.2013 oder 20131224): ") +
+           rows.join(QStringLiteral("; "));
+}
+
+QString ImportModel::unreadableBirth(int row) const
+{
+    const QString birth = text(row, ColGeburtstag);
+    return birth.isEmpty() || shownDate(birth).isValid() ? QString() : birth;
+}
+
 QString ImportModel::waitReason(int row) const
 {
     const QStandardItem* it = item(row, ColStatus);
@@ -695,8 +765,9 @@ QString ImportModel::pupilLabel(int row) const
     const QString geburtstag = text(row, ColGeburtstag);
     return text(row, ColVorname) + QLatin1Char(' ') + text(row, ColNachname) + QStringLiteral(" (") +
            (klasse.isEmpty() ? QStringLiteral("ohne Klasse") : klasse) + QStringLiteral(", ") +
-           (geburtstag.isEmpty() ? QStringLiteral("ohne Geburtsdatum")
-                                 : QStringLiteral("geb. ") + geburtstag) +
+           (geburtstag.isEmpty()              ? QStringLiteral("ohne Geburtsdatum")
+            : !unreadableBirth(row).isEmpty() ? QStringLiteral("Geburtsdatum nicht lesbar")
+                                              : QStringLiteral("geb. ") + geburtstag) +
            QLatin1Char(')');
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QFont>
 #include <QFontMetrics>
 #include <QHash>
@@ -99,6 +100,9 @@ public:
     QString namesakesText() const;
     // The rows that wait for the teacher's decision, each with its reason; empty when none do.
     QString waitingText() const;
+    // The rows whose birth date the import cannot read, each with that text; empty when none have
+    // one.
+    QString unreadableDatesText() const;
     QString text(int row, int column) const;
     QString status(int row) const;
     QString personId(int row) const;
@@ -116,6 +120,9 @@ public:
     // again); 0 when there is none.
     int duplicateOf(int row) const;
     QString waitReason(int row) const;
+    // The text of the row's birth date cell when it is no date (the file's text that the import
+    // could not read); empty for a date or an empty cell. Such a text never becomes a birth date.
+    QString unreadableBirth(int row) const;
     // Whether the row still waits for the teacher: never decided automatically, not settled yet.
     bool isWaiting(int row) const;
     // How the windows name a pupil of the row so that namesakes can be told apart: the name, the
@@ -140,6 +147,9 @@ public:
     // A birth date of the export, "yyyyMMdd" or "dd.MM.yyyy", as "dd.MM.yyyy"; empty when it is
     // no date.
     static QString normaliseDate(const QString& text);
+    // The date of a birth date cell as the table shows dates ("dd.MM.yyyy"); invalid for any other
+    // text.
+    static QDate shownDate(const QString& text);
     // The guardians' text from export fields 8 to 14 (c9 .. c15 of the table).
     static QString elternText(const QStringList& fields);
     // The fields of an export line as the table shows them: export fields 8 to 14 folded into the

@@ -164,8 +164,11 @@ void MergePersonsDialog::fillImportSide()
     m_ui->nachnBLineEdit->setText(col(ImportModel::ColNachname));
     m_ui->vornBLineEdit->setText(col(ImportModel::ColVorname));
     m_ui->klasseBLineEdit->setText(col(ImportModel::ColKlasse));
-    setDate(m_ui->geburtstagBDateEdit,
-            QDate::fromString(col(ImportModel::ColGeburtstag), QStringLiteral("dd.MM.yyyy")));
+    setDate(m_ui->geburtstagBDateEdit, ImportModel::shownDate(col(ImportModel::ColGeburtstag)));
+    // The file's text that is no date stands where the date would; it is taken over as none.
+    const QString unreadable = importModel->unreadableBirth(row);
+    m_ui->geburtstagBDateEdit->setSpecialValueText(
+        unreadable.isEmpty() ? QStringLiteral(" ") : unreadable + QStringLiteral(" (nicht lesbar)"));
     if (m_ui->mwBComboBox->count() == 0)
         m_ui->mwBComboBox->addItems({QStringLiteral("m"), QStringLiteral("w")});
     // The export may write the gender in capitals.

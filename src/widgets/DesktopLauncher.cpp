@@ -60,6 +60,9 @@ struct Request
 
 Request* s_request = nullptr;
 
+// The property of a launch's process that says its hand-over time has passed.
+const char* const HandedOver = "tafelHandedOver";
+
 } // namespace
 
 struct DesktopLauncher::Pending
@@ -103,12 +106,15 @@ DesktopLauncher* DesktopLauncher::install(const QString& scheme, const QString& 
     return launcher;
 }
 
-void DesktopLauncher::installForMail()
+void DesktopLauncher::installForDesktopLinks()
 {
 #if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
     const QString program = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
-    if (!program.isEmpty())
-        install(QStringLiteral("mailto"), program);
+    if (program.isEmpty())
+        return;
+    install(QStringLiteral("mailto"), program);
+    // Without a PDF viewer behind it, xdg-open starts and then fails: the manual's menu says so.
+    install(QStringLiteral("file"), program);
 #endif
 }
 
@@ -171,10 +177,11 @@ void DesktopLauncher::launch(const QUrl& url)
                 ended(pending, taken);
                 process->deleteLater();
             });
-    // Still running: it holds the mail program open, which is not waited for.
-    QTimer::singleShot(m_handOverMs, process, [pending] {
+    // Still running: it holds the mail program or the viewer open, which is not waited for.
+    QTimer::singleShot(m_handOverMs, process, [process, pending] {
         if (pending->answered)
             return;
+        process->setProperty(HandedOver, true);
         pending->handedOver = true;
         answer(pending, true);
     });
@@ -209,5 +216,24 @@ void DesktopLauncher::waitForLaunches()
             launcher->findChildren<QProcess*>(QString(), Qt::FindDirectChildrenOnly);
         for (QProcess* process : processes)
             process->waitForFinished(-1);
+    }
+}
+
+void DesktopLauncher::waitForAnswers()
+{
+    for (;;) {
+        bool waiting = false;
+        for (const QPointer<DesktopLauncher>& launcher : QList<QPointer<DesktopLauncher>>(s_launchers)) {
+            if (!launcher)
+                continue;
+            const QList<QProcess*> processes =
+                launcher->findChildren<QProcess*>(QString(), Qt::FindDirectChildrenOnly);
+            for (const QProcess* process : processes)
+                waiting = waiting || (process->state() != QProcess::NotRunning &&
+                                      !process->property(HandedOver).toBool());
+        }
+        if (!waiting)
+            return;
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
 }

@@ -89,6 +89,8 @@ private slots:
     void everyLineIsARowOrListed();
     void whatTheStoreCannotKeepIsNeverShown();
     void aSecondRowOfANameIsAConflictWithTheFirst();
+    void anUnreadableBirthDateTellsNoNamesakeApart_data();
+    void anUnreadableBirthDateTellsNoNamesakeApart();
     void aFileTooLargeIsRefusedBeforeItIsRead_data();
     void aFileTooLargeIsRefusedBeforeItIsRead();
     void aLineOfFarMoreFieldsThanAnExportIsRefused_data();
@@ -155,22 +157,39 @@ void TestImportModel::birthDates_data()
 {
     QTest::addColumn<QString>("written");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("yyyyMMdd") << "20051224" << "24.12.2005";
-    QTest::newRow("dd.MM.yyyy") << "24.12.2005" << "24.12.2005";
-    QTest::newRow("d.M.yyyy") << "4.2.2005" << "04.02.2005";
-    QTest::newRow("no date") << "unbekannt" << "";
-    QTest::newRow("empty") << "" << "";
+    // The file's text when it is no date the import reads: it stays as it stands, as no date.
+    QTest::addColumn<QString>("unreadable");
+    QTest::newRow("yyyyMMdd") << "20051224" << "24.12.2005" << "";
+    QTest::newRow("dd.MM.yyyy") << "24.12.2005" << "24.12.2005" << "";
+    QTest::newRow("d.M.yyyy") << "4.2.2005" << "04.02.2005" << "";
+    QTest::newRow("with blanks around") << " 20051224 " << "24.12.2005" << "";
+    QTest::newRow("no date") << "unbekannt" << "unbekannt" << "unbekannt";
+    QTest::newRow("yyyy-MM-dd") << "2013-01-01" << "2013-01-01" << "2013-01-01";
+    QTest::newRow("yyyyMMdd, no such day") << "20130230" << "20130230" << "20130230";
+    QTest::newRow("dd.MM.yyyy, no such day") << "31.02.2013" << "31.02.2013" << "31.02.2013";
+    QTest::newRow("blank") << "  " << "" << "";
+    QTest::newRow("empty") << "" << "" << "";
 }
 
 void TestImportModel::birthDates()
 {
     QFETCH(QString, written);
     QFETCH(QString, shown);
+    QFETCH(QString, unreadable);
     Pupil pupil{"Lang", "Lea", "6c"};
     pupil.geburtsdatum = written;
     Fixture fixture;
     QVERIFY(fixture.read(tafeltest::exportText({pupil}).toUtf8()));
     QCOMPARE(fixture.importModel.text(0, ImportModel::ColGeburtstag), shown);
+    QCOMPARE(fixture.importModel.unreadableBirth(0), unreadable);
+    QCOMPARE(fixture.importModel.unreadableDatesText(),
+             unreadable.isEmpty()
+                 ? QString()
+                 : QStringLiteral("Geburtsdatum nicht lesbar und daher nicht übernommen (lesbar sind Daten "
+                                  "wie 24.12.2013 oder 20131224): Zeile 2 Lea Lang: „") +
+                       unreadable + QStringLiteral("“"));
+    // A new pupil: nothing for a birth date to decide.
+    QCOMPARE(fixture.importModel.status(0), ImportModel::NoMatch);
 }
 
 void TestImportModel::controlCharactersNeverReachTheCells()
@@ -379,6 +398,43 @@ void TestImportModel::aSecondRowOfANameIsAConflictWithTheFirst()
     QVERIFY(!(m.flags(m.index(2, 1)) & Qt::ItemIsSelectable));
     QCOMPARE(m.duplicatesText(), QStringLiteral("Name doppelt in der Datei (XX, keine zweite Person): Zeile 4 "
                                                 "(wie 2), 5 (wie 3)"));
+}
+
+void TestImportModel::anUnreadableBirthDateTellsNoNamesakeApart_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<QString>("secondClass");
+    QTest::addColumn<int>("duplicateOf");
+    QTest::addColumn<QString>("reason"); // why the second row waits
+    QTest::newRow("the second unreadable") << "20130101" << "2013-01-01" << "7c" << 0
+                                          << "gleicher Name wie Zeile 2, Geburtsdatum „2013-01-01“ nicht lesbar";
+    QTest::newRow("the first unreadable") << "2013-01-01" << "20130101" << "7c" << 0
+                                         << "gleicher Name wie Zeile 2, deren Geburtsdatum nicht lesbar ist";
+    QTest::newRow("both, another day") << "20130101" << "20130102" << "7c" << 0 << "";
+    // The very same row again is the same pupil, whatever its text.
+    QTest::newRow("the same row again") << "2013-01-01" << "2013-01-01" << "5a" << 2 << "";
+}
+
+void TestImportModel::anUnreadableBirthDateTellsNoNamesakeApart()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(QString, secondClass);
+    QFETCH(int, duplicateOf);
+    QFETCH(QString, reason);
+    Pupil one{"Müller", "Lukas", "5a"};
+    one.geburtsdatum = first;
+    Pupil two{"Müller", "Lukas", secondClass};
+    two.geburtsdatum = second;
+    Fixture fixture;
+    QVERIFY(fixture.read(tafeltest::exportText({one, two}).toUtf8()));
+    const ImportModel& m = fixture.importModel;
+    QCOMPARE(m.rowCount(), 2);
+    QCOMPARE(m.waitReason(0), QString());
+    QCOMPARE(m.waitReason(1), reason);
+    QCOMPARE(m.isWaiting(1), !reason.isEmpty());
+    QCOMPARE(m.duplicateOf(1), duplicateOf);
 }
 
 void TestImportModel::aFileTooLargeIsRefusedBeforeItIsRead_data()

@@ -34,6 +34,7 @@ private slots:
     void candidatesAreKeyedByIdAndNamesakesLabelled();
     void theSecondCandidateWritesItsOwnIdAndValues();
     void anEmptyBirthDateStaysEmpty();
+    void anUnreadableBirthDateIsShownAndTakenOverAsNone();
     void theTitleStaysOutOfTheSurname();
     void genderInCapitalsIsShown();
     void noCandidateDisablesSaving();
@@ -133,6 +134,22 @@ void TestMergePersonsDialog::anEmptyBirthDateStaysEmpty()
     dialog->uebernehmeA();
     QCOMPARE(f->importModel.text(f->rowOf("Müller"), ImportModel::ColGeburtstag), QString());
     QCOMPARE(f->importModel.text(f->rowOf("Müller"), ImportModel::ColKlasse), QStringLiteral("5a"));
+}
+
+void TestMergePersonsDialog::anUnreadableBirthDateIsShownAndTakenOverAsNone()
+{
+    Pupil mueller{"Mueller", "Anna", "5a"};
+    mueller.geburtsdatum = "2014-03-07";
+    f->importModel.clear();
+    QVERIFY(f->read({mueller}));
+    auto dialog = dialogFor("Mueller");
+    // The file's text where the date would stand.
+    QCOMPARE(dialog->form()->geburtstagBDateEdit->text(), QStringLiteral("2014-03-07 (nicht lesbar)"));
+    QCOMPARE(dialog->form()->geburtstagBDateEdit->date(), MergePersonsDialog::emptyDate());
+    QTest::mouseClick(dialog->form()->switchModeButton, Qt::LeftButton);
+    QTest::mouseClick(dialog->form()->saveNewPersonButton, Qt::LeftButton);
+    QCOMPARE(f->importModel.status(0), ImportModel::Checked);
+    QCOMPARE(f->importModel.text(0, ImportModel::ColGeburtstag), QString());
 }
 
 void TestMergePersonsDialog::theTitleStaysOutOfTheSurname()

@@ -97,6 +97,10 @@ private slots:
     void aReImportCountsPupilsNotRows();
     void aWaitingNamesakeOfACreatedPersonBecomesAPersonOfItsOwn_data();
     void aWaitingNamesakeOfACreatedPersonBecomesAPersonOfItsOwn();
+    void anUnreadableBirthDateDecidesNothing_data();
+    void anUnreadableBirthDateDecidesNothing();
+    void anUnreadableBirthDateBecomesNobodysBirthDate();
+    void aPupilKeptInOneRowAndUpdatedInAnotherCountsOnceAsUpdated();
 
 private:
     std::unique_ptr<SusImportFenster> window();
@@ -109,6 +113,11 @@ private:
     QStringList pupilsOf(const QString& kurs) const;
     // A click on the row of the line, the merge dialog taking the row over as a new person.
     void takeOverAsNewPerson(SusImportFenster& w, int line, QStringList& boxTitles);
+    // The teacher's click on the row of the line in the table, with the window on screen.
+    void clickRow(SusImportFenster& w, int line);
+    // The table's text in the column of the row of the line, as the teacher sees it.
+    QString shown(SusImportFenster& w, int line, int column) const;
+    int rowOfLine(int line) const;
 
     std::unique_ptr<ImportFixture> f;
 };
@@ -286,7 +295,10 @@ void TestSusImportFenster::readAgain(const QList<Pupil>& pupils)
 
 void TestSusImportFenster::importAll(SusImportFenster& w, bool decideConflicts)
 {
-    w.findChild<QCheckBox*>("konflikteCheckBox")->setChecked(decideConflicts);
+    auto* decide = w.findChild<QCheckBox*>("konflikteCheckBox");
+    if (decide->isChecked() != decideConflicts)
+        QTest::mouseClick(decide, Qt::LeftButton);
+    QCOMPARE(decide->isChecked(), decideConflicts);
     QTest::mouseClick(w.findChild<QPushButton*>("chooseAllButton"), Qt::LeftButton);
     QTest::mouseClick(w.findChild<QPushButton*>("importButton"), Qt::LeftButton);
 }
@@ -789,6 +801,164 @@ void TestSusImportFenster::aWaitingNamesakeOfACreatedPersonBecomesAPersonOfItsOw
     QCOMPARE(m.getAllPersonIds().size(), persons);
     QCOMPARE(pupilsOf(QStringLiteral("7c Import")),
              persons == 2 ? QStringList{"Lukas Müller 7c "} : QStringList());
+}
+
+int TestSusImportFenster::rowOfLine(int line) const
+{
+    for (int r = 0; r < f->importModel.rowCount(); ++r)
+        if (f->importModel.line(r) == line)
+            return r;
+    return -1;
+}
+
+QString TestSusImportFenster::shown(SusImportFenster& w, int line, int column) const
+{
+    const int row = rowOfLine(line);
+    if (row < 0)
+        return QStringLiteral("(keine Zeile)");
+    return w.proxy()->mapFromSource(f->importModel.index(row, column)).data().toString();
+}
+
+void TestSusImportFenster::clickRow(SusImportFenster& w, int line)
+{
+    const int row = rowOfLine(line);
+    QVERIFY(row >= 0);
+    if (!w.isVisible()) {
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+    }
+    QTableView* table = w.tableView();
+    const QModelIndex cell = w.proxy()->mapFromSource(f->importModel.index(row, ImportModel::ColNachname));
+    table->scrollTo(cell);
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(cell).center());
+    // Flick scrolling hands a click on as a press and a release of its own, posted.
+    QCoreApplication::sendPostedEvents(table->viewport());
+}
+
+void TestSusImportFenster::anUnreadableBirthDateDecidesNothing_data()
+{
+    QTest::addColumn<QString>("birth");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("label");  // how the windows name the pupil of the row
+    QTest::addColumn<QString>("reason"); // why the row waits
+    QTest::addColumn<QString>("notice"); // what the window says of the file's birth dates
+    const QString unreadable =
+        QStringLiteral("Geburtsdatum nicht lesbar und daher nicht übernommen (lesbar sind Daten wie 24.12.2013 "
+                       "oder 20131224): Zeile 2 Lukas Müller: „%1“\n");
+    const QString cannotBeRead =
+        QStringLiteral("gleicher Name wie eine vorhandene Person mit Geburtsdatum, Geburtsdatum „%1“ nicht lesbar");
+    const QString other = QStringLiteral("gleicher Name wie eine vorhandene Person mit anderem Geburtsdatum");
+    QTest::newRow("yyyy-MM-dd") << "2013-01-01"
+                                << "2013-01-01"
+                                << "5a, Geburtsdatum nicht lesbar" << cannotBeRead.arg("2013-01-01")
+                                << unreadable.arg("2013-01-01");
+    QTest::newRow("yyyyMMdd, no such day") << "20130230"
+                                           << "20130230"
+                                           << "5a, Geburtsdatum nicht lesbar" << cannotBeRead.arg("20130230")
+                                           << unreadable.arg("20130230");
+    // The forms the import reads: another child of the name.
+    QTest::newRow("yyyyMMdd, another day") << "20130101"
+                                           << "01.01.2013"
+                                           << "5a, geb. 01.01.2013" << other << "";
+    QTest::newRow("d.M.yyyy, another day") << "1.1.2013"
+                                           << "01.01.2013"
+                                           << "5a, geb. 01.01.2013" << other << "";
+}
+
+// The store knows Lukas Müller of 9b; the file names a Lukas Müller of 5a whose birth date is no
+// date or another one. Nothing the import can read says it is the same child.
+void TestSusImportFenster::anUnreadableBirthDateDecidesNothing()
+{
+    QFETCH(QString, birth);
+    QFETCH(QString, shown);
+    QFETCH(QString, label);
+    QFETCH(QString, reason);
+    QFETCH(QString, notice);
+    const QString stored = f->person("Lukas", "Müller", {{"Klasse", "9b"}, {"Geburtstag", "20090303"}});
+    QVERIFY(f->read({lukas("5a", birth), carla()}));
+    auto w = window();
+    // The row as the file has it, waiting, and the window says why.
+    QCOMPARE(this->shown(*w, 2, ImportModel::ColGeburtstag), shown);
+    QCOMPARE(this->shown(*w, 2, ImportModel::ColStatus), QStringLiteral("XX"));
+    const QString waiting = QStringLiteral("Zeile 2 Lukas Müller (") + label + QStringLiteral("): ") + reason;
+    QCOMPARE(w->findChild<QLabel*>("rejectedLabel")->text(),
+             notice + QStringLiteral("Nicht automatisch zu entscheiden (XX, bitte anklicken): ") + waiting);
+
+    importAll(*w, true);
+    MyModel& m = f->model();
+    QCOMPARE(report(*w), QStringLiteral("1 SuS importiert: 1 neu angelegt. Eingetragen in „5a Import“ (neu): 1. "
+                                        "1 Zeile wartet auf Ihre Entscheidung (anklicken): ") +
+                             waiting + QLatin1Char('.'));
+    // Only Carla came in; the pupil of 9b is neither changed nor enrolled, and nobody has that date.
+    QCOMPARE(pupilsOf(QStringLiteral("5a Import")), QStringList{"Carla Neu 5a 20131224"});
+    QCOMPARE(m.getAllPersonIds().size(), 2);
+    QCOMPARE(m.getPersonValue(stored, QStringLiteral("Klasse")), QStringLiteral("9b"));
+    QCOMPARE(m.getPersonValue(stored, QStringLiteral("Geburtstag")), QStringLiteral("20090303"));
+    QCOMPARE(m.getKurseOfPerson(stored), QStringList());
+    QCOMPARE(f->importModel.rowCount(), 1);
+    QCOMPARE(this->shown(*w, 2, ImportModel::ColStatus), QStringLiteral("XX"));
+    QCOMPARE(this->shown(*w, 2, ImportModel::ColGeburtstag), shown);
+    QVERIFY(
+        !(f->importModel.flags(f->importModel.index(0, ImportModel::ColNachname)) & Qt::ItemIsSelectable));
+}
+
+// A new pupil: the row is imported, its text that is no date is nobody's birth date.
+void TestSusImportFenster::anUnreadableBirthDateBecomesNobodysBirthDate()
+{
+    Pupil neu = carla();
+    neu.geburtsdatum = "2013-12-24";
+    QVERIFY(f->read({neu}));
+    auto w = window();
+    QCOMPARE(shown(*w, 2, ImportModel::ColGeburtstag), QStringLiteral("2013-12-24"));
+    QCOMPARE(shown(*w, 2, ImportModel::ColStatus), QStringLiteral("ok"));
+    QCOMPARE(w->findChild<QLabel*>("rejectedLabel")->text(),
+             QStringLiteral("Geburtsdatum nicht lesbar und daher nicht übernommen (lesbar sind Daten wie "
+                            "24.12.2013 oder 20131224): Zeile 2 Carla Neu: „2013-12-24“"));
+    importAll(*w, false);
+    MyModel& m = f->model();
+    const QString id = m.getPersonIdByName(QStringLiteral("Carla Neu"));
+    QVERIFY(id != QLatin1String("-1"));
+    QCOMPARE(m.getPersonValue(id, QStringLiteral("Geburtstag")), QString());
+    QCOMPARE(m.getPersonValue(id, QStringLiteral("Klasse")), QStringLiteral("5a"));
+    QCOMPARE(f->importModel.rowCount(), 0);
+}
+
+// Lukas is in the store and twice in the file (two groups). The teacher takes the second row's
+// data over into the stored pupil in the merge dialog and lets the first row be kept.
+void TestSusImportFenster::aPupilKeptInOneRowAndUpdatedInAnotherCountsOnceAsUpdated()
+{
+    const QString stored = f->person("Lukas", "Müller",
+                                     {{"Klasse", "7c"}, {"Geburtstag", "20130101"}, {"Email", "alt@example.org"}});
+    Pupil again = lukas("7c", "20130101");
+    again.email = "neu@example.org";
+    QVERIFY(f->read({lukas("5a", "20130101"), again}));
+    auto w = window();
+    int dialogs = 0;
+    QString shownPerson;
+    ImportFenster::MergeSeam::set([&](const ImportFenster::MergeRequest& request) {
+        ++dialogs;
+        MergePersonsDialog dialog(request.row, request.kurs, &f->model(), nullptr, nullptr, nullptr,
+                                  request.importModel, &f->anchor);
+        shownPerson = dialog.getPersonId();
+        QTest::mouseClick(dialog.form()->allesCopyButton, Qt::LeftButton);
+        QTest::mouseClick(dialog.form()->saveMergedButton, Qt::LeftButton);
+        return 0;
+    });
+    clickRow(*w, 3);
+    ImportFenster::MergeSeam::set(tafeltest::unexpectedDialog<ImportFenster::MergeSeam>);
+    QCOMPARE(dialogs, 1);
+    QCOMPARE(shownPerson, stored);
+    QCOMPARE(f->importModel.status(rowOfLine(3)), ImportModel::UpdateId);
+
+    importAll(*w, true);
+    QCOMPARE(report(*w), QStringLiteral("1 SuS importiert: 1 aktualisiert. 1 Zeile derselben Person wie eine "
+                                        "frühere Zeile zugeordnet. Eingetragen in „5a Import“ (neu): 1, "
+                                        "„7c Import“ (neu): 1."));
+    MyModel& m = f->model();
+    QCOMPARE(m.getAllPersonIds(), QStringList{stored});
+    QCOMPARE(m.getPersonValue(stored, QStringLiteral("Email")), QStringLiteral("neu@example.org"));
+    QCOMPARE(m.getKurseOfPerson(stored), (QStringList{"5a Import", "7c Import"}));
+    QCOMPARE(f->importModel.rowCount(), 0);
 }
 
 TAFEL_TEST_MAIN(TestSusImportFenster)

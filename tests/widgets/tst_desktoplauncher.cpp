@@ -189,6 +189,41 @@ private slots:
         DesktopLauncher::waitForLaunches();
         QVERIFY(script.arguments().isEmpty());
     }
+
+    // What the program installs at its start: xdg-open, found on the search path, for the mail
+    // links and for the manual's local file.
+    void theProgramsLaunchersTakeMailAndFiles()
+    {
+        LauncherScript script(0);
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", QFile::encodeName(script.folder()));
+        const QList<DesktopLauncher*> before =
+            QCoreApplication::instance()->findChildren<DesktopLauncher*>(QString(), Qt::FindDirectChildrenOnly);
+        DesktopLauncher::installForDesktopLinks();
+        qputenv("PATH", path);
+        QList<DesktopLauncher*> installed =
+            QCoreApplication::instance()->findChildren<DesktopLauncher*>(QString(), Qt::FindDirectChildrenOnly);
+        for (DesktopLauncher* old : before)
+            installed.removeAll(old);
+        const QUrl manual = QUrl::fromLocalFile(QDir(script.folder()).filePath("Tafelkompass-Anleitung.pdf"));
+        Answer mail;
+        Answer file;
+        DesktopLauncher::open(link(), this, recorder(&mail));
+        DesktopLauncher::waitForLaunches();
+        const QStringList mailArguments = script.arguments();
+        DesktopLauncher::open(manual, this, recorder(&file));
+        DesktopLauncher::waitForLaunches();
+        qDeleteAll(installed);
+        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+        QCOMPARE(installed.size(), 2);
+        QCOMPARE(script.runs(), 2);
+        QCOMPARE(mailArguments, (QStringList{"1", QString::fromLatin1(link().toEncoded())}));
+        QCOMPARE(script.arguments(), (QStringList{"1", QString::fromLatin1(manual.toEncoded())}));
+        QCOMPARE(mail.count, 1);
+        QVERIFY(mail.taken);
+        QCOMPARE(file.count, 1);
+        QVERIFY(file.taken);
+    }
 };
 
 TAFEL_TEST_MAIN(TestDesktopLauncher)
