@@ -207,7 +207,8 @@ private slots:
     void aWindowAtItsFinalSizeStartsOnceShown();
     void missingPreferenceFileEnds();
     void cutOffCopiesAreRemovedWhereTheProgramWrites();
-    void theExampleDataAreLeftAsTheyAre();
+    void theExampleDataAreCleanedWhereTheyAreInUse_data();
+    void theExampleDataAreCleanedWhereTheyAreInUse();
     void firstAppFollowsTheLesson_data();
     void firstAppFollowsTheLesson();
     void recoveryOffered_data();
@@ -400,18 +401,42 @@ void TestMainWindowStartup::cutOffCopiesAreRemovedWhereTheProgramWrites()
         QCOMPARE(m_folder->readFile(name), "Inhalt " + name.toUtf8());
 }
 
-void TestMainWindowStartup::theExampleDataAreLeftAsTheyAre()
+void TestMainWindowStartup::theExampleDataAreCleanedWhereTheyAreInUse_data()
 {
-    // The data folder named is the example data, which the program changes only when the teacher
-    // confirms it: nothing there is removed at a start.
-    m_folder->preferences(Quiet + QList<QPair<QString, QString>>{
-                                      {"Datapath", m_folder->filePath(m_beispiel)}});
-    const QString copy = m_beispiel + QStringLiteral("hauptdaten.xmld.AbC123");
-    m_folder->writeFile(copy, "Kopie");
+    QTest::addColumn<bool>("inUse");
+    QTest::newRow("the example data the data folder") << true;
+    QTest::newRow("the example data beside the data folder") << false;
+}
+
+// Where the preferences name the example data as the data folder, the program saves there, and a
+// save cut off there leaves its copies as anywhere else; the example beside another data folder is
+// nobody's to save to, and nothing there is touched.
+void TestMainWindowStartup::theExampleDataAreCleanedWhereTheyAreInUse()
+{
+    QFETCH(bool, inUse);
+    if (inUse) {
+        m_folder->preferences(Quiet +
+                              QList<QPair<QString, QString>>{{"Datapath", m_folder->filePath(m_beispiel)}});
+    } else {
+        m_folder->copyData(m_beispiel, m_daten);
+        m_folder->preferences(Quiet);
+    }
+    const QStringList copies{m_beispiel + QStringLiteral("hauptdaten.xmld.UIsb9Q"),
+                             m_beispiel + QStringLiteral("raumliste.xmlr.AbC123"),
+                             m_beispiel + QStringLiteral("texte/1_Basisdaten_Notizen.htm.Xy34Zw")};
+    // The teacher's own file that looks like such a copy.
+    const QString own = m_beispiel + QStringLiteral("Elternabend.sicher");
+    for (const QString& name : copies + QStringList{own})
+        m_folder->writeFile(name, "Inhalt " + name.toUtf8());
     BoxScript boxes({});
     QVERIFY(m_window->initProgram());
-    QCOMPARE(m_folder->readFile(copy), QByteArray("Kopie"));
-    QVERIFY(QFile::remove(m_folder->filePath(copy)));
+    for (const QString& name : copies) {
+        if (inUse)
+            QVERIFY2(!QFileInfo::exists(m_folder->filePath(name)), qPrintable(name));
+        else
+            QCOMPARE(m_folder->readFile(name), "Inhalt " + name.toUtf8());
+    }
+    QCOMPARE(m_folder->readFile(own), "Inhalt " + own.toUtf8());
 }
 
 void TestMainWindowStartup::firstAppFollowsTheLesson_data()
