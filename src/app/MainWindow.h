@@ -395,8 +395,9 @@ private:
     bool finishUnfinishedOperation(const QString& folder, bool ownOnly);
     void finishKeyChange();
     // What writes cut off before their rename left (a killed program, a power loss) beside the
-    // program's own files: in the program folder with backups/, and in the data folder the teacher
-    // chose (not the example data), before anything reads or writes it.
+    // program's own files: in the program folder with backups/, and in the data folder the
+    // preferences name (the example data too when they are that folder), before anything reads or
+    // writes it.
     void removeCutOffCopies();
     void removeCutOffCopiesOfData(const QString& folder);
     bool loadDataFolder(bool folderChosen);

@@ -556,9 +556,8 @@ void MainWindow::removeCutOffCopies()
 
 void MainWindow::removeCutOffCopiesOfData(const QString& folder)
 {
-    // The example data are the program's own, changed only on the teacher's explicit request.
-    if (FileTransaction::sameFolder(folder, model->getProgramPath() + exampleFolderName()))
-        return;
+    // The data folder in use, the example data too where the preferences name them: the program
+    // saves there. The example beside another data folder is nobody's to save to and is left alone.
     const int removed = CutOffCopies::removeInDataFolder(folder);
     if (removed > 0)
         qCInfo(lcApp) << "copies of cut-off writes removed from the data folder:" << removed;

@@ -16,7 +16,10 @@ class QLockFile;
 // it: a file whose system lock no process holds was left behind (killed, crashed, the power gone)
 // and is taken over. A lock written on another computer (a program folder on a stick or in a
 // network folder) cannot be judged from here, nor one whose system lock cannot be tried (a file
-// this account may not open, a file system without such locks): only the teacher can tell.
+// this account may not open, a file system without such locks): only the teacher can tell. While
+// the teacher is asked, this start keeps the file's system lock, so that another start on this
+// computer finds the folder in use; a takeover removes only the file that was shown, and only
+// while no program holds it.
 class ProgramFolderLock
 {
 public:
@@ -44,6 +47,16 @@ public:
     // Test seam: while a hook is set, it answers for the file system (the lock file's path is the
     // request), and no system lock is tried.
     using FileFactsSeam = TestSeam<ProgramFolderLock, QString, FileFacts>;
+    // What this computer tells of the process a lock file names.
+    enum class Process
+    {
+        Gone,               // no process has that number
+        Runs,               // one runs that this account may signal: perhaps another program now
+        RunsInOtherAccount, // one runs that this account may not signal
+        Unknown
+    };
+    // Test seam: while a hook is set, it answers for the process number given.
+    using ProcessSeam = TestSeam<ProgramFolderLock, qint64, Process>;
 
     // The lock file of another program, as it was found.
     struct Holding
@@ -75,23 +88,45 @@ public:
     // Takes the lock, also over one that is known to be left behind.
     Outcome lock();
     // The teacher's word that the other program no longer runs: its file goes, this one's comes.
+    // When the lock file is no longer the one holding() describes, it is judged anew and not taken
+    // over unasked.
     Outcome takeOver();
     // The other program's lock, after lock() or takeOver() answered Taken or Stuck.
     const Holding& holding() const { return m_holding; }
 
 private:
+    // The lock file as it was inspected: which file the name led to, and its bytes.
+    struct Seen
+    {
+        bool known = false;
+        quint64 device = 0;
+        quint64 inode = 0;
+        QByteArray content;
+    };
+    enum class Removal
+    {
+        Removed,
+        Changed, // the name no longer leads to the file inspected, or its bytes differ
+        Failed
+    };
+
+    Outcome settle(bool mayJudgeAgain);
+    Outcome takeOverSeen(bool mayJudgeAgain);
     void inspect();
     FileFacts fileFacts();
     SystemLock trySystemLock();
+    Seen seenNow() const;
+    static Process processOf(qint64 pid);
     // Whether the holder of a lock of this computer has ended, though its system lock cannot tell.
-    bool provablyEnded(qint64 pid, const QByteArray& bootId) const;
-    bool removeLeftFile();
+    static bool provablyEnded(qint64 pid, const QByteArray& bootId);
+    Removal removeSeenFile();
     void releaseProbe();
 
     QString m_path;
     std::unique_ptr<QLockFile> m_lock;
     Holding m_holding;
-    // The left file, open with its system lock taken, so that it is removed while no process
-    // holds it; -1 when none.
+    Seen m_seen;
+    // The inspected file, open with its system lock taken, from the inspection to its removal or
+    // the end of this object, so that it is removed while no process holds it; -1 when none.
     int m_probe = -1;
 };

@@ -141,6 +141,9 @@ MyMessageBox::MyMessageBox(BuiltInScheme, QObject* sizeReference)
 {
     m_builtInScheme = true;
     setUpLook();
+    // No window of this program stands behind such a box, but another program's may come up over
+    // it (a first start finishing while this one says why it ends): it stays in front.
+    setWindowFlag(Qt::WindowStaysOnTopHint);
 }
 
 MyMessageBox::~MyMessageBox()

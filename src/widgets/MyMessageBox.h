@@ -91,8 +91,8 @@ public:
     // Before any store exists (the start's check of its program folder): a warning with "Ok" and a
     // box of the caller's own buttons as choose() answers them, drawn in the built-in colour scheme
     // with the program's font and the pictures of the current folder's icons/, sized by the window
-    // the size reference is a child of. They stand alone, without a parent, and fill nothing of the
-    // style the run's first box with a store fixes.
+    // the size reference is a child of. They stand alone, without a parent, in front of every
+    // other window, and fill nothing of the style the run's first box with a store fixes.
     static void warningBeforeStores(QObject* sizeReference, const QString& title, const QString& text);
     static int chooseBeforeStores(int icon, QObject* sizeReference, const QString& title, const QString& text,
                                   const QList<OwnButton>& ownButtons);

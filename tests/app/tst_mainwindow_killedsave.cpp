@@ -166,14 +166,18 @@ class TestMainWindowKilledSave : public QObject
 
 private slots:
     void killedSaveLosesNoEvent();
+    void cutCopyOfTheMainFileGoesAtTheNextStart_data();
     void cutCopyOfTheMainFileGoesAtTheNextStart();
 
 private:
-    // A program folder with the large main data file; the child saves and autosaves at its own steps.
-    static void prepareFolder(const tafeltest::ProgramFolder& root, const QString& name);
+    // A program folder with the large main data file in its data folder (daten/, or the example
+    // data named by the preferences); the child saves and autosaves at its own steps.
+    static void prepareFolder(const tafeltest::ProgramFolder& root, const QString& name,
+                              const QString& dataFolder = QStringLiteral("daten/"));
 };
 
-void TestMainWindowKilledSave::prepareFolder(const tafeltest::ProgramFolder& root, const QString& name)
+void TestMainWindowKilledSave::prepareFolder(const tafeltest::ProgramFolder& root, const QString& name,
+                                             const QString& dataFolder)
 {
     const QDir program(QStringLiteral(TAFEL_PROGRAM_FOLDER));
     QDirIterator it(program.path(), QDir::Files, QDirIterator::Subdirectories);
@@ -182,17 +186,21 @@ void TestMainWindowKilledSave::prepareFolder(const tafeltest::ProgramFolder& roo
         root.writeFile(name + program.relativeFilePath(source), readFile(source));
     }
     for (const QString& file : {QStringLiteral("raumliste.xmlr"), QStringLiteral("stundenplan.xmlt")})
-        root.writeFile(name + QStringLiteral("daten/") + file,
+        root.writeFile(name + dataFolder + file,
                        readFile(program.filePath(QStringLiteral("beispieldaten/") + file)));
-    root.writeFile(name + QStringLiteral("daten/hauptdaten.xmld"),
-                   largeMainData(readFile(program.filePath(QStringLiteral("beispieldaten/hauptdaten.xmld")))));
+    root.writeFile(
+        name + dataFolder + QStringLiteral("hauptdaten.xmld"),
+        largeMainData(readFile(program.filePath(QStringLiteral("beispieldaten/hauptdaten.xmld")))));
     // No backup sets and no timer: the child autosaves and saves at its own steps.
     QByteArray preferences = "<!DOCTYPE schoolprefxbel>\n<schoolprefxbel version=\"1.0\">\n    <META_DB>\n";
-    for (const auto& value : QList<QPair<QByteArray, QByteArray>>{{"SaveState", "saved"},
-                                                                  {"Welcomedialog", "nein"},
-                                                                  {"Backups", "0"},
-                                                                  {"AutoSave", "0"},
-                                                                  {"AutoSaveBeiDeaktivierung", "nein"}})
+    QList<QPair<QByteArray, QByteArray>> values{{"SaveState", "saved"},
+                                                {"Welcomedialog", "nein"},
+                                                {"Backups", "0"},
+                                                {"AutoSave", "0"},
+                                                {"AutoSaveBeiDeaktivierung", "nein"}};
+    if (dataFolder != QLatin1String("daten/"))
+        values.append({"Datapath", root.filePath(name + dataFolder).toUtf8()});
+    for (const auto& value : qAsConst(values))
         preferences += "        <" + value.first + ">" + value.second + "</" + value.first + ">\n";
     preferences += "    </META_DB>\n</schoolprefxbel>\n";
     root.writeFile(name + QStringLiteral("einstellungen.xmlp"), preferences);
@@ -241,12 +249,20 @@ void TestMainWindowKilledSave::killedSaveLosesNoEvent()
     QCOMPARE(total.losses, 0);
 }
 
+void TestMainWindowKilledSave::cutCopyOfTheMainFileGoesAtTheNextStart_data()
+{
+    QTest::addColumn<QString>("dataFolder");
+    QTest::newRow("in daten/") << "daten/";
+    QTest::newRow("in the example data, named as the data folder") << "beispieldaten/";
+}
+
 void TestMainWindowKilledSave::cutCopyOfTheMainFileGoesAtTheNextStart()
 {
+    QFETCH(QString, dataFolder);
     tafeltest::ProgramFolder root;
-    prepareFolder(root, QStringLiteral("lauf/"));
+    prepareFolder(root, QStringLiteral("lauf/"), dataFolder);
     const QString folder = root.filePath(QStringLiteral("lauf"));
-    const QDir daten(folder + QStringLiteral("/daten"));
+    const QDir daten(folder + QLatin1Char('/') + dataFolder);
     // Killed while the save's new main data file lies beside the old one, before its rename.
     {
         Child child(folder);
@@ -257,7 +273,11 @@ void TestMainWindowKilledSave::cutCopyOfTheMainFileGoesAtTheNextStart()
     const QStringList copies = daten.entryList({QStringLiteral("hauptdaten.xmld.??????")}, QDir::Files);
     QCOMPARE(copies.size(), 1);
     // The teacher's own file that looks like such a copy.
-    root.writeFile(QStringLiteral("lauf/daten/Elternabend.sicher"), "vom Lehrer");
+    root.writeFile(QStringLiteral("lauf/") + dataFolder + QStringLiteral("Elternabend.sicher"), "vom Lehrer");
+    // Beside another data folder, the example data are nobody's to save to: what lies there stays.
+    const QString untouched = QStringLiteral("lauf/beispieldaten/hauptdaten.xmld.Ab12Cd");
+    if (dataFolder == QLatin1String("daten/"))
+        root.writeFile(untouched, "Kopie");
     // The next start, before anything is saved: the copy is gone, the teacher's file is there.
     Child child(folder);
     QVERIFY(child.start({QStringLiteral("look")}));
@@ -271,6 +291,8 @@ void TestMainWindowKilledSave::cutCopyOfTheMainFileGoesAtTheNextStart()
     QVERIFY(entries.contains(QStringLiteral("hauptdaten.xmld")));
     QVERIFY(entries.contains(QStringLiteral("Elternabend.sicher")));
     QVERIFY(!QFileInfo::exists(daten.filePath(copies.first())));
+    if (dataFolder == QLatin1String("daten/"))
+        QCOMPARE(root.readFile(untouched), QByteArray("Kopie"));
 }
 
 TAFEL_TEST_MAIN(TestMainWindowKilledSave)

@@ -1,4 +1,5 @@
 #include "support/ChildProcess.h"
+#include "support/DesktopKeyboard.h"
 #include "support/MainWindowFixture.h"
 #include "support/OperationNote.h"
 
@@ -34,9 +35,15 @@
 #include <QScopeGuard>
 #include <QScreen>
 #include <QSysInfo>
+#include <QTimer>
 
 #include <functional>
 #include <memory>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -120,10 +127,10 @@ QByteArray lockText(qint64 pid, const QString& program, const QString& host, con
            bootId + '\n';
 }
 
-// What is amiss with the program folder's lock, which this process should hold: "" when its file
-// names this process on this computer and its system lock is held, so that no later start takes it
-// for one left behind.
-QString lockNotHeldHere(const QString& lockFile)
+// What is amiss with the program folder's lock, which the process holder should hold: "" when its
+// file names that process on this computer and its system lock is held, so that no later start
+// takes it for one left behind.
+QString lockNotHeldBy(const QString& lockFile, qint64 holder)
 {
     QLockFile other(lockFile);
     other.setStaleLockTime(0);
@@ -134,11 +141,55 @@ QString lockNotHeldHere(const QString& lockFile)
     QString application;
     if (!other.getLockInfo(&pid, &host, &application))
         return QStringLiteral("the lock names no process");
-    if (pid != QCoreApplication::applicationPid() || host != QSysInfo::machineHostName())
-        return QStringLiteral("the lock names process %1 on %2").arg(pid).arg(host);
+    if (pid != holder || host != QSysInfo::machineHostName())
+        return QStringLiteral("the lock names process %1 on %2, not %3").arg(pid).arg(host).arg(holder);
     if (other.removeStaleLockFile())
         return QStringLiteral("no process held the lock's system lock");
     return QString();
+}
+
+QString lockNotHeldHere(const QString& lockFile)
+{
+    return lockNotHeldBy(lockFile, QCoreApplication::applicationPid());
+}
+
+// The lock of a program at work on a stick's other computer, as the toolkit wrote it there three
+// days ago.
+void writeOtherComputersLock(const tafeltest::StartFolder& folder)
+{
+    folder.writeFile(MainWindow::lockFileName(),
+                     lockText(4242, QStringLiteral("tafelkompass"), QStringLiteral("lehrerzimmer-pc"),
+                              "0123456789abcdef0123456789abcdef", "01234567-89ab-cdef-0123-456789abcdef"));
+    QFile lock(folder.filePath(MainWindow::lockFileName()));
+    QVERIFY(lock.open(QIODevice::ReadWrite));
+    QVERIFY(lock.setFileTime(QDateTime(QDate(2026, 3, 13), QTime(14, 5)), QFileDevice::FileModificationTime));
+}
+
+// The system lock of every lock file cannot be tried, as on a file system that has none.
+void leaveLocksUntried()
+{
+    ProgramFolderLock::FileFactsSeam::set([](const QString& path) {
+        return ProgramFolderLock::FileFacts{QFileInfo(path).owner(), false,
+                                            ProgramFolderLock::SystemLock::Unknown};
+    });
+}
+
+// What ProgramEntry::run() answers when a program comes up that should have ended before its
+// window: it is ended at the first turn of its event loop, and the start fails the test at once.
+constexpr int CameUp = 99;
+
+int runEntryEndingAWindowThatComesUp()
+{
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [] {
+        for (QWidget* each : QApplication::topLevelWidgets())
+            if (qobject_cast<MainWindow*>(each) && each->isVisible()) {
+                QCoreApplication::exit(CameUp);
+                return;
+            }
+    });
+    watch.start(0);
+    return ProgramEntry::run();
 }
 
 } // namespace
@@ -156,7 +207,8 @@ private slots:
     void aWindowAtItsFinalSizeStartsOnceShown();
     void missingPreferenceFileEnds();
     void cutOffCopiesAreRemovedWhereTheProgramWrites();
-    void theExampleDataAreLeftAsTheyAre();
+    void theExampleDataAreCleanedWhereTheyAreInUse_data();
+    void theExampleDataAreCleanedWhereTheyAreInUse();
     void firstAppFollowsTheLesson_data();
     void firstAppFollowsTheLesson();
     void recoveryOffered_data();
@@ -195,6 +247,11 @@ private slots:
     void aLockThatCannotBeJudgedIsTakenOverOnlyWhenConfirmed_data();
     void aLockThatCannotBeJudgedIsTakenOverOnlyWhenConfirmed();
     void aLockLeftBehindThatCannotBeRemovedEndsSayingSo();
+    void twoStartsConfirmedAtOnceLeaveTheFolderToOne_data();
+    void twoStartsConfirmedAtOnceLeaveTheFolderToOne();
+    void aLockWrittenAnewWhileAskingIsNotTakenOver_data();
+    void aLockWrittenAnewWhileAskingIsNotTakenOver();
+    void theRefusalOfASecondStartStaysInFront();
 
 private:
     // The example's main data enciphered with the key into the file at path.
@@ -231,6 +288,7 @@ void TestMainWindowStartup::init()
 void TestMainWindowStartup::cleanup()
 {
     ProgramFolderLock::FileFactsSeam::set(nullptr);
+    ProgramFolderLock::ProcessSeam::set(nullptr);
     m_window.reset();
     m_folder.reset();
     Clock::setFixed(QDateTime(QDate(2026, 3, 16), QTime(9, 30, 0)));
@@ -343,18 +401,42 @@ void TestMainWindowStartup::cutOffCopiesAreRemovedWhereTheProgramWrites()
         QCOMPARE(m_folder->readFile(name), "Inhalt " + name.toUtf8());
 }
 
-void TestMainWindowStartup::theExampleDataAreLeftAsTheyAre()
+void TestMainWindowStartup::theExampleDataAreCleanedWhereTheyAreInUse_data()
 {
-    // The data folder named is the example data, which the program changes only when the teacher
-    // confirms it: nothing there is removed at a start.
-    m_folder->preferences(Quiet + QList<QPair<QString, QString>>{
-                                      {"Datapath", m_folder->filePath(m_beispiel)}});
-    const QString copy = m_beispiel + QStringLiteral("hauptdaten.xmld.AbC123");
-    m_folder->writeFile(copy, "Kopie");
+    QTest::addColumn<bool>("inUse");
+    QTest::newRow("the example data the data folder") << true;
+    QTest::newRow("the example data beside the data folder") << false;
+}
+
+// Where the preferences name the example data as the data folder, the program saves there, and a
+// save cut off there leaves its copies as anywhere else; the example beside another data folder is
+// nobody's to save to, and nothing there is touched.
+void TestMainWindowStartup::theExampleDataAreCleanedWhereTheyAreInUse()
+{
+    QFETCH(bool, inUse);
+    if (inUse) {
+        m_folder->preferences(Quiet +
+                              QList<QPair<QString, QString>>{{"Datapath", m_folder->filePath(m_beispiel)}});
+    } else {
+        m_folder->copyData(m_beispiel, m_daten);
+        m_folder->preferences(Quiet);
+    }
+    const QStringList copies{m_beispiel + QStringLiteral("hauptdaten.xmld.UIsb9Q"),
+                             m_beispiel + QStringLiteral("raumliste.xmlr.AbC123"),
+                             m_beispiel + QStringLiteral("texte/1_Basisdaten_Notizen.htm.Xy34Zw")};
+    // The teacher's own file that looks like such a copy.
+    const QString own = m_beispiel + QStringLiteral("Elternabend.sicher");
+    for (const QString& name : copies + QStringList{own})
+        m_folder->writeFile(name, "Inhalt " + name.toUtf8());
     BoxScript boxes({});
     QVERIFY(m_window->initProgram());
-    QCOMPARE(m_folder->readFile(copy), QByteArray("Kopie"));
-    QVERIFY(QFile::remove(m_folder->filePath(copy)));
+    for (const QString& name : copies) {
+        if (inUse)
+            QVERIFY2(!QFileInfo::exists(m_folder->filePath(name)), qPrintable(name));
+        else
+            QCOMPARE(m_folder->readFile(name), "Inhalt " + name.toUtf8());
+    }
+    QCOMPARE(m_folder->readFile(own), "Inhalt " + own.toUtf8());
 }
 
 void TestMainWindowStartup::firstAppFollowsTheLesson_data()
@@ -1133,6 +1215,7 @@ void TestMainWindowStartup::aLockThatCannotBeJudgedIsTakenOverOnlyWhenConfirmed_
     QTest::addColumn<bool>("started");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QStringList>("pieces");
+    QTest::addColumn<QString>("process");
 
     const QString here = QSysInfo::machineHostName();
     const QStringList stick{QStringLiteral("auf dem Computer „lehrerzimmer-pc“"),
@@ -1147,27 +1230,36 @@ void TestMainWindowStartup::aLockThatCannotBeJudgedIsTakenOverOnlyWhenConfirmed_
         << "lehrerzimmer-pc"
         << ""
         << ""
-        << "Trotzdem starten" << true << question << stick;
-    QTest::newRow("a stick from another computer, ended") << "lehrerzimmer-pc"
-                                                          << ""
-                                                          << ""
-                                                          << "Beenden" << false << question << stick;
+        << "Trotzdem starten" << true << question << stick << QString();
+    QTest::newRow("a stick from another computer, ended")
+        << "lehrerzimmer-pc"
+        << ""
+        << ""
+        << "Beenden" << false << question << stick << QString();
     // Another account's lock of this computer, on a file system whose locks cannot be tried.
-    QTest::newRow("another account's, started anyway") << here << "frau.berg"
-                                                       << "unknown"
-                                                       << "Trotzdem starten" << true << question << account;
+    QTest::newRow("another account's, started anyway")
+        << here << "frau.berg"
+        << "unknown"
+        << "Trotzdem starten" << true << question << account << QString();
     QTest::newRow("another account's, ended") << here << "frau.berg"
                                               << "unknown"
-                                              << "Beenden" << false << question << account;
+                                              << "Beenden" << false << question << account << QString();
+    // The process the lock names runs in the account the file belongs to (this account may not
+    // signal it): that account's program is at work.
+    QTest::newRow("another account's whose process runs")
+        << here << "frau.berg"
+        << "unknown"
+        << "Trotzdem starten" << false << running << account << "in another account";
     // A system lock held: that program is at work, and no takeover is offered.
-    QTest::newRow("another account's at work") << here << "frau.berg"
-                                               << "held"
-                                               << "Trotzdem starten" << false << running << account;
+    QTest::newRow("another account's at work")
+        << here << "frau.berg"
+        << "held"
+        << "Trotzdem starten" << false << running << account << QString();
     QTest::newRow("another computer's at work, in a folder that shares its locks")
         << "lehrerzimmer-pc"
         << ""
         << "held"
-        << "Trotzdem starten" << false << running << stick;
+        << "Trotzdem starten" << false << running << stick << QString();
 }
 
 // A lock whose program may still run elsewhere names the computer, the account and since when, and
@@ -1182,6 +1274,7 @@ void TestMainWindowStartup::aLockThatCannotBeJudgedIsTakenOverOnlyWhenConfirmed(
     QFETCH(bool, started);
     QFETCH(QString, title);
     QFETCH(QStringList, pieces);
+    QFETCH(QString, process);
     m_folder->copyData(m_beispiel, m_daten);
     m_folder->preferences(Idle);
     const QString lockFile = m_folder->filePath(MainWindow::lockFileName());
@@ -1211,6 +1304,12 @@ void TestMainWindowStartup::aLockThatCannotBeJudgedIsTakenOverOnlyWhenConfirmed(
                                                     ? ProgramFolderLock::SystemLock::Held
                                                     : ProgramFolderLock::SystemLock::Unknown};
         });
+    // Run by root, as the tests may be, every process can be signalled: the answer is given here.
+    if (!process.isEmpty())
+        ProgramFolderLock::ProcessSeam::set([](qint64 pid) {
+            return pid == QCoreApplication::applicationPid() ? ProgramFolderLock::Process::RunsInOtherAccount
+                                                             : ProgramFolderLock::Process::Gone;
+        });
     const QMap<QString, QByteArray> before = folderState(m_folder->path());
 
     QList<MyMessageBox::Shown> seen;
@@ -1233,7 +1332,7 @@ void TestMainWindowStartup::aLockThatCannotBeJudgedIsTakenOverOnlyWhenConfirmed(
     if (started)
         QVERIFY(m_window->initProgram());
     else
-        QCOMPARE(ProgramEntry::run(), 0);
+        QCOMPARE(runEntryEndingAWindowThatComesUp(), 0);
     // The lock's box comes first, once; a start taken over goes on with its own boxes.
     QVERIFY(!seen.isEmpty());
     const MyMessageBox::Shown& box = seen.first();
@@ -1283,6 +1382,191 @@ void TestMainWindowStartup::aLockLeftBehindThatCannotBeRemovedEndsSayingSo()
              qPrintable(boxes.texts.first()));
     QVERIFY(!m_window->mainModel());
     QCOMPARE(folderState(m_folder->path()), before);
+}
+
+void TestMainWindowStartup::twoStartsConfirmedAtOnceLeaveTheFolderToOne_data()
+{
+    QTest::addColumn<bool>("locksTried");
+    QTest::addColumn<bool>("firstAnswersFirst");
+    QTest::newRow("the second started while the first asks") << true << true;
+    QTest::newRow("without system locks, the first answering first") << false << true;
+    QTest::newRow("without system locks, the second answering first") << false << false;
+}
+
+// A double click on the icon: two starts find another computer's lock, and the teacher answers
+// "Trotzdem starten" wherever it is asked. One program comes up on the folder, the other is told
+// that one runs, and the lock of the one that runs stays with it while it lives.
+void TestMainWindowStartup::twoStartsConfirmedAtOnceLeaveTheFolderToOne()
+{
+    QFETCH(bool, locksTried);
+    QFETCH(bool, firstAnswersFirst);
+    m_folder->copyData(m_beispiel, m_daten);
+    m_folder->preferences(Idle);
+    const QString lockFile = m_folder->filePath(MainWindow::lockFileName());
+    writeOtherComputersLock(*m_folder);
+    if (QTest::currentTestFailed())
+        return;
+    if (!locksTried)
+        leaveLocksUntried();
+    const QString question = QStringLiteral("Programmordner belegt");
+    const QString running = QStringLiteral("Tafelkompass läuft bereits");
+    const QString press = QStringLiteral("Trotzdem starten");
+
+    // The first start, at its question.
+    FirstProgram first(m_folder->path());
+    QVERIFY(first.start(locksTried ? QStringList{QStringLiteral("ask")}
+                                   : QStringList{QStringLiteral("ask"), QStringLiteral("untried")}));
+    QVERIFY2(first.waitFor(QStringLiteral("box ")), qPrintable(first.lines.join(QLatin1Char('|'))));
+    QCOMPARE(first.lines.last(), QStringLiteral("box ") + question);
+
+    bool firstAnswered = false;
+    QString firstEnd;
+    const auto answerFirst = [&] {
+        firstAnswered = true;
+        first.send(press);
+        firstEnd = first.waitForOneOf({QStringLiteral("ready"), QStringLiteral("ended")});
+    };
+    // The second start, in this process.
+    QStringList titles;
+    MyMessageBox::setTestHook([&](const MyMessageBox::Shown& shown) {
+        titles.append(shown.title);
+        if (!shown.ownButtons.contains(press))
+            return 0;
+        if (firstAnswersFirst)
+            answerFirst();
+        return MyMessageBox::ownButtonAnswer(shown.ownButtons.indexOf(press));
+    });
+    const auto resetHook =
+        qScopeGuard([] { MyMessageBox::Seam::set(tafeltest::unexpectedDialog<MyMessageBox::Seam>); });
+    const bool secondRuns = m_window->initProgram();
+    if (!firstAnswered)
+        answerFirst();
+    const QString told =
+        first.lines.join(QLatin1Char('|')) + QStringLiteral(" / ") + titles.join(QLatin1Char('|'));
+    QVERIFY2(!firstEnd.isEmpty(), qPrintable(told));
+
+    const bool firstRuns = firstEnd == QLatin1String("ready");
+    QVERIFY2(firstRuns != secondRuns, qPrintable(told));
+    QCOMPARE(firstRuns, locksTried || firstAnswersFirst);
+    // On this computer the first start keeps the lock file's system lock while it asks: the second
+    // finds the folder in use and asks nothing.
+    QCOMPARE(titles.first(), locksTried ? running : question);
+    if (firstRuns) {
+        QCOMPARE(titles.last(), running);
+        QVERIFY(!m_window->mainModel());
+        m_window.reset();
+        ProgramFolderLock::FileFactsSeam::set(nullptr);
+        // Its lock is the first one's, with its system lock held, also after the second has ended:
+        // a third start is refused.
+        const QString amiss = lockNotHeldBy(lockFile, first.processId());
+        QVERIFY2(amiss.isEmpty(), qPrintable(amiss));
+        MainWindow third;
+        BoxScript boxes({});
+        QVERIFY(!third.initProgram());
+        QCOMPARE(boxes.titles, QStringList{running});
+        QVERIFY(first.isRunning());
+    } else {
+        QCOMPARE(first.boxes(),
+                 (QStringList{QStringLiteral("box ") + question, QStringLiteral("box ") + running}));
+        // The first one has ended by itself, and left the second one's lock as it was.
+        QVERIFY(!first.killed());
+        QVERIFY(m_window->isStartupDone());
+        const QString amiss = lockNotHeldHere(lockFile);
+        QVERIFY2(amiss.isEmpty(), qPrintable(amiss));
+    }
+}
+
+void TestMainWindowStartup::aLockWrittenAnewWhileAskingIsNotTakenOver_data()
+{
+    QTest::addColumn<bool>("locksTried");
+    QTest::newRow("held by the program that wrote it") << true;
+    QTest::newRow("without system locks") << false;
+}
+
+// While the teacher is asked, the lock file is written anew, with the same lines (the stick's
+// computer started its program once more, say): the file the box described is gone, and the new
+// one, which nobody was shown, is left to its program.
+void TestMainWindowStartup::aLockWrittenAnewWhileAskingIsNotTakenOver()
+{
+    QFETCH(bool, locksTried);
+    m_folder->copyData(m_beispiel, m_daten);
+    m_folder->preferences(Idle);
+    const QString lockFile = m_folder->filePath(MainWindow::lockFileName());
+    writeOtherComputersLock(*m_folder);
+    if (QTest::currentTestFailed())
+        return;
+    if (!locksTried)
+        leaveLocksUntried();
+    const QByteArray lines = m_folder->readFile(MainWindow::lockFileName());
+
+    int held = -1;
+    const auto release = qScopeGuard([&] {
+        if (held >= 0)
+            ::close(held);
+    });
+    struct stat written = {};
+    QStringList titles;
+    MyMessageBox::setTestHook([&](const MyMessageBox::Shown& shown) {
+        titles.append(shown.title);
+        if (!shown.ownButtons.contains(QStringLiteral("Trotzdem starten")))
+            return 0;
+        m_folder->writeFile(MainWindow::lockFileName() + QStringLiteral(".neu"), lines);
+        const QByteArray name = QFile::encodeName(lockFile);
+        if (::rename((name + ".neu").constData(), name.constData()) != 0 ||
+            ::stat(name.constData(), &written) != 0)
+            return 0;
+        // Its program holds it.
+        held = locksTried ? ::open(name.constData(), O_RDONLY | O_CLOEXEC) : -1;
+        if (held >= 0 && ::flock(held, LOCK_EX | LOCK_NB) != 0)
+            return 0;
+        return MyMessageBox::ownButtonAnswer(shown.ownButtons.indexOf(QStringLiteral("Trotzdem starten")));
+    });
+    const auto resetHook =
+        qScopeGuard([] { MyMessageBox::Seam::set(tafeltest::unexpectedDialog<MyMessageBox::Seam>); });
+
+    QVERIFY(!m_window->initProgram());
+    QCOMPARE(titles, (QStringList{QStringLiteral("Programmordner belegt"),
+                                  QStringLiteral("Tafelkompass läuft bereits")}));
+    QVERIFY(!m_window->mainModel());
+    struct stat now = {};
+    QCOMPARE(::stat(QFile::encodeName(lockFile).constData(), &now), 0);
+    QCOMPARE(quint64(now.st_ino), quint64(written.st_ino));
+    QCOMPARE(m_folder->readFile(MainWindow::lockFileName()), lines);
+}
+
+// The box of a start that ends because the folder is in use stands in front of the first program's
+// window, which comes up after it, and does not leave its program waiting unseen behind it.
+void TestMainWindowStartup::theRefusalOfASecondStartStaysInFront()
+{
+    m_folder->copyData(m_beispiel, m_daten);
+    m_folder->preferences(Idle);
+    FirstProgram program(m_folder->path());
+    QVERIFY2(program.run(QStringLiteral("ready")), qPrintable(program.lines.join(QLatin1Char('|'))));
+
+    // A start of an earlier test that ended through QCoreApplication::quit() outside the event loop
+    // leaves every local event loop (a real box's) ending at once, until the application's own
+    // loop has run again: it runs one turn.
+    QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+    QCOMPARE(QCoreApplication::exec(), 0);
+
+    // The box as it comes up, closed with its button as the teacher would.
+    const tafeltest::RealMessageBoxes real;
+    QString title;
+    bool inFront = false;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        MyMessageBox* box = tafeltest::visibleBox();
+        if (!box || !title.isEmpty())
+            return;
+        title = box->windowTitle();
+        inFront = box->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+        QTest::mouseClick(box->buttons().value(0), Qt::LeftButton);
+    });
+    watch.start(0);
+    QCOMPARE(runEntryEndingAWindowThatComesUp(), 0);
+    QCOMPARE(title, QStringLiteral("Tafelkompass läuft bereits"));
+    QVERIFY(inFront);
+    QVERIFY(program.isRunning());
 }
 
 TAFEL_TEST_MAIN(TestMainWindowStartup)

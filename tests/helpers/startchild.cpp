@@ -5,16 +5,22 @@
 //   "paused <file>": it is in the middle of its start-up (finishing a cut-off operation, say);
 // - otherwise it says "ready" once the start-up is done, and waits.
 // A start-up that does not get the window ready says "ended" and ends with 3.
+// With "ask", a box with buttons of its own waits for the text of the button to press, a line on
+// stdin, as the teacher would answer it while other starts go on. With "untried", the system locks
+// of lock files are never tried, as on a file system that has none.
 
 #include "StartedChild.h"
 
 #include "app/MainWindow.h"
+#include "app/ProgramFolderLock.h"
 #include "model/FileTransaction.h"
 #include "model/FileWriter.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 
+#include <cstdio>
 #include <unistd.h>
 
 using startedchild::say;
@@ -37,7 +43,23 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     startedchild::prepare();
-    if (QCoreApplication::arguments().value(1) == QLatin1String("pause")) {
+    const QStringList arguments = QCoreApplication::arguments().mid(1);
+    if (arguments.contains(QLatin1String("ask")))
+        MyMessageBox::setTestHook([](const MyMessageBox::Shown& shown) {
+            say(QStringLiteral("box ") + shown.title);
+            if (shown.ownButtons.isEmpty())
+                return 0;
+            char line[256] = {};
+            if (!std::fgets(line, sizeof line, stdin))
+                return 0;
+            return MyMessageBox::ownButtonAnswer(shown.ownButtons.indexOf(QString::fromUtf8(line).trimmed()));
+        });
+    if (arguments.contains(QLatin1String("untried")))
+        ProgramFolderLock::FileFactsSeam::set([](const QString& path) {
+            return ProgramFolderLock::FileFacts{QFileInfo(path).owner(), false,
+                                                ProgramFolderLock::SystemLock::Unknown};
+        });
+    if (arguments.contains(QLatin1String("pause"))) {
         FileWriter::FaultSeam::set(
             [](const FileWriter::StepRequest& request) -> int { pauseAt(request.path); });
         FileTransaction::FaultSeam::set(

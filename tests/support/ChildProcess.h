@@ -42,18 +42,22 @@ public:
         return m_process.waitForStarted();
     }
     // Reads lines until one begins with start; false when the child ends or falls silent first.
-    bool waitFor(const QString& start)
+    bool waitFor(const QString& start) { return !waitForOneOf({start}).isEmpty(); }
+    // Reads lines until one begins with one of starts, and answers that line; "" when the child
+    // ends or falls silent first.
+    QString waitForOneOf(const QStringList& starts)
     {
         for (;;) {
             while (m_process.canReadLine()) {
                 const QString read = QString::fromUtf8(m_process.readLine()).trimmed();
                 lines.append(read);
-                if (read.startsWith(start))
-                    return true;
+                for (const QString& start : starts)
+                    if (read.startsWith(start))
+                        return read;
             }
             if (m_process.state() == QProcess::NotRunning || !m_process.waitForReadyRead(TimeoutMs)) {
                 readRest();
-                return false;
+                return QString();
             }
         }
     }
@@ -82,6 +86,7 @@ public:
                m_process.exitCode() == 0;
     }
     bool isRunning() const { return m_process.state() != QProcess::NotRunning; }
+    qint64 processId() const { return m_process.processId(); }
     QStringList boxes() const { return lines.filter(QRegularExpression(QStringLiteral("^box "))); }
 
     QStringList lines;
