@@ -1,6 +1,7 @@
 #include "widgets/LongRunGuard.h"
 
 #include "widgets/FortschrittsDialog.h"
+#include "widgets/KeyStroke.h"
 #include "widgets/WidgetsLogging.h"
 
 #include <QApplication>
@@ -145,6 +146,9 @@ void begin()
         if (!state.filter)
             state.filter = new RunFilter(app);
         app->installEventFilter(state.filter);
+        // In front of the run's filter, the record of key releases sees the keys the run holds
+        // back: a held key's repeats stay repeats for a question of the run.
+        KeyStroke::watchApplication();
     }
 }
 

@@ -1,6 +1,7 @@
 #include "widgets/MyMessageBox.h"
 
 #include "widgets/FlickCharm.h"
+#include "widgets/KeyStroke.h"
 #include "model/MyModel.h"
 #include "model/MyPrefModel.h"
 #include "widgets/WidgetsLogging.h"
@@ -521,10 +522,11 @@ void MyMessageBox::keyPressEvent(QKeyEvent* event)
         QDialog::keyPressEvent(event);
         return;
     }
-    // A key answers when it is let go, and only a key pressed while the box was up: the whole
-    // stroke stays with the box. A key held down from before, repeating, answers nothing, and
-    // neither the rest of the answering stroke nor its repeats reach the window behind the box.
-    if (!event->isAutoRepeat())
+    // A key answers when it is let go, and only a key whose stroke began while the box was up: the
+    // whole stroke stays with the box. A key held down from before, repeating, answers nothing,
+    // however its repeats arrive, and neither the rest of the answering stroke nor its repeats
+    // reach the window behind the box.
+    if (KeyStroke::isFreshPress(event))
         m_pressedKey = key;
     event->accept();
 }

@@ -29,7 +29,8 @@ class MyMessageBox;
 // values (Ok 0x400, Yes 0x4000, No 0x10000, ...) and roles its button roles (0 to 8); a box
 // closed without a button answers 0. The key "J" answers Yes and "N" answers No where the box
 // offers that button; Enter presses the first button and Escape closes the box. A key answers
-// when it is let go after being pressed while the box was up.
+// when it is let go after a stroke of it began while the box was up: the repeats of a key held
+// down from before answer nothing, marked as repeats or not (KeyStroke).
 //
 // Texts are shown as plain text, so that names from imports can never turn into markup; a caller
 // that builds rich text itself (escaping outside text with toHtmlEscaped) says so with

@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
@@ -44,6 +45,8 @@ private slots:
     void theTitleNamesThePupilShown();
     void oneClickOnAMailButtonStartsOneMail_data();
     void oneClickOnAMailButtonStartsOneMail();
+    void unsavedInputStaysWhileEnterIsHeldOnTheQuestion_data();
+    void unsavedInputStaysWhileEnterIsHeldOnTheQuestion();
 
 private:
     // The example's desk, started as the program starts; the start's box answered by answer
@@ -335,15 +338,19 @@ void TestMainWindowContextPupil::theTitleNamesThePupilShown()
 void TestMainWindowContextPupil::oneClickOnAMailButtonStartsOneMail_data()
 {
     QTest::addColumn<QString>("before");
-    QTest::newRow("after the start's box, answered by a typed Return") << "start's box";
-    QTest::newRow("Enter held down since the desk") << "held";
-    QTest::newRow("no key") << "";
+    QTest::addColumn<bool>("marked");
+    QTest::newRow("after the start's box, answered by a typed Return") << "start's box" << true;
+    QTest::newRow("Enter held down since the desk") << "held" << true;
+    QTest::newRow("Enter held down since the desk, repeats unmarked") << "held" << false;
+    QTest::newRow("no key") << "" << true;
 }
 
 // The parents' "S" of the base data of the pupil right-clicked, with a launcher that fails at once.
 void TestMainWindowContextPupil::oneClickOnAMailButtonStartsOneMail()
 {
     QFETCH(QString, before);
+    QFETCH(bool, marked);
+    m_keyboard->setRepeats(marked ? DesktopKeyboard::Repeats::Marked : DesktopKeyboard::Repeats::Unmarked);
     if (before == QLatin1String("start's box"))
         QVERIFY(start([this](MyMessageBox* box) { m_keyboard->strokeOn(box, Qt::Key_Return); }));
     else
@@ -376,6 +383,87 @@ void TestMainWindowContextPupil::oneClickOnAMailButtonStartsOneMail()
     QCOMPARE(boxes, QStringList{QStringLiteral("Email nicht geöffnet")});
     // The box waited for the teacher.
     QCOMPARE(teacher, 1);
+}
+
+void TestMainWindowContextPupil::unsavedInputStaysWhileEnterIsHeldOnTheQuestion_data()
+{
+    QTest::addColumn<bool>("marked");
+    QTest::addColumn<QString>("teacher");
+    QTest::addColumn<bool>("keeps");
+    QTest::newRow("repeats unmarked, then a click on Nein, Enter still held") << false << "Nein" << true;
+    QTest::newRow("repeats unmarked, Enter let go, then N typed") << false << "N" << true;
+    QTest::newRow("repeats unmarked, Enter let go, then Enter typed") << false << "Enter" << false;
+    QTest::newRow("repeats marked, then a click on Nein, Enter still held") << true << "Nein" << true;
+}
+
+// Finn's phone number changed and not taken over, another pupil typed into the chooser, and Return
+// held down there: the question whether to drop the input waits for the teacher, whose answer alone
+// decides.
+void TestMainWindowContextPupil::unsavedInputStaysWhileEnterIsHeldOnTheQuestion()
+{
+    QFETCH(bool, marked);
+    QFETCH(QString, teacher);
+    QFETCH(bool, keeps);
+    QVERIFY(start({}));
+    m_keyboard->setRepeats(marked ? DesktopKeyboard::Repeats::Marked : DesktopKeyboard::Repeats::Unmarked);
+    const QString finn = QStringLiteral("Finn Düsterhoff");
+    const QString other = QStringLiteral("Amelie Brandauer");
+    QPointer<ContextDialog> context = open(QStringLiteral("Basisdaten"), QStringLiteral("right-click"), finn);
+    QVERIFY(context && context->currentWidget());
+    QWidget* panel = context->currentWidget();
+    auto* phone = panel->findChild<QLineEdit*>(QStringLiteral("telefonEdit"));
+    auto* chooser = panel->findChild<QComboBox*>(QStringLiteral("nameComboBox"));
+    auto* takeOver = panel->findChild<QPushButton*>(QStringLiteral("saveButton"));
+    QVERIFY(phone && chooser && chooser->lineEdit() && takeOver);
+    const QString typed = QStringLiteral("0451 998877");
+    QVERIFY(phone->text() != typed);
+    phone->setFocus();
+    phone->selectAll();
+    QTest::keyClicks(phone, typed);
+    QCOMPARE(phone->text(), typed);
+    QVERIFY(takeOver->isEnabled());
+    chooser->lineEdit()->setFocus();
+    chooser->lineEdit()->selectAll();
+    QTest::keyClicks(chooser->lineEdit(), other);
+
+    QStringList boxes;
+    int byTeacher = 0;
+    {
+        RealMessageBoxes real;
+        BoxWatch watch(*m_keyboard, {}, [&](MyMessageBox* box) {
+            if (teacher == QLatin1String("Nein")) {
+                QTest::mouseClick(box->button(QMessageBox::No), Qt::LeftButton);
+                return;
+            }
+            m_keyboard->release();
+            m_keyboard->type(teacher == QLatin1String("N") ? Qt::Key_N : Qt::Key_Return);
+        });
+        // Into the chooser: the question comes up, and the key stays down, repeating.
+        m_keyboard->press(Qt::Key_Return);
+        watch.runWithLaunches(16);
+        m_keyboard->release();
+        boxes = watch.titles;
+        byTeacher = watch.answeredByTeacher;
+    }
+    QCoreApplication::processEvents();
+    QCOMPARE(boxes, QStringList{QStringLiteral("Sicher?")});
+    QCOMPARE(byTeacher, 1);
+    QVERIFY(context);
+    const QString shown = keeps ? finn : other;
+    QCOMPARE(context->getId(), idOf(shown));
+    QCOMPARE(chooser->currentText(), shown);
+    QCOMPARE(context->windowTitle(), title(QStringLiteral("Basisdaten"), shown));
+    if (keeps) {
+        QCOMPARE(phone->text(), typed);
+        QVERIFY(takeOver->isEnabled());
+        // Dropped by the teacher's own undo, so that the window closes without asking.
+        QTest::mouseClick(panel->findChild<QPushButton*>(QStringLiteral("undoButton")), Qt::LeftButton);
+        QVERIFY(!takeOver->isEnabled());
+    } else {
+        QCOMPARE(phone->text(),
+                 m_desk->window->mainModel()->getPersonValue(idOf(other), QStringLiteral("Telefon")));
+        QVERIFY(!takeOver->isEnabled());
+    }
 }
 
 TAFEL_TEST_MAIN(TestMainWindowContextPupil)

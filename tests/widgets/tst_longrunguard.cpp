@@ -1,16 +1,20 @@
+#include "support/DesktopKeyboard.h"
 #include "support/TestSupport.h"
 
 #include "widgets/FortschrittsDialog.h"
 #include "widgets/LongRunGuard.h"
+#include "widgets/MyMessageBox.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QDialog>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QShortcut>
 #include <QSignalSpy>
+#include <QTimer>
 #include <QWindow>
 
 #include <memory>
@@ -29,6 +33,7 @@ private slots:
     void windowsOfBeforeTakeNoInput_data();
     void windowsOfBeforeTakeNoInput();
     void keyPressesOfBeforeGoNowhere();
+    void aKeyHeldInAWindowOfBeforeAnswersNoQuestionOfTheRun();
     void windowsOfTheRunTakeInput();
     void shortcutsOfBeforeDoNotFire();
     void closeWaitsForTheRun_data();
@@ -118,6 +123,33 @@ void TestLongRunGuard::keyPressesOfBeforeGoNowhere()
     QTest::keyClick(edit, Qt::Key_Return);
     QCOMPARE(edit->text(), QStringLiteral("7b"));
     QCOMPARE(clicked.count(), 1);
+}
+
+// The repeats that the run holds back from the window of before still count as repeats: a question
+// of the run that comes up between a release and its press waits for the teacher.
+void TestLongRunGuard::aKeyHeldInAWindowOfBeforeAnswersNoQuestionOfTheRun()
+{
+    tafeltest::RealMessageBoxes real;
+    tafeltest::DesktopKeyboard keyboard(tafeltest::DesktopKeyboard::Repeats::Unmarked);
+    keyboard.setFallback(m_window.get());
+    keyboard.press(Qt::Key_Return);
+    const LongRunGuard run;
+    keyboard.repeat(2);
+    keyboard.repeatRelease();
+    MyMessageBox question(nullptr, nullptr, nullptr);
+    question.addButton(QMessageBox::Yes);
+    question.addButton(QMessageBox::No);
+    bool openAfterRepeats = false;
+    QTimer::singleShot(0, &question, [&] {
+        keyboard.repeatPress();
+        keyboard.repeat(3);
+        keyboard.release();
+        openAfterRepeats = question.isVisible();
+        if (openAfterRepeats)
+            QTest::mouseClick(question.button(QMessageBox::No), Qt::LeftButton);
+    });
+    QCOMPARE(question.exec(), int(QMessageBox::No));
+    QVERIFY(openAfterRepeats);
 }
 
 void TestLongRunGuard::windowsOfTheRunTakeInput()

@@ -1,3 +1,4 @@
+#include "support/DesktopKeyboard.h"
 #include "support/TestSupport.h"
 
 #include "model/MyModel.h"
@@ -134,6 +135,10 @@ private slots:
     void keyReleasedWithoutPressDoesNotAnswer();
     void aKeyAnswersWhenLetGo_data();
     void aKeyAnswersWhenLetGo();
+    void aHeldKeyAnswersNoBoxHoweverItRepeats_data();
+    void aHeldKeyAnswersNoBoxHoweverItRepeats();
+    void aFreshStrokeAnswersOnce_data();
+    void aFreshStrokeAnswersOnce();
     void keyboardIsGivenBackWhenTheBoxCloses();
     void textsArePlainUnlessRichTextIsAsked();
     void boxFitsItsTexts_data();
@@ -398,6 +403,118 @@ void TestMyMessageBox::aKeyAnswersWhenLetGo()
     QCOMPARE(driver.allStepsRan(), heldBefore);
     QVERIFY(!driver.leftOpen());
     QCOMPARE(result, answer);
+}
+
+void TestMyMessageBox::aHeldKeyAnswersNoBoxHoweverItRepeats_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("marked");
+    // The box came up between the release and the press of one repeat, so that it never saw that
+    // release.
+    QTest::addColumn<bool>("between");
+    QTest::newRow("Enter, unmarked, box up after a press") << int(Qt::Key_Return) << false << false;
+    QTest::newRow("Enter, unmarked, box up between a release and its press")
+        << int(Qt::Key_Return) << false << true;
+    QTest::newRow("Escape, unmarked, box up after a press") << int(Qt::Key_Escape) << false << false;
+    QTest::newRow("J, unmarked, box up between a release and its press") << int(Qt::Key_J) << false << true;
+    QTest::newRow("N, unmarked, box up after a press") << int(Qt::Key_N) << false << false;
+    QTest::newRow("Enter, marked, box up between a release and its press")
+        << int(Qt::Key_Return) << true << true;
+}
+
+// A key held down since before the box came up, its repeats arriving as the desktop sends them:
+// the box waits for the teacher, through the repeats and after the key is let go.
+void TestMyMessageBox::aHeldKeyAnswersNoBoxHoweverItRepeats()
+{
+    QFETCH(int, key);
+    QFETCH(bool, marked);
+    QFETCH(bool, between);
+    tafeltest::RealMessageBoxes real;
+    QWidget behind;
+    tafeltest::DesktopKeyboard keyboard(marked ? tafeltest::DesktopKeyboard::Repeats::Marked
+                                               : tafeltest::DesktopKeyboard::Repeats::Unmarked);
+    keyboard.setFallback(&behind);
+    keyboard.press(Qt::Key(key));
+    keyboard.repeat(2);
+    if (between)
+        keyboard.repeatRelease();
+    MyMessageBox box(m_model.get(), nullptr, m_child);
+    askYesOrNo(box);
+    bool openAfterRepeats = false;
+    bool openAfterRelease = false;
+    BoxDriver driver({[&](MyMessageBox* shown) {
+                          if (between)
+                              keyboard.repeatPress();
+                          keyboard.repeat(5);
+                          openAfterRepeats = shown->isVisible();
+                          keyboard.release();
+                          openAfterRelease = shown->isVisible();
+                      },
+                      [](MyMessageBox* shown) { QTest::mouseClick(shown->button(No), Qt::LeftButton); }});
+    const int result = box.exec();
+    QVERIFY(openAfterRepeats);
+    QVERIFY(openAfterRelease);
+    QVERIFY(driver.allStepsRan());
+    QVERIFY(!driver.leftOpen());
+    QCOMPARE(result, No);
+}
+
+void TestMyMessageBox::aFreshStrokeAnswersOnce_data()
+{
+    QTest::addColumn<int>("held");
+    QTest::addColumn<int>("struck");
+    QTest::addColumn<int>("answer");
+    QTest::newRow("Enter held, then N struck") << int(Qt::Key_Return) << int(Qt::Key_N) << No;
+    QTest::newRow("Escape held, then Enter struck") << int(Qt::Key_Escape) << int(Qt::Key_Return) << Yes;
+    QTest::newRow("J held, then Escape struck") << int(Qt::Key_J) << int(Qt::Key_Escape) << 0;
+    QTest::newRow("N held, then J struck") << int(Qt::Key_N) << int(Qt::Key_J) << Yes;
+}
+
+// A key held down since before the box repeats, unmarked, and is let go; then a stroke begins in the
+// box and is held: it answers the box, and its repeats answer nothing of the box that comes next.
+void TestMyMessageBox::aFreshStrokeAnswersOnce()
+{
+    QFETCH(int, held);
+    QFETCH(int, struck);
+    QFETCH(int, answer);
+    tafeltest::RealMessageBoxes real;
+    QWidget behind;
+    tafeltest::DesktopKeyboard keyboard(tafeltest::DesktopKeyboard::Repeats::Unmarked);
+    keyboard.setFallback(&behind);
+    keyboard.press(Qt::Key(held));
+    keyboard.repeat(2);
+    MyMessageBox first(m_model.get(), nullptr, m_child);
+    askYesOrNo(first);
+    bool openBeforeTheStroke = false;
+    int firstAnswer = -1;
+    {
+        BoxDriver driver({[&](MyMessageBox* shown) {
+            keyboard.repeat(3);
+            keyboard.release();
+            openBeforeTheStroke = shown->isVisible();
+            // Unmarked, the first repeat's release is the stroke's end as far as anyone can tell.
+            keyboard.press(Qt::Key(struck));
+            keyboard.repeat(1);
+        }});
+        firstAnswer = first.exec();
+        QVERIFY(driver.allStepsRan());
+        QVERIFY(!driver.leftOpen());
+    }
+    QVERIFY(openBeforeTheStroke);
+    QCOMPARE(firstAnswer, answer);
+
+    MyMessageBox second(m_model.get(), nullptr, m_child);
+    askYesOrNo(second);
+    bool openAfterRepeats = false;
+    BoxDriver driver({[&](MyMessageBox* shown) {
+                          keyboard.repeat(4);
+                          keyboard.release();
+                          openAfterRepeats = shown->isVisible();
+                      },
+                      [](MyMessageBox* shown) { QTest::mouseClick(shown->button(No), Qt::LeftButton); }});
+    QCOMPARE(second.exec(), No);
+    QVERIFY(openAfterRepeats);
+    QVERIFY(driver.allStepsRan());
 }
 
 void TestMyMessageBox::keyboardIsGivenBackWhenTheBoxCloses()

@@ -281,10 +281,17 @@ private slots:
         saysNothingOfThePupil(printed);
     }
 
+    void oneClickSendsOnceWhateverKeyIsHeld_data()
+    {
+        QTest::addColumn<bool>("marked");
+        QTest::newRow("repeats marked") << true;
+        QTest::newRow("repeats unmarked, as X under load sends them") << false;
+    }
     // A key held down meanwhile (Enter, repeating into the panel) neither sends the e-mail again
     // nor answers the failure for the teacher: one launch, one box that waits.
     void oneClickSendsOnceWhateverKeyIsHeld()
     {
+        QFETCH(bool, marked);
         HomeworkDesk& d = desk();
         const QString mail = mailFor(d, "1");
         RClick_HausaufgabenMails* panel = openPanel(d);
@@ -293,7 +300,8 @@ private slots:
         QVERIFY(send);
         tafeltest::LauncherScript script(1);
         QPointer<DesktopLauncher> launcher = DesktopLauncher::install("mailto", script.path(), 60000);
-        tafeltest::DesktopKeyboard keyboard;
+        tafeltest::DesktopKeyboard keyboard(marked ? tafeltest::DesktopKeyboard::Repeats::Marked
+                                                   : tafeltest::DesktopKeyboard::Repeats::Unmarked);
         keyboard.setFallback(panel);
         QStringList boxes;
         int teacher = 0;
