@@ -27,8 +27,14 @@ void MainWindow::showKurs()
 {
     static const QStringList withoutCourse{QStringLiteral("Kurse"), QStringLiteral("Apps"),
                                            QStringLiteral("Raumbau")};
-    if (!withoutCourse.contains(m_currentAppName))
-        showKurs(currentKursName);
+    if (withoutCourse.contains(m_currentAppName))
+        return;
+    showKurs(currentKursName);
+    // A panel asks whatever the App shows: behind a table, or in an App without pupils on the
+    // desk, the pupils stay hidden as the display has them.
+    AbstractApp* app = currentApp.data();
+    if (!app || !app->showsPersons() || app->getDisplayState() == QLatin1String("Tabelle"))
+        setPersonButtonsVisible(false);
 }
 
 void MainWindow::removePersonButtons()

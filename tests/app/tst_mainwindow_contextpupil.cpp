@@ -47,6 +47,8 @@ private slots:
     void oneClickOnAMailButtonStartsOneMail();
     void unsavedInputStaysWhileEnterIsHeldOnTheQuestion_data();
     void unsavedInputStaysWhileEnterIsHeldOnTheQuestion();
+    void everyPanelOfTheChooserTitlesTheWindow_data();
+    void everyPanelOfTheChooserTitlesTheWindow();
 
 private:
     // The example's desk, started as the program starts; the start's box answered by answer
@@ -464,6 +466,73 @@ void TestMainWindowContextPupil::unsavedInputStaysWhileEnterIsHeldOnTheQuestion(
                  m_desk->window->mainModel()->getPersonValue(idOf(other), QStringLiteral("Telefon")));
         QVERIFY(!takeOver->isEnabled());
     }
+}
+
+namespace {
+
+// Apps of the two kinds with a panel that the example's course lacks, added for the test.
+const QString StatusApp = QStringLiteral("Arbeitsverhalten");
+const QString ZensurApp = QStringLiteral("Zeugnisnote");
+// The Apps with a panel that the window's chooser then offers in the course, in its order: one of
+// every kind.
+const QStringList ChooserApps{QStringLiteral("Anwesenheit"),
+                              StatusApp,
+                              QStringLiteral("Basisdaten"),
+                              QStringLiteral("Ermahnungen"),
+                              QStringLiteral("Hausaufgaben"),
+                              QStringLiteral("Mitarbeit"),
+                              QStringLiteral("Raumbau"),
+                              QStringLiteral("Tests"),
+                              ZensurApp};
+// The panels that show no pupil.
+const QStringList WithoutPupil{QStringLiteral("Raumbau")};
+
+} // namespace
+
+void TestMainWindowContextPupil::everyPanelOfTheChooserTitlesTheWindow_data()
+{
+    QTest::addColumn<QString>("app");
+    for (const QString& app : ChooserApps)
+        QTest::newRow(qPrintable(app)) << app;
+}
+
+// The window opened for a pupil in one App and switched to another App in its own chooser: its
+// title names the App now shown, with the pupil where the panel shows one; back at the first App it
+// names the pupil again.
+void TestMainWindowContextPupil::everyPanelOfTheChooserTitlesTheWindow()
+{
+    QFETCH(QString, app);
+    QVERIFY(start({}));
+    MyModel* model = m_desk->window->mainModel();
+    QVERIFY(model->createMetaApp(StatusApp, QStringLiteral("Status"), QStringLiteral("global")));
+    QVERIFY(model->createMetaApp(ZensurApp, QStringLiteral("Zensur"), QStringLiteral("global")));
+    const QString first = QStringLiteral("Ermahnungen");
+    const QString name = QStringLiteral("Xaver Eichhorst");
+    QPointer<ContextDialog> context = open(first, QStringLiteral("drop"), name);
+    QVERIFY(context && context->currentWidget());
+    QCOMPARE(context->windowTitle(), title(first, name));
+    QComboBox* apps = context->appCombo();
+    QStringList offered;
+    for (int i = 0; i < apps->count(); ++i)
+        offered.append(apps->itemText(i));
+    QCOMPARE(offered, ChooserApps);
+
+    const auto choose = [&](const QString& chosen) {
+        apps->setCurrentIndex(apps->findText(chosen));
+        QCoreApplication::processEvents();
+        tafeltest::deferredDeletes();
+    };
+    choose(app);
+    QVERIFY(context && context->currentWidget());
+    QCOMPARE(apps->currentText(), app);
+    QCOMPARE(context->getId(), idOf(name));
+    QCOMPARE(context->windowTitle(),
+             WithoutPupil.contains(app) ? app + QStringLiteral(" - Kontextmenü") : title(app, name));
+
+    choose(first);
+    QCOMPARE(context->getAppName(), first);
+    QCOMPARE(context->getId(), idOf(name));
+    QCOMPARE(context->windowTitle(), title(first, name));
 }
 
 TAFEL_TEST_MAIN(TestMainWindowContextPupil)

@@ -571,6 +571,10 @@ void Widg_Basisdaten::saveData()
         return;
     }
     QHash<QString, QString> values = m_changedValues;
+    // A window opened for no stored person ("[noID]", a button of nobody) shows an empty form: what
+    // the teacher enters there is a new person, never a course member of an id without a person.
+    if (m_id != Neu && m_model->findPerson(m_id).isNull())
+        m_id = Neu;
     if (m_id == Neu) {
         const QString id = m_model->createPerson(nachname, vorname);
         if (id.isEmpty())
@@ -709,6 +713,8 @@ void Widg_Basisdaten::deletePerson()
     m_id = Neu;
     applyTitle();
     reloadData();
+    // The desk shows the course's pupils: the deleted one's button goes at once.
+    emit showKursPlease();
 }
 
 void Widg_Basisdaten::neuerVorfall()

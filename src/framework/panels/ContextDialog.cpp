@@ -185,9 +185,9 @@ bool ContextDialog::setWidget(ContextWidget* newWidget)
     for (QPushButton* button : newWidget->findChildren<QPushButton*>())
         button->setAutoDefault(false);
     m_contentLayout->addWidget(newWidget);
-    // The title names the person the panel shows; the panel keeps it up to date.
-    if (!newWidget->contextTitle().isEmpty())
-        setWindowTitle(newWidget->contextTitle());
+    // The title names the App and the person the panel shows, never those of the panel before;
+    // the panel keeps it up to date.
+    setWindowTitle(newWidget->contextTitle());
     fillCombo();
     return true;
 }
@@ -242,10 +242,10 @@ void ContextDialog::reject()
 
 void ContextDialog::closeEvent(QCloseEvent* event)
 {
-    if (hasUnsavedData() &&
-        !ContextWidget::mayDiscard(m_model, m_prefs, m_owner, QStringLiteral("Sicher?"),
-                                   QStringLiteral("Es befinden sich ungespeicherte Daten in diesem Fenster. "
-                                                  "\n\n Wollen Sie diese wirklich verwerfen?"))) {
+    // A panel does not hear of its window's closing by itself: its own close handling runs here.
+    // It asks whether unsaved input may go (the same question, asked once) and does what the panel
+    // does on closing, such as showing the course on the desk again.
+    if (m_panel && !m_panel->close()) {
         event->ignore();
         return;
     }

@@ -35,6 +35,11 @@ bool ContextWidget::mayDiscard(MyModel* model, MyPrefModel* prefs, QObject* owne
                                  QMessageBox::No) == QMessageBox::Yes;
 }
 
+QString ContextWidget::contextTitle() const
+{
+    return m_contextTitle.isEmpty() ? m_appName + QStringLiteral(" - Kontextmenü") : m_contextTitle;
+}
+
 void ContextWidget::titleByPerson(const QString& name)
 {
     m_contextTitle = name.isEmpty() ? m_appName + QStringLiteral(" - Kontextmenü")

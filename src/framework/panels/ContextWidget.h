@@ -40,9 +40,9 @@ public:
     // Input held by the panel that has not reached the store.
     virtual bool hasUnsavedData();
 
-    // The title of the window that shows the panel: the App and the person shown; empty when the
-    // panel leaves the window's title as it is.
-    QString contextTitle() const { return m_contextTitle; }
+    // The title of the window that shows the panel: the App and the person shown; the App followed
+    // by " - Kontextmenü" while the panel shows no person.
+    QString contextTitle() const;
 
     // Asks whether unsaved input may be dropped; true when there is none or the answer is Yes.
     static bool mayDiscard(MyModel* model, MyPrefModel* prefs, QObject* owner, const QString& title,
@@ -64,6 +64,8 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    // Asks whether unsaved input may go and keeps the panel otherwise. The hosting window closes
+    // only through it, so a panel's own override ends in this one.
     void closeEvent(QCloseEvent* event) override;
     // Titles the panel's window after the person shown, by name; without a name, after the App.
     void titleByPerson(const QString& name);

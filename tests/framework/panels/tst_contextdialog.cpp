@@ -5,6 +5,7 @@
 #include "framework/panels/ContextWidget.h"
 #include "framework/panels/ContextWindowHost.h"
 
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QGraphicsScene>
 #include <QMessageBox>
@@ -25,10 +26,20 @@ public:
     bool hasUnsavedData() override { return unsaved; }
     void dataNeedsUpdate() override { ++updates; }
     void draw(bool) override { ++draws; }
+    // Shows the person of that name, as the pupil panels do.
+    void showPerson(const QString& name) { titleByPerson(name); }
 
     bool unsaved = false;
     int updates = 0;
     int draws = 0;
+    int closes = 0;
+
+protected:
+    void closeEvent(QCloseEvent* event) override
+    {
+        ++closes;
+        ContextWidget::closeEvent(event);
+    }
 };
 
 QStringList comboTexts(const QComboBox* combo)
@@ -252,6 +263,63 @@ private slots:
         QVERIFY(dialog->isVisible());
         QCOMPARE(closing.count(), 0);
         QTest::keyClick(dialog, Qt::Key_Escape);
+        QCOMPARE(boxes.count(), 2);
+        QCOMPARE(closing.count(), 1);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!alive);
+    }
+
+    // Each panel gives the window its title: the App and the pupil shown, or the App alone where the
+    // panel shows nobody; never the title of the panel before.
+    void thePanelShownTitlesTheWindow()
+    {
+        ContextDialog dialog(QStringLiteral("Zähler - Kontextmenü"),
+                             Stores{model(), nullptr, nullptr, nullptr, m_scene}, nullptr,
+                             Qt::CustomizeWindowHint);
+        TestPanel* counting = panel(QStringLiteral("Zähler"));
+        counting->showPerson(QStringLiteral("Xaver Eichhorst"));
+        QVERIFY(dialog.setWidget(counting));
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Zähler - Kontext zu Xaver Eichhorst"));
+        QVERIFY(dialog.setWidget(panel(QStringLiteral("Anwesenheit"))));
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Anwesenheit - Kontextmenü"));
+        TestPanel* again = panel(QStringLiteral("Zähler"));
+        QVERIFY(dialog.setWidget(again));
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Zähler - Kontextmenü"));
+        again->showPerson(QStringLiteral("Xaver Eichhorst"));
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Zähler - Kontext zu Xaver Eichhorst"));
+        again->showPerson(QString());
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Zähler - Kontextmenü"));
+    }
+
+    // The panel's own close handling runs when its window closes, by every road, and unsaved input
+    // is asked about once per attempt.
+    void thePanelHearsItsWindowClose_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("close") << "close";
+        QTest::newRow("Escape") << "Escape";
+    }
+    void thePanelHearsItsWindowClose()
+    {
+        QFETCH(QString, how);
+        ContextDialog* dialog = shownWithUnsavedInput();
+        QPointer<ContextDialog> alive = dialog;
+        auto* shown = static_cast<TestPanel*>(dialog->currentWidget());
+        QSignalSpy closing(dialog, &ContextDialog::isBeingClosed);
+        tafeltest::MessageBoxRecorder boxes({QMessageBox::No, QMessageBox::Yes});
+        const auto attempt = [&] {
+            if (how == QLatin1String("Escape"))
+                QTest::keyClick(dialog, Qt::Key_Escape);
+            else
+                dialog->close();
+        };
+        attempt();
+        QCOMPARE(shown->closes, 1);
+        QCOMPARE(boxes.count(), 1);
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(closing.count(), 0);
+        attempt();
+        QCOMPARE(shown->closes, 2);
         QCOMPARE(boxes.count(), 2);
         QCOMPARE(closing.count(), 1);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
