@@ -542,7 +542,8 @@ private:
     struct BackupSetOutcome
     {
         QStringList failures;       // each entry of the new set not written, as "path: reason"
-        bool newSetRemoved = false; // the new set was cut and beyond "Backups": it went again
+        bool newSetRemoved = false; // the new set was cut and beyond "Backups": it went again, whole
+        QStringList newSetLeft;     // it was to go so, but these of it could not be removed ("path: reason")
     };
     // The save's set of the data folder as it is before the save, then the sets bounded to maximum.
     BackupSetOutcome makeBackupSet(const QString& dataFolder, int maximum);
@@ -556,9 +557,9 @@ private:
     bool saveStoreAs(const QString& fileName, const QString& chooserTitle, const QString& filter,
                      const std::function<FileContent()>& content, const QString& errorTitle,
                      const QString& savedNote);
-    // removedBeyond: the save's own set was cut and went again to keep to that many sets.
+    // set: what became of the save's own set, which maximum ("Backups") bounds.
     void reportIncompleteSave(const QStringList& written, const QStringList& notWritten, bool dataSaved,
-                              int removedBeyond);
+                              const BackupSetOutcome& set, int maximum);
     QString errorTitleOf(const QString& path) const;
     bool needsAutosave(bool fromTimer) const;
     void startAutosaveWrite();

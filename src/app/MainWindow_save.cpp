@@ -85,11 +85,10 @@ bool MainWindow::save(bool readable, bool ignoreBackupHistory)
     // Each file that was not written, with its path and reason; each data file that was.
     QStringList notWritten;
     QStringList written;
-    bool setRemoved = false;
+    BackupSetOutcome set;
     if (!ignoreBackupHistory && maximum > 0) {
-        const BackupSetOutcome set = makeBackupSet(folder, maximum);
+        set = makeBackupSet(folder, maximum);
         notWritten += set.failures;
-        setRemoved = set.newSetRemoved;
     }
 
     // An autosave still being written must not land after the save.
@@ -116,8 +115,8 @@ bool MainWindow::save(bool readable, bool ignoreBackupHistory)
     }
     // The autosave follows the files as they are now, also when only some were written.
     recordDiskState();
-    if (!notWritten.isEmpty())
-        reportIncompleteSave(written, notWritten, notes && data, setRemoved ? maximum : 0);
+    if (!notWritten.isEmpty() || !set.newSetLeft.isEmpty())
+        reportIncompleteSave(written, notWritten, notes && data, set, maximum);
     if (!(notes && data)) {
         qCWarning(lcApp) << "save incomplete:" << notWritten.size() << "files not written";
         return false;
@@ -129,20 +128,30 @@ bool MainWindow::save(bool readable, bool ignoreBackupHistory)
 }
 
 void MainWindow::reportIncompleteSave(const QStringList& written, const QStringList& notWritten,
-                                      bool dataSaved, int removedBeyond)
+                                      bool dataSaved, const BackupSetOutcome& set, int maximum)
 {
-    QString text =
-        QStringLiteral("Nicht geschrieben (die bisherige Fassung bleibt unverändert erhalten):\n") +
-        notWritten.join(QLatin1Char('\n'));
-    text += written.isEmpty() ? QStringLiteral("\n\nKeine der Datendateien wurde geschrieben.")
-                              : QStringLiteral("\n\nGeschrieben:\n") + written.join(QLatin1Char('\n'));
+    QString text;
+    // A set cut without a failure of its own (a data file that was not there) has nothing to name.
+    if (!notWritten.isEmpty())
+        text = QStringLiteral("Nicht geschrieben (die bisherige Fassung bleibt unverändert erhalten):\n") +
+               notWritten.join(QLatin1Char('\n')) + QStringLiteral("\n\n");
+    text += written.isEmpty() ? QStringLiteral("Keine der Datendateien wurde geschrieben.")
+                              : QStringLiteral("Geschrieben:\n") + written.join(QLatin1Char('\n'));
     text += dataSaved ? QStringLiteral("\n\nDie Daten sind gespeichert, ihre Sicherung ist unvollständig.")
                       : QStringLiteral("\n\nDie Änderungen gelten weiter als nicht gespeichert.");
-    if (removedBeyond > 0)
-        text += QStringLiteral("\n\nDie unvollständige Sicherung dieses Speicherns wurde wieder gelöscht, weil ") +
-                (removedBeyond == 1 ? QStringLiteral("höchstens eine Sicherung aufbewahrt wird")
-                                    : QStringLiteral("höchstens %1 Sicherungen aufbewahrt werden").arg(removedBeyond)) +
-                QStringLiteral(" (Einstellung „Backups“).");
+    const QString limit =
+        QStringLiteral(", weil ") +
+        (maximum == 1 ? QStringLiteral("höchstens eine Sicherung aufbewahrt wird")
+                      : QStringLiteral("höchstens %1 Sicherungen aufbewahrt werden").arg(maximum)) +
+        QStringLiteral(" (Einstellung „Backups“).");
+    const QString own = QStringLiteral("\n\nDie unvollständige Sicherung dieses Speicherns ");
+    if (set.newSetRemoved)
+        text += own + QStringLiteral("wurde wieder gelöscht") + limit;
+    else if (!set.newSetLeft.isEmpty())
+        text += own + QStringLiteral("sollte wieder gelöscht werden") + limit +
+                QStringLiteral(" Sie wird nicht zum Einspielen angeboten. Von ihr nicht gelöscht (noch im "
+                               "Ordner der Sicherungen):\n") +
+                set.newSetLeft.join(QLatin1Char('\n'));
     MyMessageBox::warning(model, prefModel, scene, this, QStringLiteral("Speichern unvollständig"), text);
 }
 
@@ -188,7 +197,19 @@ MainWindow::BackupSetOutcome MainWindow::makeBackupSet(const QString& dataFolder
     }
     // The limit holds after every save, whole or not; the set just made may be the cut one that goes.
     const BackupSets::Rotated rotated = sets.rotate(maximum, stamp);
-    outcome.newSetRemoved = !stamp.isEmpty() && rotated.removed.contains(stamp);
+    if (!rotated.failures.isEmpty())
+        qCWarning(lcApp) << "backup sets beyond the limit not removed completely:" << rotated.failures.size()
+                         << "entries left";
+    if (stamp.isEmpty())
+        return outcome;
+    outcome.newSetRemoved = rotated.removed.contains(stamp);
+    if (rotated.partly.contains(stamp)) {
+        QVector<BackupSets::Failure> left;
+        for (const BackupSets::Failure& failure : rotated.failures)
+            if (failure.path.startsWith(sets.folder() + stamp))
+                left.append(failure);
+        outcome.newSetLeft = failureLines(left);
+    }
     return outcome;
 }
 

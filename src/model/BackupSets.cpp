@@ -15,6 +15,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <cerrno>
 
 const QString BackupSets::MarkName = QStringLiteral("vollstaendig.txt");
 const QString BackupSets::FormatName = QStringLiteral("sicherungssaetze.txt");
@@ -85,16 +86,28 @@ void addFailure(QVector<BackupSets::Failure>* failures, const QString& path, con
         failures->append({path, reason});
 }
 
+// The test's answer for the removal of path: 0 when it is to run as it is.
+int removalFault(const QString& path)
+{
+    return BackupSets::RemovalSeam::isSet() ? BackupSets::RemovalSeam::answer(path) : 0;
+}
+
 // Removes a file or a link (never what it leads to); true when it is gone.
 bool removeEntry(const QString& path, QVector<BackupSets::Failure>* failures)
 {
+    if (const int fault = removalFault(path)) {
+        addFailure(failures, path, FileWriter::reason(fault));
+        return false;
+    }
     QFile file(path);
+    errno = 0;
     if (file.remove())
         return true;
+    const int error = errno;
     const QFileInfo info(path);
     if (!info.exists() && !info.isSymLink())
         return true;
-    addFailure(failures, path, file.errorString());
+    addFailure(failures, path, error != 0 ? FileWriter::reason(error) : file.errorString());
     return false;
 }
 
@@ -110,11 +123,67 @@ bool removeTree(const QString& path, QVector<BackupSets::Failure>* failures)
         else
             removed = removeEntry(entry.filePath(), failures) && removed;
     }
-    if (removed && !QDir().rmdir(path)) {
+    if (!removed)
+        return false;
+    if (const int fault = removalFault(path)) {
+        addFailure(failures, path, FileWriter::reason(fault));
+        return false;
+    }
+    if (!QDir().rmdir(path)) {
         addFailure(failures, path, QStringLiteral("Der Ordner kann nicht entfernt werden"));
         return false;
     }
-    return removed;
+    return true;
+}
+
+const QString StampFormat = QStringLiteral("yyyyMMdd-hhmmss-");
+
+// Moments here are a stamp's date and time as they are written, without a time zone, so that a
+// second after another is the next stamp whatever daylight saving does.
+QDateTime fieldsOf(const QDate& date, const QTime& time = QTime(0, 0))
+{
+    return QDateTime(date, time, Qt::UTC);
+}
+
+// The first moment whose stamp sorts after stamp (or is stamp, with orAt), also where stamp names
+// no date or time (a name of someone else's); invalid where none is left.
+QDateTime firstMomentAfter(const QString& stamp, bool orAt)
+{
+    const auto number = [&stamp](int from, int length) { return stamp.midRef(from, length).toInt(); };
+    const int year = number(0, 4);
+    const int month = number(4, 2);
+    const int day = number(6, 2);
+    const int hour = number(9, 2);
+    const int minute = number(11, 2);
+    const int second = number(13, 2);
+    if (year == 0)
+        return fieldsOf(QDate(1, 1, 1));
+    if (month == 0)
+        return fieldsOf(QDate(year, 1, 1));
+    if (month > 12)
+        return fieldsOf(QDate(year + 1, 1, 1));
+    const QDate first(year, month, 1);
+    if (day == 0)
+        return fieldsOf(first);
+    if (day > first.daysInMonth())
+        return fieldsOf(first.addMonths(1));
+    const QDate date(year, month, day);
+    if (hour > 23)
+        return fieldsOf(date.addDays(1));
+    if (minute > 59)
+        return fieldsOf(date, QTime(hour, 0)).addSecs(3600);
+    if (second > 59)
+        return fieldsOf(date, QTime(hour, minute)).addSecs(60);
+    const QDateTime moment = fieldsOf(date, QTime(hour, minute, second));
+    return orAt ? moment : moment.addSecs(1);
+}
+
+// Whether the moment is one of local time: the list for restoring finds a set again from its date
+// and time as a local time, which a second that daylight saving skips is not.
+bool isLocalMoment(const QDateTime& fields)
+{
+    const QDateTime local(fields.date(), fields.time(), Qt::LocalTime);
+    return local.isValid() && local.date() == fields.date() && local.time() == fields.time();
 }
 } // namespace
 
@@ -170,7 +239,7 @@ QString BackupSets::marksSince() const
     const QDateTime written = info.lastModified();
     if (!written.isValid())
         return Always;
-    return MySchedModel::formatDateTime(written, QStringLiteral("yyyyMMdd-hhmmss-"));
+    return MySchedModel::formatDateTime(written, StampFormat);
 }
 
 QVector<BackupSets::Set> BackupSets::sets() const
@@ -211,6 +280,52 @@ QStringList BackupSets::wholeStamps() const
 bool BackupSets::isWhole(const QString& stamp) const
 {
     return wholeStamps().contains(stamp);
+}
+
+QString BackupSets::newStamp(const QDateTime& now) const
+{
+    const QDir dir(m_folder);
+    const QStringList entries =
+        dir.exists() ? dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)
+                     : QStringList();
+    QString newest;
+    for (const QString& name : entries) {
+        QString stamp;
+        if (isSetEntry(name, &stamp) && stamp > newest)
+            newest = stamp;
+    }
+    const QTime time = now.time();
+    const QDateTime clock = fieldsOf(now.date(), QTime(time.hour(), time.minute(), time.second()));
+    QDateTime from = clock;
+    const auto notBefore = [&from](const QDateTime& bound) {
+        if (bound.isValid() && bound > from)
+            from = bound;
+    };
+    if (!newest.isEmpty())
+        notBefore(firstMomentAfter(newest, false));
+    // A set of this version older than the first set with a mark would count by the earlier rule.
+    const QString since = marksSince();
+    if (!since.isEmpty())
+        notBefore(firstMomentAfter(since, true));
+    const auto isFree = [&entries](const QString& stamp) {
+        return std::none_of(entries.cbegin(), entries.cend(),
+                            [&stamp](const QString& name) { return name.startsWith(stamp); });
+    };
+    for (QDateTime moment = from;; moment = moment.addSecs(1)) {
+        const QString stamp = MySchedModel::formatDateTime(moment, StampFormat);
+        if (!isStamp(QStringRef(&stamp)))
+            break;
+        if (isLocalMoment(moment) && isFree(stamp))
+            return stamp;
+    }
+    // Only where a set is stamped at the end of the year 9999: the clock's second, still one that
+    // replaces nothing.
+    qCWarning(lcModel) << "no backup stamp after the newest set; the clock's second is taken";
+    for (QDateTime moment = clock;; moment = moment.addSecs(1)) {
+        const QString stamp = MySchedModel::formatDateTime(moment, StampFormat);
+        if (isFree(stamp))
+            return stamp;
+    }
 }
 
 bool BackupSets::prepare(const QString& stamp, QString* errorText) const
@@ -304,9 +419,12 @@ BackupSets::Rotated BackupSets::rotate(int maximum, const QString& protectedStam
         if (set.whole && set.stamp != protectedStamp)
             order.append(set.stamp);
     for (const QString& stamp : order.mid(0, excess)) {
-        if (!remove(stamp, &rotated.failures))
-            qCWarning(lcModel) << "old backup set not removed completely:" << stamp;
-        rotated.removed.append(stamp);
+        if (remove(stamp, &rotated.failures)) {
+            rotated.removed.append(stamp);
+        } else {
+            qCWarning(lcModel) << "backup set not removed completely:" << stamp;
+            rotated.partly.append(stamp);
+        }
     }
     return rotated;
 }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "model/FileContent.h"
+#include "model/TestSeam.h"
 
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -19,6 +21,11 @@
 // its three data files was written by an earlier version and is whole by the earlier rule, also
 // when a teacher copies it back later. In a folder without that file the earlier rule holds for
 // every set.
+//
+// The stamps follow the order in which the sets were written, not the clock: a new set's stamp is
+// the clock's second, or the first one after every existing set's and not before the first set
+// with a mark, when the clock is behind them. So the rotation goes by age in writing, and a set
+// this version writes is never older than the first set with a mark, whatever the clock says.
 class BackupSets
 {
 public:
@@ -57,6 +64,11 @@ public:
     // The stamps of the whole sets, in that order.
     QStringList wholeStamps() const;
     bool isWhole(const QString& stamp) const;
+
+    // The stamp of a new set written at now: the clock's second, or the first second after the
+    // newest set's stamp when the clock is not past it, never before the first set with a mark,
+    // and one that no entry of backups/ begins with, so that a new set never replaces one there.
+    QString newStamp(const QDateTime& now) const;
 
     // Before the set of stamp is written: the folder is there, and marks count in it from this set
     // on; the earlier versions' sets that are whole by their rule get their marks as well. False,
@@ -99,13 +111,18 @@ public:
     // goes. Each set goes whole: its mark first, its data files next, then its folders.
     struct Rotated
     {
-        QStringList removed;       // the stamps of the sets that went
-        QVector<Failure> failures; // what of them could not be removed
+        QStringList removed;       // the stamps of the sets that went, nothing of them left
+        QStringList partly;        // the stamps of the sets to go of which something stayed
+        QVector<Failure> failures; // what of those stayed, with the reason
     };
     Rotated rotate(int maximum, const QString& protectedStamp) const;
     // Removes the set of stamp: its mark, its data files, its folders with everything in them (a link
     // is removed, never followed). False when something of it stays; failures, when given, say what.
     bool remove(const QString& stamp, QVector<Failure>* failures = nullptr) const;
+    // Tests only: asked with the path of each file, link or folder of a set before it is removed; a
+    // system error number makes that removal fail with it, 0 lets it run. Unset, removals run as
+    // they are.
+    using RemovalSeam = TestSeam<BackupSets, QString, int>;
 
     // Whether the newest whole set holds what a set of dataFolder made now would hold: the three
     // data files, and the notes and photos where they are to be backed up, each with the same

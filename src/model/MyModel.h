@@ -518,8 +518,9 @@ public:
     // One entry per whole backup set in backups/ of the program folder (BackupSets), in the order of
     // the names.
     QList<QDateTime> getBackupTimes() const;
-    // The name stamp ("yyyyMMdd-hhmmss-") of a new backup set: the clock's second, or the next one
-    // that no entry of backups/ begins with, so that a new set never replaces one that is there.
+    // The name stamp ("yyyyMMdd-hhmmss-") of a new backup set (BackupSets::newStamp): the clock's
+    // second, or the first one after the newest set when the clock is behind it, and one that no
+    // entry of backups/ begins with, so that a new set never replaces one that is there.
     QString newBackupStamp() const;
 
     // --- colour scheme -----------------------------------------------------------------------

@@ -14,8 +14,6 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <algorithm>
-
 namespace {
 QString withSlash(const QString& folder)
 {
@@ -188,17 +186,5 @@ QList<QDateTime> MyModel::getBackupTimes() const
 
 QString MyModel::newBackupStamp() const
 {
-    const QDir folder(m_programPath + QStringLiteral("backups/"));
-    const QStringList entries =
-        folder.exists()
-            ? folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)
-            : QStringList();
-    QDateTime moment = Clock::now();
-    for (;;) {
-        const QString stamp = MySchedModel::formatDateTime(moment, QStringLiteral("yyyyMMdd-hhmmss-"));
-        if (std::none_of(entries.cbegin(), entries.cend(),
-                         [&stamp](const QString& name) { return name.startsWith(stamp); }))
-            return stamp;
-        moment = moment.addSecs(1);
-    }
+    return BackupSets(m_programPath).newStamp(Clock::now());
 }

@@ -1,16 +1,22 @@
 #include "support/MainWindowFixture.h"
 
 #include "app/MainWindow.h"
+#include "model/BackupSets.h"
 #include "model/Clock.h"
 #include "model/MyModel.h"
 #include "model/MyPrefModel.h"
+#include "settings/SettingsTabWidget.h"
+
+#include "ui_SettingsTabWidget.h"
 
 #include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMenu>
+#include <QPushButton>
 
+#include <cerrno>
 #include <limits>
 #include <memory>
 
@@ -40,6 +46,12 @@ private slots:
     void setsCutByAPhotoKeepTheLimit();
     void aCutSetGoesItselfRatherThanAWholeOne_data();
     void aCutSetGoesItselfRatherThanAWholeOne();
+    void whatBecameOfTheCutSetIsSaid_data();
+    void whatBecameOfTheCutSetIsSaid();
+    void aSaveWithoutANewSetStillBoundsTheSets();
+    void setsWrittenWithTheClockBehindFollowTheOrderWritten();
+    void aCutSetWrittenWithTheClockBehindIsNotWhole_data();
+    void aCutSetWrittenWithTheClockBehindIsNotWhole();
     void theTeachersFilesInTheBackupsStay();
     void anEarlierSetCopiedBackIsOfferedAndKept();
     void aSetGoesWithItsFolders_data();
@@ -56,6 +68,10 @@ private:
     bool noFolderWithoutItsSet() const;
     // A photo in the data folder that cannot be read: a link to nothing.
     bool breakPhoto() const;
+    // "&Speichern" of the file menu, as the teacher saves; false when the menu has none.
+    bool saveFromTheMenu() const;
+    // The whole sets as the list for restoring has them.
+    QList<QDateTime> offered() const { return m->window->mainModel()->getBackupTimes(); }
 
     std::unique_ptr<StartedWindow> m;
 };
@@ -80,6 +96,17 @@ bool TestMainWindowSave::breakPhoto() const
     m->folder.writeFile(Daten + QStringLiteral("bilder/a.png"), "a");
     return QFile::link(m->folder.filePath(QStringLiteral("nirgends.png")),
                        m->folder.filePath(Daten + QStringLiteral("bilder/b.png")));
+}
+
+bool TestMainWindowSave::saveFromTheMenu() const
+{
+    for (QAction* action : m->window->menus().first()->actions()) {
+        if (action->text() == QLatin1String("&Speichern")) {
+            action->trigger();
+            return true;
+        }
+    }
+    return false;
 }
 
 void TestMainWindowSave::backupSetsArePruned_data()
@@ -323,6 +350,176 @@ void TestMainWindowSave::aCutSetGoesItselfRatherThanAWholeOne()
     QCOMPARE(m->window->mainModel()->getBackupTimes(), before);
     QCOMPARE(setsOnDisk().size(), maximum);
     QVERIFY(!QFileInfo::exists(m->folder.filePath(Prefix + QStringLiteral(".bilder"))));
+}
+
+void TestMainWindowSave::whatBecameOfTheCutSetIsSaid_data()
+{
+    // stuck: the save's own cut set is beyond "Backups" and one of its photos cannot be removed;
+    // else an older cut set is beyond it and goes, and the save's own cut set stays.
+    QTest::addColumn<bool>("stuck");
+    QTest::newRow("its own removal fails") << true;
+    QTest::newRow("an older cut set goes") << false;
+}
+
+void TestMainWindowSave::whatBecameOfTheCutSetIsSaid()
+{
+#ifndef Q_OS_UNIX
+    QSKIP("links of this kind are made on Unix only");
+#endif
+    QFETCH(bool, stuck);
+    // A whole set with its mark, and one that was cut off after its data files; or two whole sets of
+    // an earlier version.
+    const QString cut = Backups + QStringLiteral("20260310-080000-");
+    if (stuck) {
+        for (int day = 1; day <= 2; ++day)
+            m->folder.copyData(Daten, Backups + QStringLiteral("2026030%1-080000-").arg(day));
+    } else {
+        m->folder.writeFile(Backups + QStringLiteral("sicherungssaetze.txt"), "Seit: 20260305-000000-\n");
+        m->folder.copyData(Daten, Backups + QStringLiteral("20260306-080000-"));
+        m->folder.writeFile(Backups + QStringLiteral("20260306-080000-vollstaendig.txt"), "x");
+        m->folder.copyData(Daten, cut);
+    }
+    QVERIFY(breakPhoto());
+    QVERIFY(m->start({{"Backups", "2"}, {"BackupsBilder", "ja"}}));
+    const QList<QDateTime> before = offered();
+    const QString photo = m->window->mainModel()->getProgramPath() + Prefix + QStringLiteral(".bilder/a.png");
+    BackupSets::RemovalSeam::set([&](const QString& path) { return stuck && path == photo ? EACCES : 0; });
+    QVERIFY(m->change());
+    QVERIFY(saveFromTheMenu());
+    BackupSets::RemovalSeam::set({});
+
+    QCOMPARE(m->boxes.titles, QStringList{QStringLiteral("Speichern unvollständig")});
+    const QString text = m->boxes.texts.first();
+    QVERIFY2(!text.contains(QStringLiteral("wurde wieder gelöscht")), qPrintable(text));
+    QVERIFY(!m->window->mainModel()->isModified());
+    QCOMPARE(offered(), before);
+    if (stuck) {
+        const QString said =
+            QStringLiteral("\n\nDie unvollständige Sicherung dieses Speicherns sollte wieder gelöscht "
+                           "werden, weil höchstens 2 Sicherungen aufbewahrt werden (Einstellung „Backups“). "
+                           "Sie wird nicht zum Einspielen angeboten. Von ihr nicht gelöscht (noch im Ordner "
+                           "der Sicherungen):\n") +
+            QDir::toNativeSeparators(photo) + QStringLiteral(": Keine Berechtigung");
+        QVERIFY2(text.endsWith(said), qPrintable(text));
+        QCOMPARE(m->file(Prefix + QStringLiteral(".bilder/a.png")), QByteArray("a"));
+        for (const QString& name : tafeltest::StartFolder::dataFiles())
+            QVERIFY(!QFileInfo::exists(m->folder.filePath(Prefix + name)));
+    } else {
+        QVERIFY2(!text.contains(QStringLiteral("sollte wieder gelöscht")), qPrintable(text));
+        QCOMPARE(setsOnDisk(),
+                 (QStringList{QStringLiteral("20260306-080000-"), QStringLiteral("20260316-093000-")}));
+        for (const QString& name : tafeltest::StartFolder::dataFiles())
+            QVERIFY(QFileInfo(m->folder.filePath(Prefix + name)).isFile());
+        QVERIFY(!QFileInfo::exists(m->folder.filePath(cut + QStringLiteral("hauptdaten.xmld"))));
+    }
+}
+
+void TestMainWindowSave::aSaveWithoutANewSetStillBoundsTheSets()
+{
+    for (int day = 1; day <= 3; ++day)
+        m->folder.copyData(Daten, Backups + QStringLiteral("2026030%1-080000-").arg(day));
+    QVERIFY(m->start({{"Backups", "5"}}));
+    // A change saved, and a save of it again: the sets of the files before each save.
+    QVERIFY(m->change());
+    QVERIFY(saveFromTheMenu());
+    QVERIFY(saveFromTheMenu());
+    const QStringList newest{QStringLiteral("20260316-093000-"), QStringLiteral("20260316-093001-")};
+    QCOMPARE(setsOnDisk().mid(3), newest);
+
+    // "Backups" lowered in the settings; the next save holds what the newest set holds and makes
+    // none, but the sets beyond the new limit go.
+    m->window->showSettings();
+    SettingsTabWidget* dialog = m->window->settingsDialog();
+    QVERIFY(dialog);
+    QVERIFY(dialog->form()->speicherHistoryCheckBox->isChecked());
+    dialog->form()->speicherHistoryBackupsSpinBox->setValue(2);
+    QTest::mouseClick(dialog->form()->ok1PushButton, Qt::LeftButton);
+    tafeltest::deferredDeletes();
+    QCOMPARE(m->window->preferences()->getValue(QStringLiteral("Backups")), QStringLiteral("2"));
+    QVERIFY(saveFromTheMenu());
+    QCOMPARE(m->boxes.titles, QStringList());
+    QCOMPARE(setsOnDisk(), newest);
+    QCOMPARE(offered(), (QList<QDateTime>{QDateTime(QDate(2026, 3, 16), QTime(9, 30, 0)),
+                                          QDateTime(QDate(2026, 3, 16), QTime(9, 30, 1))}));
+}
+
+void TestMainWindowSave::setsWrittenWithTheClockBehindFollowTheOrderWritten()
+{
+    QVERIFY(m->start({{"Backups", "3"}}));
+    // Three saves of changes; then the clock is set back 27 days, and three more.
+    QList<QByteArray> before;
+    for (int save = 0; save < 6; ++save) {
+        Clock::setFixed(save < 3 ? QDateTime(QDate(2026, 3, 16), QTime(9, 30, save))
+                                 : QDateTime(QDate(2026, 2, 17), QTime(9, 30, save - 3)));
+        QVERIFY(m->change());
+        before.append(m->file(Daten + QStringLiteral("hauptdaten.xmld")));
+        QVERIFY(saveFromTheMenu());
+        QVERIFY(!m->window->mainModel()->isModified());
+    }
+    QCOMPARE(m->boxes.titles, QStringList());
+    // The three sets written last stay, each named after the one before it, each with the files of
+    // before its save.
+    const QStringList last{QStringLiteral("20260316-093003-"), QStringLiteral("20260316-093004-"),
+                           QStringLiteral("20260316-093005-")};
+    QCOMPARE(setsOnDisk(), last);
+    for (int i = 0; i < last.size(); ++i)
+        QCOMPARE(m->file(Backups + last.at(i) + QStringLiteral("hauptdaten.xmld")), before.at(3 + i));
+    QCOMPARE(offered(), (QList<QDateTime>{QDateTime(QDate(2026, 3, 16), QTime(9, 30, 3)),
+                                          QDateTime(QDate(2026, 3, 16), QTime(9, 30, 4)),
+                                          QDateTime(QDate(2026, 3, 16), QTime(9, 30, 5))}));
+}
+
+void TestMainWindowSave::aCutSetWrittenWithTheClockBehindIsNotWhole_data()
+{
+    // switched: two saves of this run make the folder's first sets with marks; else the folder's
+    // format file, of the last version, names a first set with a mark of which none is left.
+    QTest::addColumn<bool>("switched");
+    QTest::addColumn<QString>("cutStamp");
+    QTest::newRow("behind the sets with marks") << true << "20260316-093002-";
+    QTest::newRow("behind the first set with a mark, none of them left") << false << "20260401-000000-";
+}
+
+void TestMainWindowSave::aCutSetWrittenWithTheClockBehindIsNotWhole()
+{
+#ifndef Q_OS_UNIX
+    QSKIP("links of this kind are made on Unix only");
+#endif
+    QFETCH(bool, switched);
+    QFETCH(QString, cutStamp);
+    if (!switched)
+        m->folder.writeFile(Backups + QStringLiteral("sicherungssaetze.txt"), "Seit: 20260401-000000-\n");
+    QVERIFY(m->start({{"Backups", "3"}, {"BackupsBilder", "ja"}}));
+    const auto saveAt = [this](const QDateTime& moment) {
+        Clock::setFixed(moment);
+        return m->change() && saveFromTheMenu();
+    };
+    if (switched) {
+        QVERIFY(saveAt(QDateTime(QDate(2026, 3, 16), QTime(9, 30, 0))));
+        QVERIFY(saveAt(QDateTime(QDate(2026, 3, 16), QTime(9, 30, 1))));
+        QVERIFY(m->file(Backups + QStringLiteral("sicherungssaetze.txt")).contains("Seit: 20260316-093000-"));
+    }
+    const QList<QDateTime> whole = offered();
+    QCOMPARE(whole.size(), switched ? 2 : 0);
+
+    // The clock 27 days behind; a photo that cannot be copied cuts the set of the next save.
+    QVERIFY(breakPhoto());
+    QVERIFY(saveAt(QDateTime(QDate(2026, 2, 17), QTime(9, 30, 0))));
+    QCOMPARE(m->boxes.titles, QStringList{QStringLiteral("Speichern unvollständig")});
+    QCOMPARE(offered(), whole);
+    QCOMPARE(setsOnDisk().size(), whole.size() + 1);
+    QCOMPARE(setsOnDisk().last(), cutStamp);
+    QVERIFY(!QFileInfo::exists(m->folder.filePath(Backups + cutStamp + QStringLiteral("vollstaendig.txt"))));
+
+    // The photo mended: whole sets again, up to the limit; the cut set goes for them, no whole one.
+    QVERIFY(QFile::remove(m->folder.filePath(Daten + QStringLiteral("bilder/b.png"))));
+    m->boxes.titles.clear();
+    for (int save = whole.size(); save < 3; ++save)
+        QVERIFY(saveAt(QDateTime(QDate(2026, 2, 17), QTime(9, 31, save))));
+    QCOMPARE(m->boxes.titles, QStringList());
+    QCOMPARE(setsOnDisk().size(), 3);
+    QVERIFY(!setsOnDisk().contains(cutStamp));
+    QCOMPARE(offered().size(), 3);
+    QCOMPARE(offered().mid(0, whole.size()), whole);
 }
 
 void TestMainWindowSave::theTeachersFilesInTheBackupsStay()

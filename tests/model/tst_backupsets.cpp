@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <cerrno>
+
 // The backup sets' marks: which sets count as whole, how the sets of earlier versions keep their
 // place, and whether a new set would only copy the newest.
 class TestBackupSets : public QObject
@@ -28,6 +30,7 @@ private slots:
     void aSetGoesWithoutFollowingLinks();
     void aCopyThatFailsLeavesTheSetCut();
     void cutSetsKeepTheLimitAndGoFirst();
+    void aSetThatStaysInPartIsNotCountedAsRemoved();
 
 private:
     // The three data files under a prefix of the program folder (a set's stamp or "daten/").
@@ -431,6 +434,50 @@ void TestBackupSets::cutSetsKeepTheLimitAndGoFirst()
 #else
     QSKIP("links of this kind are made on Unix only");
 #endif
+}
+
+void TestBackupSets::aSetThatStaysInPartIsNotCountedAsRemoved()
+{
+    // Three whole sets with notes; the oldest two are beyond the limit, and a note of the oldest
+    // cannot be removed.
+    m_folder->writeFile(QStringLiteral("backups/sicherungssaetze.txt"), "Seit: 20260301-000000-\n");
+    const QStringList stamps{QStringLiteral("20260301-080000-"), QStringLiteral("20260302-080000-"),
+                             QStringLiteral("20260303-080000-")};
+    for (const QString& stamp : stamps) {
+        const QString prefix = QStringLiteral("backups/") + stamp;
+        writeData(prefix, prefix.toUtf8());
+        m_folder->writeFile(prefix + QStringLiteral(".texte/1_Notizen.htm"), "eins");
+        m_folder->writeFile(prefix + QStringLiteral(".texte/2_Notizen.htm"), "zwei");
+        m_folder->writeFile(prefix + QStringLiteral("vollstaendig.txt"), "x");
+    }
+    const BackupSets sets(m_folder->path());
+    const QString stuck = sets.folder() + stamps.first() + QStringLiteral(".texte/2_Notizen.htm");
+    QStringList asked;
+    BackupSets::RemovalSeam::set([&](const QString& path) {
+        asked.append(path);
+        return path == stuck ? EACCES : 0;
+    });
+    const BackupSets::Rotated rotated = sets.rotate(1, stamps.last());
+    BackupSets::RemovalSeam::set({});
+
+    QCOMPARE(rotated.removed, QStringList{stamps.at(1)});
+    QCOMPARE(rotated.partly, QStringList{stamps.first()});
+    QCOMPARE(rotated.failures.size(), 1);
+    QCOMPARE(rotated.failures.first().path, stuck);
+    QCOMPARE(rotated.failures.first().reason, QStringLiteral("Keine Berechtigung"));
+    QVERIFY(asked.contains(sets.folder() + stamps.at(1) + QStringLiteral(".texte")));
+    // What stayed of it is no whole set: its mark went first. The rest of it went.
+    QCOMPARE(m_folder->readFile(QStringLiteral("backups/20260301-080000-.texte/2_Notizen.htm")),
+             QByteArray("zwei"));
+    QVERIFY(!QFileInfo::exists(sets.folder() + stamps.first() + QStringLiteral(".texte/1_Notizen.htm")));
+    for (const QString& name : BackupSets::ownNames().mid(0, 4))
+        QVERIFY2(!QFileInfo::exists(sets.folder() + stamps.first() + name), qPrintable(name));
+    QCOMPARE(sets.wholeStamps(), QStringList{stamps.last()});
+    QCOMPARE(stampsOnDisk(), (QStringList{stamps.first(), stamps.last()}));
+
+    // The next rotation takes what is left of it, first.
+    QCOMPARE(sets.rotate(1, stamps.last()).removed, QStringList{stamps.first()});
+    QCOMPARE(stampsOnDisk(), QStringList{stamps.last()});
 }
 
 TAFEL_TEST_MAIN(TestBackupSets)

@@ -1,6 +1,7 @@
 #include "support/DocumentBytes.h"
 #include "support/StoreTestSupport.h"
 
+#include "model/Clock.h"
 #include "model/MyModel.h"
 
 #include <QDir>
@@ -36,6 +37,8 @@ private slots:
     void backupTimes_onlyWholeSets_data();
     void backupTimes_onlyWholeSets();
     void backupTimes_noFolder();
+    void newBackupStampFollowsTheSets_data();
+    void newBackupStampFollowsTheSets();
 
 private:
     // A source file outside the data folder.
@@ -419,6 +422,68 @@ void TestMyModelImport::backupTimes_onlyWholeSets()
 void TestMyModelImport::backupTimes_noFolder()
 {
     QVERIFY(m_model->getBackupTimes().isEmpty());
+}
+
+void TestMyModelImport::newBackupStampFollowsTheSets_data()
+{
+    // The entries of backups/, the format file's text (none when empty), the clock, the stamp.
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QByteArray>("format");
+    QTest::addColumn<QDateTime>("now");
+    QTest::addColumn<QString>("stamp");
+    const QDateTime clock(QDate(2026, 3, 16), QTime(9, 30, 0, 250));
+    const QDateTime behind(QDate(2026, 2, 17), QTime(9, 30, 0));
+    QTest::newRow("no set: the clock's second")
+        << QStringList() << QByteArray() << clock << "20260316-093000-";
+    QTest::newRow("the clock past every set")
+        << QStringList{"20260301-080000-hauptdaten.xmld", "20260302-080000-.texte"} << QByteArray() << clock
+        << "20260316-093000-";
+    QTest::newRow("the clock behind the newest set")
+        << QStringList{"20260316-093000-hauptdaten.xmld", "20260316-093005-vollstaendig.txt",
+                       "20260301-080000-raumliste.xmlr"}
+        << QByteArray() << behind << "20260316-093006-";
+    QTest::newRow("the clock in the newest set's second")
+        << QStringList{"20260316-093000-.bilder"} << QByteArray() << clock << "20260316-093001-";
+    QTest::newRow("the newest set at the year's last second")
+        << QStringList{"20261231-235959-stundenplan.xmlt"} << QByteArray() << clock << "20270101-000000-";
+    QTest::newRow("a set's stamp that names no date")
+        << QStringList{"20261399-250000-hauptdaten.xmld"} << QByteArray() << clock << "20270101-000000-";
+    QTest::newRow("a set's stamp that names no time")
+        << QStringList{"20260320-127500-hauptdaten.xmld"} << QByteArray() << clock << "20260320-130000-";
+    // A new set never replaces what is there, and what is no set does not order the sets.
+    QTest::newRow("a teacher's file with the next stamp")
+        << QStringList{"20260316-093000-hauptdaten.xmld", "20260316-093001-notizen.txt"} << QByteArray()
+        << behind << "20260316-093002-";
+    QTest::newRow("a teacher's file with a later stamp")
+        << QStringList{"20260320-080000-notizen.txt"} << QByteArray() << clock << "20260316-093000-";
+    // Sets of this version are never older than the first set with a mark, also when none of the
+    // sets from it on is left.
+    QTest::newRow("the clock behind the first set with a mark")
+        << QStringList{"20260301-080000-hauptdaten.xmld"} << QByteArray("Seit: 20260401-000000-\n") << clock
+        << "20260401-000000-";
+    QTest::newRow("the first set with a mark still there")
+        << QStringList{"20260401-000000-vollstaendig.txt"} << QByteArray("Seit: 20260401-000000-\n") << clock
+        << "20260401-000001-";
+}
+
+void TestMyModelImport::newBackupStampFollowsTheSets()
+{
+    QFETCH(QStringList, entries);
+    QFETCH(QByteArray, format);
+    QFETCH(QDateTime, now);
+    QFETCH(QString, stamp);
+    for (const QString& entry : entries) {
+        if (entry.endsWith(QLatin1String(".texte")) || entry.endsWith(QLatin1String(".bilder")))
+            m_folder->writeFile(QStringLiteral("backups/") + entry + QStringLiteral("/1_Notizen.htm"), "x");
+        else
+            m_folder->writeFile(QStringLiteral("backups/") + entry, "x");
+    }
+    if (!format.isEmpty())
+        m_folder->writeFile(QStringLiteral("backups/sicherungssaetze.txt"), format);
+    Clock::setFixed(now);
+    const QString made = m_model->newBackupStamp();
+    Clock::setFixed(QDateTime(QDate(2026, 3, 16), QTime(9, 30, 0)));
+    QCOMPARE(made, stamp);
 }
 
 TAFEL_TEST_MAIN(TestMyModelImport)
