@@ -42,10 +42,9 @@ QString ContextWidget::contextTitle() const
 
 void ContextWidget::titleByPerson(const QString& name)
 {
-    m_contextTitle = name.isEmpty() ? m_appName + QStringLiteral(" - Kontextmenü")
-                                    : m_appName + QStringLiteral(" - Kontext zu ") + name;
+    m_contextTitle = name.isEmpty() ? QString() : m_appName + QStringLiteral(" - Kontext zu ") + name;
     // Alone, the panel is its own window; in a context window, that window.
-    window()->setWindowTitle(m_contextTitle);
+    window()->setWindowTitle(contextTitle());
 }
 
 void ContextWidget::resizeEvent(QResizeEvent* event)

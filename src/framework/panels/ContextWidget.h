@@ -82,5 +82,6 @@ protected:
 
 private:
     QTimer* m_resizeRedraw;
+    // The title naming the person shown; empty while the panel shows none.
     QString m_contextTitle;
 };
