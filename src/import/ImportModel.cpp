@@ -744,7 +744,12 @@ QString ImportModel::unreadableDatesText() const
 QString ImportModel::unreadableBirth(int row) const
 {
     const QString birth = text(row, ColGeburtstag);
-    return birth.isEmpty() || shownDate(birth).isValid() ? QString() : birth;
+    return birth.isEmpty() || birthDate(row).isValid() ? QString() : birth;
+}
+
+QDate ImportModel::birthDate(int row) const
+{
+    return shownDate(text(row, ColGeburtstag));
 }
 
 QString ImportModel::waitReason(int row) const
