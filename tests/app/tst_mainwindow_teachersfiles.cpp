@@ -6,11 +6,9 @@
 
 #include "ui_SettingsTabWidget.h"
 
-#include <QAction>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QLineEdit>
-#include <QMenu>
 #include <QPushButton>
 
 using tafeltest::Backups;
@@ -45,12 +43,12 @@ const QStringList& teachersFiles()
         // The program folder.
         "einstellungen.xmlp.backup", "einstellungen.xmlp.bak.kopie1", "einstellungen.xmlp.Ab12Cd",
         "iconLogo.ico.kopie1", "iconLogo.ico.neu", "iconLogo.ico.alt", "vorgang.json.sicher",
-        // backups/ and the folders of a set.
+        // backups/, the folders of a set, a day's folder of replaced files.
         "backups/hauptdaten.bak.backup", "backups/hauptdaten.bak.Ab12Cd", "backups/sicherungssaetze.txt.kopie1",
         "backups/20260302-080000-hauptdaten.xmld.kopie1", "backups/20260302-080000-hauptdaten.xmld.alt",
         "backups/20260302-080000-.texte/1_Basisdaten_Notizen.htm.backup",
         "backups/20260302-080000-.texte/1_Basisdaten_Notizen.htm.Ab12Cd",
-        "backups/20260302-080000-.bilder/foto.png.kopie2",
+        "backups/20260302-080000-.bilder/foto.png.kopie2", "backups/20260310/texte/2_Anwesenheit_Notizen.htm.backup",
         // The data folder, its notes and its photos.
         "daten/hauptdaten.xmld.backup", "daten/hauptdaten.xmld.Ab12Cd", "daten/hauptdaten.xmld.neu",
         "daten/hauptdaten.xmld.alt", "daten/raumliste.xmlr.kopie1", "daten/stundenplan.xmlt.sicher",
@@ -63,18 +61,6 @@ QByteArray teachersContent(const QString& name)
 {
     return "Kopie der Lehrerin: " + name.toUtf8();
 }
-
-// "&Speichern" of the file menu, as the teacher saves.
-bool saveFromTheMenu(MainWindow* window)
-{
-    for (QAction* action : window->menus().first()->actions()) {
-        if (action->text() == QLatin1String("&Speichern")) {
-            action->trigger();
-            return true;
-        }
-    }
-    return false;
-}
 } // namespace
 
 void TestMainWindowTeachersFiles::theTeachersCopiesOutliveEveryRoad()
@@ -85,8 +71,8 @@ void TestMainWindowTeachersFiles::theTeachersCopiesOutliveEveryRoad()
     folder.writeFile(Daten + Photo, "Foto");
     folder.copyData(Daten, GoingSet);
     folder.copyData(Daten, KeptSet);
-    folder.writeFile(KeptSet + QStringLiteral(".texte/1_Basisdaten_Notizen.htm"), "<p>Notiz von früher</p>");
-    folder.writeFile(KeptSet + QStringLiteral(".bilder/foto.png"), "Foto von früher");
+    folder.writeFile(KeptSet + QLatin1Char('.') + Note, "<p>Notiz von früher</p>");
+    folder.writeFile(KeptSet + QLatin1Char('.') + Photo, "Foto von früher");
     for (const QString& name : teachersFiles())
         folder.writeFile(name, teachersContent(name));
     const auto changed = [&] {
@@ -105,7 +91,7 @@ void TestMainWindowTeachersFiles::theTeachersCopiesOutliveEveryRoad()
     // Two saves: the second set pushes the oldest out.
     for (int save = 0; save < 2; ++save) {
         QVERIFY(started.change());
-        QVERIFY(saveFromTheMenu(window));
+        QVERIFY(started.saveFromTheMenu());
         QVERIFY(!window->mainModel()->isModified());
     }
     QCOMPARE(tafeltest::setStampsIn(folder.filePath(Backups)),

@@ -18,6 +18,7 @@ private slots:
     void aNameTakenBesideAFileIsNotTheOperations();
     void aNoteOfAnEarlierVersionIsTakenUpWithItsCopies_data();
     void aNoteOfAnEarlierVersionIsTakenUpWithItsCopies();
+    void theLongestNamesTakePart();
 };
 
 void TestFileTransaction::failedLastStepChangesNothing()
@@ -168,6 +169,30 @@ void TestFileTransaction::aNoteOfAnEarlierVersionIsTakenUpWithItsCopies()
     QMap<QString, QByteArray> expected;
     expected.insert(QStringLiteral("hauptdaten.xmld"), replacing ? "aus dem Backup" : "bisher");
     expected.insert(QStringLiteral("texte/7_Notizen.htm"), replacing ? "Notiz aus dem Backup" : "bisherige Notiz");
+    QCOMPARE(tafeltest::filesBelow(daten), expected);
+    QVERIFY(!FileTransaction::pending(folder.path()));
+}
+
+void TestFileTransaction::theLongestNamesTakePart()
+{
+    // Two notes whose names fill a folder entry and differ only at its end: each keeps copies of
+    // its own beside it.
+    tafeltest::ProgramFolder folder;
+    const QString daten = folder.filePath(QStringLiteral("daten/"));
+    const QString one = QStringLiteral("texte/") + QString(251, QLatin1Char('n')) + QStringLiteral(".htm");
+    const QString other = QStringLiteral("texte/") + QString(250, QLatin1Char('n')) + QStringLiteral("m.htm");
+    folder.writeFile(QStringLiteral("daten/") + one, "bisher");
+    folder.writeFile(QStringLiteral("daten/") + other, "bisher, die andere");
+    FileTransaction transaction(folder.path(), FileTransaction::Kind::KeyChange, daten);
+    transaction.replace(daten + one, "neu");
+    transaction.replace(daten + other, "neu, die andere");
+    FileTransaction::Failure failure;
+    QVERIFY2(transaction.prepare(&failure), qPrintable(failure.path + QStringLiteral(": ") + failure.reason));
+    QVERIFY(transaction.apply().done);
+    QVERIFY(transaction.finish());
+    QMap<QString, QByteArray> expected;
+    expected.insert(one, "neu");
+    expected.insert(other, "neu, die andere");
     QCOMPARE(tafeltest::filesBelow(daten), expected);
     QVERIFY(!FileTransaction::pending(folder.path()));
 }
