@@ -358,25 +358,30 @@ void TestMainWindowStartup::cutOffCopiesAreRemovedWhereTheProgramWrites()
 {
     m_folder->copyData(m_beispiel, m_daten);
     m_folder->preferences(Quiet);
-    // What writes killed before their rename leave: beside the program's own files, in backups/,
-    // in the folders of its sets, in a day's folder, and in the data folder.
-    const QStringList stale{"einstellungen.xmlp.AbC123",
-                            "einstellungen.xmlp.bak.zz9XY0",
-                            "iconLogo.ico.Q1w2E3",
-                            "vorgang.json.k9J8h7",
-                            "backups/20260301-080000-hauptdaten.xmld.AbC123",
-                            "backups/20260301-080000-vollstaendig.txt.Q1w2E3",
-                            "backups/hauptdaten.bak.Xy7Zq1",
-                            "backups/20260301-080000-.texte/1_Basisdaten_Notizen.htm.AbC123",
-                            "backups/20260301-080000-.bilder/klasse/foto.png.zz9XY0",
-                            "backups/20260301/texte/2_Anwesenheit_Notizen.htm.Q1w2E3",
-                            "daten/hauptdaten.xmld.mWmW3a",
-                            "daten/stundenplan.xmlt.AbC123",
-                            "daten/texte/1_Basisdaten_Notizen.htm.AbC123",
-                            "daten/bilder/foto.png.zz9XY0"};
+    // What writes killed before their rename leave, with the program's mark: beside the program's
+    // own files, in backups/, in the folders of its sets, in a day's folder, and in the data folder.
+    const QStringList stale{"einstellungen.xmlp.~tafelkompass-AbC123",
+                            "einstellungen.xmlp.bak.~tafelkompass-zz9XY0",
+                            "iconLogo.ico.~tafelkompass-Q1w2E3",
+                            "vorgang.json.~tafelkompass-k9J8h7",
+                            "backups/20260301-080000-hauptdaten.xmld.~tafelkompass-AbC123",
+                            "backups/20260301-080000-vollstaendig.txt.~tafelkompass-Q1w2E3",
+                            "backups/hauptdaten.bak.~tafelkompass-Xy7Zq1",
+                            "backups/20260301-080000-.texte/1_Basisdaten_Notizen.htm.~tafelkompass-AbC123",
+                            "backups/20260301-080000-.bilder/klasse/foto.png.~tafelkompass-zz9XY0",
+                            "backups/20260301/texte/2_Anwesenheit_Notizen.htm.~tafelkompass-Q1w2E3",
+                            "daten/hauptdaten.xmld.~tafelkompass-mWmW3a",
+                            "daten/stundenplan.xmlt.~tafelkompass-AbC123",
+                            "daten/texte/1_Basisdaten_Notizen.htm.~tafelkompass-AbC123",
+                            "daten/bilder/foto.png.~tafelkompass-zz9XY0"};
     // The real files beside them, and the teacher's own, which look alike: in the program folder, in
-    // backups/, in a folder of the teacher's there, and in the data folder.
-    const QStringList kept{"backups/20260301-080000-hauptdaten.xmld",
+    // backups/, in a folder of the teacher's there, and in the data folder; and what an earlier
+    // version left without the mark.
+    const QStringList kept{"einstellungen.xmlp.AbC123",
+                           "backups/hauptdaten.bak.Xy7Zq1",
+                           "daten/hauptdaten.xmld.mWmW3a",
+                           "daten/texte/1_Basisdaten_Notizen.htm.AbC123",
+                           "backups/20260301-080000-hauptdaten.xmld",
                            "backups/20260301-080000-.texte/1_Basisdaten_Notizen.htm",
                            "backups/20260301-080000-.bilder/klasse/foto.png",
                            "backups/20260301/texte/2_Anwesenheit_Notizen.htm",
@@ -421,9 +426,9 @@ void TestMainWindowStartup::theExampleDataAreCleanedWhereTheyAreInUse()
         m_folder->copyData(m_beispiel, m_daten);
         m_folder->preferences(Quiet);
     }
-    const QStringList copies{m_beispiel + QStringLiteral("hauptdaten.xmld.UIsb9Q"),
-                             m_beispiel + QStringLiteral("raumliste.xmlr.AbC123"),
-                             m_beispiel + QStringLiteral("texte/1_Basisdaten_Notizen.htm.Xy34Zw")};
+    const QStringList copies{m_beispiel + QStringLiteral("hauptdaten.xmld.~tafelkompass-UIsb9Q"),
+                             m_beispiel + QStringLiteral("raumliste.xmlr.~tafelkompass-AbC123"),
+                             m_beispiel + QStringLiteral("texte/1_Basisdaten_Notizen.htm.~tafelkompass-Xy34Zw")};
     // The teacher's own file that looks like such a copy.
     const QString own = m_beispiel + QStringLiteral("Elternabend.sicher");
     for (const QString& name : copies + QStringList{own})
