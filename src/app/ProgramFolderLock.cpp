@@ -234,8 +234,9 @@ ProgramFolderLock::Guard ProgramFolderLock::takeGuard()
 {
     if (m_guard >= 0)
         return Guard::Held;
-    // A guard found left behind goes, and another start may come in between: a few rounds.
-    for (int round = 0; round < 3; ++round) {
+    // A guard found left behind goes, and another start may come in between: a few rounds, then
+    // the teacher decides.
+    for (int round = 0;; ++round) {
         int error = 0;
         if (createGuard(&error))
             return Guard::Held;
@@ -245,6 +246,8 @@ ProgramFolderLock::Guard ProgramFolderLock::takeGuard()
             return Guard::Absent;
         }
         inspect(m_guardPath);
+        if (m_holding.holder == Holder::Gone && round == 2)
+            m_holding.holder = Holder::Unknown;
         if (m_holding.holder != Holder::Gone)
             return Guard::Elsewhere;
         // Left behind by a start that ended while it asked. Two starts that find it at once must
@@ -266,7 +269,6 @@ ProgramFolderLock::Guard ProgramFolderLock::takeGuard()
             break;
         }
     }
-    return Guard::Elsewhere;
 }
 
 bool ProgramFolderLock::createGuard(int* error)

@@ -55,17 +55,9 @@ public:
         bool otherAccount = false;
         SystemLock systemLock = SystemLock::Unknown;
     };
-    // Test seam: while a hook is set, it answers for the file system (the lock file's path is the
-    // request), and no system lock is tried.
+    // Test seam: while a hook is set, it answers for the file system (the path of the lock file or
+    // of the guard is the request), and no system lock is tried.
     using FileFactsSeam = TestSeam<ProgramFolderLock, QString, FileFacts>;
-    // What this computer tells of the process a lock file names.
-    enum class Process
-    {
-        Gone,               // no process has that number
-        Runs,               // one runs that this account may signal: perhaps another program now
-        RunsInOtherAccount, // one runs that this account may not signal
-        Unknown
-    };
     // Test seam: while a hook is set, it answers for the system's signal check of the process
     // number given (kill with no signal): 0 where it may be signalled, else the error number.
     using SignalSeam = TestSeam<ProgramFolderLock, qint64, int>;
@@ -118,6 +110,14 @@ public:
     QString holdingFilePath() const { return m_inspected; }
 
 private:
+    // What this computer tells of the process a lock file names.
+    enum class Process
+    {
+        Gone,               // no process has that number
+        Runs,               // one runs that this account may signal: perhaps another program now
+        RunsInOtherAccount, // one runs that this account may not signal
+        Unknown
+    };
     // A file as it was inspected: which file the name led to, and its bytes.
     struct Seen
     {

@@ -210,6 +210,15 @@ void writeOtherComputersLock(const tafeltest::StartFolder& folder)
     QVERIFY(lock.setFileTime(QDateTime(QDate(2026, 3, 13), QTime(14, 5)), QFileDevice::FileModificationTime));
 }
 
+// A row where the lock files' system locks are tried, and one where they cannot be, as on a file
+// system that has none.
+void addLocksTriedRows()
+{
+    QTest::addColumn<bool>("locksTried");
+    QTest::newRow("with system locks") << true;
+    QTest::newRow("without system locks") << false;
+}
+
 // The system lock of every lock file cannot be tried, as on a file system that has none.
 void leaveLocksUntried()
 {
@@ -307,6 +316,9 @@ private slots:
 private:
     // The example's main data enciphered with the key into the file at path.
     bool encipherExample(const QString& path, quint64 key) const;
+    // The example as the data, quiet preferences, and another computer's lock in the folder; false
+    // when the test failed at it.
+    bool prepareOtherComputersLock();
 
     std::unique_ptr<StartFolder> m_folder;
     std::unique_ptr<MainWindow> m_window;
@@ -322,6 +334,14 @@ bool TestMainWindowStartup::encipherExample(const QString& path, quint64 key) co
         return false;
     enciphered.setKey(key);
     return enciphered.saveFile(path);
+}
+
+bool TestMainWindowStartup::prepareOtherComputersLock()
+{
+    m_folder->copyData(m_beispiel, m_daten);
+    m_folder->preferences(Idle);
+    writeOtherComputersLock(*m_folder);
+    return !QTest::currentTestFailed();
 }
 
 void TestMainWindowStartup::init()
@@ -1443,9 +1463,7 @@ void TestMainWindowStartup::aLockLeftBehindThatCannotBeRemovedEndsSayingSo()
 
 void TestMainWindowStartup::twoStartsConfirmedAtOnceLeaveTheFolderToOne_data()
 {
-    QTest::addColumn<bool>("locksTried");
-    QTest::newRow("with system locks") << true;
-    QTest::newRow("without system locks") << false;
+    addLocksTriedRows();
 }
 
 // A double click on the icon: two starts find another computer's lock, and the teacher answers
@@ -1455,12 +1473,9 @@ void TestMainWindowStartup::twoStartsConfirmedAtOnceLeaveTheFolderToOne_data()
 void TestMainWindowStartup::twoStartsConfirmedAtOnceLeaveTheFolderToOne()
 {
     QFETCH(bool, locksTried);
-    m_folder->copyData(m_beispiel, m_daten);
-    m_folder->preferences(Idle);
-    const QString lockFile = m_folder->filePath(MainWindow::lockFileName());
-    writeOtherComputersLock(*m_folder);
-    if (QTest::currentTestFailed())
+    if (!prepareOtherComputersLock())
         return;
+    const QString lockFile = m_folder->filePath(MainWindow::lockFileName());
     if (!locksTried)
         leaveLocksUntried();
 
@@ -1510,12 +1525,9 @@ void TestMainWindowStartup::twoStartsConfirmedAtOnceLeaveTheFolderToOne()
 // and the lock file names the one that holds the folder.
 void TestMainWindowStartup::twoTakeoversPassingTheCheckAtOnceLeaveTheFolderToOne()
 {
-    m_folder->copyData(m_beispiel, m_daten);
-    m_folder->preferences(Idle);
-    const QString lockFile = m_folder->filePath(MainWindow::lockFileName());
-    writeOtherComputersLock(*m_folder);
-    if (QTest::currentTestFailed())
+    if (!prepareOtherComputersLock())
         return;
+    const QString lockFile = m_folder->filePath(MainWindow::lockFileName());
     leaveLocksUntried();
 
     FirstProgram first(m_folder->path());
@@ -1542,9 +1554,7 @@ void TestMainWindowStartup::twoTakeoversPassingTheCheckAtOnceLeaveTheFolderToOne
 
 void TestMainWindowStartup::aStartKilledWhileAskingLeavesTheFolderToTheNext_data()
 {
-    QTest::addColumn<bool>("locksTried");
-    QTest::newRow("with system locks") << true;
-    QTest::newRow("without system locks") << false;
+    addLocksTriedRows();
 }
 
 // The first start is killed at its question (the computer switched off, say): the guard of its
@@ -1552,13 +1562,10 @@ void TestMainWindowStartup::aStartKilledWhileAskingLeavesTheFolderToTheNext_data
 void TestMainWindowStartup::aStartKilledWhileAskingLeavesTheFolderToTheNext()
 {
     QFETCH(bool, locksTried);
-    m_folder->copyData(m_beispiel, m_daten);
-    m_folder->preferences(Idle);
+    if (!prepareOtherComputersLock())
+        return;
     const QString lockFile = m_folder->filePath(MainWindow::lockFileName());
     const QString guard = m_folder->filePath(ProgramFolderLock::guardFileName());
-    writeOtherComputersLock(*m_folder);
-    if (QTest::currentTestFailed())
-        return;
     const QByteArray lines = m_folder->readFile(MainWindow::lockFileName());
     {
         FirstProgram first(m_folder->path());
@@ -1601,13 +1608,10 @@ void TestMainWindowStartup::aGuardLeftOnAnotherComputerIsTakenOverOnlyWhenConfir
 {
     QFETCH(QStringList, answers);
     QFETCH(bool, started);
-    m_folder->copyData(m_beispiel, m_daten);
-    m_folder->preferences(Idle);
+    if (!prepareOtherComputersLock())
+        return;
     const QString lockFile = m_folder->filePath(MainWindow::lockFileName());
     const QString guard = m_folder->filePath(ProgramFolderLock::guardFileName());
-    writeOtherComputersLock(*m_folder);
-    if (QTest::currentTestFailed())
-        return;
     m_folder->writeFile(ProgramFolderLock::guardFileName(), m_folder->readFile(MainWindow::lockFileName()));
     {
         QFile written(guard);
@@ -1697,12 +1701,9 @@ void TestMainWindowStartup::aLockWrittenAnewWhileAskingIsNotTakenOver_data()
 void TestMainWindowStartup::aLockWrittenAnewWhileAskingIsNotTakenOver()
 {
     QFETCH(bool, locksTried);
-    m_folder->copyData(m_beispiel, m_daten);
-    m_folder->preferences(Idle);
-    const QString lockFile = m_folder->filePath(MainWindow::lockFileName());
-    writeOtherComputersLock(*m_folder);
-    if (QTest::currentTestFailed())
+    if (!prepareOtherComputersLock())
         return;
+    const QString lockFile = m_folder->filePath(MainWindow::lockFileName());
     if (!locksTried)
         leaveLocksUntried();
     const QByteArray lines = m_folder->readFile(MainWindow::lockFileName());
