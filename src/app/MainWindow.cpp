@@ -103,21 +103,42 @@ QString lockSinceText(const QDateTime& since)
     return text;
 }
 
+// The computer a lock file or a takeover's guard names, as a piece of a sentence.
+QString lockComputerText(const ProgramFolderLock::Holding& holding)
+{
+    if (!holding.otherComputer)
+        return QStringLiteral("auf diesem Computer („%1“)")
+            .arg(holding.host.isEmpty() ? QSysInfo::machineHostName() : holding.host);
+    if (holding.host.isEmpty())
+        return QStringLiteral("auf einem anderen Computer");
+    return QStringLiteral("auf dem Computer „%1“").arg(holding.host);
+}
+
+QString lockAccountText(const ProgramFolderLock::Holding& holding)
+{
+    if (!holding.otherAccount)
+        return QString();
+    return holding.owner.isEmpty() ? QStringLiteral(" in einem anderen Benutzerkonto")
+                                   : QStringLiteral(" im Benutzerkonto „%1“").arg(holding.owner);
+}
+
 // Where, in whose account and since when another program holds the program folder, as far as its
-// lock file tells.
+// lock file tells; or which start of the program is taking it over, as far as its guard tells.
 QString lockHolderText(const ProgramFolderLock::Holding& holding)
 {
-    QString text = QStringLiteral("Geöffnet ");
-    if (!holding.otherComputer)
-        text += QStringLiteral("auf diesem Computer („%1“)")
-                    .arg(holding.host.isEmpty() ? QSysInfo::machineHostName() : holding.host);
-    else if (holding.host.isEmpty())
-        text += QStringLiteral("auf einem anderen Computer");
-    else
-        text += QStringLiteral("auf dem Computer „%1“").arg(holding.host);
-    if (holding.otherAccount)
-        text += holding.owner.isEmpty() ? QStringLiteral(" in einem anderen Benutzerkonto")
-                                        : QStringLiteral(" im Benutzerkonto „%1“").arg(holding.owner);
+    if (holding.takingOver) {
+        // One that runs is at its question now; of one that may have ended, its start is told.
+        QString text = lockComputerText(holding);
+        text[0] = text[0].toUpper();
+        text += lockAccountText(holding);
+        if (holding.holder == ProgramFolderLock::Holder::Running || !holding.since.isValid())
+            text += QStringLiteral(" startet gerade");
+        else
+            text += QStringLiteral(" startet seit ") + lockSinceText(holding.since) + QLatin1Char(',');
+        return text + QStringLiteral(" ein weiterer Tafelkompass und fragt im Fenster „Programmordner "
+                                     "belegt“, ob er den Programmordner übernehmen soll.");
+    }
+    QString text = QStringLiteral("Geöffnet ") + lockComputerText(holding) + lockAccountText(holding);
     if (holding.since.isValid())
         text += QStringLiteral(", seit ") + lockSinceText(holding.since);
     return text + QLatin1Char('.');
@@ -395,8 +416,12 @@ bool MainWindow::takeProgramFolderLock()
     QObject sizeReference(this);
     if (outcome != ProgramFolderLock::Outcome::Locked)
         Fonts::registerEmbedded();
-    if (outcome == ProgramFolderLock::Outcome::Taken &&
-        lock->holding().holder == ProgramFolderLock::Holder::Unknown) {
+    // A start that may have ended while it took the folder over is asked about first, and then
+    // the lock file it was taking over.
+    bool askedAboutLock = false;
+    while (!askedAboutLock && outcome == ProgramFolderLock::Outcome::Taken &&
+           lock->holding().holder == ProgramFolderLock::Holder::Unknown) {
+        askedAboutLock = !lock->holding().takingOver;
         if (!askToTakeOverFolder(lock->holding(), programFolder, &sizeReference))
             return false;
         outcome = lock->takeOver();
@@ -421,7 +446,7 @@ bool MainWindow::takeProgramFolderLock()
                 "lässt sich nicht löschen:\n\n%1\n\nTafelkompass wird deshalb beendet.\n\nSobald "
                 "sicher kein Tafelkompass mehr mit diesem Programmordner arbeitet, kann die Datei "
                 "gelöscht werden%2; starten Sie Tafelkompass danach neu.")
-                .arg(QDir::toNativeSeparators(lock->filePath()),
+                .arg(QDir::toNativeSeparators(lock->holdingFilePath()),
                      holding.otherAccount && !holding.owner.isEmpty()
                          ? QStringLiteral(" – vom Benutzerkonto „%1“ oder von einem Administrator")
                                .arg(holding.owner)
