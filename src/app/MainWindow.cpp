@@ -462,9 +462,15 @@ bool MainWindow::takeProgramFolderLock()
         QStringLiteral(
             "Tafelkompass ist für diesen Programmordner bereits geöffnet:\n\n%1\n\n%2\n\nZwei "
             "Programme auf denselben Daten würden gegenseitig ihre Änderungen überschreiben. Dieser "
-            "Start wird deshalb beendet. Arbeiten Sie im schon geöffneten Tafelkompass weiter, oder "
-            "beenden Sie ihn zuerst.")
-            .arg(QDir::toNativeSeparators(programFolder), lockHolderText(lock->holding())));
+            "Start wird deshalb beendet. %3")
+            .arg(QDir::toNativeSeparators(programFolder), lockHolderText(lock->holding()),
+                 // The start that asks is the one to answer there; ending it would not free the folder
+                 // for this one, and "Beenden" there ends the only start.
+                 lock->holding().takingOver
+                     ? QStringLiteral("Beantworten Sie die Frage im Fenster „Programmordner belegt“; "
+                                      "dieser Tafelkompass ist dann der einzige auf dem Programmordner.")
+                     : QStringLiteral("Arbeiten Sie im schon geöffneten Tafelkompass weiter, oder "
+                                      "beenden Sie ihn zuerst.")));
     return false;
 }
 

@@ -1495,10 +1495,12 @@ void TestMainWindowStartup::twoStartsConfirmedAtOnceLeaveTheFolderToOne()
          {QDir::toNativeSeparators(m_folder->path()),
           QStringLiteral("Auf diesem Computer („%1“) startet gerade ein weiterer Tafelkompass und fragt im "
                          "Fenster „Programmordner belegt“, ob er den Programmordner übernehmen soll.")
-              .arg(QSysInfo::machineHostName())})
+              .arg(QSysInfo::machineHostName()),
+          QStringLiteral("Beantworten Sie die Frage im Fenster „Programmordner belegt“")})
         QVERIFY2(text.contains(piece), qPrintable(piece + QStringLiteral(" | ") + text));
-    for (const QString& elsewhere :
-         {QStringLiteral("lehrerzimmer-pc"), QStringLiteral("Tagen"), QStringLiteral("Geöffnet")})
+    // Told to end the other one, the teacher would end the only start.
+    for (const QString& elsewhere : {QStringLiteral("lehrerzimmer-pc"), QStringLiteral("Tagen"),
+                                     QStringLiteral("Geöffnet"), QStringLiteral("beenden Sie ihn")})
         QVERIFY2(!text.contains(elsewhere), qPrintable(text));
     QVERIFY(!m_window->mainModel());
 
