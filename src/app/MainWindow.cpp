@@ -6,6 +6,7 @@
 #include "app/CentralWidget.h"
 #include "app/SteuerleisteUI.h"
 #include "apps/AppFamilyList.h"
+#include "apps/hausaufgaben/App_Hausaufgaben.h"
 #include "desk/ClassroomGraphicsScene.h"
 #include "desk/ClassroomGraphicsView.h"
 #include "desk/PultObject.h"
@@ -382,11 +383,11 @@ bool MainWindow::initProgram()
     // 24: what the start-up read is the saved state; what it recovered or created is not.
     model->setModified(startupChangedData);
 
-    // 25: the mail reminder.
-    if (model->getMetaAppValue(QStringLiteral("Hausaufgaben"), currentKursName, QStringLiteral("Mailerinnerung")) ==
+    // 25: the mail reminder, of the e-mails the outbox would list: an entry whose e-mail is gone
+    // (sent elsewhere, deleted with a new half-year) reminds of nothing.
+    if (model->getMetaAppValue(App_Hausaufgaben::Name, currentKursName, QStringLiteral("Mailerinnerung")) ==
             QLatin1String("ja") &&
-        !model->getMetaAppValue(QStringLiteral("Hausaufgaben"), currentKursName, QStringLiteral("Postausgang"))
-             .isEmpty())
+        App_Hausaufgaben::hasOutboxMails(model, currentKursName))
         MyMessageBox::message(model, prefModel, scene, this, QStringLiteral("Mails verschicken"),
                               QStringLiteral("Es liegen noch unverschickte Hausaufgaben-Mails vor. Öffnen Sie die "
                                              "Hausaufgaben-App, um diese zu versenden."));

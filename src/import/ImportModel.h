@@ -181,6 +181,9 @@ private:
     // The "Check" cell of the pupil.
     QStandardItem* statusCell(const Pupil& pupil, Comparison& comparison);
     void fail(FortschrittsDialog* progress);
+    // The box about a file that is no export of the school office, naming the sample file of the
+    // program folder.
+    void showFormError(const QString& fileName);
 
     MyModel* model;
     MyRoomModel* roomModel;
