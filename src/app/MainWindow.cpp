@@ -469,7 +469,7 @@ bool MainWindow::takeProgramFolderLock()
                  // for this one, and "Beenden" there ends the only start.
                  lock->holding().takingOver
                      ? QStringLiteral("Beantworten Sie die Frage im Fenster „Programmordner belegt“; "
-                                      "dieser Tafelkompass ist dann der einzige auf dem Programmordner.")
+                                      "ein weiterer Start ist dafür nicht nötig.")
                      : QStringLiteral("Arbeiten Sie im schon geöffneten Tafelkompass weiter, oder "
                                       "beenden Sie ihn zuerst.")));
     return false;
