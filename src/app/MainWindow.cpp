@@ -6,6 +6,7 @@
 #include "app/CentralWidget.h"
 #include "app/SteuerleisteUI.h"
 #include "apps/AppFamilyList.h"
+#include "apps/hausaufgaben/App_Hausaufgaben.h"
 #include "desk/ClassroomGraphicsScene.h"
 #include "desk/ClassroomGraphicsView.h"
 #include "desk/PultObject.h"
@@ -103,21 +104,42 @@ QString lockSinceText(const QDateTime& since)
     return text;
 }
 
+// The computer a lock file or a takeover's guard names, as a piece of a sentence.
+QString lockComputerText(const ProgramFolderLock::Holding& holding)
+{
+    if (!holding.otherComputer)
+        return QStringLiteral("auf diesem Computer („%1“)")
+            .arg(holding.host.isEmpty() ? QSysInfo::machineHostName() : holding.host);
+    if (holding.host.isEmpty())
+        return QStringLiteral("auf einem anderen Computer");
+    return QStringLiteral("auf dem Computer „%1“").arg(holding.host);
+}
+
+QString lockAccountText(const ProgramFolderLock::Holding& holding)
+{
+    if (!holding.otherAccount)
+        return QString();
+    return holding.owner.isEmpty() ? QStringLiteral(" in einem anderen Benutzerkonto")
+                                   : QStringLiteral(" im Benutzerkonto „%1“").arg(holding.owner);
+}
+
 // Where, in whose account and since when another program holds the program folder, as far as its
-// lock file tells.
+// lock file tells; or which start of the program is taking it over, as far as its guard tells.
 QString lockHolderText(const ProgramFolderLock::Holding& holding)
 {
-    QString text = QStringLiteral("Geöffnet ");
-    if (!holding.otherComputer)
-        text += QStringLiteral("auf diesem Computer („%1“)")
-                    .arg(holding.host.isEmpty() ? QSysInfo::machineHostName() : holding.host);
-    else if (holding.host.isEmpty())
-        text += QStringLiteral("auf einem anderen Computer");
-    else
-        text += QStringLiteral("auf dem Computer „%1“").arg(holding.host);
-    if (holding.otherAccount)
-        text += holding.owner.isEmpty() ? QStringLiteral(" in einem anderen Benutzerkonto")
-                                        : QStringLiteral(" im Benutzerkonto „%1“").arg(holding.owner);
+    if (holding.takingOver) {
+        // One that runs is at its question now; of one that may have ended, its start is told.
+        QString text = lockComputerText(holding);
+        text[0] = text[0].toUpper();
+        text += lockAccountText(holding);
+        if (holding.holder == ProgramFolderLock::Holder::Running || !holding.since.isValid())
+            text += QStringLiteral(" startet gerade");
+        else
+            text += QStringLiteral(" startet seit ") + lockSinceText(holding.since) + QLatin1Char(',');
+        return text + QStringLiteral(" ein weiterer Tafelkompass und fragt im Fenster „Programmordner "
+                                     "belegt“, ob er den Programmordner übernehmen soll.");
+    }
+    QString text = QStringLiteral("Geöffnet ") + lockComputerText(holding) + lockAccountText(holding);
     if (holding.since.isValid())
         text += QStringLiteral(", seit ") + lockSinceText(holding.since);
     return text + QLatin1Char('.');
@@ -361,11 +383,11 @@ bool MainWindow::initProgram()
     // 24: what the start-up read is the saved state; what it recovered or created is not.
     model->setModified(startupChangedData);
 
-    // 25: the mail reminder.
-    if (model->getMetaAppValue(QStringLiteral("Hausaufgaben"), currentKursName, QStringLiteral("Mailerinnerung")) ==
+    // 25: the mail reminder, of the e-mails the outbox would list: an entry whose e-mail is gone
+    // (sent elsewhere, deleted with a new half-year) reminds of nothing.
+    if (model->getMetaAppValue(App_Hausaufgaben::Name, currentKursName, QStringLiteral("Mailerinnerung")) ==
             QLatin1String("ja") &&
-        !model->getMetaAppValue(QStringLiteral("Hausaufgaben"), currentKursName, QStringLiteral("Postausgang"))
-             .isEmpty())
+        App_Hausaufgaben::hasOutboxMails(model, currentKursName))
         MyMessageBox::message(model, prefModel, scene, this, QStringLiteral("Mails verschicken"),
                               QStringLiteral("Es liegen noch unverschickte Hausaufgaben-Mails vor. Öffnen Sie die "
                                              "Hausaufgaben-App, um diese zu versenden."));
@@ -395,8 +417,12 @@ bool MainWindow::takeProgramFolderLock()
     QObject sizeReference(this);
     if (outcome != ProgramFolderLock::Outcome::Locked)
         Fonts::registerEmbedded();
-    if (outcome == ProgramFolderLock::Outcome::Taken &&
-        lock->holding().holder == ProgramFolderLock::Holder::Unknown) {
+    // A start that may have ended while it took the folder over is asked about first, and then
+    // the lock file it was taking over.
+    bool askedAboutLock = false;
+    while (!askedAboutLock && outcome == ProgramFolderLock::Outcome::Taken &&
+           lock->holding().holder == ProgramFolderLock::Holder::Unknown) {
+        askedAboutLock = !lock->holding().takingOver;
         if (!askToTakeOverFolder(lock->holding(), programFolder, &sizeReference))
             return false;
         outcome = lock->takeOver();
@@ -421,7 +447,7 @@ bool MainWindow::takeProgramFolderLock()
                 "lässt sich nicht löschen:\n\n%1\n\nTafelkompass wird deshalb beendet.\n\nSobald "
                 "sicher kein Tafelkompass mehr mit diesem Programmordner arbeitet, kann die Datei "
                 "gelöscht werden%2; starten Sie Tafelkompass danach neu.")
-                .arg(QDir::toNativeSeparators(lock->filePath()),
+                .arg(QDir::toNativeSeparators(lock->holdingFilePath()),
                      holding.otherAccount && !holding.owner.isEmpty()
                          ? QStringLiteral(" – vom Benutzerkonto „%1“ oder von einem Administrator")
                                .arg(holding.owner)
@@ -437,9 +463,15 @@ bool MainWindow::takeProgramFolderLock()
         QStringLiteral(
             "Tafelkompass ist für diesen Programmordner bereits geöffnet:\n\n%1\n\n%2\n\nZwei "
             "Programme auf denselben Daten würden gegenseitig ihre Änderungen überschreiben. Dieser "
-            "Start wird deshalb beendet. Arbeiten Sie im schon geöffneten Tafelkompass weiter, oder "
-            "beenden Sie ihn zuerst.")
-            .arg(QDir::toNativeSeparators(programFolder), lockHolderText(lock->holding())));
+            "Start wird deshalb beendet. %3")
+            .arg(QDir::toNativeSeparators(programFolder), lockHolderText(lock->holding()),
+                 // The start that asks is the one to answer there; ending it would not free the folder
+                 // for this one, and "Beenden" there ends the only start.
+                 lock->holding().takingOver
+                     ? QStringLiteral("Beantworten Sie die Frage im Fenster „Programmordner belegt“; "
+                                      "dieser Tafelkompass ist dann der einzige auf dem Programmordner.")
+                     : QStringLiteral("Arbeiten Sie im schon geöffneten Tafelkompass weiter, oder "
+                                      "beenden Sie ihn zuerst.")));
     return false;
 }
 

@@ -5,6 +5,7 @@
 #include "import/MergePersonsDialog.h"
 #include "model/MyModel.h"
 #include "model/MyPrefModel.h"
+#include "model/MySchedModel.h"
 #include "widgets/FortschrittsDialog.h"
 #include "widgets/LongRunGuard.h"
 #include "widgets/MyMessageBox.h"
@@ -210,6 +211,9 @@ void ImportFenster::refresh()
         klassenComboBox->setCurrentIndex(index < 0 ? 0 : index);
     }
     filteringChanged();
+    // The click that opened the merge dialog put its row into the selection while the row could not
+    // be chosen; decided, it is chosen now without a change of the selection: the button counts it.
+    tableSelectionChanged(QItemSelection(), QItemSelection());
 }
 
 void ImportFenster::childWasClosed() {}
@@ -473,10 +477,7 @@ bool ImportFenster::writePerson(int row, const QString& id, bool fresh)
 {
     const auto col = [this, row](int column) { return importModel->text(row, column); };
     const QString geschlecht = col(ImportModel::ColGeschlecht).toLower();
-    // A text the import could not read as a date is none: a new person gets no birth date from it,
-    // an existing one keeps its own.
-    const bool unreadableBirth = !importModel->unreadableBirth(row).isEmpty();
-    const QString geburtstag = unreadableBirth ? QString() : col(ImportModel::ColGeburtstag);
+    const QDate geburtstag = importModel->birthDate(row);
     const QString klassenlehrer =
         col(ImportModel::ColKlassenlehrerVorname) + QLatin1Char(' ') + col(ImportModel::ColKlassenlehrerNachname);
     // The fields the merge dialog shows were decided there; the others of an existing person keep
@@ -495,7 +496,9 @@ bool ImportFenster::writePerson(int row, const QString& id, bool fresh)
         {"Klasse", col(ImportModel::ColKlasse), true},
         {"Email", col(ImportModel::ColEmail), true},
         {"Telefon", col(ImportModel::ColTelefon), true},
-        {"Geburtstag", geburtstag.mid(6, 4) + geburtstag.mid(3, 2) + geburtstag.mid(0, 2), true},
+        {"Geburtstag",
+         geburtstag.isValid() ? MySchedModel::formatDate(geburtstag, QStringLiteral("yyyyMMdd")) : QString(),
+         true},
         {"Eltern", col(ImportModel::ColEltern), true},
         {"EmailEltern", col(ImportModel::ColEmailEltern), true},
         {"Adresse", col(ImportModel::ColAdresse), true},
@@ -508,7 +511,9 @@ bool ImportFenster::writePerson(int row, const QString& id, bool fresh)
     for (const Field& field : fields) {
         if (!fresh && !field.decided && field.value.trimmed().isEmpty())
             continue;
-        if (!fresh && unreadableBirth && qstrcmp(field.key, "Geburtstag") == 0)
+        // A row without a birth date the import reads takes none over, neither from the file nor
+        // from a merge whose person showed none that could be read: the person keeps its own text.
+        if (!fresh && !geburtstag.isValid() && qstrcmp(field.key, "Geburtstag") == 0)
             continue;
         ok = model->setPersonValue(id, QLatin1String(field.key), field.value) && ok;
     }

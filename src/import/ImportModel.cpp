@@ -11,6 +11,7 @@
 #include "widgets/MyMessageBox.h"
 
 #include <QDate>
+#include <QDir>
 #include <QFile>
 #include <QFontMetrics>
 #include <QLocale>
@@ -29,7 +30,13 @@ const QString ImportModel::Checked = QStringLiteral("[checked]");
 namespace {
 
 const QString headerMark = QStringLiteral("Erhält Anschreiben");
+// The part of the mark after its "ä": plain ASCII bytes in an export of any 8-bit encoding (the
+// import's codecs read the mark of a UTF-16 or UTF-32 export whole).
+const QByteArray headerMarkTail = QByteArrayLiteral("lt Anschreiben");
 const QString klassenlehrerLabel = QStringLiteral("Klassenlehrer: Vorname");
+// The sample export shipped in the program folder, to which the message about a file of the
+// wrong form points.
+const QString sampleFileName = QStringLiteral("beispiel-schuelerliste.csv");
 constexpr int minimumFields = 23;
 constexpr int klasseField = 4;
 // Export fields 8 to 14 are folded into the guardians' text (table column 9); field 14 stays
@@ -41,14 +48,25 @@ constexpr int foldedAway = elternKindField - firstElternField - 1;
 constexpr int progressStep = 16;
 constexpr qint64 chunkBytes = 1 << 20;
 
-QString formText(const QString& fileName)
+// samplePath: the sample export of the program folder, as the teacher's file manager shows it.
+QString formText(const QString& fileName, const QString& samplePath)
 {
     return QStringLiteral("Die Datei ") + fileName +
            QStringLiteral(" hat offensichtlich nicht das richtige Dateiformat.\n\n") +
            QStringLiteral("Gültig ist eine SchILD-Datei, die mit dem vorgegebenen Exportfilter erstellt wurde.") +
            QStringLiteral("Es handelt sich dabei letztlich um eine csv-Datei nach bestimmtem Format, welches Sie "
-                          "an der mitgelieferten Beispieldatei erkennen können.\n\n") +
+                          "an der mitgelieferten Beispieldatei erkennen können:\n") +
+           samplePath +
+           QStringLiteral("\n\nWelche Spalten die Datei braucht, steht in der Anleitung (Hilfe › Anleitung, "
+                          "„Schülerdaten importieren“).\n\n") +
            QStringLiteral("Der Vorgang wurde abgebrochen.");
+}
+
+// The bytes of the file's first line, its line feed included.
+QByteArray firstLineOf(const QByteArray& bytes)
+{
+    const int lineFeed = bytes.indexOf('\n');
+    return lineFeed < 0 ? bytes : bytes.left(lineFeed + 1);
 }
 
 QString tooLargeText(const QString& fileName)
@@ -125,8 +143,7 @@ const QStringList& ImportModel::codecNames()
 
 QTextCodec* ImportModel::detectCodec(const QByteArray& bytes)
 {
-    const int lineFeed = bytes.indexOf('\n');
-    const QByteArray firstLine = lineFeed < 0 ? bytes : bytes.left(lineFeed + 1);
+    const QByteArray firstLine = firstLineOf(bytes);
     for (const QString& name : codecNames()) {
         QTextCodec* codec = QTextCodec::codecForName(name.toLatin1());
         if (!codec)
@@ -217,6 +234,13 @@ QVariant ImportModel::data(const QModelIndex& index, int role) const
     return QSize(width.value(), rowHeight);
 }
 
+void ImportModel::showFormError(const QString& fileName)
+{
+    const QString sample = QDir::toNativeSeparators(model->getProgramPath() + sampleFileName);
+    MyMessageBox::message(model, prefModel, sizeAnchor, nullptr, QStringLiteral("Abbruch - Dateiformat falsch"),
+                          formText(fileName, sample));
+}
+
 void ImportModel::fail(FortschrittsDialog* progress)
 {
     if (progress)
@@ -244,10 +268,16 @@ bool ImportModel::readText(QIODevice& file, Reading& reading)
     if (!codec) {
         progress->close();
         reading.progress.reset();
-        MyMessageBox::message(model, prefModel, sizeAnchor, nullptr, QStringLiteral("Codec-Fehler"),
-                              QStringLiteral("Die Datei konnte nicht geöffnet werden, da sie entweder nicht die "
-                                             "richtigen Daten enthält oder der richtige Codec nicht ermittelt "
-                                             "werden konnte."));
+        // Only a header that carries the mark, whose "ä" no codec reads, is an export in an encoding
+        // the import does not know. Any other file (other columns, a spreadsheet) is no export: its
+        // teacher is shown the sample file.
+        if (firstLineOf(bytes).contains(headerMarkTail))
+            MyMessageBox::message(model, prefModel, sizeAnchor, nullptr, QStringLiteral("Codec-Fehler"),
+                                  QStringLiteral("Die Datei konnte nicht geöffnet werden, da sie entweder nicht "
+                                                 "die richtigen Daten enthält oder der richtige Codec nicht "
+                                                 "ermittelt werden konnte."));
+        else
+            showFormError(reading.fileName);
         return false;
     }
 
@@ -363,8 +393,7 @@ bool ImportModel::readCSV(const QString& fileName, bool showCollisions)
         reading.rows.first().fields.at(22) != klassenlehrerLabel) {
         progress->close();
         reading.progress.reset();
-        MyMessageBox::message(model, prefModel, sizeAnchor, nullptr, QStringLiteral("Abbruch - Dateiformat falsch"),
-                              formText(fileName));
+        showFormError(fileName);
         return false;
     }
 
@@ -744,7 +773,12 @@ QString ImportModel::unreadableDatesText() const
 QString ImportModel::unreadableBirth(int row) const
 {
     const QString birth = text(row, ColGeburtstag);
-    return birth.isEmpty() || shownDate(birth).isValid() ? QString() : birth;
+    return birth.isEmpty() || birthDate(row).isValid() ? QString() : birth;
+}
+
+QDate ImportModel::birthDate(int row) const
+{
+    return shownDate(text(row, ColGeburtstag));
 }
 
 QString ImportModel::waitReason(int row) const

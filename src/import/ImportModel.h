@@ -123,6 +123,11 @@ public:
     // The text of the row's birth date cell when it is no date (the file's text that the import
     // could not read); empty for a date or an empty cell. Such a text never becomes a birth date.
     QString unreadableBirth(int row) const;
+    // The birth date the row gives a person, for every road of the import (the merge dialog's
+    // buttons and the import itself): the date of its cell where that is one the import reads;
+    // invalid for an empty cell or a text that is no date. Such a row takes no birth date over: a
+    // new person gets none, an existing one keeps its own.
+    QDate birthDate(int row) const;
     // Whether the row still waits for the teacher: never decided automatically, not settled yet.
     bool isWaiting(int row) const;
     // How the windows name a pupil of the row so that namesakes can be told apart: the name, the
@@ -176,6 +181,9 @@ private:
     // The "Check" cell of the pupil.
     QStandardItem* statusCell(const Pupil& pupil, Comparison& comparison);
     void fail(FortschrittsDialog* progress);
+    // The box about a file that is no export of the school office, naming the sample file of the
+    // program folder.
+    void showFormError(const QString& fileName);
 
     MyModel* model;
     MyRoomModel* roomModel;

@@ -164,7 +164,7 @@ void MergePersonsDialog::fillImportSide()
     m_ui->nachnBLineEdit->setText(col(ImportModel::ColNachname));
     m_ui->vornBLineEdit->setText(col(ImportModel::ColVorname));
     m_ui->klasseBLineEdit->setText(col(ImportModel::ColKlasse));
-    setDate(m_ui->geburtstagBDateEdit, ImportModel::shownDate(col(ImportModel::ColGeburtstag)));
+    setDate(m_ui->geburtstagBDateEdit, importModel->birthDate(row));
     // The file's text that is no date stands where the date would; it is taken over as none.
     const QString unreadable = importModel->unreadableBirth(row);
     m_ui->geburtstagBDateEdit->setSpecialValueText(
@@ -300,7 +300,10 @@ void MergePersonsDialog::copyVorname()
 void MergePersonsDialog::copyKlasseGeb()
 {
     m_ui->klasseALineEdit->setText(m_ui->klasseBLineEdit->text());
-    m_ui->geburtstagADateEdit->setDate(m_ui->geburtstagBDateEdit->date());
+    // A row without a birth date the import reads takes none over: the left keeps the person's.
+    const QDate birth = importModel->birthDate(row);
+    if (birth.isValid())
+        setDate(m_ui->geburtstagADateEdit, birth);
 }
 void MergePersonsDialog::copyMw()
 {

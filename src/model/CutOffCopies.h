@@ -3,10 +3,12 @@
 #include <QString>
 
 // What writes cut off before their rename (a killed program, a power loss) leave beside their
-// targets: the writer's copy "<name>.XXXXXX" (FileWriter). Removed at a start, before anything
-// writes there, only where the program writes and only for the names it writes at each place: a
-// teacher's file that looks like such a copy ("Elternabend.sicher", "hauptdaten.xmld.backup" in
-// backups/, anything in a folder of the teacher's own) is never touched.
+// targets: the writer's copy "<name>.~tafelkompass-XXXXXX", which carries the program's mark
+// (FileWriter::isOwnCopyOf). Removed at a start, before anything writes there, only where the
+// program writes and only for the names it writes at each place. Every other name stays: a
+// teacher's "hauptdaten.xmld.backup" or "Elternabend.sicher", anything in a folder of the teacher's
+// own, and the unmarked "<name>.XXXXXX" that earlier versions left, which no one can tell from a
+// teacher's file.
 class CutOffCopies
 {
 public:

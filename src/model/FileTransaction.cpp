@@ -13,11 +13,15 @@
 #include <cerrno>
 
 const QString FileTransaction::NoteName = QStringLiteral("vorgang.json");
-const QString FileTransaction::NewSuffix = QStringLiteral(".neu");
-const QString FileTransaction::OldSuffix = QStringLiteral(".alt");
+const QString FileTransaction::NewSuffix = QString::fromLatin1(FileWriter::Mark) + QLatin1String("neu");
+const QString FileTransaction::OldSuffix = QString::fromLatin1(FileWriter::Mark) + QLatin1String("alt");
+const QString FileTransaction::EarlierNewSuffix = QStringLiteral(".neu");
+const QString FileTransaction::EarlierOldSuffix = QStringLiteral(".alt");
 
 namespace {
-constexpr int NoteFormat = 1;
+// 2: the copies carry the program's mark; 1: a note of an earlier version, "<name>.neu"/".alt".
+constexpr int NoteFormat = 2;
+constexpr int EarlierNoteFormat = 1;
 
 const char* kindId(FileTransaction::Kind kind)
 {
@@ -37,14 +41,14 @@ bool there(const QString& path)
     return QFileInfo::exists(path) || QFileInfo(path).isSymLink();
 }
 
-QString newCopy(const QString& path)
+// The copy "what" beside path, as the note names its copies.
+QString copyOf(const FileTransaction::Note& note, const QString& path, const QString& earlierSuffix,
+               const QString& what)
 {
-    return path + FileTransaction::NewSuffix;
-}
-
-QString oldCopy(const QString& path)
-{
-    return path + FileTransaction::OldSuffix;
+    if (note.earlierCopies)
+        return path + earlierSuffix;
+    const QString name = QFileInfo(path).fileName();
+    return path.left(path.size() - name.size()) + FileWriter::markedName(name, what);
 }
 
 QByteArray noteBytes(const FileTransaction::Note& note)
@@ -54,7 +58,7 @@ QByteArray noteBytes(const FileTransaction::Note& note)
         files.append(QJsonObject{{QStringLiteral("pfad"), entry.path},
                                  {QStringLiteral("entfernen"), entry.remove},
                                  {QStringLiteral("vorher"), entry.existed}});
-    const QJsonObject root{{QStringLiteral("format"), NoteFormat},
+    const QJsonObject root{{QStringLiteral("format"), note.earlierCopies ? EarlierNoteFormat : NoteFormat},
                            {QStringLiteral("vorgang"), QString::fromLatin1(kindId(note.kind))},
                            {QStringLiteral("datenordner"), note.dataFolder},
                            {QStringLiteral("phase"),
@@ -131,10 +135,12 @@ std::optional<FileTransaction::Note> FileTransaction::pending(const QString& pro
         return note;
     }
     const QJsonObject root = QJsonDocument::fromJson(bytes).object();
-    if (root.value(QStringLiteral("format")).toInt() != NoteFormat) {
+    const int format = root.value(QStringLiteral("format")).toInt();
+    if (format != NoteFormat && format != EarlierNoteFormat) {
         qCWarning(lcModel) << "note of an unfinished operation in an unknown form";
         return note;
     }
+    note.earlierCopies = format == EarlierNoteFormat;
     const QString kind = root.value(QStringLiteral("vorgang")).toString();
     bool known = false;
     for (const Kind candidate : {Kind::KeyChange, Kind::Restore, Kind::NewPeriod}) {
@@ -155,6 +161,16 @@ std::optional<FileTransaction::Note> FileTransaction::pending(const QString& pro
     note.details = root.value(QStringLiteral("angaben")).toObject();
     note.dataFolder = root.value(QStringLiteral("datenordner")).toString();
     return note;
+}
+
+QString FileTransaction::newCopy(const Note& note, const QString& path)
+{
+    return copyOf(note, path, EarlierNewSuffix, QStringLiteral("neu"));
+}
+
+QString FileTransaction::oldCopy(const Note& note, const QString& path)
+{
+    return copyOf(note, path, EarlierOldSuffix, QStringLiteral("alt"));
 }
 
 bool FileTransaction::sameFolder(const QString& a, const QString& b)
@@ -244,16 +260,17 @@ bool FileTransaction::forward(const Note& note, Failure* failure, int* moved, QS
     QSet<QString> folders;
     for (const Entry& entry : note.entries) {
         const QString& path = entry.path;
+        const QString fresh = newCopy(note, path);
+        const QString aside = oldCopy(note, path);
         QString error;
         bool ok = true;
-        const bool staged = !entry.remove && there(newCopy(path));
+        const bool staged = !entry.remove && there(fresh);
         if ((entry.remove || staged) && there(path)) {
             // A copy moved aside by an earlier operation that was not cleared is no data.
-            ok = removeCopy(path, oldCopy(path), &error) &&
-                 step(path, Step::Aside, path, oldCopy(path), &error);
+            ok = removeCopy(path, aside, &error) && step(path, Step::Aside, path, aside, &error);
         }
         if (ok && staged) {
-            ok = step(path, Step::MoveIn, newCopy(path), path, &error);
+            ok = step(path, Step::MoveIn, fresh, path, &error);
             if (ok && moved)
                 ++*moved;
         }
@@ -277,17 +294,19 @@ bool FileTransaction::undo(const Note& note, Failure* failure, QStringList* stil
     for (int i = note.entries.size() - 1; i >= 0; --i) {
         const Entry& entry = note.entries.at(i);
         const QString& path = entry.path;
+        const QString fresh = newCopy(note, path);
+        const QString aside = oldCopy(note, path);
         QString error;
         bool ok = true;
-        if (!entry.remove && !there(newCopy(path)) && there(path) && (there(oldCopy(path)) || !entry.existed))
-            ok = step(path, Step::PutBack, path, newCopy(path), &error);
-        if (ok && entry.existed && there(oldCopy(path)) && !there(path)) {
-            ok = step(path, Step::PutBack, oldCopy(path), path, &error);
+        if (!entry.remove && !there(fresh) && there(path) && (there(aside) || !entry.existed))
+            ok = step(path, Step::PutBack, path, fresh, &error);
+        if (ok && entry.existed && there(aside) && !there(path)) {
+            ok = step(path, Step::PutBack, aside, path, &error);
             // Rather the new content than no file at all.
-            if (!ok && !entry.remove && there(newCopy(path)))
-                QDir().rename(newCopy(path), path);
+            if (!ok && !entry.remove && there(fresh))
+                QDir().rename(fresh, path);
         }
-        const bool back = entry.existed ? there(path) && !there(oldCopy(path)) : !there(path);
+        const bool back = entry.existed ? there(path) && !there(aside) : !there(path);
         folders.insert(folderOf(path));
         if (!back) {
             if (complete && failure)
@@ -306,9 +325,10 @@ bool FileTransaction::clear(const QString& programFolder, const Note& note, bool
     bool cleared = true;
     QStringList staged;
     for (const Entry& entry : note.entries) {
-        cleared = removeCopy(entry.path, oldCopy(entry.path), nullptr) && cleared;
-        cleared = removeCopy(entry.path, newCopy(entry.path), nullptr) && cleared;
-        staged.append(newCopy(entry.path));
+        const QString fresh = newCopy(note, entry.path);
+        cleared = removeCopy(entry.path, oldCopy(note, entry.path), nullptr) && cleared;
+        cleared = removeCopy(entry.path, fresh, nullptr) && cleared;
+        staged.append(fresh);
     }
     // New contents whose writing was cut off.
     FileWriter::removeStaleCopies(staged);
@@ -364,6 +384,25 @@ bool FileTransaction::prepare(Failure* failure, bool finishing)
         m_note.entries.append(change.entry);
     }
     m_changes = changes;
+    // Every copy beside a file is the operation's own: a name taken already is somebody else's
+    // file, unless the note that this operation finishes names it as one of its copies.
+    QSet<QString> ownLeftovers;
+    if (finishing) {
+        if (const std::optional<Note> earlier = pending(m_programFolder)) {
+            for (const Entry& entry : earlier->entries)
+                ownLeftovers << newCopy(*earlier, entry.path) << oldCopy(*earlier, entry.path);
+        }
+    }
+    QSet<QString> named;
+    for (const Entry& entry : qAsConst(m_note.entries))
+        named.insert(entry.path);
+    for (const Entry& entry : qAsConst(m_note.entries)) {
+        for (const QString& copy : {newCopy(m_note, entry.path), oldCopy(m_note, entry.path)}) {
+            if (named.contains(copy) || (there(copy) && !ownLeftovers.contains(copy)))
+                return fail(copy, QStringLiteral("Eine Datei dieses Namens ist schon vorhanden"));
+            named.insert(copy);
+        }
+    }
 
     m_finishing = finishing;
     m_note.replacing = finishing;
@@ -373,7 +412,7 @@ bool FileTransaction::prepare(Failure* failure, bool finishing)
     const auto dropCopies = [&] {
         for (const Change& change : qAsConst(m_changes))
             if (!change.entry.remove)
-                QFile::remove(newCopy(change.entry.path));
+                QFile::remove(newCopy(m_note, change.entry.path));
         if (!finishing)
             QFile::remove(notePath(m_programFolder));
     };
@@ -388,7 +427,7 @@ bool FileTransaction::prepare(Failure* failure, bool finishing)
             dropCopies();
             return fail(change.source, error);
         }
-        if (!batch.write(newCopy(change.entry.path), bytes, &error)) {
+        if (!batch.write(newCopy(m_note, change.entry.path), bytes, &error)) {
             dropCopies();
             return fail(change.entry.path, error);
         }
@@ -447,7 +486,7 @@ FileTransaction::Applied FileTransaction::apply()
 void FileTransaction::dropNewCopies()
 {
     for (const Entry& entry : qAsConst(m_note.entries))
-        removeCopy(entry.path, newCopy(entry.path), nullptr);
+        removeCopy(entry.path, newCopy(m_note, entry.path), nullptr);
 }
 
 bool FileTransaction::finish()
@@ -462,7 +501,7 @@ QStringList FileTransaction::leftovers() const
 {
     QStringList left;
     for (const Entry& entry : m_note.entries)
-        for (const QString& copy : {oldCopy(entry.path), newCopy(entry.path)})
+        for (const QString& copy : {oldCopy(m_note, entry.path), newCopy(m_note, entry.path)})
             if (there(copy))
                 left.append(copy);
     return left;

@@ -14,11 +14,13 @@
 // Several files changed as a whole (a key change, a backup restore, a new period): finished or
 // undone, never left half done without a word.
 // 1. prepare: a note in the program folder says what is being done, for which data folder, and
-//    lists every file; each new content is written beside its file ("<name>.neu"); then the note
-//    says that the files are being replaced. A failure here changes nothing: copies and note go.
-// 2. apply: each file is moved aside ("<name>.alt") and its new content moved in. Both are renames,
-//    which need no room on the disk; a failure puts every file back the same way, and the put-back
-//    goes on past a file that cannot be put back.
+//    lists every file; each new content is written beside its file ("<name>.~tafelkompass-neu");
+//    then the note says that the files are being replaced. A failure here changes nothing: copies
+//    and note go. A name beside a file that is taken already is no copy of this operation: the
+//    operation does not begin.
+// 2. apply: each file is moved aside ("<name>.~tafelkompass-alt") and its new content moved in.
+//    Both are renames, which need no room on the disk; a failure puts every file back the same
+//    way, and the put-back goes on past a file that cannot be put back.
 // 3. finish: the files moved aside and the note go.
 // The next start undoes an operation whose note says it was preparing and finishes one that was
 // replacing (resume); the note of another data folder is never acted on.
@@ -31,9 +33,15 @@ public:
         Restore,
         NewPeriod
     };
-    static const QString NoteName;  // "vorgang.json", in the program folder
-    static const QString NewSuffix; // ".neu"
-    static const QString OldSuffix; // ".alt"
+    static const QString NoteName; // "vorgang.json", in the program folder
+    // The copies beside a file carry the program's mark (FileWriter::markedName): its new content
+    // "<name>.~tafelkompass-neu", the file moved aside "<name>.~tafelkompass-alt". A teacher's
+    // "<name>.neu" or "<name>.alt" is never written over or removed.
+    static const QString NewSuffix;
+    static const QString OldSuffix;
+    // The copies of a note that an earlier version wrote: "<name>.neu" and "<name>.alt".
+    static const QString EarlierNewSuffix;
+    static const QString EarlierOldSuffix;
 
     struct Entry
     {
@@ -48,6 +56,8 @@ public:
         bool replacing = false; // files are being replaced: the operation is finished, never undone
         QVector<Entry> entries;
         QJsonObject details; // what the operation keeps for its own finish and its messages
+        // The note of an earlier version, whose copies carry no mark: it is taken up with them.
+        bool earlierCopies = false;
 
         bool isValid() const { return !dataFolder.isEmpty(); }
     };
@@ -88,6 +98,10 @@ public:
     bool finish();
     // The copies and files moved aside that are still there (after a finish that was not complete).
     QStringList leftovers() const;
+
+    // The paths of the copies beside a file of the note: its new content and the file moved aside.
+    static QString newCopy(const Note& note, const QString& path);
+    static QString oldCopy(const Note& note, const QString& path);
 
     // The note in the program folder; none when there is no note. A note that cannot be read is an
     // invalid one.

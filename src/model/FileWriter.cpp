@@ -3,6 +3,7 @@
 #include "model/DomWriter.h"
 #include "model/ModelLogging.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
 #include <QDomDocument>
@@ -48,22 +49,47 @@ bool FileWriter::syncFolder(const QString& folder)
 #endif
 }
 
-// A write killed before its rename (a crash, a power loss) leaves the save file's temporary copy,
-// "<name>.XXXXXX", beside the target; the next write of that target takes it away. Only one write
-// of a target runs at a time, so no copy of a running write can be met here.
+// A write killed before its rename (a crash, a power loss) leaves its temporary copy,
+// markedName(<name>, six random letters and digits), beside the target; the next write of that
+// target takes it away. Only one write of a target runs at a time, so no copy of a running write
+// can be met here.
 namespace {
-const int CopySuffixLength = 7;
+const int RandomLength = 6;
+// The longest entry of a folder, in bytes of its encoded name, on the file systems a program
+// folder lies on.
+const int MaxNameBytes = 255;
+// The longest extension a shortened marked name keeps (".htm", ".png", ".jpeg", ".xmld").
+const int MaxExtension = 8;
 
-bool isCopySuffix(const QStringRef& suffix)
+QLatin1String mark()
 {
-    if (suffix.size() != CopySuffixLength || suffix.at(0) != QLatin1Char('.'))
+    return QLatin1String(FileWriter::Mark);
+}
+
+int nameBytes(const QString& name)
+{
+    return QFile::encodeName(name).size();
+}
+
+bool isRandomPart(const QStringRef& part)
+{
+    if (part.size() != RandomLength)
         return false;
-    for (int i = 1; i < CopySuffixLength; ++i) {
-        const QChar c = suffix.at(i);
-        if (c.unicode() > 127 || !c.isLetterOrNumber())
+    for (const QChar c : part) {
+        const ushort u = c.unicode();
+        if (!((u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || (u >= '0' && u <= '9')))
             return false;
     }
     return true;
+}
+
+// The part of a copy's name before its mark; empty when the name is none of the writer's copies.
+QString stemOfCopy(const QString& name)
+{
+    const int stem = name.size() - mark().size() - RandomLength;
+    if (stem <= 0 || name.midRef(stem, mark().size()) != mark() || !isRandomPart(name.rightRef(RandomLength)))
+        return QString();
+    return name.left(stem);
 }
 
 int removeCopies(const QString& folder, const QStringList& names)
@@ -88,7 +114,7 @@ void FileWriter::removeStaleCopies(const QStringList& paths)
         auto copies = byFolder.find(target.absolutePath());
         if (copies == byFolder.end())
             copies = byFolder.insert(target.absolutePath(), staleCopiesIn(target.absolutePath()));
-        removeCopies(target.absolutePath(), copies->take(target.fileName()));
+        removeCopies(target.absolutePath(), copies->take(copyStem(target.fileName())));
     }
 }
 
@@ -110,15 +136,57 @@ int FileWriter::removeStaleCopiesIn(const QString& folder, const OwnTarget& isOw
     return removed;
 }
 
+QString FileWriter::markedName(const QString& name, const QString& what)
+{
+    const QString tail = mark() + what;
+    const int room = MaxNameBytes - nameBytes(tail);
+    if (nameBytes(name) <= room)
+        return name + tail;
+    const int dot = name.lastIndexOf(QLatin1Char('.'));
+    const QString extension = dot > 0 && name.size() - dot <= MaxExtension ? name.mid(dot) : QString();
+    const QString end = QLatin1Char('~') +
+                        QString::fromLatin1(QCryptographicHash::hash(name.toUtf8(), QCryptographicHash::Sha1)
+                                                .toHex()
+                                                .left(8)) +
+                        extension;
+    QString start = name;
+    // Whole characters only: a pair of surrogates goes as one.
+    while (!start.isEmpty() && nameBytes(start) + nameBytes(end) > room)
+        start.chop(start.size() > 1 && start.at(start.size() - 1).isLowSurrogate() &&
+                           start.at(start.size() - 2).isHighSurrogate()
+                       ? 2
+                       : 1);
+    return start + end + tail;
+}
+
+bool FileWriter::isOwnCopyOf(const QString& name, const QString& target)
+{
+    return !target.isEmpty() && isRandomPart(name.rightRef(RandomLength)) &&
+           name == markedName(target, name.right(RandomLength));
+}
+
+QString FileWriter::copyStem(const QString& target)
+{
+    const QString any(RandomLength, QLatin1Char('X'));
+    return markedName(target, any).chopped(mark().size() + RandomLength);
+}
+
 FileWriter::StaleCopies FileWriter::staleCopiesIn(const QString& folder)
 {
     StaleCopies copies;
-    const QStringList names =
-        QDir(folder).entryList({QStringLiteral("*.??????")}, QDir::Files | QDir::Hidden);
+#ifdef Q_OS_UNIX
+    const QString pattern = QLatin1Char('*') + mark() + QString(RandomLength, QLatin1Char('?'));
+    const QStringList names = QDir(folder).entryList({pattern}, QDir::Files | QDir::Hidden | QDir::CaseSensitive);
     for (const QString& name : names) {
-        if (name.size() > CopySuffixLength && isCopySuffix(name.rightRef(CopySuffixLength)))
-            copies[name.left(name.size() - CopySuffixLength)].append(name);
+        const QString stem = stemOfCopy(name);
+        if (!stem.isEmpty())
+            copies[stem].append(name);
     }
+#else
+    // The platform's save file names its copies itself, without the mark: none of them can be told
+    // from a teacher's file.
+    Q_UNUSED(folder);
+#endif
     return copies;
 }
 
@@ -172,10 +240,11 @@ bool syncFile(QFileDevice& file, int* systemError)
 
 namespace {
 #ifdef Q_OS_UNIX
-// The target's replacement, written beside it as "<name>.XXXXXX" and renamed over it when whole,
-// as the toolkit's save file does; unlike that one it leaves the sync of the bytes to the writer,
-// which checks it, instead of syncing them a second time, unchecked, before the rename: every
-// disk sync a write makes is one a teacher waits for.
+// The target's replacement, written beside it as markedName(<name>, XXXXXX) and renamed over it
+// when whole, as the toolkit's save file does; unlike that one it carries the program's mark, so
+// that a start removes the copy of a cut-off write and nothing else, and it leaves the sync of the
+// bytes to the writer, which checks it, instead of syncing them a second time, unchecked, before
+// the rename: every disk sync a write makes is one a teacher waits for.
 class ReplacementFile : public QFile
 {
 public:
@@ -189,11 +258,14 @@ public:
         static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
         struct stat existing;
         const bool exists = ::stat(QFile::encodeName(m_target).constData(), &existing) == 0;
+        const QString targetName = QFileInfo(m_target).fileName();
+        const QString folder = m_target.left(m_target.size() - targetName.size());
         for (int attempt = 0; attempt < 100; ++attempt) {
-            QString name = m_target + QLatin1Char('.');
+            QString random;
             // Any free name will do; the toolkit's own generator is safe in every thread.
-            for (int i = 0; i < 6; ++i)
-                name += QLatin1Char(letters[QRandomGenerator::global()->bounded(62)]);
+            for (int i = 0; i < RandomLength; ++i)
+                random += QLatin1Char(letters[QRandomGenerator::global()->bounded(62)]);
+            const QString name = folder + FileWriter::markedName(targetName, random);
             const QByteArray encoded = QFile::encodeName(name);
             const int fd =
                 ::open(encoded.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, exists ? 0600 : 0666);
@@ -300,11 +372,9 @@ bool FileWriter::writeFile(const QString& path, const QByteArray& data, QString*
                            StaleCopies* staleCopies)
 {
     const QFileInfo target(path);
-    if (staleCopies)
-        removeCopies(target.absolutePath(), staleCopies->take(target.fileName()));
-    else
-        removeCopies(target.absolutePath(),
-                          staleCopiesIn(target.absolutePath()).value(target.fileName()));
+    const QString stem = copyStem(target.fileName());
+    removeCopies(target.absolutePath(),
+                 staleCopies ? staleCopies->take(stem) : staleCopiesIn(target.absolutePath()).value(stem));
     TargetFile file(path);
     const auto fail = [&](const char* step, int systemError, const QString& fallback) {
         const QString why = reasonOf(systemError, file, fallback);

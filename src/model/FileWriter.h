@@ -18,6 +18,22 @@ class QDomDocument;
 class FileWriter
 {
 public:
+    // What the names of the program's own files beside a file carry after that file's name (its
+    // temporary copy "<name>.~tafelkompass-XXXXXX", the copies of an operation on several files):
+    // nobody types it and no toolkit chooses it, so that a teacher's "<name>.backup" or a copy
+    // the toolkit's save file left ("<name>.XXXXXX", as earlier versions wrote them too) is never
+    // taken for one of them.
+    static constexpr char Mark[] = ".~tafelkompass-";
+    // The name of the program's own file "what" beside the file called name: name + Mark + what.
+    // Where that would not fit into a folder entry (255 bytes), the start of the name stands for
+    // it, followed by "~", eight hexadecimal digits of a hash of the whole name, and its extension,
+    // so that each name keeps a marked name of its own and what the start sweeps is still told by
+    // its extension.
+    static QString markedName(const QString& name, const QString& what);
+    // Whether name is the temporary copy that a write of target makes (markedName of the target
+    // and exactly six letters A-Z, a-z or digits), which a write cut off before its rename leaves.
+    static bool isOwnCopyOf(const QString& name, const QString& target);
+
     // False on any failure; errorText (when given) then holds the reason in German, as the user
     // reads it ("Kein Speicherplatz" for a full disk). After the rename the folder is synced, so
     // that a power loss cannot bring the old file back.
@@ -26,14 +42,15 @@ public:
     static bool read(const QString& path, QByteArray* bytes, QString* errorText = nullptr);
     // A copy that either arrives whole or leaves the target as it was; an existing target is replaced.
     static bool copy(const QString& from, const QString& to, QString* errorText = nullptr);
-    // Removes what writes of the paths cut off before their rename left beside them (every write
-    // does this first; for targets that are not written again). Each folder is listed once.
+    // Removes the temporary copies (isOwnCopyOf) that writes of the paths cut off before their
+    // rename left beside them (every write does this first; for targets that are not written
+    // again). Each folder is listed once. Where the platform's save file writes, its copies carry
+    // no mark, and nothing is removed.
     static void removeStaleCopies(const QStringList& paths);
     // The same for the targets of folder that isOwn accepts (given the folder's absolute path and the
-    // target's name), and with below in all folders under it as well (links are not followed): at a
-    // start, when no write runs. Only the names the program writes at a place are its own there; a
-    // teacher's file that merely looks like a copy ("Elternabend.sicher") is nobody's copy. The number
-    // of copies removed.
+    // target's name, or for a shortened copy name the part before the mark), and with below in all
+    // folders under it as well (links are not followed): at a start, when no write runs. Only the
+    // names the program writes at a place are its own there. The number of copies removed.
     using OwnTarget = std::function<bool(const QString& folder, const QString& target)>;
     static int removeStaleCopiesIn(const QString& folder, const OwnTarget& isOwn, bool below = false);
 
@@ -81,8 +98,10 @@ public:
     static QByteArray serialize(const QDomDocument& document, int indent = 4);
 
 private:
-    // The stale copies of interrupted writes in a folder, by the name of their target.
+    // The stale copies of interrupted writes in a folder, by the part of their name before the
+    // mark (copyStem).
     using StaleCopies = QHash<QString, QStringList>;
+    static QString copyStem(const QString& target);
     static bool writeFile(const QString& path, const QByteArray& data, QString* errorText,
                           StaleCopies* staleCopies);
     static StaleCopies staleCopiesIn(const QString& folder);

@@ -2,10 +2,27 @@
 
 #include "model/BackupSets.h"
 #include "model/CutOffCopies.h"
+#include "model/ModelLogging.h"
 #include "model/MyModel.h"
 
 #include <QDir>
 #include <QFileInfo>
+
+namespace {
+const QString MainDataName = QStringLiteral("hauptdaten.xmld");
+
+// Below backups/ the program writes no link: one leads to something not its own, and a rewrite
+// would go through it.
+bool isOwnBackupFile(const QString& path)
+{
+    const QFileInfo info(path);
+    if (info.isSymLink()) {
+        qCInfo(lcModel) << "key change leaves a link in the backups as it is:" << path;
+        return false;
+    }
+    return info.isFile();
+}
+} // namespace
 
 ReEncryptFileList::ReEncryptFileList(MyModel* model) : m_model(model) {}
 
@@ -20,13 +37,12 @@ QStringList ReEncryptFileList::notesOf(const QString& folder, Links links)
     const QFileInfo info(folder);
     if (!info.isDir() || (links == Links::Skipped && info.isSymLink()))
         return paths;
-    QDir::Filters filters = QDir::Files | QDir::Hidden | QDir::System;
-    if (links == Links::Skipped)
-        filters |= QDir::NoSymLinks;
     const QDir dir(folder);
-    for (const QString& name : dir.entryList(filters, QDir::Name))
-        if (CutOffCopies::isNoteName(name))
-            paths.append(dir.filePath(name));
+    for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name)) {
+        const QString path = dir.filePath(name);
+        if (CutOffCopies::isNoteName(name) && (links == Links::Followed || isOwnBackupFile(path)))
+            paths.append(path);
+    }
     return paths;
 }
 
@@ -34,7 +50,7 @@ QStringList ReEncryptFileList::dataFolderFiles() const
 {
     const QString dataFolder = m_model->getDataPath(false);
     QStringList paths;
-    const QString main = dataFolder + QStringLiteral("hauptdaten.xmld");
+    const QString main = dataFolder + MainDataName;
     if (QFileInfo(main).isFile())
         paths.append(main);
     // Not only the "*Notizen.htm": the e-mail template and every other text the store writes into
@@ -50,12 +66,17 @@ QStringList ReEncryptFileList::files(bool temporaryData) const
     if (!backups.exists())
         return paths;
     const QString autosave = backups.filePath(QStringLiteral("hauptdaten.bak"));
-    if (QFileInfo(autosave).isFile())
+    if (isOwnBackupFile(autosave))
         paths.append(autosave);
     if (temporaryData)
         return paths;
-    for (const QString& name : backups.entryList({QStringLiteral("*.xmld")}, QDir::Files, QDir::Name))
-        paths.append(backups.filePath(name));
+    // Directly here only the sets' main data files, by the sets' exact names, cut sets included: a
+    // teacher's own "*.xmld" beside them ("Meine Kopie.xmld") stays as it is.
+    for (const QString& name : backups.entryList(QDir::Files | QDir::System, QDir::Name)) {
+        const QString path = backups.filePath(name);
+        if (BackupSets::isSetEntry(name) && name.endsWith(MainDataName) && isOwnBackupFile(path))
+            paths.append(path);
+    }
     // Only where the program keeps notes here: the sets' notes folders, by the sets' exact names,
     // and texte/ of the day folders, which take the notes of removed persons and courses. Folders
     // of the teacher's own ("Notizen.texte", "Eigener Ordner/texte") and links are never entered.

@@ -8,10 +8,12 @@ class MyModel;
 // The files a key change brings over to the new key: every file the store enciphers with the data
 // key. Those of the data folder come first (the main data file and every note of texte/, working
 // copies included); then the program folder's backups: the autosave of the main data, the main data
-// file of every backup set and the notes kept with the sets and with removed persons and courses.
-// The room and timetable files and the pictures are never enciphered and never listed. Notes are
-// the files named as the store names them (CutOffCopies::isNoteName); below backups/ only those in
-// the folders the program writes them to: whatever else a teacher keeps there stays as it is.
+// file of every backup set (cut sets included) and the notes kept with the sets and with removed
+// persons and courses. The room and timetable files and the pictures are never enciphered and never
+// listed. Notes are the files named as the store names them (CutOffCopies::isNoteName); below
+// backups/ only the program's own files are listed, found by their exact names in the folders the
+// program writes them to, and never a link (it is logged and left): whatever else a teacher keeps
+// there stays as it is.
 class ReEncryptFileList
 {
 public:

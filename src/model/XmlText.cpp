@@ -94,6 +94,19 @@ bool heldAsSpelled(const QDomAttr& attribute)
     return prefix.isNull() || (!prefix.isEmpty() && !attribute.namespaceURI().isEmpty());
 }
 
+// The element after element in document order, null after the last one; without recursion: files
+// nest and chain deeper than the call stack allows.
+QDomElement nextInDocumentOrder(const QDomElement& element)
+{
+    QDomElement next = element.firstChildElement();
+    for (QDomElement up = element; next.isNull() && !up.isNull();) {
+        next = up.nextSiblingElement();
+        const QDomNode parent = up.parentNode();
+        up = parent.isElement() ? parent.toElement() : QDomElement();
+    }
+    return next;
+}
+
 // The start tags as the file spells them: the toolkit's reader without namespace processing takes
 // every name whole, with the same values and the same elements in the same order (the stream
 // reader refuses names such as ":a" and "a:b:c" and changes line breaks in values). It reads the
@@ -118,13 +131,7 @@ public:
             m_element = m_document.documentElement();
         }
         while (!m_element.isNull() && m_index < index) {
-            QDomElement next = m_element.firstChildElement();
-            for (QDomElement up = m_element; next.isNull() && !up.isNull();) {
-                next = up.nextSiblingElement();
-                const QDomNode parent = up.parentNode();
-                up = parent.isElement() ? parent.toElement() : QDomElement();
-            }
-            m_element = next;
+            m_element = nextInDocumentOrder(m_element);
             ++m_index;
         }
         if (m_element.isNull() || m_index != index) {
@@ -316,8 +323,7 @@ QDomElement keepSpelledAttributes(QDomDocument& document, const QDomElement& ele
     return fresh;
 }
 
-// Every element in document order, without recursion: files nest and chain deeper than the
-// call stack allows.
+// Every element in document order.
 template <typename Content> void keepSpelledNames(QDomDocument& document, const Content& content)
 {
     FileTags<Content> tags(content);
@@ -328,13 +334,7 @@ template <typename Content> void keepSpelledNames(QDomDocument& document, const 
             element = keepSpelledAttributes(document, element, index, tags);
         keepSpelledName(element);
         ++index;
-        QDomElement next = element.firstChildElement();
-        for (QDomElement up = element; next.isNull() && !up.isNull();) {
-            next = up.nextSiblingElement();
-            const QDomNode parent = up.parentNode();
-            up = parent.isElement() ? parent.toElement() : QDomElement();
-        }
-        element = next;
+        element = nextInDocumentOrder(element);
     }
 }
 

@@ -26,6 +26,7 @@ const QString Ja = QStringLiteral("ja");
 const QString AlleBereiche = QStringLiteral("[alle Bereiche]");
 const QString Global = QStringLiteral("global");
 const QString EmailTemplate = QStringLiteral("texte/Hausaufgaben__EmailText.htm");
+const QString Postausgang = QStringLiteral("Postausgang");
 
 const QStringList& dataFileNames()
 {
@@ -354,8 +355,14 @@ bool VorfallEdit_NeuerAnfang::runSteps(const Preset& chosen)
             roomModel->deleteRaum(raumId);
     });
     dataStep("appData", [&] {
-        for (const QString& appName : model->getAppTypeMapAll().keys())
+        for (const QString& appName : model->getAppTypeMapAll().keys()) {
             model->deleteAllVorfaelle(appName, AlleBereiche);
+            // An outbox names e-mail events, which went with all the others: an entry left behind
+            // would remind of mails that are no longer there.
+            for (const QString& bereich : model->getMetaAppBereiche(appName))
+                while (model->deleteMetaAppValue(appName, bereich, Postausgang, QString()))
+                    ;
+        }
     });
     dataStep("allApps", [&] { removeTeacherApps(false); });
     dataStep("localApps", [&] { removeTeacherApps(true); });

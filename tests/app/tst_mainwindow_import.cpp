@@ -11,8 +11,11 @@
 #include "widgets/FileDialog.h"
 
 #include <QAction>
+#include <QFileInfo>
 #include <QMenu>
+#include <QPushButton>
 #include <QTableView>
+#include <QTextCodec>
 
 #include <memory>
 
@@ -31,6 +34,9 @@ private slots:
     void theWelcomeDialogsAnswerImportsAClass();
     void aFailedReadAsksAgain();
     void theMenuOffersThePupilImportFirst();
+    void theShippedSampleArrivesWhole();
+    void aFileOfOtherColumnsIsShownTheSample_data();
+    void aFileOfOtherColumnsIsShownTheSample();
 
 private:
     QString writeExport(const QString& name, const QList<Pupil>& pupils, const char* codec);
@@ -116,7 +122,7 @@ void TestMainWindowImport::aFailedReadAsksAgain()
     BoxScript boxes({});
     m_window->importSuS();
     QCOMPARE(chooser.count(), 2);
-    QCOMPARE(boxes.titles, (QStringList{"Codec-Fehler", "Fehler beim Datenimport"}));
+    QCOMPARE(boxes.titles, (QStringList{"Abbruch - Dateiformat falsch", "Fehler beim Datenimport"}));
 }
 
 void TestMainWindowImport::theMenuOffersThePupilImportFirst()
@@ -136,6 +142,109 @@ void TestMainWindowImport::theMenuOffersThePupilImportFirst()
     tafeltest::Recorder<SusImportFenster::Seam> windows;
     first->trigger();
     QCOMPARE(windows.count(), 1);
+}
+
+// A new teacher's first start: the welcome dialog's pupil import, the sample file of the program
+// folder, "Alle auswählen" and the import button of the real window.
+void TestMainWindowImport::theShippedSampleArrivesWhole()
+{
+    m_folder->preferences({{"SaveState", "saved"}, {"Welcomedialog", "ja"}});
+    const QString sample = m_folder->filePath(QStringLiteral("beispiel-schuelerliste.csv"));
+    QVERIFY(QFileInfo(sample).isFile());
+    const QByteArray bytes = m_folder->readFile(QStringLiteral("beispiel-schuelerliste.csv"));
+    // Saved as the school office's program saves it under Windows.
+    QTextCodec* codec = ImportModel::detectCodec(bytes);
+    QVERIFY(codec);
+    QCOMPARE(codec->name(), QByteArray("windows-1252"));
+
+    tafeltest::Recorder<WelcomeDialog::Seam> welcome({WelcomeDialog::SusImport, WelcomeDialog::Los});
+    tafeltest::Recorder<FileDialog::Seam> chooser({sample});
+    BoxScript boxes({{QStringLiteral("Daten nicht ausreichend"), Yes}});
+    QStringList boxesOfTheImport{QStringLiteral("no import window")};
+    QString buttonText;
+    SusImportFenster::Seam::set([&](const SusImportFenster::Request& request) {
+        SusImportFenster window(m_window->mainModel(), m_window->rooms(), m_window->timetable(),
+                                m_window->preferences(), m_window->deskScene(), request.importModel);
+        QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("chooseAllButton")), Qt::LeftButton);
+        auto* importButton = window.findChild<QPushButton*>(QStringLiteral("importButton"));
+        buttonText = importButton->text();
+        QTest::mouseClick(importButton, Qt::LeftButton);
+        // The file read and every pupil imported: the start-up has asked nothing yet.
+        boxesOfTheImport = boxes.titles;
+        return 0;
+    });
+    QVERIFY(m_window->initProgram());
+    SusImportFenster::Seam::set(tafeltest::unexpectedDialog<SusImportFenster::Seam>);
+    QCOMPARE(boxesOfTheImport, QStringList());
+    QCOMPARE(buttonText, QStringLiteral("8 SuS importieren"));
+
+    MyModel* model = m_window->mainModel();
+    const QStringList keys{"Nachname", "Vorname",    "Name",        "Geschlecht", "Klasse",   "Email",
+                           "Telefon",  "Geburtstag", "Eltern",      "EmailEltern", "Adresse", "PLZ",
+                           "Stadt",    "Telefon2",   "Klassenlehrer", "Bildname"};
+    QStringList pupils;
+    for (const QString& id : model->getAllPersonIds()) {
+        QStringList values;
+        for (const QString& key : keys)
+            values.append(model->getPersonValue(id, key));
+        pupils.append(values.join(QLatin1Char('|')));
+    }
+    pupils.sort();
+    QStringList expected{
+        "Özdemir|Elif|Elif Özdemir|w|5a||01234 567801|20140312|Ayla u. Murat Özdemir|oezdemir@example.org|"
+        "Lindenstraße 4|12345|Musterstadt|0123 987601|Ulrike Brandt|emptyf.png",
+        "von Bredow|Konstantin|Konstantin von Bredow|m|5a||01234 567802|20131105|Sabine von Bredow|"
+        "s.vonbredow@example.org|Am Schloßpark 12|12345|Musterstadt||Ulrike Brandt|emptym.png",
+        "Weißmann|Lea|Lea Weißmann|w|5a|lea.weissmann@example.org|01234 567803|20140127|"
+        "Jürgen Weißmann u. Annette Krämer|weissmann-kraemer@example.org|Mühlenweg 7a|12347|Musterstadt||"
+        "Ulrike Brandt|emptyf.png",
+        "Schäfer|Jonas|Jonas Schäfer|m|5a||01234 567804|20130919|Thomas Schäfer|thomas.schaefer@example.org|"
+        "Dorfstraße 3|12350|Nebenau||Ulrike Brandt|emptym.png",
+        "van der Berg|Maartje|Maartje van der Berg|w|5b||01234 567805|20130702|Anke u. Jan van der Berg|"
+        "vanderberg@example.org|Grüner Weg 21|12345|Musterstadt||Kerem Yilmaz|emptyf.png",
+        "Groß|Zoë|Zoë Groß|w|5b||01234 567806|20140430|Miriam Groß|miriam.gross@example.org|Königsallee 2|12347|"
+        "Musterstadt|0123 987606|Kerem Yilmaz|emptyf.png",
+        "Nguyen|Bao|Bao Nguyen|m|5b||01234 567807|20131211|Thi Lan u. Duc Nguyen|nguyen.familie@example.org|"
+        "Am Bäckerberg 9|12350|Nebenau||Kerem Yilmaz|emptym.png",
+        "Köhler|Fynn|Fynn Köhler|m|5b|fynn.koehler@example.org|01234 567808|20140218|Ute Köhler u. Sven Albrecht|"
+        "koehler-albrecht@example.org|Lindenstraße 30|12345|Musterstadt||Kerem Yilmaz|emptym.png"};
+    expected.sort();
+    QCOMPARE(pupils, expected);
+    for (const QString& kurs : {QStringLiteral("5a Import"), QStringLiteral("5b Import")})
+        QCOMPARE(model->getPersonsOfKurs(kurs, false).size(), 4);
+}
+
+void TestMainWindowImport::aFileOfOtherColumnsIsShownTheSample_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("three columns") << QByteArray("Nachname;Vorname;Klasse\r\nM\xC3\xBCller;Anna;5a\r\n");
+    QTest::newRow("22 columns") << (tafeltest::exportHeader().mid(0, 22).join(';') + "\r\n").toUtf8();
+    QTest::newRow("a spreadsheet") << QByteArray("PK\x03\x04\x14\x00\x06\x00\x08\x00\x00\x00!\x00", 14);
+}
+
+void TestMainWindowImport::aFileOfOtherColumnsIsShownTheSample()
+{
+    QFETCH(QByteArray, bytes);
+    m_folder->preferences({{"SaveState", "saved"}, {"Welcomedialog", "nein"}});
+    m_folder->copyData(QStringLiteral("beispieldaten/"), QStringLiteral("daten/"));
+    {
+        BoxScript quiet({});
+        QVERIFY(m_window->initProgram());
+    }
+    m_folder->writeFile(QStringLiteral("liste.csv"), bytes);
+    tafeltest::Recorder<FileDialog::Seam> chooser({m_folder->filePath(QStringLiteral("liste.csv")), QString()});
+    BoxScript boxes({});
+    m_window->importSuS();
+    QCOMPARE(boxes.titles, (QStringList{"Abbruch - Dateiformat falsch", "Fehler beim Datenimport"}));
+    // The message names the sample on a line of its own, as a file the teacher can open.
+    QStringList named;
+    for (const QString& line : boxes.texts.first().split(QLatin1Char('\n')))
+        if (!line.isEmpty() && QFileInfo(line).isFile())
+            named.append(line);
+    QCOMPARE(named.size(), 1);
+    QFile sample(named.first());
+    QVERIFY(sample.open(QIODevice::ReadOnly));
+    QVERIFY(ImportModel::detectCodec(sample.readAll()));
 }
 
 TAFEL_TEST_MAIN(TestMainWindowImport)

@@ -6,6 +6,7 @@
 #include "support/ChildProcess.h"
 #include "support/TestSupport.h"
 
+#include "model/FileWriter.h"
 #include "model/RandomSource.h"
 
 #include <QDir>
@@ -270,15 +271,24 @@ void TestMainWindowKilledSave::cutCopyOfTheMainFileGoesAtTheNextStart()
         QVERIFY2(child.waitFor(QStringLiteral("holding")), qPrintable(child.lines.join(QLatin1Char('|'))));
         QVERIFY(child.kill());
     }
-    const QStringList copies = daten.entryList({QStringLiteral("hauptdaten.xmld.??????")}, QDir::Files);
+    QStringList copies;
+    for (const QString& name : daten.entryList(QDir::Files | QDir::Hidden))
+        if (FileWriter::isOwnCopyOf(name, QStringLiteral("hauptdaten.xmld")))
+            copies.append(name);
     QCOMPARE(copies.size(), 1);
-    // The teacher's own file that looks like such a copy.
-    root.writeFile(QStringLiteral("lauf/") + dataFolder + QStringLiteral("Elternabend.sicher"), "vom Lehrer");
+    const QByteArray mainData = readFile(daten.filePath(QStringLiteral("hauptdaten.xmld")));
+    QVERIFY(eventIds(mainData).size() > LargeRecordEvents);
+    // The teacher's own files that look like such copies, and the copy an earlier version left.
+    const QStringList teachers{QStringLiteral("Elternabend.sicher"), QStringLiteral("hauptdaten.xmld.backup"),
+                               QStringLiteral("hauptdaten.xmld.Ab12Cd")};
+    for (const QString& name : teachers)
+        root.writeFile(QStringLiteral("lauf/") + dataFolder + name, "vom Lehrer " + name.toUtf8());
     // Beside another data folder, the example data are nobody's to save to: what lies there stays.
-    const QString untouched = QStringLiteral("lauf/beispieldaten/hauptdaten.xmld.Ab12Cd");
+    const QString untouched = QStringLiteral("lauf/beispieldaten/hauptdaten.xmld.~tafelkompass-Ab12Cd");
     if (dataFolder == QLatin1String("daten/"))
         root.writeFile(untouched, "Kopie");
-    // The next start, before anything is saved: the copy is gone, the teacher's file is there.
+    // The next start, before anything is saved: the copy is gone, the data and the teacher's files
+    // are there as they were.
     Child child(folder);
     QVERIFY(child.start({QStringLiteral("look")}));
     QVERIFY2(child.waitFor(QStringLiteral("looked")), qPrintable(child.lines.join(QLatin1Char('|'))));
@@ -289,8 +299,10 @@ void TestMainWindowKilledSave::cutCopyOfTheMainFileGoesAtTheNextStart()
             entries.append(line.mid(6));
     QVERIFY2(!entries.contains(copies.first()), qPrintable(entries.join(QLatin1Char(' '))));
     QVERIFY(entries.contains(QStringLiteral("hauptdaten.xmld")));
-    QVERIFY(entries.contains(QStringLiteral("Elternabend.sicher")));
     QVERIFY(!QFileInfo::exists(daten.filePath(copies.first())));
+    QCOMPARE(readFile(daten.filePath(QStringLiteral("hauptdaten.xmld"))), mainData);
+    for (const QString& name : teachers)
+        QCOMPARE(readFile(daten.filePath(name)), "vom Lehrer " + name.toUtf8());
     if (dataFolder == QLatin1String("daten/"))
         QCOMPARE(root.readFile(untouched), QByteArray("Kopie"));
 }

@@ -1,5 +1,6 @@
 #include "support/MainWindowFixture.h"
 
+#include "apps/hausaufgaben/App_Hausaufgaben.h"
 #include "apps/sitzplan/VorfallEdit_AlternativSitzplan.h"
 
 #include "app/MainWindow.h"
@@ -48,9 +49,16 @@ private slots:
     void aResetPartlyPutBackSavesNothingAndTheNextStartFinishesIt();
     void newHalfYearOnTheExampleDataKeepsThePupils();
     void homeworkMarksOfTheDayGoWithTheNewHalfYear();
+    void aNewHalfYearLeavesNoMailReminder();
+    void anOutboxOfMailsGoneRemindsOfNothing();
     void newPeriodRunsAlone();
 
 private:
+    // What the mail tray shows, once the homework App of the course is on the desk: "marked" (the
+    // outbox holds mails), "empty", or "no homework App".
+    QString mailTray();
+    // The program started again on its data folder; the titles of the boxes its start showed.
+    QStringList restart();
     // The window's stores, as the menu entry hands them to the new period editor.
     Stores windowStores() const;
     // The editor with the window's backup set, confirmed with "Ok" and "Löschen"; the titles of the
@@ -357,6 +365,76 @@ void TestMainWindowPeriod::homeworkMarksOfTheDayGoWithTheNewHalfYear()
     emit first->buttonUpClicked(first);
     QVERIFY(faded(marked.first()));
     QCOMPARE(m->window->mainModel()->getVorfallList(marked.first(), app, kurs).size(), 1);
+}
+
+QString TestMainWindowPeriod::mailTray()
+{
+    m->window->changeCurrentKurs(QStringLiteral("7b Mathematik"));
+    m->window->appDispatcher(App_Hausaufgaben::Name);
+    auto* homework = qobject_cast<App_Hausaufgaben*>(m->window->currentAppObject());
+    if (!homework || !homework->mailTrayButton()->isVisible())
+        return QStringLiteral("no homework App");
+    return homework->mailTrayButton()->overlayItem()->isVisible() ? QStringLiteral("marked")
+                                                                  : QStringLiteral("empty");
+}
+
+QStringList TestMainWindowPeriod::restart()
+{
+    m->window.reset();
+    m->window = std::make_unique<MainWindow>();
+    m->window->resize(1280, 800);
+    QStringList titles;
+    MyMessageBox::setTestHook([&titles](const MyMessageBox::Shown& shown) {
+        titles.append(shown.title);
+        return 0;
+    });
+    if (!m->start())
+        titles.append(QStringLiteral("start-up not done"));
+    MyMessageBox::setTestHook([this](const MyMessageBox::Shown& shown) {
+        m->boxes.titles.append(shown.title);
+        return 0;
+    });
+    return titles;
+}
+
+// The example data's outbox holds unsent e-mails; the new half-year deletes every event, the
+// e-mails with them. The next start reminds of none, and the mail tray shows none.
+void TestMainWindowPeriod::aNewHalfYearLeavesNoMailReminder()
+{
+    QVERIFY(m->start());
+    QCOMPARE(mailTray(), QStringLiteral("marked"));
+    {
+        VorfallEdit_NeuerAnfang editor(QStringLiteral("Neues Halbjahr"), windowStores());
+        QVERIFY(editor.row(QStringLiteral("appData"))->isYes());
+        confirm(editor);
+        QVERIFY(editor.saveNeeded() && editor.restartNeeded());
+    }
+    QVERIFY(m->window->save());
+    // Nothing in the saved file names a mail to send.
+    const QByteArray saved = m->folder.readFile(Daten + QStringLiteral("hauptdaten.xmld"));
+    QVERIFY(saved.contains("<Mailerinnerung>ja</Mailerinnerung>"));
+    QVERIFY(!saved.contains("Postausgang"));
+
+    const QStringList titles = restart();
+    QVERIFY2(!titles.contains(QStringLiteral("Mails verschicken")), qPrintable(titles.join(", ")));
+    QCOMPARE(mailTray(), QStringLiteral("empty"));
+}
+
+// A data folder whose outbox still names e-mails that are gone, as a new half-year of an earlier
+// version left it: neither the start nor the mail tray points to them.
+void TestMainWindowPeriod::anOutboxOfMailsGoneRemindsOfNothing()
+{
+    QVERIFY(m->start());
+    MyModel* model = m->window->mainModel();
+    for (const QString& app : model->getAppTypeMapAll().keys())
+        model->deleteAllVorfaelle(app, QStringLiteral("[alle Bereiche]"));
+    QVERIFY(!model->getMetaAppValue(App_Hausaufgaben::Name, QStringLiteral("global"), QStringLiteral("Postausgang"))
+                 .isEmpty());
+    QVERIFY(m->window->save());
+
+    const QStringList titles = restart();
+    QVERIFY2(!titles.contains(QStringLiteral("Mails verschicken")), qPrintable(titles.join(", ")));
+    QCOMPARE(mailTray(), QStringLiteral("empty"));
 }
 
 void TestMainWindowPeriod::newPeriodFromTheMenuKeepsOneSetOfTheDataBefore()

@@ -68,8 +68,6 @@ private:
     bool noFolderWithoutItsSet() const;
     // A photo in the data folder that cannot be read: a link to nothing.
     bool breakPhoto() const;
-    // "&Speichern" of the file menu, as the teacher saves; false when the menu has none.
-    bool saveFromTheMenu() const;
     // The stamps of the whole sets as the list for restoring has them.
     QStringList offered() const { return tafeltest::offeredStamps(*m->window->mainModel()); }
 
@@ -96,17 +94,6 @@ bool TestMainWindowSave::breakPhoto() const
     m->folder.writeFile(Daten + QStringLiteral("bilder/a.png"), "a");
     return QFile::link(m->folder.filePath(QStringLiteral("nirgends.png")),
                        m->folder.filePath(Daten + QStringLiteral("bilder/b.png")));
-}
-
-bool TestMainWindowSave::saveFromTheMenu() const
-{
-    for (QAction* action : m->window->menus().first()->actions()) {
-        if (action->text() == QLatin1String("&Speichern")) {
-            action->trigger();
-            return true;
-        }
-    }
-    return false;
 }
 
 void TestMainWindowSave::backupSetsArePruned_data()
@@ -402,7 +389,7 @@ void TestMainWindowSave::whatBecameOfTheCutSetIsSaid()
         return (stuck && path == left) || (olderStuck && path == olderLeft) ? EACCES : 0;
     });
     QVERIFY(m->change());
-    QVERIFY(saveFromTheMenu());
+    QVERIFY(m->saveFromTheMenu());
     BackupSets::RemovalSeam::set({});
 
     QCOMPARE(m->boxes.titles, QStringList{QStringLiteral("Speichern unvollständig")});
@@ -446,8 +433,8 @@ void TestMainWindowSave::aSaveWithoutANewSetStillBoundsTheSets()
     QVERIFY(m->start({{"Backups", "5"}}));
     // A change saved, and a save of it again: the sets of the files before each save.
     QVERIFY(m->change());
-    QVERIFY(saveFromTheMenu());
-    QVERIFY(saveFromTheMenu());
+    QVERIFY(m->saveFromTheMenu());
+    QVERIFY(m->saveFromTheMenu());
     const QStringList newest{QStringLiteral("20260316-093000-"), QStringLiteral("20260316-093001-")};
     QCOMPARE(setsOnDisk().mid(3), newest);
 
@@ -461,7 +448,7 @@ void TestMainWindowSave::aSaveWithoutANewSetStillBoundsTheSets()
     QTest::mouseClick(dialog->form()->ok1PushButton, Qt::LeftButton);
     tafeltest::deferredDeletes();
     QCOMPARE(m->window->preferences()->getValue(QStringLiteral("Backups")), QStringLiteral("2"));
-    QVERIFY(saveFromTheMenu());
+    QVERIFY(m->saveFromTheMenu());
     QCOMPARE(m->boxes.titles, QStringList());
     QCOMPARE(setsOnDisk(), newest);
     QCOMPARE(offered(), newest);
@@ -477,7 +464,7 @@ void TestMainWindowSave::setsWrittenWithTheClockBehindFollowTheOrderWritten()
                                  : QDateTime(QDate(2026, 2, 17), QTime(9, 30, save - 3)));
         QVERIFY(m->change());
         before.append(m->file(Daten + QStringLiteral("hauptdaten.xmld")));
-        QVERIFY(saveFromTheMenu());
+        QVERIFY(m->saveFromTheMenu());
         QVERIFY(!m->window->mainModel()->isModified());
     }
     QCOMPARE(m->boxes.titles, QStringList());
@@ -513,7 +500,7 @@ void TestMainWindowSave::aCutSetWrittenWithTheClockBehindIsNotWhole()
     QVERIFY(m->start({{"Backups", "3"}, {"BackupsBilder", "ja"}}));
     const auto saveAt = [this](const QDateTime& moment) {
         Clock::setFixed(moment);
-        return m->change() && saveFromTheMenu();
+        return m->change() && m->saveFromTheMenu();
     };
     if (switched) {
         QVERIFY(saveAt(QDateTime(QDate(2026, 3, 16), QTime(9, 30, 0))));

@@ -40,6 +40,7 @@
 #include <functional>
 #include <memory>
 
+#include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -90,7 +91,51 @@ public:
                                                       : QStringList{}) &&
                waitFor(until);
     }
+    // Started with the modes given, and at its question whether to take the folder over, waiting
+    // for the teacher's answer.
+    bool ask(const QStringList& modes)
+    {
+        return start(QStringList{QStringLiteral("ask")} + modes) && waitFor(QStringLiteral("box ")) &&
+               lines.last() == QStringLiteral("box Programmordner belegt");
+    }
 };
+
+const QString QuestionTitle = QStringLiteral("Programmordner belegt");
+const QString RunningTitle = QStringLiteral("Tafelkompass läuft bereits");
+const QString Confirm = QStringLiteral("Trotzdem starten");
+
+// Records every box, and answers "Trotzdem starten" wherever it is offered, as a teacher who
+// takes every box for the one of the start that ran into the other program's lock.
+struct ConfirmingBoxes
+{
+    ConfirmingBoxes()
+    {
+        MyMessageBox::setTestHook([this](const MyMessageBox::Shown& shown) {
+            titles.append(shown.title);
+            texts.append(shown.text);
+            return shown.ownButtons.contains(Confirm)
+                       ? MyMessageBox::ownButtonAnswer(shown.ownButtons.indexOf(Confirm))
+                       : 0;
+        });
+    }
+    ~ConfirmingBoxes() { MyMessageBox::Seam::set(tafeltest::unexpectedDialog<MyMessageBox::Seam>); }
+    ConfirmingBoxes(const ConfirmingBoxes&) = delete;
+    ConfirmingBoxes& operator=(const ConfirmingBoxes&) = delete;
+    QStringList titles;
+    QStringList texts;
+};
+
+// The folder and everything below it made the account nobody's (65534), as a teacher's own
+// program folder is.
+bool handToNobody(const QString& folder)
+{
+    bool handed = ::chown(QFile::encodeName(folder).constData(), 65534, 65534) == 0;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        handed = ::lchown(QFile::encodeName(it.next()).constData(), 65534, 65534) == 0 && handed;
+    return handed;
+}
 
 // Quiet preferences for a program that stays open: nothing is written while it waits.
 const QList<QPair<QString, QString>> Idle{{"SaveState", "saved"},
@@ -163,6 +208,15 @@ void writeOtherComputersLock(const tafeltest::StartFolder& folder)
     QFile lock(folder.filePath(MainWindow::lockFileName()));
     QVERIFY(lock.open(QIODevice::ReadWrite));
     QVERIFY(lock.setFileTime(QDateTime(QDate(2026, 3, 13), QTime(14, 5)), QFileDevice::FileModificationTime));
+}
+
+// A row where the lock files' system locks are tried, and one where they cannot be, as on a file
+// system that has none.
+void addLocksTriedRows()
+{
+    QTest::addColumn<bool>("locksTried");
+    QTest::newRow("with system locks") << true;
+    QTest::newRow("without system locks") << false;
 }
 
 // The system lock of every lock file cannot be tried, as on a file system that has none.
@@ -249,6 +303,12 @@ private slots:
     void aLockLeftBehindThatCannotBeRemovedEndsSayingSo();
     void twoStartsConfirmedAtOnceLeaveTheFolderToOne_data();
     void twoStartsConfirmedAtOnceLeaveTheFolderToOne();
+    void twoTakeoversPassingTheCheckAtOnceLeaveTheFolderToOne();
+    void aStartKilledWhileAskingLeavesTheFolderToTheNext_data();
+    void aStartKilledWhileAskingLeavesTheFolderToTheNext();
+    void aGuardLeftOnAnotherComputerIsTakenOverOnlyWhenConfirmed_data();
+    void aGuardLeftOnAnotherComputerIsTakenOverOnlyWhenConfirmed();
+    void anotherAccountsUnreadableLockIsTakenOverWhenConfirmed();
     void aLockWrittenAnewWhileAskingIsNotTakenOver_data();
     void aLockWrittenAnewWhileAskingIsNotTakenOver();
     void theRefusalOfASecondStartStaysInFront();
@@ -256,6 +316,9 @@ private slots:
 private:
     // The example's main data enciphered with the key into the file at path.
     bool encipherExample(const QString& path, quint64 key) const;
+    // The example as the data, quiet preferences, and another computer's lock in the folder; false
+    // when the test failed at it.
+    bool prepareOtherComputersLock();
 
     std::unique_ptr<StartFolder> m_folder;
     std::unique_ptr<MainWindow> m_window;
@@ -273,6 +336,14 @@ bool TestMainWindowStartup::encipherExample(const QString& path, quint64 key) co
     return enciphered.saveFile(path);
 }
 
+bool TestMainWindowStartup::prepareOtherComputersLock()
+{
+    m_folder->copyData(m_beispiel, m_daten);
+    m_folder->preferences(Idle);
+    writeOtherComputersLock(*m_folder);
+    return !QTest::currentTestFailed();
+}
+
 void TestMainWindowStartup::init()
 {
     m_folder = std::make_unique<StartFolder>();
@@ -288,7 +359,8 @@ void TestMainWindowStartup::init()
 void TestMainWindowStartup::cleanup()
 {
     ProgramFolderLock::FileFactsSeam::set(nullptr);
-    ProgramFolderLock::ProcessSeam::set(nullptr);
+    ProgramFolderLock::SignalSeam::set(nullptr);
+    ProgramFolderLock::RemovalSeam::set(nullptr);
     m_window.reset();
     m_folder.reset();
     Clock::setFixed(QDateTime(QDate(2026, 3, 16), QTime(9, 30, 0)));
@@ -358,25 +430,30 @@ void TestMainWindowStartup::cutOffCopiesAreRemovedWhereTheProgramWrites()
 {
     m_folder->copyData(m_beispiel, m_daten);
     m_folder->preferences(Quiet);
-    // What writes killed before their rename leave: beside the program's own files, in backups/,
-    // in the folders of its sets, in a day's folder, and in the data folder.
-    const QStringList stale{"einstellungen.xmlp.AbC123",
-                            "einstellungen.xmlp.bak.zz9XY0",
-                            "iconLogo.ico.Q1w2E3",
-                            "vorgang.json.k9J8h7",
-                            "backups/20260301-080000-hauptdaten.xmld.AbC123",
-                            "backups/20260301-080000-vollstaendig.txt.Q1w2E3",
-                            "backups/hauptdaten.bak.Xy7Zq1",
-                            "backups/20260301-080000-.texte/1_Basisdaten_Notizen.htm.AbC123",
-                            "backups/20260301-080000-.bilder/klasse/foto.png.zz9XY0",
-                            "backups/20260301/texte/2_Anwesenheit_Notizen.htm.Q1w2E3",
-                            "daten/hauptdaten.xmld.mWmW3a",
-                            "daten/stundenplan.xmlt.AbC123",
-                            "daten/texte/1_Basisdaten_Notizen.htm.AbC123",
-                            "daten/bilder/foto.png.zz9XY0"};
+    // What writes killed before their rename leave, with the program's mark: beside the program's
+    // own files, in backups/, in the folders of its sets, in a day's folder, and in the data folder.
+    const QStringList stale{"einstellungen.xmlp.~tafelkompass-AbC123",
+                            "einstellungen.xmlp.bak.~tafelkompass-zz9XY0",
+                            "iconLogo.ico.~tafelkompass-Q1w2E3",
+                            "vorgang.json.~tafelkompass-k9J8h7",
+                            "backups/20260301-080000-hauptdaten.xmld.~tafelkompass-AbC123",
+                            "backups/20260301-080000-vollstaendig.txt.~tafelkompass-Q1w2E3",
+                            "backups/hauptdaten.bak.~tafelkompass-Xy7Zq1",
+                            "backups/20260301-080000-.texte/1_Basisdaten_Notizen.htm.~tafelkompass-AbC123",
+                            "backups/20260301-080000-.bilder/klasse/foto.png.~tafelkompass-zz9XY0",
+                            "backups/20260301/texte/2_Anwesenheit_Notizen.htm.~tafelkompass-Q1w2E3",
+                            "daten/hauptdaten.xmld.~tafelkompass-mWmW3a",
+                            "daten/stundenplan.xmlt.~tafelkompass-AbC123",
+                            "daten/texte/1_Basisdaten_Notizen.htm.~tafelkompass-AbC123",
+                            "daten/bilder/foto.png.~tafelkompass-zz9XY0"};
     // The real files beside them, and the teacher's own, which look alike: in the program folder, in
-    // backups/, in a folder of the teacher's there, and in the data folder.
-    const QStringList kept{"backups/20260301-080000-hauptdaten.xmld",
+    // backups/, in a folder of the teacher's there, and in the data folder; and what an earlier
+    // version left without the mark.
+    const QStringList kept{"einstellungen.xmlp.AbC123",
+                           "backups/hauptdaten.bak.Xy7Zq1",
+                           "daten/hauptdaten.xmld.mWmW3a",
+                           "daten/texte/1_Basisdaten_Notizen.htm.AbC123",
+                           "backups/20260301-080000-hauptdaten.xmld",
                            "backups/20260301-080000-.texte/1_Basisdaten_Notizen.htm",
                            "backups/20260301-080000-.bilder/klasse/foto.png",
                            "backups/20260301/texte/2_Anwesenheit_Notizen.htm",
@@ -421,9 +498,9 @@ void TestMainWindowStartup::theExampleDataAreCleanedWhereTheyAreInUse()
         m_folder->copyData(m_beispiel, m_daten);
         m_folder->preferences(Quiet);
     }
-    const QStringList copies{m_beispiel + QStringLiteral("hauptdaten.xmld.UIsb9Q"),
-                             m_beispiel + QStringLiteral("raumliste.xmlr.AbC123"),
-                             m_beispiel + QStringLiteral("texte/1_Basisdaten_Notizen.htm.Xy34Zw")};
+    const QStringList copies{m_beispiel + QStringLiteral("hauptdaten.xmld.~tafelkompass-UIsb9Q"),
+                             m_beispiel + QStringLiteral("raumliste.xmlr.~tafelkompass-AbC123"),
+                             m_beispiel + QStringLiteral("texte/1_Basisdaten_Notizen.htm.~tafelkompass-Xy34Zw")};
     // The teacher's own file that looks like such a copy.
     const QString own = m_beispiel + QStringLiteral("Elternabend.sicher");
     for (const QString& name : copies + QStringList{own})
@@ -1304,11 +1381,13 @@ void TestMainWindowStartup::aLockThatCannotBeJudgedIsTakenOverOnlyWhenConfirmed(
                                                     ? ProgramFolderLock::SystemLock::Held
                                                     : ProgramFolderLock::SystemLock::Unknown};
         });
-    // Run by root, as the tests may be, every process can be signalled: the answer is given here.
+    // Run by root, as the tests may be, every process can be signalled: the system's answer is
+    // given here, the one it gives for a process of another account.
+    QList<qint64> signalled;
     if (!process.isEmpty())
-        ProgramFolderLock::ProcessSeam::set([](qint64 pid) {
-            return pid == QCoreApplication::applicationPid() ? ProgramFolderLock::Process::RunsInOtherAccount
-                                                             : ProgramFolderLock::Process::Gone;
+        ProgramFolderLock::SignalSeam::set([&signalled](qint64 pid) {
+            signalled.append(pid);
+            return pid == QCoreApplication::applicationPid() ? EPERM : ESRCH;
         });
     const QMap<QString, QByteArray> before = folderState(m_folder->path());
 
@@ -1353,6 +1432,9 @@ void TestMainWindowStartup::aLockThatCannotBeJudgedIsTakenOverOnlyWhenConfirmed(
     QCOMPARE(box.ownButtons, offered);
     QVERIFY(alone);
     QVERIFY(!storesMade);
+    // The process was asked after once: one answer decides.
+    if (!process.isEmpty())
+        QCOMPARE(signalled, QList<qint64>{QCoreApplication::applicationPid()});
     if (!started) {
         QCOMPARE(folderState(m_folder->path()), before);
         return;
@@ -1386,94 +1468,231 @@ void TestMainWindowStartup::aLockLeftBehindThatCannotBeRemovedEndsSayingSo()
 
 void TestMainWindowStartup::twoStartsConfirmedAtOnceLeaveTheFolderToOne_data()
 {
-    QTest::addColumn<bool>("locksTried");
-    QTest::addColumn<bool>("firstAnswersFirst");
-    QTest::newRow("the second started while the first asks") << true << true;
-    QTest::newRow("without system locks, the first answering first") << false << true;
-    QTest::newRow("without system locks, the second answering first") << false << false;
+    addLocksTriedRows();
 }
 
 // A double click on the icon: two starts find another computer's lock, and the teacher answers
-// "Trotzdem starten" wherever it is asked. One program comes up on the folder, the other is told
-// that one runs, and the lock of the one that runs stays with it while it lives.
+// "Trotzdem starten" wherever it is asked. While the first one asks, the second one ends at once
+// and names what holds the folder: the first start, on this computer, not the other computer's
+// program. The first one comes up, and its lock stays with it while it lives.
 void TestMainWindowStartup::twoStartsConfirmedAtOnceLeaveTheFolderToOne()
 {
     QFETCH(bool, locksTried);
-    QFETCH(bool, firstAnswersFirst);
-    m_folder->copyData(m_beispiel, m_daten);
-    m_folder->preferences(Idle);
-    const QString lockFile = m_folder->filePath(MainWindow::lockFileName());
-    writeOtherComputersLock(*m_folder);
-    if (QTest::currentTestFailed())
+    if (!prepareOtherComputersLock())
         return;
+    const QString lockFile = m_folder->filePath(MainWindow::lockFileName());
     if (!locksTried)
         leaveLocksUntried();
-    const QString question = QStringLiteral("Programmordner belegt");
-    const QString running = QStringLiteral("Tafelkompass läuft bereits");
-    const QString press = QStringLiteral("Trotzdem starten");
 
-    // The first start, at its question.
     FirstProgram first(m_folder->path());
-    QVERIFY(first.start(locksTried ? QStringList{QStringLiteral("ask")}
-                                   : QStringList{QStringLiteral("ask"), QStringLiteral("untried")}));
-    QVERIFY2(first.waitFor(QStringLiteral("box ")), qPrintable(first.lines.join(QLatin1Char('|'))));
-    QCOMPARE(first.lines.last(), QStringLiteral("box ") + question);
+    QVERIFY2(first.ask(locksTried ? QStringList() : QStringList{QStringLiteral("untried")}),
+             qPrintable(first.lines.join(QLatin1Char('|'))));
+    ConfirmingBoxes boxes;
+    QVERIFY(!m_window->initProgram());
+    QCOMPARE(boxes.titles, QStringList{RunningTitle});
+    const QString text = boxes.texts.first();
+    for (const QString& piece :
+         {QDir::toNativeSeparators(m_folder->path()),
+          QStringLiteral("Auf diesem Computer („%1“) startet gerade ein weiterer Tafelkompass und fragt im "
+                         "Fenster „Programmordner belegt“, ob er den Programmordner übernehmen soll.")
+              .arg(QSysInfo::machineHostName()),
+          QStringLiteral("Beantworten Sie die Frage im Fenster „Programmordner belegt“")})
+        QVERIFY2(text.contains(piece), qPrintable(piece + QStringLiteral(" | ") + text));
+    // Told to end the other one, the teacher would end the only start.
+    for (const QString& elsewhere : {QStringLiteral("lehrerzimmer-pc"), QStringLiteral("Tagen"),
+                                     QStringLiteral("Geöffnet"), QStringLiteral("beenden Sie ihn")})
+        QVERIFY2(!text.contains(elsewhere), qPrintable(text));
+    QVERIFY(!m_window->mainModel());
 
-    bool firstAnswered = false;
-    QString firstEnd;
-    const auto answerFirst = [&] {
-        firstAnswered = true;
-        first.send(press);
-        firstEnd = first.waitForOneOf({QStringLiteral("ready"), QStringLiteral("ended")});
-    };
-    // The second start, in this process.
+    // The first one, answered now, comes up and holds the folder.
+    first.send(Confirm);
+    QCOMPARE(first.waitForOneOf({QStringLiteral("ready"), QStringLiteral("ended")}), QStringLiteral("ready"));
+    QCOMPARE(first.boxes().value(0), QStringLiteral("box ") + QuestionTitle);
+    QCOMPARE(first.boxes().count(QStringLiteral("box ") + QuestionTitle), 1);
+    QVERIFY(!first.boxes().contains(QStringLiteral("box ") + RunningTitle));
+    QVERIFY(!QFileInfo::exists(m_folder->filePath(ProgramFolderLock::guardFileName())));
+    m_window.reset();
+    ProgramFolderLock::FileFactsSeam::set(nullptr);
+    // Its lock is the first one's, with its system lock held, also after the second has ended:
+    // a third start is refused, and names the program at work.
+    const QString amiss = lockNotHeldBy(lockFile, first.processId());
+    QVERIFY2(amiss.isEmpty(), qPrintable(amiss));
+    MainWindow third;
+    BoxScript refused({});
+    QVERIFY(!third.initProgram());
+    QCOMPARE(refused.titles, QStringList{RunningTitle});
+    QVERIFY2(refused.texts.first().contains(QStringLiteral("Geöffnet auf diesem Computer")),
+             qPrintable(refused.texts.first()));
+    QVERIFY(first.isRunning());
+}
+
+// Without system locks (a network folder), the teacher answers "Trotzdem starten" in two starts at
+// the same moment: the first one has found the lock file it showed unchanged and is about to remove
+// it, when the second one goes to work. One of them takes the folder over, the other is refused,
+// and the lock file names the one that holds the folder.
+void TestMainWindowStartup::twoTakeoversPassingTheCheckAtOnceLeaveTheFolderToOne()
+{
+    if (!prepareOtherComputersLock())
+        return;
+    const QString lockFile = m_folder->filePath(MainWindow::lockFileName());
+    leaveLocksUntried();
+
+    FirstProgram first(m_folder->path());
+    QVERIFY2(first.ask({QStringLiteral("untried"), QStringLiteral("hold")}),
+             qPrintable(first.lines.join(QLatin1Char('|'))));
+    first.send(Confirm);
+    QVERIFY2(first.waitFor(QStringLiteral("removing ")), qPrintable(first.lines.join(QLatin1Char('|'))));
+    QCOMPARE(first.lines.last(), QStringLiteral("removing ") + MainWindow::lockFileName());
+
+    ConfirmingBoxes boxes;
+    const bool secondRuns = m_window->initProgram();
+    first.send(QStringLiteral("weiter"));
+    const QString firstEnd = first.waitForOneOf({QStringLiteral("ready"), QStringLiteral("ended")});
+    const QString told =
+        first.lines.join(QLatin1Char('|')) + QStringLiteral(" / ") + boxes.titles.join(QLatin1Char('|'));
+    QVERIFY2((firstEnd == QLatin1String("ready")) != secondRuns, qPrintable(told));
+    QVERIFY2(!secondRuns, qPrintable(told));
+    QCOMPARE(boxes.titles, QStringList{RunningTitle});
+    QVERIFY(!m_window->mainModel());
+    m_window.reset();
+    const QString amiss = lockNotHeldBy(lockFile, first.processId());
+    QVERIFY2(amiss.isEmpty(), qPrintable(amiss));
+}
+
+void TestMainWindowStartup::aStartKilledWhileAskingLeavesTheFolderToTheNext_data()
+{
+    addLocksTriedRows();
+}
+
+// The first start is killed at its question (the computer switched off, say): the guard of its
+// takeover is left behind. The next start takes it over by itself, and asks only about the lock.
+void TestMainWindowStartup::aStartKilledWhileAskingLeavesTheFolderToTheNext()
+{
+    QFETCH(bool, locksTried);
+    if (!prepareOtherComputersLock())
+        return;
+    const QString lockFile = m_folder->filePath(MainWindow::lockFileName());
+    const QString guard = m_folder->filePath(ProgramFolderLock::guardFileName());
+    const QByteArray lines = m_folder->readFile(MainWindow::lockFileName());
+    {
+        FirstProgram first(m_folder->path());
+        QVERIFY2(first.ask(locksTried ? QStringList() : QStringList{QStringLiteral("untried")}),
+                 qPrintable(first.lines.join(QLatin1Char('|'))));
+        QVERIFY(first.kill());
+    }
+    QVERIFY(QFileInfo::exists(guard));
+    QCOMPARE(m_folder->readFile(MainWindow::lockFileName()), lines);
+    if (!locksTried)
+        leaveLocksUntried();
+
+    ConfirmingBoxes boxes;
+    QVERIFY(m_window->initProgram());
+    QVERIFY(m_window->isStartupDone());
+    QVERIFY(!boxes.titles.isEmpty());
+    QCOMPARE(boxes.titles.first(), QuestionTitle);
+    QCOMPARE(boxes.titles.count(QuestionTitle), 1);
+    QVERIFY2(boxes.texts.first().contains(QStringLiteral("Geöffnet auf dem Computer „lehrerzimmer-pc“")),
+             qPrintable(boxes.texts.first()));
+    QVERIFY(!boxes.titles.contains(RunningTitle));
+    const QString amiss = lockNotHeldHere(lockFile);
+    QVERIFY2(amiss.isEmpty(), qPrintable(amiss));
+    QVERIFY(!QFileInfo::exists(guard));
+}
+
+void TestMainWindowStartup::aGuardLeftOnAnotherComputerIsTakenOverOnlyWhenConfirmed_data()
+{
+    QTest::addColumn<QStringList>("answers");
+    QTest::addColumn<bool>("started");
+    QTest::newRow("both confirmed") << QStringList{Confirm, Confirm} << true;
+    QTest::newRow("ended at the start's question") << QStringList{QStringLiteral("Beenden")} << false;
+    QTest::newRow("ended at the lock's question") << QStringList{Confirm, QStringLiteral("Beenden")} << false;
+}
+
+// A start on the stick's other computer began to take the folder over, and its guard is still
+// there: from here nobody can tell whether that start still asks. The teacher is asked about it
+// first, then about the lock file; only what was confirmed goes.
+void TestMainWindowStartup::aGuardLeftOnAnotherComputerIsTakenOverOnlyWhenConfirmed()
+{
+    QFETCH(QStringList, answers);
+    QFETCH(bool, started);
+    if (!prepareOtherComputersLock())
+        return;
+    const QString lockFile = m_folder->filePath(MainWindow::lockFileName());
+    const QString guard = m_folder->filePath(ProgramFolderLock::guardFileName());
+    m_folder->writeFile(ProgramFolderLock::guardFileName(), m_folder->readFile(MainWindow::lockFileName()));
+    {
+        QFile written(guard);
+        QVERIFY(written.open(QIODevice::ReadWrite));
+        QVERIFY(written.setFileTime(QDateTime(QDate(2026, 3, 13), QTime(14, 6)), QFileDevice::FileModificationTime));
+    }
+    const QByteArray lines = m_folder->readFile(MainWindow::lockFileName());
+    const QMap<QString, QByteArray> before = folderState(m_folder->path());
+
     QStringList titles;
+    QStringList texts;
     MyMessageBox::setTestHook([&](const MyMessageBox::Shown& shown) {
         titles.append(shown.title);
-        if (!shown.ownButtons.contains(press))
+        texts.append(shown.text);
+        if (shown.ownButtons.isEmpty())
             return 0;
-        if (firstAnswersFirst)
-            answerFirst();
-        return MyMessageBox::ownButtonAnswer(shown.ownButtons.indexOf(press));
+        return MyMessageBox::ownButtonAnswer(shown.ownButtons.indexOf(answers.value(titles.size() - 1)));
     });
     const auto resetHook =
         qScopeGuard([] { MyMessageBox::Seam::set(tafeltest::unexpectedDialog<MyMessageBox::Seam>); });
-    const bool secondRuns = m_window->initProgram();
-    if (!firstAnswered)
-        answerFirst();
-    const QString told =
-        first.lines.join(QLatin1Char('|')) + QStringLiteral(" / ") + titles.join(QLatin1Char('|'));
-    QVERIFY2(!firstEnd.isEmpty(), qPrintable(told));
+    QCOMPARE(m_window->initProgram(), started);
 
-    const bool firstRuns = firstEnd == QLatin1String("ready");
-    QVERIFY2(firstRuns != secondRuns, qPrintable(told));
-    QCOMPARE(firstRuns, locksTried || firstAnswersFirst);
-    // On this computer the first start keeps the lock file's system lock while it asks: the second
-    // finds the folder in use and asks nothing.
-    QCOMPARE(titles.first(), locksTried ? running : question);
-    if (firstRuns) {
-        QCOMPARE(titles.last(), running);
-        QVERIFY(!m_window->mainModel());
-        m_window.reset();
-        ProgramFolderLock::FileFactsSeam::set(nullptr);
-        // Its lock is the first one's, with its system lock held, also after the second has ended:
-        // a third start is refused.
-        const QString amiss = lockNotHeldBy(lockFile, first.processId());
-        QVERIFY2(amiss.isEmpty(), qPrintable(amiss));
-        MainWindow third;
-        BoxScript boxes({});
-        QVERIFY(!third.initProgram());
-        QCOMPARE(boxes.titles, QStringList{running});
-        QVERIFY(first.isRunning());
-    } else {
-        QCOMPARE(first.boxes(),
-                 (QStringList{QStringLiteral("box ") + question, QStringLiteral("box ") + running}));
-        // The first one has ended by itself, and left the second one's lock as it was.
-        QVERIFY(!first.killed());
-        QVERIFY(m_window->isStartupDone());
+    QVERIFY(titles.size() >= answers.size());
+    QCOMPARE(titles.mid(0, answers.size()), QVector<QString>(answers.size(), QuestionTitle).toList());
+    QVERIFY2(texts.first().contains(QStringLiteral(
+                 "Auf dem Computer „lehrerzimmer-pc“ startet seit Freitag, 13. März 2026, 14:06 Uhr (vor 3 "
+                 "Tagen), ein weiterer Tafelkompass und fragt im Fenster „Programmordner belegt“")),
+             qPrintable(texts.first()));
+    if (answers.size() > 1)
+        QVERIFY2(texts.at(1).contains(QStringLiteral("Geöffnet auf dem Computer „lehrerzimmer-pc“, seit "
+                                                     "Freitag, 13. März 2026, 14:05 Uhr")),
+                 qPrintable(texts.at(1)));
+    QVERIFY(!titles.contains(RunningTitle));
+    if (started) {
         const QString amiss = lockNotHeldHere(lockFile);
         QVERIFY2(amiss.isEmpty(), qPrintable(amiss));
+        QVERIFY(!QFileInfo::exists(guard));
+    } else if (answers.size() == 1) {
+        QCOMPARE(folderState(m_folder->path()), before);
+    } else {
+        // The other start's guard went on the teacher's word; the lock not confirmed stays.
+        QCOMPARE(m_folder->readFile(MainWindow::lockFileName()), lines);
+        QVERIFY(!QFileInfo::exists(guard));
+        QVERIFY(!m_window->mainModel());
     }
+}
+
+// Another account's lock file, which this account may not read, confirmed with "Trotzdem starten":
+// the takeover still knows which file it showed, removes that one (the folder is this account's)
+// and takes the folder.
+void TestMainWindowStartup::anotherAccountsUnreadableLockIsTakenOverWhenConfirmed()
+{
+    if (::geteuid() != 0)
+        QSKIP("handing the program folder to another account needs root");
+    m_folder->copyData(m_beispiel, m_daten);
+    m_folder->preferences(Idle);
+    const QString lockFile = m_folder->filePath(MainWindow::lockFileName());
+    QVERIFY(handToNobody(m_folder->path()));
+    // Root's, as it was written, and for nobody else to read.
+    m_folder->writeFile(MainWindow::lockFileName(),
+                        lockText(4242, QStringLiteral("tafelkompass"), QSysInfo::machineHostName(),
+                                 QSysInfo::machineUniqueId(), QSysInfo::bootUniqueId()));
+    QCOMPARE(::chmod(QFile::encodeName(lockFile).constData(), 0600), 0);
+
+    FirstProgram nobody(m_folder->path());
+    QVERIFY2(nobody.ask({QStringLiteral("nobody")}), qPrintable(nobody.lines.join(QLatin1Char('|'))));
+    nobody.send(Confirm);
+    const QString end = nobody.waitForOneOf({QStringLiteral("ready"), QStringLiteral("ended")});
+    QVERIFY2(end == QLatin1String("ready"), qPrintable(nobody.lines.join(QLatin1Char('|'))));
+    QCOMPARE(nobody.boxes().value(0), QStringLiteral("box ") + QuestionTitle);
+    QVERIFY(!nobody.boxes().contains(QStringLiteral("box ") + RunningTitle));
+    QCOMPARE(QFileInfo(lockFile).ownerId(), uint(65534));
+    const QString amiss = lockNotHeldBy(lockFile, nobody.processId());
+    QVERIFY2(amiss.isEmpty(), qPrintable(amiss));
 }
 
 void TestMainWindowStartup::aLockWrittenAnewWhileAskingIsNotTakenOver_data()
@@ -1489,12 +1708,9 @@ void TestMainWindowStartup::aLockWrittenAnewWhileAskingIsNotTakenOver_data()
 void TestMainWindowStartup::aLockWrittenAnewWhileAskingIsNotTakenOver()
 {
     QFETCH(bool, locksTried);
-    m_folder->copyData(m_beispiel, m_daten);
-    m_folder->preferences(Idle);
-    const QString lockFile = m_folder->filePath(MainWindow::lockFileName());
-    writeOtherComputersLock(*m_folder);
-    if (QTest::currentTestFailed())
+    if (!prepareOtherComputersLock())
         return;
+    const QString lockFile = m_folder->filePath(MainWindow::lockFileName());
     if (!locksTried)
         leaveLocksUntried();
     const QByteArray lines = m_folder->readFile(MainWindow::lockFileName());

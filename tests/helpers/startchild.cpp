@@ -7,7 +7,10 @@
 // A start-up that does not get the window ready says "ended" and ends with 3.
 // With "ask", a box with buttons of its own waits for the text of the button to press, a line on
 // stdin, as the teacher would answer it while other starts go on. With "untried", the system locks
-// of lock files are never tried, as on a file system that has none.
+// of lock files are never tried, as on a file system that has none. With "hold", it says
+// "removing <file>" when it is about to remove a lock file it has judged or been told to take over,
+// and goes on when a line comes on stdin. With "nobody", it gives up root at once and runs in the
+// account nobody, as a teacher's account with no right to another account's files.
 
 #include "StartedChild.h"
 
@@ -21,6 +24,8 @@
 #include <QFileInfo>
 
 #include <cstdio>
+#include <cstring>
+#include <grp.h>
 #include <unistd.h>
 
 using startedchild::say;
@@ -41,6 +46,13 @@ namespace {
 
 int main(int argc, char** argv)
 {
+    // Before anything is opened or written, so that all of it is nobody's.
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "nobody") == 0 &&
+            (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)) {
+            say(QStringLiteral("ended"));
+            return 3;
+        }
     QApplication app(argc, argv);
     startedchild::prepare();
     const QStringList arguments = QCoreApplication::arguments().mid(1);
@@ -58,6 +70,12 @@ int main(int argc, char** argv)
         ProgramFolderLock::FileFactsSeam::set([](const QString& path) {
             return ProgramFolderLock::FileFacts{QFileInfo(path).owner(), false,
                                                 ProgramFolderLock::SystemLock::Unknown};
+        });
+    if (arguments.contains(QLatin1String("hold")))
+        ProgramFolderLock::RemovalSeam::set([](const QString& path) {
+            say(QStringLiteral("removing ") + QDir::current().relativeFilePath(path));
+            char line[256] = {};
+            return std::fgets(line, sizeof line, stdin) ? 0 : 1;
         });
     if (arguments.contains(QLatin1String("pause"))) {
         FileWriter::FaultSeam::set(

@@ -9,6 +9,7 @@
 #include "widgets/MyMessageBox.h"
 
 #include <QAbstractItemModelTester>
+#include <QDir>
 #include <QWidget>
 
 using tafeltest::Pupil;
@@ -597,9 +598,14 @@ void TestImportModel::aTitledPersonIsFoundByItsShownName()
 
 void TestImportModel::noCodecFits()
 {
+    // The export's header as a DOS program writes it (code page 850: "ä" is 0x84, "ß" 0xE1),
+    // which no codec tried reads.
+    QByteArray header = tafeltest::exportHeader().join(';').toLatin1();
+    header.replace('\xE4', '\x84').replace('\xDF', '\xE1');
     Fixture fixture;
     tafeltest::Recorder<MyMessageBox::Seam> boxes;
-    QVERIFY(!fixture.read("Nachname;Vorname\r\nA;B\r\n"));
+    QVERIFY(!fixture.read(header + "\r\nA;;B\r\n"));
+    QCOMPARE(boxes.count(), 1);
     QCOMPARE(boxes.last().title, QStringLiteral("Codec-Fehler"));
     QCOMPARE(fixture.importModel.rowCount(), 0);
 }
@@ -615,6 +621,10 @@ void TestImportModel::wrongForm_data()
     QTest::newRow("small v") << (small.join(';') + "\r\n").toUtf8();
     QTest::newRow("short header, longer row")
         << (short22.join(';') + "\r\n" + tafeltest::quotedLine(Pupil{"A", "B", "5a"}.fields()) + "\r\n").toUtf8();
+    // Readable text without the export's header: a list typed by hand, in either encoding.
+    QTest::newRow("other columns") << QByteArray("Nachname;Vorname;Klasse\r\nM\xC3\xBCller;Anna;5a\r\n");
+    QTest::newRow("other columns, Windows-1252") << QByteArray("Nachname;Vorname;Klasse\r\nM\xFCller;Anna;5a\r\n");
+    QTest::newRow("no text") << QByteArray("\x89PNG\r\n\x1A\n\x00\x00", 10);
 }
 
 void TestImportModel::wrongForm()
@@ -623,8 +633,14 @@ void TestImportModel::wrongForm()
     Fixture fixture;
     tafeltest::Recorder<MyMessageBox::Seam> boxes;
     QVERIFY(!fixture.read(bytes));
+    QCOMPARE(boxes.count(), 1);
     QCOMPARE(boxes.last().title, QStringLiteral("Abbruch - Dateiformat falsch"));
     QVERIFY(boxes.last().text.contains(QStringLiteral("erstellt wurde.Es handelt")));
+    // The sample of the program folder, on a line of its own.
+    const QString sample =
+        QDir::toNativeSeparators(QDir::currentPath() + QStringLiteral("/beispiel-schuelerliste.csv"));
+    QVERIFY2(boxes.last().text.split(QLatin1Char('\n')).contains(sample), qPrintable(boxes.last().text));
+    QCOMPARE(fixture.importModel.rowCount(), 0);
 }
 
 void TestImportModel::guardians_data()

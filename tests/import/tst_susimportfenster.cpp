@@ -18,6 +18,8 @@
 #include <QTableView>
 #include <QTest>
 
+#include <functional>
+
 using tafeltest::ImportFixture;
 using tafeltest::Pupil;
 
@@ -101,6 +103,9 @@ private slots:
     void anUnreadableBirthDateDecidesNothing();
     void anUnreadableBirthDateBecomesNobodysBirthDate();
     void aPupilKeptInOneRowAndUpdatedInAnotherCountsOnceAsUpdated();
+    void aMergeTakesOverOnlyABirthDateTheImportReads_data();
+    void aMergeTakesOverOnlyABirthDateTheImportReads();
+    void theImportButtonCountsARowDecidedInTheMergeDialog();
 
 private:
     std::unique_ptr<SusImportFenster> window();
@@ -115,6 +120,9 @@ private:
     void takeOverAsNewPerson(SusImportFenster& w, int line, QStringList& boxTitles);
     // The teacher's click on the row of the line in the table, with the window on screen.
     void clickRow(SusImportFenster& w, int line);
+    // The teacher's click on the row of the line; in the merge dialog that it opens, the steps,
+    // then "Übernehmen & Schließen" of the person shown, whose id is given back.
+    QString mergeRow(SusImportFenster& w, int line, const std::function<void(MergePersonsDialog&)>& steps);
     // The table's text in the column of the row of the line, as the teacher sees it.
     QString shown(SusImportFenster& w, int line, int column) const;
     int rowOfLine(int line) const;
@@ -707,6 +715,13 @@ void TestSusImportFenster::aStoredPupilIsTakenOnlyWithoutTwoBirthDates_data()
     QTest::newRow("a stored birth date that is no date")
         << "20091340"
         << "20130101" << kept << QStringList{"Lukas Müller 9b 20091340", "Carla Neu 5a 20131224"};
+    // A birth date the import cannot read is none either: nothing tells the two apart.
+    QTest::newRow("the stored pupil without birth date, the row's unreadable")
+        << ""
+        << "2013-01-01" << kept << QStringList{"Lukas Müller 9b ", "Carla Neu 5a 20131224"};
+    QTest::newRow("a stored birth date that is no date, the row's unreadable")
+        << "20091340"
+        << "2013-01-01" << kept << QStringList{"Lukas Müller 9b 20091340", "Carla Neu 5a 20131224"};
 }
 
 void TestSusImportFenster::aStoredPupilIsTakenOnlyWithoutTwoBirthDates()
@@ -835,6 +850,27 @@ void TestSusImportFenster::clickRow(SusImportFenster& w, int line)
     QCoreApplication::sendPostedEvents(table->viewport());
 }
 
+QString TestSusImportFenster::mergeRow(SusImportFenster& w, int line,
+                                       const std::function<void(MergePersonsDialog&)>& steps)
+{
+    int dialogs = 0;
+    QString shownPerson;
+    ImportFenster::MergeSeam::set([&](const ImportFenster::MergeRequest& request) {
+        ++dialogs;
+        MergePersonsDialog dialog(request.row, request.kurs, &f->model(), nullptr, nullptr, nullptr,
+                                  request.importModel, &f->anchor);
+        shownPerson = dialog.getPersonId();
+        steps(dialog);
+        QTest::mouseClick(dialog.form()->saveMergedButton, Qt::LeftButton);
+        return 0;
+    });
+    clickRow(w, line);
+    ImportFenster::MergeSeam::set(tafeltest::unexpectedDialog<ImportFenster::MergeSeam>);
+    if (dialogs != 1)
+        return QStringLiteral("(%1 Dialoge)").arg(dialogs);
+    return shownPerson;
+}
+
 void TestSusImportFenster::anUnreadableBirthDateDecidesNothing_data()
 {
     QTest::addColumn<QString>("birth");
@@ -933,21 +969,11 @@ void TestSusImportFenster::aPupilKeptInOneRowAndUpdatedInAnotherCountsOnceAsUpda
     again.email = "neu@example.org";
     QVERIFY(f->read({lukas("5a", "20130101"), again}));
     auto w = window();
-    int dialogs = 0;
-    QString shownPerson;
-    ImportFenster::MergeSeam::set([&](const ImportFenster::MergeRequest& request) {
-        ++dialogs;
-        MergePersonsDialog dialog(request.row, request.kurs, &f->model(), nullptr, nullptr, nullptr,
-                                  request.importModel, &f->anchor);
-        shownPerson = dialog.getPersonId();
-        QTest::mouseClick(dialog.form()->allesCopyButton, Qt::LeftButton);
-        QTest::mouseClick(dialog.form()->saveMergedButton, Qt::LeftButton);
-        return 0;
-    });
-    clickRow(*w, 3);
-    ImportFenster::MergeSeam::set(tafeltest::unexpectedDialog<ImportFenster::MergeSeam>);
-    QCOMPARE(dialogs, 1);
-    QCOMPARE(shownPerson, stored);
+    QCOMPARE(mergeRow(*w, 3,
+                      [](MergePersonsDialog& dialog) {
+                          QTest::mouseClick(dialog.form()->allesCopyButton, Qt::LeftButton);
+                      }),
+             stored);
     QCOMPARE(f->importModel.status(rowOfLine(3)), ImportModel::UpdateId);
 
     importAll(*w, true);
@@ -959,6 +985,107 @@ void TestSusImportFenster::aPupilKeptInOneRowAndUpdatedInAnotherCountsOnceAsUpda
     QCOMPARE(m.getPersonValue(stored, QStringLiteral("Email")), QStringLiteral("neu@example.org"));
     QCOMPARE(m.getKurseOfPerson(stored), (QStringList{"5a Import", "7c Import"}));
     QCOMPARE(f->importModel.rowCount(), 0);
+}
+
+void TestSusImportFenster::aMergeTakesOverOnlyABirthDateTheImportReads_data()
+{
+    QTest::addColumn<QString>("stored"); // the person's "Geburtstag"
+    QTest::addColumn<QString>("birth");  // the file's "Geburtsdatum"
+    QTest::addColumn<QString>("button"); // the "<-" the teacher clicks
+    QTest::addColumn<QString>("shown");  // the person's birth date in the dialog after the click
+    QTest::addColumn<QString>("saved");  // the person's "Geburtstag" in the saved main data
+    // Each case with the "<-" of the class and birth date line and with the one of everything.
+    const auto add = [](const char* name, const QString& stored, const QString& birth, const QString& shown,
+                        const QString& saved) {
+        for (const char* button : {"klGebCopyButton", "allesCopyButton"}) {
+            const QByteArray row = (qstrcmp(button, "klGebCopyButton") == 0 ? QByteArray("Kl./Geb. <-, ")
+                                                                            : QByteArray("Alles <-, ")) +
+                                   name;
+            QTest::newRow(row.constData())
+                << stored << birth << QString::fromLatin1(button) << shown << saved;
+        }
+    };
+    add("unreadable", "20120808", "2013-01-01", "08.08.2012", "20120808");
+    add("no such day", "20120808", "20130230", "08.08.2012", "20120808");
+    add("empty", "20120808", "", "08.08.2012", "20120808");
+    add("readable", "20120808", "20130101", "01.01.2013", "20130101");
+    // The dialog cannot show the stored text either: it is the teacher's, and stays.
+    add("unreadable, and so is the stored one", "20121340", "2013-01-01", " ", "20121340");
+}
+
+// Finn Düsterhoff of 5b is in the store; the file names him in 6b. The teacher clicks his row
+// and, in the merge dialog, takes over the class and birth date line, or everything, from the
+// file: only a birth date the import reads replaces his.
+void TestSusImportFenster::aMergeTakesOverOnlyABirthDateTheImportReads()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, birth);
+    QFETCH(QString, button);
+    QFETCH(QString, shown);
+    QFETCH(QString, saved);
+    const QString finn = f->person("Finn", "Düsterhoff", {{"Klasse", "5b"}, {"Geburtstag", stored}});
+    Pupil row{"Düsterhoff", "Finn", "6b"};
+    row.geburtsdatum = birth;
+    QVERIFY(f->read({row}));
+    auto w = window();
+    QString klasse;
+    QString dateShown;
+    QCOMPARE(mergeRow(*w, 2,
+                      [&](MergePersonsDialog& dialog) {
+                          auto* copy = dialog.findChild<QPushButton*>(button);
+                          QVERIFY(copy);
+                          QCOMPARE(copy->text(), QStringLiteral("<-"));
+                          QTest::mouseClick(copy, Qt::LeftButton);
+                          klasse = dialog.form()->klasseALineEdit->text();
+                          dateShown = dialog.form()->geburtstagADateEdit->text();
+                      }),
+             finn);
+    // The class came over with the click; the birth date shows what the import will write.
+    QCOMPARE(klasse, QStringLiteral("6b"));
+    QCOMPARE(dateShown, shown);
+    QCOMPARE(this->shown(*w, 2, ImportModel::ColStatus), QStringLiteral("ok"));
+
+    importAll(*w, false);
+    QCOMPARE(report(*w),
+             QStringLiteral("1 SuS importiert: 1 aktualisiert. Eingetragen in „6b Import“ (neu): 1."));
+    MyModel& m = f->model();
+    QVERIFY(tafeltest::readBytes(m, written(m)));
+    QCOMPARE(m.getAllPersonIds(), QStringList{finn});
+    QCOMPARE(m.getPersonValue(finn, QStringLiteral("Klasse")), QStringLiteral("6b"));
+    QCOMPARE(m.getPersonValue(finn, QStringLiteral("Geburtstag")), saved);
+}
+
+// Carla is chosen; the teacher decides Finn's row in the merge dialog and chooses all: the button
+// names the two pupils that the import then takes.
+void TestSusImportFenster::theImportButtonCountsARowDecidedInTheMergeDialog()
+{
+    const QString finn = f->person("Finn", "Düsterhoff", {{"Klasse", "6b"}, {"Geburtstag", "20120808"}});
+    Pupil row{"Düsterhoff", "Finn", "6b"};
+    row.geburtsdatum = "2013-01-01";
+    QVERIFY(f->read({row, carla()}));
+    auto w = window();
+    auto* importButton = w->findChild<QPushButton*>("importButton");
+    auto* chooseAll = w->findChild<QPushButton*>("chooseAllButton");
+    auto* kurse = w->findChild<QLabel*>("kursZahlLabel");
+    QTest::mouseClick(chooseAll, Qt::LeftButton);
+    QCOMPARE(importButton->text(), QStringLiteral("1 SuS importieren"));
+
+    QCOMPARE(mergeRow(*w, 2,
+                      [](MergePersonsDialog& dialog) {
+                          QTest::mouseClick(dialog.form()->allesCopyButton, Qt::LeftButton);
+                      }),
+             finn);
+    // The click on the row chose it: decided, it is one of the two to import.
+    QCOMPARE(w->tableView()->selectionModel()->selectedRows().size(), 2);
+    QCOMPARE(importButton->text(), QStringLiteral("2 SuS importieren"));
+    QCOMPARE(kurse->text(), QStringLiteral("(in 2 Kurse)"));
+    QTest::mouseClick(chooseAll, Qt::LeftButton);
+    QCOMPARE(importButton->text(), QStringLiteral("2 SuS importieren"));
+
+    QTest::mouseClick(importButton, Qt::LeftButton);
+    QCOMPARE(report(*w), QStringLiteral("2 SuS importiert: 1 neu angelegt, 1 aktualisiert. Eingetragen in "
+                                        "„6b Import“ (neu): 1, „5a Import“ (neu): 1."));
+    QCOMPARE(f->model().getPersonValue(finn, QStringLiteral("Geburtstag")), QStringLiteral("20120808"));
 }
 
 TAFEL_TEST_MAIN(TestSusImportFenster)

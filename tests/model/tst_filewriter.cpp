@@ -24,6 +24,8 @@ private slots:
     void syncFolder_data();
     void syncFolder();
     void staleCopiesOfAnInterruptedWriteGo();
+    void theLongestNamesAreWritten_data();
+    void theLongestNamesAreWritten();
     void staleCopiesBelowAFolderGo();
     void keepsPermissionsAndLinks();
     void aBatchSyncsEachFolderOnceAtItsCommit();
@@ -102,27 +104,91 @@ void TestFileWriter::syncFolder()
 
 void TestFileWriter::staleCopiesOfAnInterruptedWriteGo()
 {
-    // What a write killed before its rename leaves, beside names that only look alike.
-    for (const char* name : {"daten.xmld.AbC123", "daten.xmld.zz9XY0", "daten.xmld.bak", "daten.xmld.backup1",
-                             "andere.xmld.AbC123"})
-        m_folder.writeFile(QLatin1String(name), "alt");
+    // What a write killed before its rename leaves, with the program's mark, beside names that
+    // only look alike: the teacher's copies, what the toolkit's save file or an earlier version
+    // left unmarked, and the marked copies of another file or of another form.
+    const QStringList stale{"daten.xmld.~tafelkompass-AbC123", "daten.xmld.~tafelkompass-zz9XY0"};
+    const QStringList kept{"daten.xmld.AbC123",
+                           "daten.xmld.backup",
+                           "daten.xmld.kopie1",
+                           "daten.xmld.bak",
+                           "daten.xmld.~tafelkompass-AbC12",
+                           "daten.xmld.~tafelkompass-AbC1234",
+                           "daten.xmld.~tafelkompass-Ab-123",
+                           "daten.xmld.~tafelkompass-ÄbC123",
+                           "daten.xmld.~Tafelkompass-AbC123",
+                           "daten.xmld.~tafelkompass-neu",
+                           "daten.xmld~tafelkompass-AbC123",
+                           "andere.xmld.~tafelkompass-AbC123"};
+    for (const QString& name : stale + kept)
+        m_folder.writeFile(name, "alt " + name.toUtf8());
     QVERIFY(FileWriter::write(m_folder.filePath(QStringLiteral("daten.xmld")), "neu"));
-    QStringList left = QDir(m_folder.path()).entryList({QStringLiteral("*.xmld*")}, QDir::Files);
-    left.sort();
-    QCOMPARE(left, (QStringList{"andere.xmld.AbC123", "daten.xmld", "daten.xmld.backup1", "daten.xmld.bak"}));
-    for (const QString& name : left)
+    for (const QString& name : stale)
+        QVERIFY2(!QFileInfo::exists(m_folder.filePath(name)), qPrintable(name));
+    for (const QString& name : kept)
+        QCOMPARE(m_folder.readFile(name), "alt " + name.toUtf8());
+    QCOMPARE(m_folder.readFile(QStringLiteral("daten.xmld")), QByteArray("neu"));
+    for (const QString& name : kept + QStringList{"daten.xmld"})
         QFile::remove(m_folder.filePath(name));
+}
+
+void TestFileWriter::theLongestNamesAreWritten_data()
+{
+    QTest::addColumn<QString>("name");
+    // A folder entry holds 255 bytes: the names fill it, with letters of one, two and four bytes.
+    QTest::newRow("one byte a letter") << QString(251, QLatin1Char('n')) + QStringLiteral(".htm");
+    QTest::newRow("two bytes a letter") << QString(125, QChar(0x00e4)) + QStringLiteral("_.htm");
+    QString books;
+    for (int i = 0; i < 62; ++i)
+        books += QString::fromUcs4(U"\U0001F4DA");
+    QTest::newRow("four bytes a letter") << books + QStringLiteral("abc.png");
+}
+
+void TestFileWriter::theLongestNamesAreWritten()
+{
+    QFETCH(QString, name);
+    QCOMPARE(QFile::encodeName(name).size(), 255);
+    const QString folder = m_folder.filePath(QStringLiteral("lang"));
+    QVERIFY(QDir().mkpath(folder));
+    // The copy a cut-off write of the name left, and that of another name that begins alike.
+    QString other = name;
+    other.replace(other.size() - 5, 1, QLatin1Char('Q'));
+    const QString copy = FileWriter::markedName(name, QStringLiteral("AbC123"));
+    const QString otherCopy = FileWriter::markedName(other, QStringLiteral("AbC123"));
+    QVERIFY(QFile::encodeName(copy).size() <= 255);
+    QVERIFY(copy != otherCopy);
+    for (const QString& each : {copy, otherCopy})
+        m_folder.writeFile(QStringLiteral("lang/") + each, "alt");
+
+    QString error;
+    QVERIFY2(FileWriter::write(folder + QLatin1Char('/') + name, "neu", &error), qPrintable(error));
+    QCOMPARE(m_folder.readFile(QStringLiteral("lang/") + name), QByteArray("neu"));
+    QStringList left = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+    QStringList expected{name, otherCopy};
+    left.sort();
+    expected.sort();
+    QCOMPARE(left, expected);
+    QDir(folder).removeRecursively();
 }
 
 void TestFileWriter::staleCopiesBelowAFolderGo()
 {
     // Copies of interrupted writes at every depth, each beside files that only look alike, and the
     // copy of a name that is not the program's own.
-    const QStringList stale{"unten/a.xmld.AbC123", "unten/b.htm.zz9XY0", "unten/tief/c.png.Q1w2E3",
-                            "unten/.versteckt/d.htm.AbC123", "unten/ohneziel.Xy7Zq1"};
-    const QStringList kept{"unten/a.xmld",        "unten/a.xmld.bak",       "unten/b.htm.backup1",
-                           "unten/tief/c.png",    "unten/tief/c.png.ab-12", "unten/tief/d.htm.ÄbC123",
-                           "daneben/e.htm.AbC123", "unten/tief/Elternabend.sicher"};
+    const QStringList stale{"unten/a.xmld.~tafelkompass-AbC123", "unten/b.htm.~tafelkompass-zz9XY0",
+                            "unten/tief/c.png.~tafelkompass-Q1w2E3", "unten/.versteckt/d.htm.~tafelkompass-AbC123",
+                            "unten/ohneziel.~tafelkompass-Xy7Zq1"};
+    const QStringList kept{"unten/a.xmld",
+                           "unten/a.xmld.bak",
+                           "unten/a.xmld.AbC123",
+                           "unten/b.htm.backup1",
+                           "unten/b.htm.kopie2",
+                           "unten/tief/c.png",
+                           "unten/tief/c.png.~tafelkompass-ab-12",
+                           "unten/tief/d.htm.~tafelkompass-ÄbC123",
+                           "daneben/e.htm.~tafelkompass-AbC123",
+                           "unten/tief/Elternabend.sicher",
+                           "unten/tief/Elternabend.~tafelkompass-AbC123"};
     for (const QString& name : stale + kept)
         m_folder.writeFile(name, "x");
 #ifdef Q_OS_UNIX
@@ -222,8 +288,9 @@ void TestFileWriter::aBatchFolderThatCannotBeSyncedFailsItsCommit()
 
 void TestFileWriter::aBatchTakesTheStaleCopiesOfItsTargets()
 {
-    for (const char* name : {"stale/a.htm.AbC123", "stale/a.htm.zz9XY0", "stale/b.htm.Q1w2E3",
-                             "stale/b.htm.bak", "stale/c.htm.AbC123"})
+    for (const char* name : {"stale/a.htm.~tafelkompass-AbC123", "stale/a.htm.~tafelkompass-zz9XY0",
+                             "stale/b.htm.~tafelkompass-Q1w2E3", "stale/b.htm.bak", "stale/b.htm.Q1w2E3",
+                             "stale/c.htm.~tafelkompass-AbC123"})
         m_folder.writeFile(QLatin1String(name), "alt");
     FileWriter::Batch batch;
     QVERIFY(batch.write(m_folder.filePath(QStringLiteral("stale/a.htm")), "neu"));
@@ -231,7 +298,7 @@ void TestFileWriter::aBatchTakesTheStaleCopiesOfItsTargets()
     QVERIFY(batch.commit());
     QStringList left = QDir(m_folder.filePath(QStringLiteral("stale"))).entryList(QDir::Files | QDir::Hidden);
     left.sort();
-    QCOMPARE(left, (QStringList{"a.htm", "b.htm", "b.htm.bak", "c.htm.AbC123"}));
+    QCOMPARE(left, (QStringList{"a.htm", "b.htm", "b.htm.Q1w2E3", "b.htm.bak", "c.htm.~tafelkompass-AbC123"}));
 }
 
 void TestFileWriter::aFailedStepLeavesTheOldFile_data()

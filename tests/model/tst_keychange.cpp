@@ -52,6 +52,8 @@ private slots:
     void change_leavesTheTeachersFilesBelowTheBackups_data();
     void change_leavesTheTeachersFilesBelowTheBackups();
     void finishPending_leavesTheTeachersFilesBelowTheBackups();
+    void change_leavesWhatALinkBelowTheBackupsLeadsTo_data();
+    void change_leavesWhatALinkBelowTheBackupsLeadsTo();
 };
 
 namespace {
@@ -589,13 +591,14 @@ void TestKeyChange::change_syncsTheNotesFolderOnceBeforeTheKeyFile()
 void TestKeyChange::files_belowTheBackupsOnlyTheProgramsNotes()
 {
     tafeltest::KeyChangeFolder folder(KeyA);
-    folder.writeMoreBackupNotes(KeyA);
+    folder.writeMoreBackupFiles(KeyA);
     folder.writeTeachersFiles(KeyA);
     MyModel model(nullptr, nullptr);
     model.setDataPath(folder.dataFolder());
     const QStringList expected{
         QStringLiteral("backups/hauptdaten.bak"),
         QStringLiteral("backups/20250101-120000-hauptdaten.xmld"),
+        QStringLiteral("backups/20250103-090000-hauptdaten.xmld"),
         QStringLiteral("backups/20250101-120000-.texte/.Mathe_KursNotizen.htm"),
         QStringLiteral("backups/20250101-120000-.texte/1_Basisdaten_Notizen.htm"),
         QStringLiteral("backups/20250101-120000-.texte/GlobaleNotizen.htm"),
@@ -619,7 +622,7 @@ void TestKeyChange::change_leavesTheTeachersFilesBelowTheBackups()
     QFETCH(quint64, oldKey);
     QFETCH(quint64, newKey);
     tafeltest::KeyChangeFolder folder(oldKey);
-    folder.writeMoreBackupNotes(oldKey);
+    folder.writeMoreBackupFiles(oldKey);
     folder.writeTeachersFiles(oldKey);
     MyModel model(nullptr, nullptr);
     prepare(model, folder, oldKey);
@@ -638,7 +641,7 @@ void TestKeyChange::finishPending_leavesTheTeachersFilesBelowTheBackups()
 {
     // Cut off after two files; the next start finishes the change, backups included.
     tafeltest::KeyChangeFolder folder(KeyA);
-    folder.writeMoreBackupNotes(KeyA);
+    folder.writeMoreBackupFiles(KeyA);
     folder.writeTeachersFiles(KeyA);
     MyModel model(nullptr, nullptr);
     prepare(model, folder, KeyA);
@@ -653,6 +656,40 @@ void TestKeyChange::finishPending_leavesTheTeachersFilesBelowTheBackups()
     QCOMPARE(folder.changedTeachersFile(), QString());
     QVERIFY(noneLost(folder, KeyB, KeyB));
     QVERIFY(!KeyChange::isPending(&next));
+}
+
+void TestKeyChange::change_leavesWhatALinkBelowTheBackupsLeadsTo_data()
+{
+    // Each a name of the program's own files below backups/, there a link.
+    QTest::addColumn<QString>("link");
+    QTest::newRow("the autosave") << QStringLiteral("backups/hauptdaten.bak");
+    QTest::newRow("a set's main data file") << QStringLiteral("backups/20250101-120000-hauptdaten.xmld");
+    QTest::newRow("a note in a set's notes folder")
+        << QStringLiteral("backups/20250101-120000-.texte/1_Basisdaten_Notizen.htm");
+    QTest::newRow("a note in a day folder") << QStringLiteral("backups/20250102/texte/2_Basisdaten_Notizen.htm");
+}
+
+void TestKeyChange::change_leavesWhatALinkBelowTheBackupsLeadsTo()
+{
+    QFETCH(QString, link);
+    // The link leads to a file of the teacher's elsewhere, which holds what the program's file
+    // held, under the same key.
+    tafeltest::KeyChangeFolder folder(KeyA);
+    const QString target = QStringLiteral("Ablage/") + QFileInfo(link).fileName();
+    const QByteArray bytes = folder.readFile(link);
+    folder.writeFile(target, bytes);
+    QVERIFY(QFile::remove(folder.filePath(link)));
+    QVERIFY(QFile::link(folder.filePath(target), folder.filePath(link)));
+    MyModel model(nullptr, nullptr);
+    prepare(model, folder, KeyA);
+
+    const KeyChange::Result result = KeyChange(&model).run(KeyA, KeyB);
+    QVERIFY(result.changed);
+    QVERIFY(result.skipped.isEmpty());
+    QCOMPARE(folder.readFile(target), bytes);
+    QVERIFY(QFileInfo(folder.filePath(link)).isSymLink());
+    // Every other file changed its key.
+    QCOMPARE(result.converted, folder.plainContents().size() - 1);
 }
 
 TAFEL_TEST_MAIN(TestKeyChange)

@@ -179,14 +179,22 @@ void TestSettingsTabWidgetApply::apply_keyChangeEnciphersTheData()
 
 void TestSettingsTabWidgetApply::apply_keyChangeLeavesTheTeachersFilesInTheBackups()
 {
-    // Without a key until now: a backup set's notes, a departed pupil's note in a day folder, and
-    // the teacher's own files beside them, all plain.
+    // Without a key until now: the main data files of a whole backup set and of one cut off after
+    // it, a set's notes, a departed pupil's note in a day folder, and the teacher's own files beside
+    // them, all plain.
     Fixture stores;
+    const QByteArray main = Fixture::readFixture();
     const QByteArray note = "<html><body><p>Notiz</p></body></html>";
-    const QStringList notes{QStringLiteral("backups/20250101-120000-.texte/1_Basisdaten_Notizen.htm"),
-                            QStringLiteral("backups/20250102/texte/2_Klebezettel_Notizen.htm")};
-    for (const QString& name : notes)
-        stores.folder.writeFile(name, note);
+    const QMap<QString, QByteArray> programs{
+        {QStringLiteral("backups/20250101-120000-hauptdaten.xmld"), main},
+        {QStringLiteral("backups/20250101-130000-hauptdaten.xmld"), main},
+        {QStringLiteral("backups/20250101-120000-.texte/1_Basisdaten_Notizen.htm"), note},
+        {QStringLiteral("backups/20250102/texte/2_Klebezettel_Notizen.htm"), note}};
+    for (auto it = programs.cbegin(); it != programs.cend(); ++it)
+        stores.folder.writeFile(it.key(), it.value());
+    // The rest of the whole set.
+    stores.folder.writeFile(QStringLiteral("backups/20250101-120000-raumliste.xmlr"), "<raumliste/>");
+    stores.folder.writeFile(QStringLiteral("backups/20250101-120000-stundenplan.xmlt"), "<stundenplan/>");
     const QMap<QString, QByteArray> teachers = tafeltest::writeTeachersBackupFiles(stores.folder, 0);
     auto dialog = stores.dialog();
     dialog->form()->keyLineEdit->setText(MyModel::keyToHex(KeyA));
@@ -194,10 +202,10 @@ void TestSettingsTabWidgetApply::apply_keyChangeLeavesTheTeachersFilesInTheBacku
     QTest::mouseClick(dialog->form()->uebernehmen1PushButton, Qt::LeftButton);
     QCOMPARE(boxes.count(), 2);
     QCOMPARE(stores.model->loadKey(MyModel::KeyFileName), KeyA);
-    for (const QString& name : notes) {
+    for (auto it = programs.cbegin(); it != programs.cend(); ++it) {
         QByteArray plain;
-        QVERIFY2(KeyChange::decipher(stores.folder.readFile(name), KeyA, &plain), qPrintable(name));
-        QCOMPARE(plain, note);
+        QVERIFY2(KeyChange::decipher(stores.folder.readFile(it.key()), KeyA, &plain), qPrintable(it.key()));
+        QCOMPARE(plain, it.value());
     }
     for (auto it = teachers.cbegin(); it != teachers.cend(); ++it)
         QVERIFY2(stores.folder.readFile(it.key()) == it.value(), qPrintable(it.key()));

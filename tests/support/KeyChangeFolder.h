@@ -24,8 +24,9 @@ namespace tafeltest {
 // named like the program's ("Notizen.texte", "Eigener Ordner/texte", a stamp without its last
 // hyphen, a day folder's subfolder other than texte/), a note's name directly in backups/ and in a
 // day folder, names in a set's notes folder that the program never gives a note, a subfolder of
-// that folder, and links from backups/ to a folder of the teacher's elsewhere. Some are plain, some
-// copies of notes under key. Relative path to the bytes written.
+// that folder, a copy of main data directly in backups/ and a link there to one elsewhere, and
+// links from backups/ to a folder of the teacher's elsewhere. Some are plain, some copies of notes
+// and main data under key. Relative path to the bytes written (a link's path to its target's).
 inline QMap<QString, QByteArray> writeTeachersBackupFiles(const ProgramFolder& folder, quint64 key)
 {
     const auto encipher = [key](const QByteArray& plain) {
@@ -33,6 +34,8 @@ inline QMap<QString, QByteArray> writeTeachersBackupFiles(const ProgramFolder& f
     };
     const QByteArray letter = "<html><body><p>Brief an die Eltern</p></body></html>";
     const QByteArray copy = encipher("<html><body><p>Abschrift einer Notiz</p></body></html>");
+    const QByteArray mainCopy = encipher("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<schoolxbel>\n"
+                                         "    <Person>\n        <ID>1</ID>\n    </Person>\n</schoolxbel>\n");
     const QMap<QString, QByteArray> files{
         {QStringLiteral("backups/Eigener Ordner/texte/brief.htm"), letter},
         {QStringLiteral("backups/Eigener Ordner/texte/1_Basisdaten_Notizen.htm"), copy},
@@ -50,15 +53,23 @@ inline QMap<QString, QByteArray> writeTeachersBackupFiles(const ProgramFolder& f
         {QStringLiteral("backups/20250101-120000-.texte/Entwurf.html"), letter},
         {QStringLiteral("backups/20250101-120000-.texte/Unterordner/3_Basisdaten_Notizen.htm"), copy},
         {QStringLiteral("Ablage/texte/4_Basisdaten_Notizen.htm"), copy},
-        {QStringLiteral("Ablage/5_KursNotizen.htm"), copy}};
+        {QStringLiteral("Ablage/5_KursNotizen.htm"), copy},
+        {QStringLiteral("backups/Meine Kopie.xmld"), mainCopy},
+        {QStringLiteral("Ablage/verweis.xmld"), mainCopy}};
     for (auto it = files.cbegin(); it != files.cend(); ++it)
         folder.writeFile(it.key(), it.value());
+    // A link among the backups to the teacher's copy of main data elsewhere.
+    if (!QFile::link(folder.filePath(QStringLiteral("Ablage/verweis.xmld")),
+                     folder.filePath(QStringLiteral("backups/verweis.xmld"))))
+        QTest::qFail("link to the teacher's file not made", __FILE__, __LINE__);
+    QMap<QString, QByteArray> written = files;
+    written.insert(QStringLiteral("backups/verweis.xmld"), mainCopy);
     // A day folder and a set's notes folder that are links to the teacher's folder.
     const QString ablage = folder.filePath(QStringLiteral("Ablage"));
     if (!QFile::link(ablage, folder.filePath(QStringLiteral("backups/20250103"))) ||
         !QFile::link(ablage, folder.filePath(QStringLiteral("backups/20250103-080000-.texte"))))
         QTest::qFail("links into the teacher's folder not made", __FILE__, __LINE__);
-    return files;
+    return written;
 }
 
 class KeyChangeFolder : public ProgramFolder
@@ -97,12 +108,16 @@ public:
             writeFile(it.key(), it.value());
     }
 
-    // More notes the program keeps below backups/, under key: the rest of the set's notes (the
+    // More files the program keeps below backups/, under key: the rest of the set's notes (the
     // global notes, a working copy, the e-mail template, a hidden name), the notes of a set cut off
-    // before its data files, and in a day folder a note moved there under a numbered name beside
-    // one of its name, and a working copy. Counted among the files a key change converts.
-    void writeMoreBackupNotes(quint64 key)
+    // before its data files, the main data file of a set cut off after it, and in a day folder a
+    // note moved there under a numbered name beside one of its name, and a working copy. Counted
+    // among the files a key change converts.
+    void writeMoreBackupFiles(quint64 key)
     {
+        const QString cutSet = QStringLiteral("backups/20250103-090000-hauptdaten.xmld");
+        m_plain.insert(cutSet, m_plain.value(QStringLiteral("daten/hauptdaten.xmld")));
+        writeFile(cutSet, encipher(m_plain.value(cutSet), key));
         const QByteArray note = "<html><body><p>Notiz über Jörg</p></body></html>";
         for (const char* name : {"backups/20250101-120000-.texte/GlobaleNotizen.htm",
                                  "backups/20250101-120000-.texte/[TEMP]1_Anwesenheit_Notizen.htm",

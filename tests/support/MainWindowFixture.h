@@ -87,9 +87,11 @@ inline const QString Prefix = QStringLiteral("backups/20260316-093000-");
 #include "model/Clock.h"
 #include "model/MyModel.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QBuffer>
 #include <QCloseEvent>
+#include <QMenu>
 #include <QResizeEvent>
 
 #include <algorithm>
@@ -131,6 +133,17 @@ public:
     }
     // A change of the main data, each one new.
     bool change() { return window->mainModel()->createMetaKurs(QStringLiteral("Neu %1").arg(++changes)); }
+    // "&Speichern" of the file menu, as the teacher saves; false when the menu has none.
+    bool saveFromTheMenu() const
+    {
+        for (QAction* action : window->menus().first()->actions()) {
+            if (action->text() == QLatin1String("&Speichern")) {
+                action->trigger();
+                return true;
+            }
+        }
+        return false;
+    }
     bool closeWindow()
     {
         QCloseEvent event;

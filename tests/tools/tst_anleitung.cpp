@@ -3,9 +3,11 @@
 #include "AnleitungPdf.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTextCodec>
 #include <QTextDocument>
 
 namespace {
@@ -55,6 +57,40 @@ private slots:
         QTextDocument document;
         document.setHtml(QString::fromUtf8(bytesOf(source())));
         QVERIFY2(document.toPlainText().contains(heading), qPrintable(heading));
+    }
+
+    // The pupil import's section tells what the file needs: the sample of the program folder,
+    // every column of the sample's header, the encodings the import reads.
+    void theImportSectionNamesWhatTheFileNeeds_data()
+    {
+        QTest::addColumn<QString>("phrase");
+        QTest::newRow("sample") << QStringLiteral("beispiel-schuelerliste.csv");
+        QTest::newRow("UTF-8") << QStringLiteral("UTF-8");
+        QTest::newRow("Windows-1252") << QStringLiteral("Windows-1252");
+        QFile sample(QStringLiteral(TAFEL_PROGRAM_FOLDER "/beispiel-schuelerliste.csv"));
+        if (!sample.open(QIODevice::ReadOnly))
+            return;
+        const QString header = QTextCodec::codecForName("Windows-1252")->toUnicode(sample.readLine()).trimmed();
+        for (QString label : header.split(QLatin1Char(';'))) {
+            label.remove(QLatin1Char('"'));
+            QTest::newRow(qPrintable(label)) << label;
+        }
+    }
+    void theImportSectionNamesWhatTheFileNeeds()
+    {
+        QFETCH(QString, phrase);
+        QVERIFY(QFileInfo::exists(QStringLiteral(TAFEL_PROGRAM_FOLDER "/beispiel-schuelerliste.csv")));
+        QTextDocument document;
+        document.setHtml(QString::fromUtf8(bytesOf(source())));
+        // The lines from the section's heading to the next one.
+        QStringList lines;
+        for (const QString& line : document.toPlainText().split(QLatin1Char('\n')))
+            lines.append(line.trimmed());
+        const int from = lines.indexOf(QStringLiteral("Schülerdaten importieren"));
+        QVERIFY(from >= 0);
+        const int to = lines.indexOf(QStringLiteral("Was beim Start geschieht"), from);
+        QVERIFY(to > from);
+        QVERIFY2(lines.mid(from, to - from).join(QLatin1Char(' ')).contains(phrase), qPrintable(phrase));
     }
 
     void rendersAPdf()

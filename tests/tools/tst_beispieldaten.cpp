@@ -363,6 +363,10 @@ private slots:
                 QCOMPARE(bytesOf(assembled + sub + QLatin1Char('/') + file), bytesOf(shipped(sub + QLatin1Char('/') + file)));
         }
         QCOMPARE(bytesOf(assembled + QStringLiteral("einstellungen.xmlp")), bytesOf(shipped(QStringLiteral("einstellungen.xmlp"))));
+        // The sample export that the pupil import's message and the manual point to, byte for byte.
+        const QByteArray sample = bytesOf(shipped(QStringLiteral("beispiel-schuelerliste.csv")));
+        QVERIFY(sample.contains("\"Erh\xE4lt Anschreiben\";"));
+        QCOMPARE(bytesOf(assembled + QStringLiteral("beispiel-schuelerliste.csv")), sample);
         const QStringList templates = filesBelow(shipped(QStringLiteral("leerdateien")));
         QCOMPARE(filesBelow(assembled + QStringLiteral("daten")), templates);
         for (const QString& file : templates)

@@ -468,6 +468,8 @@ void TestMyMessageBox::aFreshStrokeAnswersOnce_data()
     QTest::newRow("Escape held, then Enter struck") << int(Qt::Key_Escape) << int(Qt::Key_Return) << Yes;
     QTest::newRow("J held, then Escape struck") << int(Qt::Key_J) << int(Qt::Key_Escape) << 0;
     QTest::newRow("N held, then J struck") << int(Qt::Key_N) << int(Qt::Key_J) << Yes;
+    // The key that was let go, struck again: a press of a later time stamp than its release.
+    QTest::newRow("Enter held, then Enter struck again") << int(Qt::Key_Return) << int(Qt::Key_Return) << Yes;
 }
 
 // A key held down since before the box repeats, unmarked, and is let go; then a stroke begins in the

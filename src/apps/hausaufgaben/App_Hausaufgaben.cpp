@@ -124,7 +124,7 @@ void App_Hausaufgaben::updateMailTray()
 {
     if (!m_mailTray)
         return;
-    if (!m_model->getMetaAppValue(Name, m_kursName, Postausgang).isEmpty())
+    if (hasOutboxMails(m_model, m_kursName))
         m_mailTray->setOverlay(QStringLiteral("papertrayactiverot.png"), m_model->getIconsPath(), true);
     else
         m_mailTray->setOverlay(QString(), QString(), true);
@@ -211,25 +211,38 @@ void App_Hausaufgaben::dropMailPanel()
     }
 }
 
-void App_Hausaufgaben::cleanOutbox()
+QList<QPair<QString, QString>> App_Hausaufgaben::outboxEntries(const MyModel* model, const QString& kursName,
+                                                               Outbox which, int atMost)
 {
-    QList<QPair<QString, QString>> stale;
-    const QDomElement app = m_model->findMetaApp(Name, m_kursName);
-    for (QDomElement entry = app.firstChildElement(Postausgang); !entry.isNull();
+    QList<QPair<QString, QString>> found;
+    const QDomElement app = model->findMetaApp(Name, kursName);
+    for (QDomElement entry = app.firstChildElement(Postausgang); !entry.isNull() && found.size() != atMost;
          entry = entry.nextSiblingElement(Postausgang)) {
         const QString personId = entry.text();
         const QString vorfallId = entry.attribute(Vorfall);
+        // The outbox panel lists the e-mails of the pupils' courses not sent yet.
         bool listed = false;
-        for (const QHash<QString, QString>& event : m_model->getVorfallListOfAllKurse(personId, Name)) {
+        for (const QHash<QString, QString>& event : model->getVorfallListOfAllKurse(personId, Name)) {
             if (event.value(QStringLiteral("ID")) == vorfallId) {
                 listed = event.value(Typ) == TypEmail && event.value(Verschickt) != Ja;
                 break;
             }
         }
-        if (!listed)
-            stale.append({personId, vorfallId});
+        if (listed == (which == Outbox::Mails))
+            found.append({personId, vorfallId});
     }
-    for (const QPair<QString, QString>& entry : qAsConst(stale))
+    return found;
+}
+
+bool App_Hausaufgaben::hasOutboxMails(const MyModel* model, const QString& kursName)
+{
+    return !outboxEntries(model, kursName, Outbox::Mails, 1).isEmpty();
+}
+
+void App_Hausaufgaben::cleanOutbox()
+{
+    const QList<QPair<QString, QString>> stale = outboxEntries(m_model, m_kursName, Outbox::Stale);
+    for (const QPair<QString, QString>& entry : stale)
         m_model->deleteMetaAppValue(Name, m_kursName, Postausgang, entry.first, Vorfall, entry.second);
     if (!stale.isEmpty())
         updateMailTray();

@@ -4,9 +4,12 @@
 #include "framework/app/FamilyTableApp.h"
 
 #include <QHash>
+#include <QList>
+#include <QPair>
 #include <QPointer>
 #include <QString>
 
+class MyModel;
 class RClick_HausaufgabenMails;
 class VorfallEdit_Hausaufgaben;
 
@@ -48,6 +51,10 @@ public:
     // left the course, an e-mail sent or deleted elsewhere), so that nothing nags about an empty
     // outbox.
     void cleanOutbox();
+    // Whether the course's outbox holds an e-mail that its panel lists: an entry that names an
+    // unsent e-mail of a pupil in its course. The mail tray's mark and the start's reminder ask
+    // this, so that neither points to an outbox that opens empty.
+    static bool hasOutboxMails(const MyModel* model, const QString& kursName);
 
     // The threshold of the setting "Schwelle": a whole number above 0; 0 (e-mails off) for 0, a
     // negative number, the empty text or anything that is no whole number.
@@ -107,6 +114,16 @@ private:
     QString cached(const QString& personId, const QString& key) const;
     void setCached(const QString& personId, const QString& key, const QString& value);
     QString setting(const QString& key) const;
+
+    enum class Outbox
+    {
+        Mails, // the entries that name an unsent e-mail of a pupil in its course
+        Stale  // the others
+    };
+    // The course's outbox entries of one kind, (person id, event id) each, in stored order; with
+    // atMost, no more than that many.
+    static QList<QPair<QString, QString>> outboxEntries(const MyModel* model, const QString& kursName,
+                                                        Outbox which, int atMost = -1);
 
     ButtonItem* makeDeskIcon(const QString& tag, const QString& picture);
     void placeDeskIcons();

@@ -52,8 +52,8 @@ ContextDialog* ContextWindowHost::openContext(const QString& id, const QString& 
         delete widget;
         return m_window;
     }
-    auto* window = new ContextDialog(appName + QStringLiteral(" - Kontextmenü"), m_stores, nullptr,
-                                     Qt::CustomizeWindowHint);
+    // The window takes its title from the panel.
+    auto* window = new ContextDialog(QString(), m_stores, nullptr, Qt::CustomizeWindowHint);
     window->setAttribute(Qt::WA_DeleteOnClose);
     m_window = window;
     window->setWidget(widget);

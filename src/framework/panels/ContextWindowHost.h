@@ -44,8 +44,8 @@ public:
     void connectContext(ContextWidget* widget);
 
 public slots:
-    // Opens the window titled firstApp + " - Kontextmenü" with firstApp's panel of the person in the
-    // current course; nothing (null) when that App has no panel. The window deletes itself on close.
+    // Opens the window with firstApp's panel of the person in the current course; nothing (null)
+    // when that App has no panel. The window deletes itself on close.
     ContextDialog* openContext(const QString& id, const QString& firstApp);
     void changeContextWidget(const QString& appName, const QString& appType, const QString& id,
                              const QString& kurs);

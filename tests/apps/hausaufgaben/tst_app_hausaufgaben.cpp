@@ -68,13 +68,38 @@ private slots:
         other->retire();
     }
 
-    void mailTrayShowsTheOutbox()
+    // The mark follows the e-mails the outbox panel would list, not the entries alone.
+    void mailTrayShowsTheMailsOfTheOutbox_data()
     {
+        QTest::addColumn<QString>("typ");
+        QTest::addColumn<QString>("verschickt");
+        QTest::addColumn<bool>("eventThere");
+        QTest::addColumn<bool>("marked");
+        QTest::newRow("unsent e-mail") << "Email" << "nein" << true << true;
+        QTest::newRow("sent e-mail") << "Email" << "ja" << true << false;
+        QTest::newRow("no e-mail") << "Hausaufgaben" << "" << true << false;
+        QTest::newRow("event gone") << "Email" << "nein" << false << false;
+    }
+    void mailTrayShowsTheMailsOfTheOutbox()
+    {
+        QFETCH(QString, typ);
+        QFETCH(QString, verschickt);
+        QFETCH(bool, eventThere);
+        QFETCH(bool, marked);
+        MyModel* model = fixture().model();
         QVERIFY(!homework()->mailTrayButton()->overlayItem()->isVisible());
-        fixture().model()->setMetaAppValue("Hausaufgaben", "10a", "Postausgang", "1", "Vorfall", "7");
+        if (!model->hasPersonApp("1", "Hausaufgaben", "10a"))
+            model->addAppToPerson("1", "Hausaufgaben", "Spezialtyp", "global");
+        const QString mail = model->createVorfall(
+            "1", "Hausaufgaben", "10a",
+            {{"Typ", typ}, {"Wert", "-3"}, {"Kurs", "10a"}, {"Datum", "20260316"}, {"Verschickt", verschickt}});
+        QVERIFY(!mail.isEmpty());
+        if (!eventThere)
+            QVERIFY(model->deleteVorfall("1", "Hausaufgaben", "10a", mail));
+        model->setMetaAppValue("Hausaufgaben", "10a", "Postausgang", "1", "Vorfall", mail);
         homework()->updateMailTray();
-        QVERIFY(homework()->mailTrayButton()->overlayItem()->isVisible());
-        fixture().model()->deleteMetaAppValue("Hausaufgaben", "10a", "Postausgang", "1", "Vorfall", "7");
+        QCOMPARE(homework()->mailTrayButton()->overlayItem()->isVisible(), marked);
+        model->deleteMetaAppValue("Hausaufgaben", "10a", "Postausgang", "1", "Vorfall", mail);
         homework()->updateMailTray();
         QVERIFY(!homework()->mailTrayButton()->overlayItem()->isVisible());
     }

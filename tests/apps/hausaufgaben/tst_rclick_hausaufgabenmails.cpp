@@ -638,8 +638,10 @@ private slots:
         const QString gone = d.addEvent("3", "Email", "-3", "10a", "20260305");
         d.model()->setMetaAppValue("Hausaufgaben", "global", "Postausgang", "3", "Vorfall", gone);
         d.model()->setMetaAppValue("Hausaufgaben", "global", "Postausgang", "1", "Vorfall", "999");
+        // Entries of e-mails the panel does not list show no mark.
         d.app()->updateMailTray();
-        QVERIFY(d.app()->mailTrayButton()->overlayItem()->isVisible());
+        QVERIFY(!d.app()->mailTrayButton()->overlayItem()->isVisible());
+        QCOMPARE(d.outbox().size(), 2);
         QVERIFY(!openPanel(d));
         QVERIFY(d.outbox().isEmpty());
         QVERIFY(!d.app()->mailTrayButton()->overlayItem()->isVisible());

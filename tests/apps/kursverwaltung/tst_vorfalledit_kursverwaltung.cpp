@@ -439,7 +439,7 @@ private slots:
             QStringList titles;
             for (const auto& shown : boxes.requests())
                 titles << shown.title;
-            QCOMPARE(titles, (QStringList{"Codec-Fehler", "Fehler beim Datenimport"}));
+            QCOMPARE(titles, (QStringList{"Abbruch - Dateiformat falsch", "Fehler beim Datenimport"}));
         }
         // Nothing changed: no course made or renamed, no window, the editor still open.
         QCOMPARE(m_fixture->model()->getKurse(), before);
