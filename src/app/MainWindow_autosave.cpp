@@ -20,7 +20,9 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPair>
 #include <QSet>
+#include <QVector>
 
 #include <algorithm>
 #include <limits>
@@ -341,8 +343,15 @@ MainWindow::RestoreOutcome MainWindow::restoreDataFiles(const QString& dataFolde
     // 2. The chosen set in place of the current files as a whole: its data files, its notes and
     // photos where it has them (files it does not hold go), and then its own three files go.
     FileTransaction transaction(model->getProgramPath(), FileTransaction::Kind::Restore, dataFolder);
-    for (const QString& name : dataFileNames())
+    // The restored files keep when they were saved, read before the set's mark goes: the data
+    // files the time the set records, so that the set the next save makes of them names that
+    // moment, not the restore's; a note or photo its own, which the notes list shows.
+    const QDateTime dataSaved = sets.dataSavedAt(QFileInfo(prefix).fileName());
+    QVector<QPair<QString, QDateTime>> restored;
+    for (const QString& name : dataFileNames()) {
         transaction.copy(dataFolder + name, prefix + name);
+        restored.append({dataFolder + name, dataSaved});
+    }
     for (const QString& sub : subfolders) {
         const QDir source(prefix + QLatin1Char('.') + sub);
         if (!source.exists())
@@ -357,6 +366,7 @@ MainWindow::RestoreOutcome MainWindow::restoreDataFiles(const QString& dataFolde
             // The copy beside the file needs its folder.
             QDir().mkpath(QFileInfo(target + relative).absolutePath());
             transaction.copy(target + relative, source.filePath(relative));
+            restored.append({target + relative, QFileInfo(source.filePath(relative)).lastModified()});
         }
         QDirIterator current(target, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
         while (current.hasNext()) {
@@ -389,6 +399,12 @@ MainWindow::RestoreOutcome MainWindow::restoreDataFiles(const QString& dataFolde
     }
     if (!transaction.finish())
         qCWarning(lcApp) << "restore finished, leftovers not removed completely";
+    // Best effort: a file with the restore's time holds the restored data all the same.
+    int untimed = 0;
+    for (const QPair<QString, QDateTime>& file : qAsConst(restored))
+        untimed += file.second.isValid() && BackupSets::setModificationTime(file.first, file.second) ? 0 : 1;
+    if (untimed > 0)
+        qCWarning(lcApp) << "restored files without the time their data were saved:" << untimed;
     outcome.result = RestoreResult::Restored;
     return outcome;
 }

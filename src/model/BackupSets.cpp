@@ -1,6 +1,7 @@
 #include "model/BackupSets.h"
 
 #include "model/AutosaveSet.h"
+#include "model/Clock.h"
 #include "model/FileWriter.h"
 #include "model/KeyChange.h"
 #include "model/ModelLogging.h"
@@ -24,6 +25,9 @@ const QString BackupSets::PhotosSuffix = QStringLiteral(".bilder");
 
 namespace {
 const QByteArray MarkText = QByteArrayLiteral("Diese Sicherung wurde vollständig geschrieben.\n");
+// The mark's line that says when the set's data were saved.
+const QByteArray SavedLine = QByteArrayLiteral("Daten gesichert: ");
+const QString SavedFormat = QStringLiteral("yyyyMMdd-hhmmss");
 const QByteArray FormatText =
     QByteArrayLiteral("Jede vollständig geschriebene Sicherung in diesem Ordner hat eine Datei "
                       "\"<Datum>-<Uhrzeit>-vollstaendig.txt\". Eine Sicherung ohne sie wurde beim Schreiben "
@@ -178,8 +182,17 @@ QDateTime firstMomentAfter(const QString& stamp, bool orAt)
     return orAt ? moment : moment.addSecs(1);
 }
 
-// Whether the moment is one of local time: the list for restoring finds a set again from its date
-// and time as a local time, which a second that daylight saving skips is not.
+// The date and time a stamp names, as a local time; invalid where it names none.
+QDateTime stampTime(const QString& stamp)
+{
+    const auto number = [&stamp](int from, int length) { return stamp.midRef(from, length).toInt(); };
+    return QDateTime(QDate(number(0, 4), number(4, 2), number(6, 2)),
+                     QTime(number(9, 2), number(11, 2), number(13, 2)), Qt::LocalTime);
+}
+
+// Whether the moment is one of local time: a stamp is read back as a local date and time (the time
+// shown for a set without a record, and by earlier versions), which a second that daylight saving
+// skips is not.
 bool isLocalMoment(const QDateTime& fields)
 {
     const QDateTime local(fields.date(), fields.time(), Qt::LocalTime);
@@ -282,6 +295,23 @@ bool BackupSets::isWhole(const QString& stamp) const
     return wholeStamps().contains(stamp);
 }
 
+QDateTime BackupSets::dataSavedAt(const QString& stamp) const
+{
+    QByteArray bytes;
+    const QString mark = m_folder + stamp + MarkName;
+    if (QFileInfo(mark).isFile() && FileWriter::read(mark, &bytes)) {
+        for (const QByteArray& line : bytes.split('\n')) {
+            if (!line.startsWith(SavedLine))
+                continue;
+            const QDateTime saved =
+                QDateTime::fromString(QString::fromLatin1(line.mid(SavedLine.size()).trimmed()), SavedFormat);
+            if (saved.isValid())
+                return saved;
+        }
+    }
+    return stampTime(stamp);
+}
+
 QString BackupSets::newStamp(const QDateTime& now) const
 {
     const QDir dir(m_folder);
@@ -356,9 +386,14 @@ bool BackupSets::prepare(const QString& stamp, QString* errorText) const
     return false;
 }
 
-bool BackupSets::markWhole(const QString& stamp, QString* errorText) const
+bool BackupSets::markWhole(const QString& stamp, QString* errorText, const QDateTime& dataSaved) const
 {
-    if (FileWriter::write(m_folder + stamp + MarkName, MarkText, errorText))
+    const QByteArray text =
+        dataSaved.isValid()
+            ? MarkText + SavedLine +
+                  MySchedModel::formatDateTime(dataSaved.toLocalTime(), SavedFormat).toLatin1() + '\n'
+            : MarkText;
+    if (FileWriter::write(m_folder + stamp + MarkName, text, errorText))
         return true;
     qCWarning(lcModel) << "backup set not marked whole:" << stamp;
     return false;
@@ -368,6 +403,14 @@ BackupSets::Written BackupSets::write(const Content& content) const
 {
     Written written;
     const QString prefix = m_folder + content.stamp;
+    // When the data were saved, before anything is copied: the newest of the files, or now for
+    // data taken from the stores, which are not saved yet.
+    QDateTime dataSaved;
+    for (const Content::DataFile& file : content.dataFiles) {
+        const QDateTime saved = file.source.isEmpty() ? Clock::now() : QFileInfo(file.source).lastModified();
+        if (saved.isValid() && (!dataSaved.isValid() || saved > dataSaved))
+            dataSaved = saved;
+    }
     QString error;
     bool complete = prepare(content.stamp, &error);
     if (!complete)
@@ -395,7 +438,7 @@ BackupSets::Written BackupSets::write(const Content& content) const
     }
     if (!complete)
         return written;
-    written.whole = markWhole(content.stamp, &error);
+    written.whole = markWhole(content.stamp, &error, dataSaved);
     if (!written.whole)
         written.failures.append({prefix + MarkName, error});
     return written;
@@ -499,11 +542,26 @@ bool BackupSets::sameFolderContent(const QString& a, const QString& b, quint64 k
 
 bool BackupSets::copyFileKeepingPermissions(const QString& from, const QString& to, QString* errorText)
 {
+    // Read before the copy: the source may be replaced meanwhile.
+    const QDateTime modified = QFileInfo(from).lastModified();
     if (!FileWriter::copy(from, to, errorText))
         return false;
     QFile::setPermissions(to, QFile::permissions(from) | QFile::ReadOwner | QFile::WriteOwner |
                                   QFile::ReadUser | QFile::WriteUser);
+    QString error;
+    if (modified.isValid() && !setModificationTime(to, modified, &error))
+        qCWarning(lcModel) << "copy without its source's modification time:" << error;
     return true;
+}
+
+bool BackupSets::setModificationTime(const QString& path, const QDateTime& when, QString* errorText)
+{
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly) && file.setFileTime(when, QFileDevice::FileModificationTime))
+        return true;
+    if (errorText)
+        *errorText = file.errorString();
+    return false;
 }
 
 bool BackupSets::copyFolder(const QString& source, const QString& target, bool setPermissions, bool overwrite,

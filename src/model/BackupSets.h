@@ -22,6 +22,12 @@
 // when a teacher copies it back later. In a folder without that file the earlier rule holds for
 // every set.
 //
+// A set's mark records when the data it holds were saved, by the computer's clock of that moment
+// (the line "Daten gesichert: yyyyMMdd-hhmmss"): the newest modification time of the data files it
+// was copied from, or the moment it was written from the stores' contents. That, not its stamp, is
+// the time a teacher is shown: a set holds the data of before the save that made it, and its stamp
+// follows the order written. A mark without the line (earlier versions) leaves the stamp's time.
+//
 // The stamps follow the order in which the sets were written, not the clock: a new set's stamp is
 // the clock's second, or the first one after every existing set's and not before the first set
 // with a mark, when the clock is behind them. So the rotation goes by age in writing, and a set
@@ -64,6 +70,9 @@ public:
     // The stamps of the whole sets, in that order.
     QStringList wholeStamps() const;
     bool isWhole(const QString& stamp) const;
+    // When the data the set of stamp brings back were saved: the time its mark records, or, for a
+    // mark without one, the time its stamp names (a local time; invalid where it names none).
+    QDateTime dataSavedAt(const QString& stamp) const;
 
     // The stamp of a new set written at now: the clock's second, or the first second after the
     // newest set's stamp when the clock is not past it, never before the first set with a mark,
@@ -74,8 +83,8 @@ public:
     // on; the earlier versions' sets that are whole by their rule get their marks as well. False,
     // with the reason, when that cannot be written.
     bool prepare(const QString& stamp, QString* errorText) const;
-    // The set of stamp is complete: its mark goes to the disk.
-    bool markWhole(const QString& stamp, QString* errorText) const;
+    // The set of stamp is complete: its mark goes to the disk, with dataSaved where it is valid.
+    bool markWhole(const QString& stamp, QString* errorText, const QDateTime& dataSaved = QDateTime()) const;
 
     // What a set is written from. Folders first, the data files next, the mark last: a set cut off
     // anywhere has no mark, and one with a mark has everything.
@@ -103,6 +112,8 @@ public:
     };
     // Writes a set; every entry is attempted, also after a failure (the data files as they were
     // may be the only copy of them). A set that is not whole stays on the disk without its mark.
+    // The mark records the newest modification time of the source data files, read before they are
+    // copied, or the clock's moment where a data file is written from its content.
     Written write(const Content& content) const;
 
     // At most maximum sets: the oldest beyond it go, the cut ones before the whole ones, and never a
@@ -143,7 +154,12 @@ public:
     static bool copyFolder(const QString& source, const QString& target, bool setPermissions, bool overwrite,
                            QVector<Failure>* failures = nullptr, QString* log = nullptr);
     // Pupils' data: a copy keeps the permissions of its source and is the owner's to read and write.
+    // It keeps the source's modification time too where the platform allows (as "cp -p" does): the
+    // time says when its data were saved.
     static bool copyFileKeepingPermissions(const QString& from, const QString& to, QString* errorText);
+    // Gives the file at path the modification time when; false, with the reason, where that fails.
+    // The file is only opened for reading: its content is never at stake.
+    static bool setModificationTime(const QString& path, const QDateTime& when, QString* errorText = nullptr);
 
 private:
     // The stamp from which on marks count; empty when no set here carries one (no format file).

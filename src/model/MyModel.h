@@ -515,9 +515,16 @@ public:
     QString importDatei(const QString& sourcePath, int* answer = nullptr);
     QString importFileToFolder(const QString& sourcePath, int* answer, const QString& targetFolder,
                                const QString& kind, const QString& filter, const QString& backupFolder);
-    // One entry per whole backup set in backups/ of the program folder (BackupSets), in the order of
-    // the names.
-    QList<QDateTime> getBackupTimes() const;
+    // A whole backup set as the list for restoring offers it: its stamp, which names it, and when
+    // the data it brings back were saved (BackupSets::dataSavedAt), which is shown.
+    struct RestorableBackup
+    {
+        QString stamp;
+        QDateTime dataSaved;
+    };
+    // One entry per whole backup set in backups/ of the program folder (BackupSets), in the order
+    // written (their stamps'); two sets may have the same time.
+    QVector<RestorableBackup> restorableBackups() const;
     // The name stamp ("yyyyMMdd-hhmmss-") of a new backup set (BackupSets::newStamp): the clock's
     // second, or the first one after the newest set when the clock is behind it, and one that no
     // entry of backups/ begins with, so that a new set never replaces one that is there.

@@ -172,16 +172,14 @@ QString MyModel::importFileToFolder(const QString& sourcePath, int* answer, cons
     return targetName;
 }
 
-QList<QDateTime> MyModel::getBackupTimes() const
+QVector<MyModel::RestorableBackup> MyModel::restorableBackups() const
 {
-    QList<QDateTime> times;
+    QVector<RestorableBackup> backups;
+    const BackupSets sets(m_programPath);
     // Only sets written whole: one cut off or failed may lack notes or photos its files rely on.
-    for (const QString& stamp : BackupSets(m_programPath).wholeStamps()) {
-        const auto number = [&stamp](int from, int length) { return stamp.midRef(from, length).toInt(); };
-        times.append(QDateTime(QDate(number(0, 4), number(4, 2), number(6, 2)),
-                               QTime(number(9, 2), number(11, 2), number(13, 2)), Qt::LocalTime));
-    }
-    return times;
+    for (const QString& stamp : sets.wholeStamps())
+        backups.append({stamp, sets.dataSavedAt(stamp)});
+    return backups;
 }
 
 QString MyModel::newBackupStamp() const

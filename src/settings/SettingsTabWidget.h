@@ -44,8 +44,10 @@ public:
     static const QStringList& systemApps();
     // The first entry of the backup list, which restores nothing.
     static const QString KeineAenderung; // "(Keine Änderung)"
-    // Item data of a backup list entry: the set's date-time.
-    static constexpr int BackupTimeRole = Qt::UserRole;
+    // Item data of a backup list entry: the set's stamp, by which it is found, and the time shown,
+    // when its data were saved.
+    static constexpr int BackupStampRole = Qt::UserRole;
+    static constexpr int BackupTimeRole = Qt::UserRole + 1;
 
     // The room store, the timetable store, appName and kursName are not used; scene is the desk
     // scene, through which the main window is measured and which every message box receives.
@@ -65,8 +67,8 @@ public:
     void disconnectAll();
     bool isConnected() const { return !m_connections.isEmpty(); }
 
-    // The prefix of a backup set saved at when: program folder + "backups/yyyyMMdd-hhmmss-".
-    static QString backupPrefix(const QString& programPath, const QDateTime& when);
+    // The prefix of the backup set of stamp ("yyyyMMdd-hhmmss-"): program folder + "backups/" + stamp.
+    static QString backupPrefix(const QString& programPath, const QString& stamp);
     // The text of a backup list entry: "dd.MM.yy, hh:mm:ss".
     static QString backupEntryText(const QDateTime& when);
     // The data folder the user chooses and confirms under "Ändern des Datenpfades" (ending in "/"),

@@ -9,12 +9,11 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QMap>
 #include <QMessageBox>
 
-QString SettingsTabWidget::backupPrefix(const QString& programPath, const QDateTime& when)
+QString SettingsTabWidget::backupPrefix(const QString& programPath, const QString& stamp)
 {
-    return programPath + QStringLiteral("backups/") + when.toString(QStringLiteral("yyyyMMdd-hhmmss-"));
+    return programPath + QStringLiteral("backups/") + stamp;
 }
 
 QString SettingsTabWidget::backupEntryText(const QDateTime& when)
@@ -40,16 +39,16 @@ bool SettingsTabWidget::isSameFolder(const QString& a, const QString& b)
 void SettingsTabWidget::loadBackupList()
 {
     ui->backupsComboBox->clear();
-    const QList<QDateTime> times = model->getBackupTimes();
-    if (!times.isEmpty()) {
-        QMap<QDateTime, QString> entries;
-        for (const QDateTime& when : times)
-            entries.insert(when, backupEntryText(when));
+    const QVector<MyModel::RestorableBackup> backups = model->restorableBackups();
+    if (!backups.isEmpty()) {
         ui->backupsComboBox->addItem(KeineAenderung);
-        // Each entry carries its date-time: the set is found from it, not from the shown text.
-        for (auto it = entries.cbegin(); it != entries.cend(); ++it) {
-            ui->backupsComboBox->addItem(it.value());
-            ui->backupsComboBox->setItemData(ui->backupsComboBox->count() - 1, it.key(), BackupTimeRole);
+        // In the order written, under when their data were saved; each entry carries its stamp: two
+        // sets may show the same time, and the clock may have gone back between them.
+        for (const MyModel::RestorableBackup& backup : backups) {
+            const int index = ui->backupsComboBox->count();
+            ui->backupsComboBox->addItem(backupEntryText(backup.dataSaved));
+            ui->backupsComboBox->setItemData(index, backup.stamp, BackupStampRole);
+            ui->backupsComboBox->setItemData(index, backup.dataSaved, BackupTimeRole);
         }
         ui->backupsComboBox->setCurrentIndex(0);
         connect(ui->backupsPushButton, &QPushButton::clicked, this, &SettingsTabWidget::backupLadenButtonClicked,
@@ -61,12 +60,14 @@ void SettingsTabWidget::loadBackupList()
 
 void SettingsTabWidget::backupLadenButtonClicked()
 {
+    const QString stamp = ui->backupsComboBox->currentData(BackupStampRole).toString();
     const QDateTime when = ui->backupsComboBox->currentData(BackupTimeRole).toDateTime();
-    if (!when.isValid())
+    // "(Keine Änderung)", or a name of a set that gives no time to ask about.
+    if (!BackupSets::isStamp(QStringRef(&stamp)) || !when.isValid())
         return;
-    const QString prefix = backupPrefix(model->getProgramPath(), when);
+    const QString prefix = backupPrefix(model->getProgramPath(), stamp);
     // Still whole as it was listed: none of its files and not its mark gone since.
-    if (!BackupSets(model->getProgramPath()).isWhole(QFileInfo(prefix).fileName())) {
+    if (!BackupSets(model->getProgramPath()).isWhole(stamp)) {
         MyMessageBox::warning(model, prefModel, scene, this, QStringLiteral("Fehler in Backup-Datensatz"),
                               QStringLiteral("Beim Backup-Datensatz fehlen eine oder mehrere Dateien. Bitte "
                                              "wählen Sie ein anderes Backup aus.\n\nIn Notfällen wenden Sie "

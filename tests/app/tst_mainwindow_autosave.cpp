@@ -425,7 +425,7 @@ void TestMainWindowAutosave::restoreReplacesDataAndNotes()
     QCOMPARE(m->file(Daten + QStringLiteral("texte/alt.htm")), QByteArray("alt"));
     QVERIFY(!QFileInfo::exists(m->folder.filePath(Daten + QStringLiteral("texte/jetzt.htm"))));
     QVERIFY(!QFileInfo::exists(m->folder.filePath(set + QStringLiteral("hauptdaten.xmld"))));
-    QCOMPARE(m->window->mainModel()->getBackupTimes().size(), 1);
+    QCOMPARE(m->window->mainModel()->restorableBackups().size(), 1);
     QVERIFY(!m->window->preferences()->isUnsaved());
 }
 

@@ -119,7 +119,7 @@ void TestMainWindowFullDisk::aFullDiskKeepsEveryOldFile()
     // Every old file byte for byte, the three old backup sets included: none went for a set that
     // could not be made.
     QCOMPARE(filesBelow(m->folder.path()), before);
-    QCOMPARE(m->window->mainModel()->getBackupTimes().size(), 3);
+    QCOMPARE(m->window->mainModel()->restorableBackups().size(), 3);
     QVERIFY(m->window->mainModel()->isModified());
     QVERIFY(m->window->preferences()->isUnsaved());
 

@@ -170,7 +170,7 @@ void TestMainWindowPeriod::newPeriodSavesThenEnds()
     m->window->setNewSemesterData();
     QCOMPARE(editor.last(), QStringLiteral("Neues Halbjahr"));
     // The save skipped the backup set, as the editor asked.
-    QVERIFY(m->window->mainModel()->getBackupTimes().isEmpty());
+    QVERIFY(m->window->mainModel()->restorableBackups().isEmpty());
     QCOMPARE(m->window->preferences()->isUnsaved(), blocked);
     QCOMPARE(m->window->mainModel()->isModified(), blocked);
     QCOMPARE(m->boxes.titles.contains(QStringLiteral("Programm schließt")), !blocked);
@@ -299,7 +299,7 @@ void TestMainWindowPeriod::newHalfYearOnTheExampleDataKeepsThePupils()
     QVERIFY(editor.saveNeeded() && editor.restartNeeded() && !editor.backupsDeleted());
 
     // The set holds the data as they were, the unsaved course included, and is offered for restore.
-    QCOMPARE(model->getBackupTimes().size(), 1);
+    QCOMPARE(model->restorableBackups().size(), 1);
     const QByteArray kept = m->folder.readFile(tafeltest::Prefix + QStringLiteral("hauptdaten.xmld"));
     QVERIFY(StartedWindow::readsBack(kept));
     QVERIFY(kept.contains("Neu 1"));
@@ -473,7 +473,7 @@ void TestMainWindowPeriod::newPeriodFromTheMenuKeepsOneSetOfTheDataBefore()
     const QByteArray saved = m->folder.readFile(Daten + QStringLiteral("hauptdaten.xmld"));
     QVERIFY(saved.contains("Neu 1"));
     QVERIFY(!saved.contains("<Vorfall>"));
-    QCOMPARE(model->getBackupTimes().size(), 1);
+    QCOMPARE(model->restorableBackups().size(), 1);
     const QByteArray kept = m->folder.readFile(tafeltest::Prefix + QStringLiteral("hauptdaten.xmld"));
     QVERIFY(kept.contains("Neu 1"));
     QVERIFY(kept.contains("<Vorfall>"));

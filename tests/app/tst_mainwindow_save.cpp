@@ -68,8 +68,8 @@ private:
     bool noFolderWithoutItsSet() const;
     // A photo in the data folder that cannot be read: a link to nothing.
     bool breakPhoto() const;
-    // The whole sets as the list for restoring has them.
-    QList<QDateTime> offered() const { return m->window->mainModel()->getBackupTimes(); }
+    // The stamps of the whole sets as the list for restoring has them.
+    QStringList offered() const { return tafeltest::offeredStamps(*m->window->mainModel()); }
 
     std::unique_ptr<StartedWindow> m;
 };
@@ -118,13 +118,12 @@ void TestMainWindowSave::backupSetsArePruned()
         m->window->preferences()->setValue(QStringLiteral("Backups"), value);
         QVERIFY(m->change());
         QVERIFY(m->window->save());
-        const QList<QDateTime> sets = m->window->mainModel()->getBackupTimes();
+        const QStringList sets = offered();
         QCOMPARE(sets.size(), setsAfter);
-        QCOMPARE(sets.last(), made ? QDateTime(QDate(2026, 3, 16), QTime(9, 30, 0))
-                                   : QDateTime(QDate(2026, 3, 5), QTime(8, 0, 0)));
+        QCOMPARE(sets.last(), made ? QStringLiteral("20260316-093000-") : QStringLiteral("20260305-080000-"));
         // The oldest go first.
         if (made)
-            QCOMPARE(sets.first(), setsAfter == 1 ? sets.last() : QDateTime(QDate(2026, 3, 4), QTime(8, 0, 0)));
+            QCOMPARE(sets.first(), setsAfter == 1 ? sets.last() : QStringLiteral("20260304-080000-"));
     }
     QCOMPARE(QFileInfo::exists(m->folder.filePath(Prefix + QStringLiteral(".texte"))), made);
     // A set's notes go with it, never without it.
@@ -170,9 +169,8 @@ void TestMainWindowSave::twoSavesInOneSecondMakeTwoSets()
     QCOMPARE(m->file(next + QStringLiteral("hauptdaten.xmld")), second);
     for (const QString& set : {Prefix, next})
         QCOMPARE(m->file(set + QStringLiteral(".texte/1_Basisdaten_Notizen.htm")), QByteArray("<p>eins</p>"));
-    QCOMPARE(m->window->mainModel()->getBackupTimes(),
-             (QList<QDateTime>{QDateTime(QDate(2026, 3, 16), QTime(9, 30, 0)),
-                               QDateTime(QDate(2026, 3, 16), QTime(9, 30, 1))}));
+    QCOMPARE(offered(),
+             (QStringList{QStringLiteral("20260316-093000-"), QStringLiteral("20260316-093001-")}));
 }
 
 void TestMainWindowSave::unchangedSavesKeepTheOlderSets_data()
@@ -200,17 +198,17 @@ void TestMainWindowSave::unchangedSavesKeepTheOlderSets()
     QVERIFY(m->start({{"Backups", "4"}, {"BackupsBilder", "ja"}}));
     if (enciphered)
         m->window->mainModel()->setKey(0x0123456789abcdefULL);
-    const auto sets = [this] { return m->window->mainModel()->getBackupTimes(); };
-    const QDateTime older(QDate(2026, 3, 1), QTime(8, 0, 0));
-    const QDateTime old(QDate(2026, 3, 2), QTime(8, 0, 0));
+    const auto sets = [this] { return offered(); };
+    const QString older = QStringLiteral("20260301-080000-");
+    const QString old = QStringLiteral("20260302-080000-");
     // A change saved: the files from before it make a set; the next save keeps the files of the
     // first one.
     QVERIFY(m->change());
     QVERIFY(m->window->save());
     QVERIFY(m->window->save());
-    const QList<QDateTime> made = sets();
+    const QStringList made = sets();
     QCOMPARE(made.size(), 4);
-    QCOMPARE(made.mid(0, 2), (QList<QDateTime>{older, old}));
+    QCOMPARE(made.mid(0, 2), (QStringList{older, old}));
 
     // Saves of what the newest set holds make none, and push out none of the others.
     for (int save = 0; save < 10; ++save)
@@ -225,7 +223,7 @@ void TestMainWindowSave::unchangedSavesKeepTheOlderSets()
     QVERIFY(m->window->save());
     QCOMPARE(sets().size(), 4);
     QCOMPARE(sets().first(), old);
-    QCOMPARE(sets().last(), QDateTime(QDate(2026, 3, 16), QTime(9, 30, 2)));
+    QCOMPARE(sets().last(), QStringLiteral("20260316-093002-"));
     QCOMPARE(m->file(Backups + QStringLiteral("20260316-093002-.texte/1_Basisdaten_Notizen.htm")),
              QByteArray("<p>zwei</p>"));
     QVERIFY(
@@ -249,9 +247,8 @@ void TestMainWindowSave::setsNotWholePushOutNoWholeSet()
     QVERIFY(m->change());
     QVERIFY(m->window->save());
     // Three whole sets, each with its notes.
-    QCOMPARE(m->window->mainModel()->getBackupTimes(),
-             (QList<QDateTime>{QDateTime(QDate(2026, 3, 1), QTime(8, 0, 0)), QDateTime(QDate(2026, 3, 2), QTime(8, 0, 0)),
-                               QDateTime(QDate(2026, 3, 16), QTime(9, 30, 0))}));
+    QCOMPARE(offered(), (QStringList{QStringLiteral("20260301-080000-"), QStringLiteral("20260302-080000-"),
+                                     QStringLiteral("20260316-093000-")}));
     for (const QString& stamp : {QStringLiteral("20260301-080000-"), QStringLiteral("20260302-080000-")})
         QCOMPARE(m->file(Backups + stamp + QStringLiteral(".texte/1_Basisdaten_Notizen.htm")), stamp.toUtf8());
     QVERIFY(QFileInfo::exists(m->folder.filePath(Prefix + QStringLiteral(".texte"))));
@@ -283,7 +280,7 @@ void TestMainWindowSave::setsCutByAPhotoKeepTheLimit()
         QVERIFY(m->boxes.texts.first().contains(QStringLiteral("ihre Sicherung ist unvollständig")));
         QCOMPARE(setsOnDisk().size(), std::min(save, 10));
         QCOMPARE(setsOnDisk().last(), stampOf(save - 1));
-        QVERIFY(m->window->mainModel()->getBackupTimes().isEmpty());
+        QVERIFY(offered().isEmpty());
         QVERIFY(noFolderWithoutItsSet());
     }
     // The photo mended: one more save makes a whole set, and the sets beyond the limit go, no more.
@@ -300,8 +297,7 @@ void TestMainWindowSave::setsCutByAPhotoKeepTheLimit()
         for (const QString& name : tafeltest::StartFolder::dataFiles())
             QVERIFY2(QFileInfo(m->folder.filePath(Backups + stamp + name)).isFile(), qPrintable(stamp + name));
     QVERIFY(noFolderWithoutItsSet());
-    QCOMPARE(m->window->mainModel()->getBackupTimes(),
-             QList<QDateTime>{QDateTime(QDate(2026, 3, 16), QTime(9, 30, 12))});
+    QCOMPARE(offered(), QStringList{QStringLiteral("20260316-093012-")});
 }
 
 void TestMainWindowSave::aCutSetGoesItselfRatherThanAWholeOne_data()
@@ -325,7 +321,7 @@ void TestMainWindowSave::aCutSetGoesItselfRatherThanAWholeOne()
         m->folder.copyData(Daten, Backups + QStringLiteral("2026030%1-080000-").arg(day));
     QVERIFY(breakPhoto());
     QVERIFY(m->start({{"Backups", QString::number(maximum)}, {"BackupsBilder", "ja"}}));
-    const QList<QDateTime> before = m->window->mainModel()->getBackupTimes();
+    const QStringList before = offered();
     QCOMPARE(before.size(), maximum);
     QVERIFY(m->change());
     QVERIFY(m->window->save());
@@ -334,18 +330,25 @@ void TestMainWindowSave::aCutSetGoesItselfRatherThanAWholeOne()
                  QStringLiteral("\n\nDie unvollständige Sicherung dieses Speicherns wurde wieder gelöscht, ") + said),
              qPrintable(m->boxes.texts.first()));
     // The whole sets stay; nothing of the cut one is left.
-    QCOMPARE(m->window->mainModel()->getBackupTimes(), before);
+    QCOMPARE(offered(), before);
     QCOMPARE(setsOnDisk().size(), maximum);
     QVERIFY(!QFileInfo::exists(m->folder.filePath(Prefix + QStringLiteral(".bilder"))));
 }
 
 void TestMainWindowSave::whatBecameOfTheCutSetIsSaid_data()
 {
-    // stuck: the save's own cut set is beyond "Backups" and one of its photos cannot be removed;
-    // else an older cut set is beyond it and goes, and the save's own cut set stays.
+    // stuck: the save's own cut set is beyond "Backups" and one of its entries cannot be removed;
+    // else an older cut set is beyond it and goes, and the save's own cut set stays. olderStuck: an
+    // older cut set goes as well, and one of its files cannot be removed either. cause: what cuts the
+    // save's set, a photo that cannot be copied (a failure of the save) or a data file that was not
+    // there (which the save writes: the data are saved, and the set fails of nothing of its own).
     QTest::addColumn<bool>("stuck");
-    QTest::newRow("its own removal fails") << true;
-    QTest::newRow("an older cut set goes") << false;
+    QTest::addColumn<bool>("olderStuck");
+    QTest::addColumn<QString>("cause");
+    QTest::newRow("its own removal fails") << true << false << "photo";
+    QTest::newRow("an older cut set goes") << false << false << "photo";
+    QTest::newRow("an older one's removal fails too: its own are listed") << true << true << "photo";
+    QTest::newRow("cut by a data file not there, the data saved") << true << false << "data file";
 }
 
 void TestMainWindowSave::whatBecameOfTheCutSetIsSaid()
@@ -354,23 +357,37 @@ void TestMainWindowSave::whatBecameOfTheCutSetIsSaid()
     QSKIP("links of this kind are made on Unix only");
 #endif
     QFETCH(bool, stuck);
+    QFETCH(bool, olderStuck);
+    QFETCH(QString, cause);
+    const bool photoCuts = cause == QLatin1String("photo");
     // A whole set with its mark, and one that was cut off after its data files; or two whole sets of
-    // an earlier version.
+    // an earlier version, and with them one of its sets that was cut off after its main data file.
     const QString cut = Backups + QStringLiteral("20260310-080000-");
     if (stuck) {
         for (int day = 1; day <= 2; ++day)
             m->folder.copyData(Daten, Backups + QStringLiteral("2026030%1-080000-").arg(day));
+        if (olderStuck)
+            m->folder.writeFile(cut + QStringLiteral("hauptdaten.xmld"), "abgebrochen");
     } else {
         m->folder.writeFile(Backups + QStringLiteral("sicherungssaetze.txt"), "Seit: 20260305-000000-\n");
         m->folder.copyData(Daten, Backups + QStringLiteral("20260306-080000-"));
         m->folder.writeFile(Backups + QStringLiteral("20260306-080000-vollstaendig.txt"), "x");
         m->folder.copyData(Daten, cut);
     }
-    QVERIFY(breakPhoto());
+    if (photoCuts)
+        QVERIFY(breakPhoto());
     QVERIFY(m->start({{"Backups", "2"}, {"BackupsBilder", "ja"}}));
-    const QList<QDateTime> before = offered();
-    const QString photo = m->window->mainModel()->getProgramPath() + Prefix + QStringLiteral(".bilder/a.png");
-    BackupSets::RemovalSeam::set([&](const QString& path) { return stuck && path == photo ? EACCES : 0; });
+    if (!photoCuts)
+        QVERIFY(QFile::remove(m->folder.filePath(Daten + QStringLiteral("stundenplan.xmlt"))));
+    const QStringList before = offered();
+    const QString program = m->window->mainModel()->getProgramPath();
+    // The entry of the save's own set that stays, and the older cut set's.
+    const QString left =
+        program + Prefix + (photoCuts ? QStringLiteral(".bilder/a.png") : QStringLiteral("hauptdaten.xmld"));
+    const QString olderLeft = program + cut + QStringLiteral("hauptdaten.xmld");
+    BackupSets::RemovalSeam::set([&](const QString& path) {
+        return (stuck && path == left) || (olderStuck && path == olderLeft) ? EACCES : 0;
+    });
     QVERIFY(m->change());
     QVERIFY(m->saveFromTheMenu());
     BackupSets::RemovalSeam::set({});
@@ -386,11 +403,19 @@ void TestMainWindowSave::whatBecameOfTheCutSetIsSaid()
                            "werden, weil höchstens 2 Sicherungen aufbewahrt werden (Einstellung „Backups“). "
                            "Sie wird nicht zum Einspielen angeboten. Von ihr nicht gelöscht (noch im Ordner "
                            "der Sicherungen):\n") +
-            QDir::toNativeSeparators(photo) + QStringLiteral(": Keine Berechtigung");
+            QDir::toNativeSeparators(left) + QStringLiteral(": Keine Berechtigung");
         QVERIFY2(text.endsWith(said), qPrintable(text));
-        QCOMPARE(m->file(Prefix + QStringLiteral(".bilder/a.png")), QByteArray("a"));
+        QVERIFY2(
+            text.contains(QStringLiteral("Die Daten sind gespeichert, ihre Sicherung ist unvollständig.")),
+            qPrintable(text));
+        QVERIFY(QFileInfo::exists(left));
+        if (photoCuts)
+            QCOMPARE(m->file(Prefix + QStringLiteral(".bilder/a.png")), QByteArray("a"));
         for (const QString& name : tafeltest::StartFolder::dataFiles())
-            QVERIFY(!QFileInfo::exists(m->folder.filePath(Prefix + name)));
+            QCOMPARE(QFileInfo::exists(m->folder.filePath(Prefix + name)), program + Prefix + name == left);
+        // The older set's leftover is not the save's: it stays, unnamed.
+        QVERIFY2(!text.contains(QDir::toNativeSeparators(program + cut)), qPrintable(text));
+        QCOMPARE(QFileInfo::exists(olderLeft), olderStuck);
     } else {
         QVERIFY2(!text.contains(QStringLiteral("sollte wieder gelöscht")), qPrintable(text));
         QCOMPARE(setsOnDisk(),
@@ -426,8 +451,7 @@ void TestMainWindowSave::aSaveWithoutANewSetStillBoundsTheSets()
     QVERIFY(m->saveFromTheMenu());
     QCOMPARE(m->boxes.titles, QStringList());
     QCOMPARE(setsOnDisk(), newest);
-    QCOMPARE(offered(), (QList<QDateTime>{QDateTime(QDate(2026, 3, 16), QTime(9, 30, 0)),
-                                          QDateTime(QDate(2026, 3, 16), QTime(9, 30, 1))}));
+    QCOMPARE(offered(), newest);
 }
 
 void TestMainWindowSave::setsWrittenWithTheClockBehindFollowTheOrderWritten()
@@ -451,9 +475,7 @@ void TestMainWindowSave::setsWrittenWithTheClockBehindFollowTheOrderWritten()
     QCOMPARE(setsOnDisk(), last);
     for (int i = 0; i < last.size(); ++i)
         QCOMPARE(m->file(Backups + last.at(i) + QStringLiteral("hauptdaten.xmld")), before.at(3 + i));
-    QCOMPARE(offered(), (QList<QDateTime>{QDateTime(QDate(2026, 3, 16), QTime(9, 30, 3)),
-                                          QDateTime(QDate(2026, 3, 16), QTime(9, 30, 4)),
-                                          QDateTime(QDate(2026, 3, 16), QTime(9, 30, 5))}));
+    QCOMPARE(offered(), last);
 }
 
 void TestMainWindowSave::aCutSetWrittenWithTheClockBehindIsNotWhole_data()
@@ -485,7 +507,7 @@ void TestMainWindowSave::aCutSetWrittenWithTheClockBehindIsNotWhole()
         QVERIFY(saveAt(QDateTime(QDate(2026, 3, 16), QTime(9, 30, 1))));
         QVERIFY(m->file(Backups + QStringLiteral("sicherungssaetze.txt")).contains("Seit: 20260316-093000-"));
     }
-    const QList<QDateTime> whole = offered();
+    const QStringList whole = offered();
     QCOMPARE(whole.size(), switched ? 2 : 0);
 
     // The clock 27 days behind; a photo that cannot be copied cuts the set of the next save.
@@ -540,13 +562,12 @@ void TestMainWindowSave::anEarlierSetCopiedBackIsOfferedAndKept()
     QVERIFY(QFileInfo::exists(m->folder.filePath(Backups + QStringLiteral("sicherungssaetze.txt"))));
     // Copied back by the teacher from a stick: a set of an earlier version, without a mark.
     m->folder.copyData(QStringLiteral("beispieldaten/"), Backups + QStringLiteral("20260301-080000-"));
-    const QDateTime copied(QDate(2026, 3, 1), QTime(8, 0, 0));
-    const QDateTime first(QDate(2026, 3, 16), QTime(9, 30, 0));
-    QCOMPARE(m->window->mainModel()->getBackupTimes(), (QList<QDateTime>{copied, first}));
+    const QString copied = QStringLiteral("20260301-080000-");
+    const QString first = QStringLiteral("20260316-093000-");
+    QCOMPARE(offered(), (QStringList{copied, first}));
     QVERIFY(m->change());
     QVERIFY(m->window->save());
-    QCOMPARE(m->window->mainModel()->getBackupTimes(),
-             (QList<QDateTime>{copied, first, QDateTime(QDate(2026, 3, 16), QTime(9, 30, 1))}));
+    QCOMPARE(offered(), (QStringList{copied, first, QStringLiteral("20260316-093001-")}));
 }
 
 void TestMainWindowSave::aSetGoesWithItsFolders_data()
@@ -579,7 +600,7 @@ void TestMainWindowSave::aSetGoesWithItsFolders()
         QCOMPARE(QFileInfo::exists(m->folder.filePath(byHand + name)), kept);
     QCOMPARE(QFileInfo::exists(m->folder.filePath(byHand + QStringLiteral(".texte/1_Basisdaten_Notizen.htm"))), kept);
     QCOMPARE(setsOnDisk().size(), kept ? 4 : 3);
-    QCOMPARE(m->window->mainModel()->getBackupTimes().size(), 3);
+    QCOMPARE(offered().size(), 3);
     for (const QString& stamp : {QStringLiteral("20260301-080000-"), QStringLiteral("20260302-080000-")})
         QCOMPARE(m->file(Backups + stamp + QStringLiteral(".texte/1_Basisdaten_Notizen.htm")), stamp.toUtf8());
 }

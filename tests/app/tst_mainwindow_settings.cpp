@@ -24,9 +24,65 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <algorithm>
 #include <cerrno>
 
 using tafeltest::deferredDeletes;
+
+namespace {
+// The texts of the backup list, "(Keine Änderung)" first.
+QStringList entryTexts(const QComboBox* list)
+{
+    QStringList texts;
+    for (int i = 0; i < list->count(); ++i)
+        texts.append(list->itemText(i));
+    return texts;
+}
+
+// The stamps the entries of the backup list carry, after "(Keine Änderung)".
+QStringList entryStamps(const QComboBox* list)
+{
+    QStringList stamps;
+    for (int i = 1; i < list->count(); ++i)
+        stamps.append(list->itemData(i, SettingsTabWidget::BackupStampRole).toString());
+    return stamps;
+}
+
+// An entry's text and the question of "Backup laden" for a set whose data were saved at when.
+QString entryText(const QDateTime& when)
+{
+    return when.toString(QStringLiteral("dd.MM.yy, hh:mm:ss"));
+}
+
+QString restoreQuestion(const QDateTime& when)
+{
+    return QStringLiteral("Wenn Sie hier auf 'ja' klicken, werden die aktuellen Daten durch die ersetzt, die "
+                          "Sie\n\nam ") +
+           when.toString(QStringLiteral("dd.MM.yy")) + QStringLiteral("\num ") +
+           when.toString(QStringLiteral("hh:mm:ss")) +
+           QStringLiteral(
+               "\n\ngesichert haben.\n\nTafelkompass wird danach zunächst geschlossen, Sie müssen es neu "
+               "starten - dann mit den gesicherten Daten.\n\nWollen Sie das wirklich?");
+}
+
+// The three data files of a started window's data folder.
+QStringList dataPaths(const tafeltest::StartedWindow& started)
+{
+    QStringList paths;
+    for (const QString& name : tafeltest::StartFolder::dataFiles())
+        paths.append(started.folder.filePath(tafeltest::Daten + name));
+    return paths;
+}
+
+// When the data folder's files were written last, to the second.
+QDateTime newestDataFile(const tafeltest::StartedWindow& started)
+{
+    QDateTime newest;
+    for (const QString& path : dataPaths(started))
+        newest = std::max(newest, QFileInfo(path).lastModified());
+    return newest.addMSecs(-newest.time().msec());
+}
+} // namespace
 
 // The main window's side of the settings dialog: opening it from the control bar and the menu, what
 // it hides and blocks while it is open, its closing and deletion, and its backup and folder roads.
@@ -47,6 +103,10 @@ private slots:
     void signalsReachTheWindow();
     void backupSetIsRestored();
     void cutBackupSetsAreNotOffered();
+    void theListNamesWhenTheDataWereSaved();
+    void aSetOfAClockYearsAheadNamesNoLaterSet();
+    void theEntryChosenRestoresTheSetOfItsStamp_data();
+    void theEntryChosenRestoresTheSetOfItsStamp();
     void restoreWhoseSafetyCopyOfANoteFails_data();
     void restoreWhoseSafetyCopyOfANoteFails();
     void restoreFromTheDialogEndsTheProgram_data();
@@ -236,10 +296,164 @@ void TestMainWindowSettings::cutBackupSetsAreNotOffered()
     started.window->showSettings();
     QComboBox* list = started.window->settingsDialog()->form()->backupsComboBox;
     QStringList offered;
-    for (int i = 0; i < list->count(); ++i)
-        offered.append(list->itemText(i));
-    QCOMPARE(offered, (QStringList{SettingsTabWidget::KeineAenderung, QStringLiteral("01.03.26, 08:00:00"),
-                                   QStringLiteral("16.03.26, 09:30:02")}));
+    for (int i = 1; i < list->count(); ++i)
+        offered.append(list->itemData(i, SettingsTabWidget::BackupStampRole).toString());
+    QCOMPARE(list->itemText(0), SettingsTabWidget::KeineAenderung);
+    QCOMPARE(offered, (QStringList{QStringLiteral("20260301-080000-"), QStringLiteral("20260316-093002-")}));
+    QCOMPARE(list->itemText(1), QStringLiteral("01.03.26, 08:00:00"));
+    deferredDeletes();
+}
+
+void TestMainWindowSettings::theListNamesWhenTheDataWereSaved()
+{
+    using tafeltest::Backups;
+    tafeltest::StartedWindow started;
+    // A set of an earlier version, without a mark, and one of the version before, whose mark says
+    // nothing of when: both show their stamps' times.
+    for (const QString& stamp : {QStringLiteral("20260301-080000-"), QStringLiteral("20260302-080000-")})
+        started.folder.copyData(tafeltest::Daten, Backups + stamp);
+    started.folder.writeFile(Backups + QStringLiteral("20260302-080000-vollstaendig.txt"),
+                             "Diese Sicherung wurde vollständig geschrieben.\n");
+    started.folder.writeFile(Backups + QStringLiteral("sicherungssaetze.txt"), "Seit: 20260302-080000-\n");
+    // The data files as the teacher saved them last, on Friday; the room file last of all.
+    const QDateTime friday(QDate(2026, 3, 13), QTime(14, 5, 31));
+    const QStringList data = dataPaths(started);
+    QVERIFY(tafeltest::setModified({data.at(0)}, friday.addSecs(-3600)));
+    QVERIFY(tafeltest::setModified({data.at(1)}, friday));
+    QVERIFY(tafeltest::setModified({data.at(2)}, friday.addDays(-2)));
+    // A note written weeks before, which no save rewrites.
+    const QString note = tafeltest::Daten + QStringLiteral("texte/1_Basisdaten_Notizen.htm");
+    const QDateTime noteWritten(QDate(2026, 2, 20), QTime(7, 0, 0));
+    started.folder.writeFile(note, "<p>Notiz</p>");
+    QVERIFY(tafeltest::setModified({started.folder.filePath(note)}, noteWritten));
+    QVERIFY(started.start({{QStringLiteral("Backups"), QStringLiteral("5")}}));
+    MainWindow* window = started.window.get();
+
+    // A change saved at 9:30, and another at 10:15: each save's set holds the data of before it.
+    QVERIFY(started.change());
+    QVERIFY(window->save());
+    const QDateTime firstSave = newestDataFile(started);
+    QVERIFY(firstSave > friday);
+    Clock::setFixed(QDateTime(QDate(2026, 3, 16), QTime(10, 15, 0)));
+    QVERIFY(started.change());
+    started.folder.writeFile(note, "<p>jetzt</p>");
+    QVERIFY(window->save());
+
+    window->showSettings();
+    SettingsTabWidget* dialog = window->settingsDialog();
+    QComboBox* list = dialog->form()->backupsComboBox;
+    QCOMPARE(entryTexts(list),
+             (QStringList{SettingsTabWidget::KeineAenderung, QStringLiteral("01.03.26, 08:00:00"),
+                          QStringLiteral("02.03.26, 08:00:00"), entryText(friday), entryText(firstSave)}));
+    QCOMPARE(entryStamps(list),
+             (QStringList{QStringLiteral("20260301-080000-"), QStringLiteral("20260302-080000-"),
+                          QStringLiteral("20260316-093000-"), QStringLiteral("20260316-101500-")}));
+
+    // The question names when the data it brings back were saved.
+    list->setCurrentIndex(4);
+    started.boxes.answer(QStringLiteral("Backup einspielen?"), tafeltest::No);
+    QTest::mouseClick(dialog->form()->backupsPushButton, Qt::LeftButton);
+    QCOMPARE(started.boxes.titles,
+             (QStringList{QStringLiteral("Backup einspielen?"), QStringLiteral("Nichts passiert")}));
+    QCOMPARE(started.boxes.texts.first(), restoreQuestion(firstSave));
+
+    // Restored, Friday's data keep Friday's time: the set the next save makes of them says so. The
+    // note keeps its own, which the notes list shows.
+    started.boxes.titles.clear();
+    started.boxes.texts.clear();
+    list->setCurrentIndex(3);
+    started.boxes.answer(QStringLiteral("Backup einspielen?"), tafeltest::Yes);
+    QTest::mouseClick(dialog->form()->backupsPushButton, Qt::LeftButton);
+    QCOMPARE(started.boxes.titles, (QStringList{QStringLiteral("Backup einspielen?"),
+                                                QStringLiteral("Backup erfolgreich geladen")}));
+    QCOMPARE(started.boxes.texts.first(), restoreQuestion(friday));
+    for (const QString& path : data)
+        QCOMPARE(QFileInfo(path).lastModified(), friday);
+    QCOMPARE(started.folder.readFile(note), QByteArray("<p>Notiz</p>"));
+    QCOMPARE(QFileInfo(started.folder.filePath(note)).lastModified(), noteWritten);
+    deferredDeletes();
+}
+
+void TestMainWindowSettings::aSetOfAClockYearsAheadNamesNoLaterSet()
+{
+    tafeltest::StartedWindow started;
+    const QDateTime friday(QDate(2026, 3, 13), QTime(14, 5, 31));
+    QVERIFY(tafeltest::setModified(dataPaths(started), friday));
+    QVERIFY(started.start({{QStringLiteral("Backups"), QStringLiteral("5")}}));
+    // Each save writes the data files when the computer's clock says what the program's clock says.
+    const auto saveAt = [&started](const QDateTime& moment) {
+        Clock::setFixed(moment);
+        return started.change() && started.window->save() &&
+               tafeltest::setModified(dataPaths(started), moment);
+    };
+    const QDateTime ahead(QDate(2035, 1, 1), QTime(12, 0, 0));
+    const QDateTime mended(QDate(2026, 3, 16), QTime(9, 30, 0));
+    QVERIFY(saveAt(ahead));
+    QVERIFY(saveAt(mended));
+    QVERIFY(saveAt(QDateTime(QDate(2026, 3, 16), QTime(9, 45, 10))));
+
+    started.window->showSettings();
+    SettingsTabWidget* dialog = started.window->settingsDialog();
+    QComboBox* list = dialog->form()->backupsComboBox;
+    // Named in the order written, each after the one before; listed in that order, each under the
+    // time its data were saved.
+    QCOMPARE(entryStamps(list),
+             (QStringList{QStringLiteral("20350101-120000-"), QStringLiteral("20350101-120001-"),
+                          QStringLiteral("20350101-120002-")}));
+    QCOMPARE(entryTexts(list), (QStringList{SettingsTabWidget::KeineAenderung, entryText(friday),
+                                            entryText(ahead), entryText(mended)}));
+    list->setCurrentIndex(3);
+    started.boxes.answer(QStringLiteral("Backup einspielen?"), tafeltest::No);
+    QTest::mouseClick(dialog->form()->backupsPushButton, Qt::LeftButton);
+    QCOMPARE(started.boxes.texts.first(), restoreQuestion(mended));
+    deferredDeletes();
+}
+
+void TestMainWindowSettings::theEntryChosenRestoresTheSetOfItsStamp_data()
+{
+    QTest::addColumn<int>("entry");
+    QTest::newRow("the first of the two") << 1;
+    QTest::newRow("the second of the two") << 2;
+}
+
+void TestMainWindowSettings::theEntryChosenRestoresTheSetOfItsStamp()
+{
+    QFETCH(int, entry);
+    tafeltest::StartedWindow started;
+    QVERIFY(started.start({{QStringLiteral("Backups"), QStringLiteral("5")}}));
+    MainWindow* window = started.window.get();
+    // Two saves, after each of which the data files were given the same time (a clock set back):
+    // two sets whose data were saved in the same second.
+    const QDateTime saved(QDate(2026, 3, 16), QTime(9, 0, 0));
+    const QStringList stamps{QStringLiteral("20260316-093000-"), QStringLiteral("20260316-093001-")};
+    for (int save = 0; save < 2; ++save) {
+        QVERIFY(tafeltest::setModified(dataPaths(started), saved));
+        QVERIFY(started.change());
+        QVERIFY(window->save());
+    }
+    const QString mainData = QStringLiteral("hauptdaten.xmld");
+    const QByteArray chosen = started.folder.readFile(tafeltest::Backups + stamps.at(entry - 1) + mainData);
+    const QByteArray other = started.folder.readFile(tafeltest::Backups + stamps.at(2 - entry) + mainData);
+    QVERIFY(!chosen.isEmpty());
+    QVERIFY(chosen != other);
+
+    window->showSettings();
+    SettingsTabWidget* dialog = window->settingsDialog();
+    QComboBox* list = dialog->form()->backupsComboBox;
+    QCOMPARE(entryTexts(list),
+             (QStringList{SettingsTabWidget::KeineAenderung, entryText(saved), entryText(saved)}));
+    QCOMPARE(entryStamps(list), stamps);
+    list->setCurrentIndex(entry);
+    started.boxes.answer(QStringLiteral("Backup einspielen?"), tafeltest::Yes);
+    QSignalSpy restore(dialog, &SettingsTabWidget::loadBackupSignal);
+    QTest::mouseClick(dialog->form()->backupsPushButton, Qt::LeftButton);
+    QCOMPARE(started.boxes.titles, (QStringList{QStringLiteral("Backup einspielen?"),
+                                                QStringLiteral("Backup erfolgreich geladen")}));
+    QCOMPARE(started.boxes.texts.first(), restoreQuestion(saved));
+    QCOMPARE(restore.count(), 1);
+    QCOMPARE(restore.at(0).at(0).toString(),
+             window->mainModel()->getProgramPath() + tafeltest::Backups + stamps.at(entry - 1));
+    QCOMPARE(started.folder.readFile(tafeltest::Daten + mainData), chosen);
     deferredDeletes();
 }
 
@@ -269,7 +483,7 @@ void TestMainWindowSettings::restoreWhoseSafetyCopyOfANoteFails()
     const QString backups = started.folder.filePath(tafeltest::Backups);
     const QMap<QString, QByteArray> dataBefore = tafeltest::filesBelow(daten);
     const QMap<QString, QByteArray> backupsBefore = tafeltest::filesBelow(backups);
-    const QList<QDateTime> offeredBefore = window->mainModel()->getBackupTimes();
+    const QStringList offeredBefore = tafeltest::offeredStamps(*window->mainModel());
     QCOMPARE(offeredBefore.size(), 2);
 
     // The safety set of the restore takes the next second; its copy of the note cannot be written.
@@ -294,7 +508,7 @@ void TestMainWindowSettings::restoreWhoseSafetyCopyOfANoteFails()
         QCOMPARE(started.boxes.titles.size(), 2);
         QCOMPARE(tafeltest::filesBelow(daten), dataBefore);
         QCOMPARE(tafeltest::filesBelow(backups), backupsBefore);
-        QCOMPARE(window->mainModel()->getBackupTimes(), offeredBefore);
+        QCOMPARE(tafeltest::offeredStamps(*window->mainModel()), offeredBefore);
     } else {
         QCOMPARE(started.boxes.titles.at(2), QStringLiteral("Backup erfolgreich geladen"));
         QCOMPARE(started.folder.readFile(note), QByteArray("<p>vorher</p>"));
@@ -303,8 +517,8 @@ void TestMainWindowSettings::restoreWhoseSafetyCopyOfANoteFails()
             QCOMPARE(started.folder.readFile(tafeltest::Backups + safety + name), dataBefore.value(name));
         QVERIFY(!QFileInfo::exists(backups + safety + QStringLiteral("vollstaendig.txt")));
         QVERIFY(tafeltest::setStampsIn(backups).contains(safety));
-        QCOMPARE(window->mainModel()->getBackupTimes(),
-                 QList<QDateTime>{QDateTime(QDate(2026, 3, 16), QTime(10, 15, 0))});
+        QCOMPARE(tafeltest::offeredStamps(*window->mainModel()),
+                 QStringList{QStringLiteral("20260316-101500-")});
     }
     deferredDeletes();
 }

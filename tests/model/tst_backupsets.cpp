@@ -1,6 +1,7 @@
 #include "support/StoreTestSupport.h"
 
 #include "model/BackupSets.h"
+#include "model/Clock.h"
 #include "model/FileContent.h"
 #include "model/SimpleCrypt.h"
 
@@ -8,6 +9,7 @@
 #include <QFileInfo>
 
 #include <cerrno>
+#include <ctime>
 
 // The backup sets' marks: which sets count as whole, how the sets of earlier versions keep their
 // place, and whether a new set would only copy the newest.
@@ -31,6 +33,10 @@ private slots:
     void aCopyThatFailsLeavesTheSetCut();
     void cutSetsKeepTheLimitAndGoFirst();
     void aSetThatStaysInPartIsNotCountedAsRemoved();
+    void aSetRecordsWhenItsDataWereSaved_data();
+    void aSetRecordsWhenItsDataWereSaved();
+    void aNewStampSkipsTheHourThatSummerTimeSkips_data();
+    void aNewStampSkipsTheHourThatSummerTimeSkips();
 
 private:
     // The three data files under a prefix of the program folder (a set's stamp or "daten/").
@@ -51,6 +57,33 @@ QByteArray enciphered(const QByteArray& text, char firstByte)
     QString error;
     return FileContent::enciphered(text, SimpleCrypt(Key), firstByte).bytes(&error);
 }
+
+// German local time while it lives, whatever the machine's zone: the rule of Europe/Berlin itself,
+// which needs no zone database (summer time from 2:00 on the last Sunday of March to 3:00 on the
+// last Sunday of October).
+class GermanLocalTime
+{
+public:
+    GermanLocalTime() : m_had(qEnvironmentVariableIsSet("TZ")), m_previous(qgetenv("TZ"))
+    {
+        qputenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3");
+        tzset();
+    }
+    ~GermanLocalTime()
+    {
+        if (m_had)
+            qputenv("TZ", m_previous);
+        else
+            qunsetenv("TZ");
+        tzset();
+    }
+    GermanLocalTime(const GermanLocalTime&) = delete;
+    GermanLocalTime& operator=(const GermanLocalTime&) = delete;
+
+private:
+    bool m_had;
+    QByteArray m_previous;
+};
 } // namespace
 
 void TestBackupSets::init()
@@ -478,6 +511,89 @@ void TestBackupSets::aSetThatStaysInPartIsNotCountedAsRemoved()
     // The next rotation takes what is left of it, first.
     QCOMPARE(sets.rotate(1, stamps.last()).removed, QStringList{stamps.first()});
     QCOMPARE(stampsOnDisk(), QStringList{stamps.last()});
+}
+
+void TestBackupSets::aSetRecordsWhenItsDataWereSaved_data()
+{
+    // fromFiles: the set is copied from the data files, as a save makes it; else written from the
+    // stores' contents, as before a new period, which are not saved yet.
+    QTest::addColumn<bool>("fromFiles");
+    QTest::addColumn<QDateTime>("recorded");
+    QTest::newRow("copied: the newest of its data files")
+        << true << QDateTime(QDate(2026, 3, 12), QTime(17, 45, 12));
+    QTest::newRow("from the stores: the moment it is written")
+        << false << QDateTime(QDate(2026, 3, 16), QTime(9, 41, 7));
+}
+
+void TestBackupSets::aSetRecordsWhenItsDataWereSaved()
+{
+    QFETCH(bool, fromFiles);
+    QFETCH(QDateTime, recorded);
+    writeData(QStringLiteral("daten/"), "<schoolxbel/>");
+    m_folder->writeFile(QStringLiteral("daten/bilder/a.png"), "a");
+    // Saved on different days, the room file last; the photo long before.
+    const QMap<QString, QDateTime> times{
+        {QStringLiteral("hauptdaten.xmld"), QDateTime(QDate(2026, 3, 12), QTime(8, 0, 0))},
+        {QStringLiteral("raumliste.xmlr"), QDateTime(QDate(2026, 3, 12), QTime(17, 45, 12, 640))},
+        {QStringLiteral("stundenplan.xmlt"), QDateTime(QDate(2026, 3, 1), QTime(12, 0, 0))},
+        {QStringLiteral("bilder/a.png"), QDateTime(QDate(2026, 2, 1), QTime(10, 0, 0))}};
+    for (auto it = times.cbegin(); it != times.cend(); ++it)
+        QVERIFY(
+            tafeltest::setModified({m_folder->filePath(QStringLiteral("daten/") + it.key())}, it.value()));
+    // Written a while after the moment its stamp names.
+    Clock::setFixed(QDateTime(QDate(2026, 3, 16), QTime(9, 41, 7, 250)));
+    const QString stamp = QStringLiteral("20260316-093000-");
+    BackupSets::Content content = saveSet(stamp);
+    if (!fromFiles)
+        for (BackupSets::Content::DataFile& file : content.dataFiles)
+            file = {file.name, QString(), FileContent::plain(file.name.toUtf8())};
+    const BackupSets sets(m_folder->path());
+    const BackupSets::Written written = sets.write(content);
+    Clock::setFixed(QDateTime(QDate(2026, 3, 16), QTime(9, 30, 0)));
+    QVERIFY(written.whole);
+
+    // The mark keeps its text and says when; that is the set's time, not its stamp's.
+    QCOMPARE(m_folder->readFile(QStringLiteral("backups/") + stamp + QStringLiteral("vollstaendig.txt")),
+             "Diese Sicherung wurde vollständig geschrieben.\nDaten gesichert: " +
+                 recorded.toString(QStringLiteral("yyyyMMdd-hhmmss")).toLatin1() + '\n');
+    QCOMPARE(sets.dataSavedAt(stamp), recorded);
+    // Each copy keeps the time of its source.
+    for (auto it = times.cbegin(); it != times.cend(); ++it) {
+        const QString name =
+            it.key().startsWith(QLatin1String("bilder/")) ? QStringLiteral(".") + it.key() : it.key();
+        if (fromFiles || name.startsWith(QLatin1Char('.')))
+            QCOMPARE(QFileInfo(sets.folder() + stamp + name).lastModified(), it.value());
+    }
+}
+
+void TestBackupSets::aNewStampSkipsTheHourThatSummerTimeSkips_data()
+{
+    // The entries of backups/, the clock, the stamp: 2:00 to 2:59:59 on 29 March 2026 are no German
+    // local time, and a stamp is read back as one.
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QDateTime>("now");
+    QTest::addColumn<QString>("stamp");
+    QTest::newRow("the newest set at the second before")
+        << QStringList{"20260329-015959-hauptdaten.xmld"} << QDateTime(QDate(2026, 3, 29), QTime(1, 59, 59))
+        << "20260329-030000-";
+    QTest::newRow("the first set with a mark inside the hour")
+        << QStringList{"sicherungssaetze.txt"} << QDateTime(QDate(2026, 3, 28), QTime(9, 0, 0))
+        << "20260329-030000-";
+    QTest::newRow("the clock before the hour")
+        << QStringList() << QDateTime(QDate(2026, 3, 29), QTime(1, 59, 59)) << "20260329-015959-";
+}
+
+void TestBackupSets::aNewStampSkipsTheHourThatSummerTimeSkips()
+{
+    QFETCH(QStringList, entries);
+    QFETCH(QDateTime, now);
+    QFETCH(QString, stamp);
+    const GermanLocalTime german;
+    for (const QString& entry : entries)
+        m_folder->writeFile(QStringLiteral("backups/") + entry, entry == QLatin1String("sicherungssaetze.txt")
+                                                                    ? "Seit: 20260329-021500-\n"
+                                                                    : "x");
+    QCOMPARE(BackupSets(m_folder->path()).newStamp(now), stamp);
 }
 
 TAFEL_TEST_MAIN(TestBackupSets)

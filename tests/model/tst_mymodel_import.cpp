@@ -37,6 +37,8 @@ private slots:
     void backupTimes_onlyWholeSets_data();
     void backupTimes_onlyWholeSets();
     void backupTimes_noFolder();
+    void backupTimes_fromTheMark_data();
+    void backupTimes_fromTheMark();
     void newBackupStampFollowsTheSets_data();
     void newBackupStampFollowsTheSets();
 
@@ -359,7 +361,10 @@ void TestMyModelImport::backupTimes()
     m_folder->writeFile(QStringLiteral("backups/kurz-hauptdaten.xmld"), "x");
     QDir().mkpath(m_folder->filePath(QStringLiteral("backups/20260315-174501-.texte")));
 
-    const QList<QDateTime> times = m_model->getBackupTimes();
+    QCOMPARE(tafeltest::offeredStamps(*m_model),
+             (QStringList{"20260101-080000-", "20260315-174501-", "20261399-250000-"}));
+    // Sets of an earlier version, without marks: the times their stamps name.
+    const QList<QDateTime> times = tafeltest::offeredTimes(*m_model);
     QCOMPARE(times.size(), 3);
     QCOMPARE(times.at(0), QDateTime(QDate(2026, 1, 1), QTime(8, 0, 0)));
     QCOMPARE(times.at(1), QDateTime(QDate(2026, 3, 15), QTime(17, 45, 1)));
@@ -415,13 +420,42 @@ void TestMyModelImport::backupTimes_onlyWholeSets()
     } else if (!since.isEmpty()) {
         m_folder->writeFile(format, "Seit: " + since.toLatin1() + "\n");
     }
-    QCOMPARE(m_model->getBackupTimes(),
+    QCOMPARE(tafeltest::offeredTimes(*m_model),
              listed ? QList<QDateTime>{QDateTime(QDate(2026, 3, 15), QTime(17, 45, 1))} : QList<QDateTime>{});
 }
 
 void TestMyModelImport::backupTimes_noFolder()
 {
-    QVERIFY(m_model->getBackupTimes().isEmpty());
+    QVERIFY(m_model->restorableBackups().isEmpty());
+}
+
+void TestMyModelImport::backupTimes_fromTheMark_data()
+{
+    // The mark of the set "20260315-174501-" and the time the list shows for it.
+    QTest::addColumn<QByteArray>("mark");
+    QTest::addColumn<QDateTime>("shown");
+    const QByteArray text = "Diese Sicherung wurde vollständig geschrieben.\n";
+    const QDateTime stamp(QDate(2026, 3, 15), QTime(17, 45, 1));
+    QTest::newRow("when its data were saved") << text + "Daten gesichert: 20260314-081502\n"
+                                              << QDateTime(QDate(2026, 3, 14), QTime(8, 15, 2));
+    QTest::newRow("saved years after its stamp") << text + "Daten gesichert: 20350101-120000\n"
+                                                 << QDateTime(QDate(2035, 1, 1), QTime(12, 0, 0));
+    // Marks of earlier versions, and a line that names no time: the stamp's time.
+    QTest::newRow("an earlier version's mark") << text << stamp;
+    QTest::newRow("a mark by hand") << QByteArray("x") << stamp;
+    QTest::newRow("a line without a time") << text + "Daten gesichert: gestern\n" << stamp;
+}
+
+void TestMyModelImport::backupTimes_fromTheMark()
+{
+    QFETCH(QByteArray, mark);
+    QFETCH(QDateTime, shown);
+    for (const char* name : {"hauptdaten.xmld", "raumliste.xmlr", "stundenplan.xmlt"})
+        m_folder->writeFile(QStringLiteral("backups/20260315-174501-") + QLatin1String(name), "x");
+    m_folder->writeFile(QStringLiteral("backups/20260315-174501-vollstaendig.txt"), mark);
+    m_folder->writeFile(QStringLiteral("backups/sicherungssaetze.txt"), "Seit: 20260101-000000-\n");
+    QCOMPARE(tafeltest::offeredStamps(*m_model), QStringList{QStringLiteral("20260315-174501-")});
+    QCOMPARE(tafeltest::offeredTimes(*m_model), QList<QDateTime>{shown});
 }
 
 void TestMyModelImport::newBackupStampFollowsTheSets_data()

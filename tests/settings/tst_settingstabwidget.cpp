@@ -459,7 +459,7 @@ void TestSettingsTabWidget::uebernehmen_keepsTheDialogOpen()
 
 void TestSettingsTabWidget::backups_listCompleteSets()
 {
-    // Complete sets only, oldest first; the prefix comes from the set's date-time, not from the
+    // Complete sets only, in the order written; the prefix comes from the set's stamp, not from the
     // two-digit year of the entry.
     QComboBox* list = m_ui->backupsComboBox;
     QCOMPARE(items(list),
@@ -467,6 +467,8 @@ void TestSettingsTabWidget::backups_listCompleteSets()
                           QStringLiteral("31.12.13, 07:05:03"), QStringLiteral("05.03.14, 14:07:09"),
                           QStringLiteral("02.01.00, 03:04:05")}));
     QCOMPARE(list->currentIndex(), 0);
+    QCOMPARE(list->itemData(2, SettingsTabWidget::BackupStampRole).toString(),
+             QStringLiteral("20131231-070503-"));
     QCOMPARE(list->itemData(2, SettingsTabWidget::BackupTimeRole).toDateTime(),
              QDateTime(QDate(2013, 12, 31), QTime(7, 5, 3)));
     // "(Keine Änderung)" restores nothing and asks nothing.

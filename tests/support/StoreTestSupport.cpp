@@ -1,6 +1,7 @@
 #include "support/StoreTestSupport.h"
 
 #include "model/Clock.h"
+#include "model/MyModel.h"
 #include "model/RandomSource.h"
 
 #include <QDir>
@@ -144,6 +145,32 @@ QStringList setStampsIn(const QString& backupsFolder)
     }
     stamps.sort();
     return stamps;
+}
+
+QStringList offeredStamps(const MyModel& model)
+{
+    QStringList stamps;
+    for (const MyModel::RestorableBackup& backup : model.restorableBackups())
+        stamps.append(backup.stamp);
+    return stamps;
+}
+
+QList<QDateTime> offeredTimes(const MyModel& model)
+{
+    QList<QDateTime> times;
+    for (const MyModel::RestorableBackup& backup : model.restorableBackups())
+        times.append(backup.dataSaved);
+    return times;
+}
+
+bool setModified(const QStringList& paths, const QDateTime& when)
+{
+    for (const QString& path : paths) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadWrite) || !file.setFileTime(when, QFileDevice::FileModificationTime))
+            return false;
+    }
+    return true;
 }
 
 } // namespace tafeltest

@@ -2,6 +2,9 @@
 
 #include "model/UserGateway.h"
 
+class MyModel;
+
+#include <QDateTime>
 #include <QGuiApplication>
 #include <QList>
 #include <QLocale>
@@ -165,6 +168,15 @@ QMap<QString, QByteArray> filesBelow(const QString& folder);
 // The stamps of the backup sets in a backups folder, read from the entries' names alone (a stamp
 // followed by one of a set's own names), in the order of the stamps.
 QStringList setStampsIn(const QString& backupsFolder);
+
+// The whole sets the list for restoring offers (MyModel::restorableBackups), in the order written:
+// their stamps, and the times shown for them.
+QStringList offeredStamps(const MyModel& model);
+QList<QDateTime> offeredTimes(const MyModel& model);
+
+// Gives each file the modification time when, as a computer whose clock said when would have
+// written it; false when one of them cannot take it.
+bool setModified(const QStringList& paths, const QDateTime& when);
 
 } // namespace tafeltest
 
