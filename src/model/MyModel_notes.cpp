@@ -1,5 +1,6 @@
 #include "model/MyModel.h"
 
+#include "model/CutOffCopies.h"
 #include "model/FileWriter.h"
 #include "model/MainDataTags.h"
 #include "model/ModelLogging.h"
@@ -231,11 +232,14 @@ bool MyModel::commitTempFiles()
 
     retireRenamedKursNotes();
 
-    // Copies from edits that were never saved with the data.
+    // Copies from edits that were never saved with the data: only the working copies of notes, the
+    // one kind the store writes; any other file of that beginning is the teacher's.
     QDir folder(getTextePath());
     const QStringList files = folder.entryList(QDir::Files | QDir::Hidden | QDir::System);
     for (const QString& file : files) {
-        if (file.startsWith(TempPrefix) && !keptCopies.contains(file) && !folder.remove(file))
+        if (file.size() > TempPrefix.size() && file.startsWith(TempPrefix) &&
+            CutOffCopies::isNoteName(file.mid(TempPrefix.size())) && !keptCopies.contains(file) &&
+            !folder.remove(file))
             qCWarning(lcModel) << "left-over copy not removed:" << folder.filePath(file);
     }
 

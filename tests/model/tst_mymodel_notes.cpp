@@ -210,8 +210,12 @@ void TestMyModelNotes::commitRemovesLeftoversOnly()
     writeNote(QStringLiteral("[TEMP]7_Notizen.htm"), "aus einer verworfenen Sitzung");
     writeNote(QStringLiteral("7_Notizen.htm"), "gespeichert");
     writeNote(QStringLiteral("TEMP.htm"), "kein Arbeitsexemplar");
+    // Of that beginning, but no working copy of a note: the teacher's.
+    writeNote(QStringLiteral("[TEMP]Elternbrief.docx"), "der Lehrerin");
     QVERIFY(m_model->commitTempFiles());
-    QCOMPARE(texteFiles(), (QStringList{QStringLiteral("7_Notizen.htm"), QStringLiteral("TEMP.htm")}));
+    QCOMPARE(texteFiles(), (QStringList{QStringLiteral("7_Notizen.htm"), QStringLiteral("TEMP.htm"),
+                                        QStringLiteral("[TEMP]Elternbrief.docx")}));
+    QCOMPARE(bytesOf(QStringLiteral("[TEMP]Elternbrief.docx")), QByteArray("der Lehrerin"));
     QCOMPARE(bytesOf(QStringLiteral("7_Notizen.htm")), QByteArray("gespeichert"));
 }
 
