@@ -214,7 +214,7 @@ ProgramFolderLock::Outcome ProgramFolderLock::takeOverGuard()
 {
     // The teacher's word that the start of the guard shown has ended. Where the removal's own guard
     // cannot be had, the word stands for it too: what is removed is still only the guard shown.
-    QLockFile removing(m_guardPath + QStringLiteral(".rmlock"));
+    QLockFile removing(guardRemovalPath());
     removing.tryLock(0);
     switch (removeSeenFile()) {
     case Removal::Failed:
@@ -253,7 +253,7 @@ ProgramFolderLock::Guard ProgramFolderLock::takeGuard()
         // Left behind by a start that ended while it asked. Two starts that find it at once must
         // not both remove it: the one that holds the toolkit's guard for a stale lock's removal
         // does; the other asks, and finds the first one's guard when it has its answer.
-        QLockFile removing(m_guardPath + QStringLiteral(".rmlock"));
+        QLockFile removing(guardRemovalPath());
         if (!removing.tryLock(0)) {
             m_holding.holder = Holder::Unknown;
             return Guard::Elsewhere;
@@ -388,6 +388,7 @@ void ProgramFolderLock::inspect(const QString& path)
                   << int(m_holding.holder) << "other computer" << m_holding.otherComputer << "other account"
                   << m_holding.otherAccount;
 }
+
 ProgramFolderLock::Seen ProgramFolderLock::seenNow() const
 {
     Seen seen;

@@ -146,6 +146,8 @@ private:
     // The guard stays while the teacher is asked about the lock file, and no longer.
     Outcome finish(Outcome outcome);
     Guard takeGuard();
+    // The toolkit's own guard for the removal of a stale lock file, here of a guard left behind.
+    QString guardRemovalPath() const { return m_guardPath + QStringLiteral(".rmlock"); }
     bool createGuard(int* error);
     bool guardLost() const;
     void releaseGuard();

@@ -182,14 +182,6 @@ QDateTime firstMomentAfter(const QString& stamp, bool orAt)
     return orAt ? moment : moment.addSecs(1);
 }
 
-// The date and time a stamp names, as a local time; invalid where it names none.
-QDateTime stampTime(const QString& stamp)
-{
-    const auto number = [&stamp](int from, int length) { return stamp.midRef(from, length).toInt(); };
-    return QDateTime(QDate(number(0, 4), number(4, 2), number(6, 2)),
-                     QTime(number(9, 2), number(11, 2), number(13, 2)), Qt::LocalTime);
-}
-
 // Whether the moment is one of local time: a stamp is read back as a local date and time (the time
 // shown for a set without a record, and by earlier versions), which a second that daylight saving
 // skips is not.
@@ -309,7 +301,8 @@ QDateTime BackupSets::dataSavedAt(const QString& stamp) const
                 return saved;
         }
     }
-    return stampTime(stamp);
+    // The date and time the stamp names, as a local time; invalid where it names none.
+    return QDateTime::fromString(stamp, StampFormat);
 }
 
 QString BackupSets::newStamp(const QDateTime& now) const

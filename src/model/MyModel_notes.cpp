@@ -237,9 +237,8 @@ bool MyModel::commitTempFiles()
     QDir folder(getTextePath());
     const QStringList files = folder.entryList(QDir::Files | QDir::Hidden | QDir::System);
     for (const QString& file : files) {
-        if (file.size() > TempPrefix.size() && file.startsWith(TempPrefix) &&
-            CutOffCopies::isNoteName(file.mid(TempPrefix.size())) && !keptCopies.contains(file) &&
-            !folder.remove(file))
+        if (file.startsWith(TempPrefix) && CutOffCopies::isNoteName(file.mid(TempPrefix.size())) &&
+            !keptCopies.contains(file) && !folder.remove(file))
             qCWarning(lcModel) << "left-over copy not removed:" << folder.filePath(file);
     }
 
